@@ -1,0 +1,37 @@
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+# Tests draw only for pictures, but that needs a display, and must not need the user's.
+ON_DISPLAY := xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24"
+
+.PHONY: run release test shots fuzz format setup clean
+
+run: release
+	build/release/qelvo $(ARGS)
+
+release: build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+
+test: build/test/build.ninja
+	tools/format.sh --check
+	cmake --build build/test -j $(JOBS)
+	$(ON_DISPLAY) ctest --test-dir build/test -j $(JOBS) --output-on-failure
+
+shots: build/test/build.ninja
+	cmake --build build/test -j $(JOBS)
+	QELVO_SHOTS=$(CURDIR)/build/shots $(ON_DISPLAY) ctest --test-dir build/test -j $(JOBS) --output-on-failure
+
+fuzz: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	cd build/fuzz && for fuzzer in fuzz_*; do ./$$fuzzer -max_total_time=$(FUZZ_SECONDS) || exit; done
+
+format: setup
+	tools/format.sh
+
+build/%/build.ninja: | setup
+	cmake --preset $*
+
+setup:
+	@tools/setup.sh
+
+clean:
+	rm -rf build

@@ -1,0 +1,74 @@
+#include "engine/input/input.h"
+
+#include "engine/core/services.h"
+#include "engine/core/time.h"
+#include "engine/scene/host.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+namespace Input {
+
+const std::vector<Touch>& Touches() {
+    return Global<InputFeed>().touches;
+}
+bool KeyDown(Key key) {
+    return Global<InputFeed>().keysDown.contains(key);
+}
+bool KeyHeld(Key key) {
+    return Global<InputFeed>().keysHeld.contains(key);
+}
+float Wheel() {
+    return Global<InputFeed>().wheel;
+}
+void SetMultiTouchEnabled(bool enabled) {
+    Global<InputFeed>().multiTouch = enabled;
+}
+bool MultiTouchEnabled() {
+    return Global<InputFeed>().multiTouch;
+}
+
+Vec2 ScreenSize() {
+    const Host* host = FindService<Host>();
+    return host ? host->ScreenSize() : Vec2(1920, 1080);
+}
+
+} // namespace Input
+
+void InputFeed::SetKey(Key key, bool held) {
+    if (!held)
+        keysHeld.erase(key);
+    else if (keysHeld.insert(key).second)
+        _pendingKeys.insert(key);
+}
+
+void InputFeed::BeginFrame() {
+    keysDown = std::exchange(_pendingKeys, {});
+    wheel = std::exchange(_pendingWheel, 0.0f);
+
+    std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    for (Touch& touch : touches)
+        touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}, Time::UnscaledDelta()};
+    while (!_pending.empty() && Apply(_pending.front()))
+        _pending.pop_front();
+}
+
+bool InputFeed::Apply(const Touch& change) {
+    const auto touch = std::ranges::find(touches, change.fingerId, &Touch::fingerId);
+    if (touch == touches.end()) {
+        if (change.phase == TouchPhase::Began && (multiTouch || touches.empty()))
+            touches.push_back(change);
+        return true;
+    }
+    if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended)
+        return false;
+
+    touch->phase = change.phase == TouchPhase::Ended ? TouchPhase::Ended : TouchPhase::Moved;
+    touch->deltaPosition += change.position - touch->position;
+    touch->position = change.position;
+    return true;
+}
+
+} // namespace Engine

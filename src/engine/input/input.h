@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/math/math.h"
+
+#include <deque>
+#include <set>
+#include <vector>
+
+namespace Engine {
+
+/// `Back` is the phone's back key (Escape); `Left` and `Right` are the arrows and A and D.
+enum class Key { Back, Left, Right, Space };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+/// A finger on the screen, in pixels from the lower left corner. The mouse is finger 0.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;
+    float deltaTime = 0;
+};
+
+/// Raw input of this frame, whatever the UI made of it.
+namespace Input {
+
+const std::vector<Touch>& Touches();
+bool KeyDown(Key key);
+bool KeyHeld(Key key);
+/// Wheel notches, positive away from the player.
+float Wheel();
+/// While off, only the first finger down counts.
+void SetMultiTouchEnabled(bool enabled);
+bool MultiTouchEnabled();
+Vec2 ScreenSize();
+
+} // namespace Input
+
+/// Where the window and tests put raw input; a global. It shows from the next frame on, and a press that is shorter
+/// than a frame is spread over two.
+class InputFeed {
+public:
+    void PressFinger(int fingerId, Vec2 position) { _pending.push_back({fingerId, TouchPhase::Began, position}); }
+    void MoveFinger(int fingerId, Vec2 position) { _pending.push_back({fingerId, TouchPhase::Moved, position}); }
+    void ReleaseFinger(int fingerId, Vec2 position) { _pending.push_back({fingerId, TouchPhase::Ended, position}); }
+    void SetKey(Key key, bool held);
+    void TurnWheel(float notches) { _pendingWheel += notches; }
+
+    void BeginFrame();
+
+    std::vector<Touch> touches;
+    std::set<Key> keysDown;
+    std::set<Key> keysHeld;
+    float wheel = 0;
+    bool multiTouch = true;
+
+private:
+    /// False when the change has to wait for the next frame.
+    bool Apply(const Touch& change);
+
+    std::deque<Touch> _pending;
+    std::set<Key> _pendingKeys;
+    float _pendingWheel = 0;
+};
+
+} // namespace Engine

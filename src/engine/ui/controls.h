@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/ui_component.h"
+
+namespace Engine {
+
+/// A control that the player can operate. One that is not interactable looks so, and swallows presses.
+/// Setting a control's value from code raises its event too, when the value changes.
+class Selectable : public UIComponent {
+public:
+    bool Interactable() const { return Read<bool>("interactable"); }
+    void SetInteractable(bool interactable) { Write("interactable", interactable); }
+
+protected:
+    /// Like `Listen`, but deaf while the control is disabled, inactive or not interactable.
+    void ListenToPlayer(const char* signal, std::function<void()> handler);
+};
+
+class Button : public Selectable {
+public:
+    void OnAwake() override;
+
+    Event<> OnClick;
+};
+
+class Toggle : public Selectable {
+public:
+    void OnAwake() override;
+
+    bool IsOn() const { return Read<bool>("checked"); }
+    void SetOn(bool on);
+    void SetOnWithoutNotify(bool on) { Write("checked", on); }
+
+    Event<bool> OnValueChanged;
+};
+
+/// A `Slider`, or a `Bar` that shows a value within a range.
+class Slider : public Selectable {
+public:
+    void OnAwake() override;
+
+    float GetValue() const { return Read<float>("value"); }
+    /// Clamped to the range.
+    void SetValue(float value);
+    float MinValue() const { return Read<float>("from"); }
+    float MaxValue() const { return Read<float>("to"); }
+    void SetRange(float min, float max);
+    float NormalisedValue() const { return Math::InverseLerp(MinValue(), MaxValue(), GetValue()); }
+
+    Event<float> OnValueChanged;
+};
+
+class Dropdown : public Selectable {
+public:
+    struct Option {
+        std::string text;
+        Sprite image = {};
+    };
+
+    void OnAwake() override;
+
+    const std::vector<Option>& Options() const { return _options; }
+    void SetOptions(std::vector<Option> options);
+    int GetValue() const { return Read<int>("currentIndex"); }
+    /// Clamped to the options.
+    void SetValue(int index);
+
+    Event<int> OnValueChanged;
+
+private:
+    std::vector<Option> _options;
+};
+
+class TextField : public Selectable {
+public:
+    void OnAwake() override;
+
+    std::string GetText() const { return Read<std::string>("text"); }
+    void SetText(const std::string& text) { Write("text", text); }
+
+    Event<const std::string&> OnValueChanged;
+    Event<const std::string&> OnEndEdit;
+};
+
+} // namespace Engine

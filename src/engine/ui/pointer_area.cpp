@@ -1,0 +1,56 @@
+#include "engine/ui/pointer_area.h"
+
+namespace Engine {
+namespace {
+
+constexpr float DragThresholdPixels = 10;
+
+} // namespace
+
+REGISTER_COMPONENT(PointerArea);
+
+void PointerArea::OnAwake() {
+    Listen("pressed", [this] { Press(); });
+    Listen("positionChanged", [this] { Move(); });
+    Listen("released", [this] { Release(false); });
+    Listen("canceled", [this] { Release(true); });
+}
+
+void PointerArea::Track() {
+    const Vec2 position = Visual().ToScreen({Read<float>("mouseX"), -Read<float>("mouseY")});
+    _pointer.delta = position - _pointer.position;
+    _pointer.position = position;
+}
+
+void PointerArea::Press() {
+    if (!(_pressed = IsActiveAndEnabled()))
+        return;
+    Track();
+    _pointer.delta = {};
+    _pointer.pressPosition = _pointer.position;
+    OnPointerDown(_pointer);
+}
+
+void PointerArea::Move() {
+    if (!_pressed)
+        return;
+    Track();
+    if (!_dragging && glm::distance(_pointer.position, _pointer.pressPosition) > DragThresholdPixels) {
+        _dragging = true;
+        OnBeginDrag(_pointer);
+    }
+    if (_dragging)
+        OnDrag(_pointer);
+}
+
+void PointerArea::Release(bool cancelled) {
+    if (!std::exchange(_pressed, false))
+        return;
+    OnPointerUp(_pointer);
+    if (std::exchange(_dragging, false))
+        OnEndDrag(_pointer);
+    else if (!cancelled)
+        OnPointerClick(_pointer);
+}
+
+} // namespace Engine

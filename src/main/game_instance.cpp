@@ -1,0 +1,83 @@
+#include "main/game_instance.h"
+
+#include "engine/core/background_work.h"
+#include "engine/core/random.h"
+#include "engine/core/services.h"
+#include "engine/data/resources.h"
+#include "engine/qt/qt_host.h"
+#include "engine/scene/scenes.h"
+#include "main/wiring/wiring.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/qt/qt_http_client.h"
+#include "sandbox/server_thread.h"
+
+#include <thread>
+
+namespace Main {
+using namespace Engine;
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+GameInstance::GameInstance(const LaunchConfig& config) : _runtime(config.clock) {
+    const std::filesystem::path share = ShareFolder();
+    std::filesystem::create_directories(config.dataFolder);
+    Random::Seed(config.seed);
+    Resources::AddRoot(share / "assets");
+    Resources::AddRoot(share / "resources");
+
+    const Settings::Window& window = config.settings.window;
+    const auto host = std::make_shared<QtHost>(
+        QtHost::Config{share, {window.width, window.height}, window.fullScreen, config.headless});
+    Provide<Host>(host);
+    Provide(host);
+    Provide(std::make_shared<Platform::AppInfo>(Version(), config.dataFolder, share / "StreamingAssets"));
+    Provide(std::make_shared<Platform::Preferences>(config.dataFolder / "preferences.json"));
+    Provide(std::make_shared<Sandbox::ServerThread>(config.dataFolder / "sandbox", share / "sandbox", config.clock));
+    Provide(Platform::MakeQtHttpClient());
+
+    WirePhone(config);
+    WireSound(config);
+    WireBundles(config);
+    WireAccounts(config);
+    WireBilling(config);
+    WireToys(config);
+}
+
+std::string GameInstance::Version() {
+    return QELVO_VERSION;
+}
+
+std::filesystem::path GameInstance::ShareFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "share";
+}
+
+void GameInstance::Boot() {
+    Scenes::Load("Bootup", LoadMode::Replace);
+}
+
+void GameInstance::RunUntilQuit() {
+    auto previous = SteadyClock::now();
+    auto due = previous;
+    while (!_runtime.IsQuitting()) {
+        const auto now = SteadyClock::now();
+        _runtime.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        const int rate = _runtime.IsPaused() ? 10 : _runtime.targetFrameRate > 0 ? _runtime.targetFrameRate : 60;
+        due = std::max(due + SteadyClock::duration(1s) / rate, SteadyClock::now());
+        std::this_thread::sleep_until(due);
+    }
+    ShutDown();
+}
+
+void GameInstance::ShutDown() {
+    _runtime.Quit();
+    const auto deadline = SteadyClock::now() + 3s;
+    // A request may take a few frames to leave, and may be followed by another.
+    for (int quietFrames = 0; quietFrames < 3 && SteadyClock::now() < deadline;) {
+        _runtime.Step(1e-3f);
+        quietFrames = BackgroundWork::AnyPending() ? 0 : quietFrames + 1;
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+} // namespace Main

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/runtime.h"
+#include "main/settings.h"
+
+namespace Main {
+
+struct LaunchConfig {
+    Settings settings;
+    std::filesystem::path dataFolder;
+    uint64_t seed = 0;
+    std::shared_ptr<Engine::WallClock> clock = std::make_shared<Engine::WallClock>();
+    /// No window and no sound device.
+    bool headless = false;
+};
+
+/// One run of the game: the engine with every service provided and no scene loaded yet. The real program and the
+/// tests share it, so that they run the same thing.
+class GameInstance {
+public:
+    explicit GameInstance(const LaunchConfig& config);
+
+    static std::string Version();
+    /// The folder of content that the build puts beside the executable.
+    static std::filesystem::path ShareFolder();
+
+    void Boot();
+    /// Steps frames in real time until the game quits.
+    void RunUntilQuit();
+    /// Tells the game to quit, and gives its last requests a moment to finish.
+    void ShutDown();
+
+    Engine::Runtime& GetRuntime() { return _runtime; }
+
+private:
+    Engine::Runtime _runtime;
+};
+
+} // namespace Main

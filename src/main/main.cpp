@@ -1,0 +1,38 @@
+#include "engine/qt/qt_host.h"
+#include "main/game_instance.h"
+#include "main/options.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+namespace {
+
+int Run(const Main::Options& options) {
+    if (options.showHelp || options.showVersion) {
+        fmt::print("{}", options.showHelp ? Main::Options::Usage() : "qelvo " + Main::GameInstance::Version() + "\n");
+        return 0;
+    }
+
+    const Main::LaunchConfig config{
+        .settings = options.settingsFile ? Main::Settings::Load(*options.settingsFile) : Main::Settings{},
+        .dataFolder = options.dataFolder,
+        .seed = options.seed.value_or(std::random_device{}()),
+    };
+    const auto toolkit = Engine::StartToolkit(config.headless);
+    Main::GameInstance game(config);
+    game.Boot();
+    game.RunUntilQuit();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(Main::Options::Parse({argv + 1, argv + argc}));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "qelvo: {}\n", error.what());
+        return 1;
+    }
+}

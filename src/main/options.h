@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Main {
+
+/// The command line.
+struct Options {
+    /// Throws `std::invalid_argument` with a line for the user.
+    static Options Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+
+    bool showHelp = false;
+    bool showVersion = false;
+    std::filesystem::path dataFolder;
+    /// None when no file was named and the default one does not exist.
+    std::optional<std::filesystem::path> settingsFile;
+    std::optional<uint64_t> seed;
+};
+
+} // namespace Main

@@ -1,0 +1,27 @@
+#include "platform/json.h"
+
+namespace Platform {
+
+std::optional<Json> ParseJson(std::string_view text) {
+    // Copying and writing JSON recurse, so depth from outside has to be bounded.
+    constexpr int deepest = 128;
+    try {
+        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            Detail::RequireJson(depth <= deepest);
+            return true;
+        });
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string WriteJson(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Detail::RequireJson(bool holds) {
+    if (!holds)
+        throw std::invalid_argument("The JSON does not have the expected shape");
+}
+
+} // namespace Platform

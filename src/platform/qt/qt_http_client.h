@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/http.h"
+
+namespace Platform {
+
+std::shared_ptr<HttpClient> MakeQtHttpClient();
+
+} // namespace Platform

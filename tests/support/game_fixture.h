@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "main/game_instance.h"
+#include "support/engine_fixture.h"
+
+namespace Testing {
+
+/// The whole program without a window, on a temporary data folder: real templates, real clients and the sandbox.
+/// No scene is loaded until `Boot`.
+///
+/// Controls are named by their QML id or `objectName`; "Card/claim" is a "claim" anywhere inside a "Card". Where
+/// several match, the topmost visible one is meant.
+class GameTest : public SteppedTest {
+protected:
+    GameTest();
+
+    /// Starts the program from `config`. A fixture that changes `config` does so in its constructor.
+    void SetUp() override;
+    void TearDown() override;
+    void Boot();
+    /// Quits as a player would and starts again on the same data folder. Neither boots.
+    void Restart();
+    /// The same, without warning the game.
+    void KillAndRestart();
+
+    /// Instantiates a template at the root of the stage and lets it settle.
+    Ref<SceneObject> Show(std::string_view resourcePath);
+
+    /// Absent when no such object is visible.
+    Ref<SceneObject> FindVisible(std::string_view name) const;
+    std::vector<Ref<SceneObject>> FindAllVisible(std::string_view name) const;
+    Ref<SceneObject> WaitFor(std::string_view name, double seconds = 30);
+    void WaitUntilGone(std::string_view name, double seconds = 30);
+    std::string TextOf(std::string_view name) const;
+    /// Every text that can be read on screen.
+    std::vector<std::string> VisibleTexts() const;
+
+    /// Waits until a press on the control would reach it, scrolling it into view if need be, and clicks.
+    void Press(std::string_view name, double seconds = 30);
+    void Press(Ref<SceneObject> control, double seconds = 30);
+    bool CanPress(Ref<SceneObject> control) const;
+    void Click(Vec2 screenPosition);
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+    void TurnWheel(std::string_view name, float notches);
+    void PressBack();
+    void HoldKey(Key key, bool held);
+    void Type(std::string_view text);
+
+    /// Saves a picture of the window into the folder named by QELVO_SHOTS; does nothing when that is not set.
+    /// QELVO_SHOT_SIZE ("2400x1080") changes the window's size.
+    void Shot(std::string_view name);
+
+    std::string DescribeScreen() const override;
+
+    Main::LaunchConfig config;
+
+private:
+    std::unique_ptr<Main::GameInstance> _game;
+};
+
+} // namespace Testing
