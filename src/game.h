@@ -16,7 +16,16 @@
 
 namespace Nimbra {
 using namespace Engine;
-}
+
+/// The key of a localised text. Spell it as a literal, which a test then checks against the English texts.
+struct Strings {
+    constexpr explicit Strings(std::string_view literal = {}) : key(literal) {}
+    bool operator==(const Strings&) const = default;
+
+    std::string_view key;
+};
+
+} // namespace Nimbra
 
 namespace Gameplay {
 using namespace Nimbra;
