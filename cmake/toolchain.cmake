@@ -15,7 +15,7 @@ if(CCACHE)
 endif()
 
 # Contraction stays off so that a seeded race repeats exactly on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fPIC
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-mismatched-tags -ffp-contract=off -fPIC
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT QT_NO_KEYWORDS)
 add_link_options(-fuse-ld=mold)
