@@ -1,0 +1,1 @@
+#include "app/analytics/event_dispatch.h"
