@@ -18,7 +18,6 @@ endif()
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-mismatched-tags -ffp-contract=off -fPIC
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT QT_NO_KEYWORDS)
-add_link_options(-fuse-ld=mold)
 
 if(QELVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
