@@ -17,6 +17,8 @@ endif()
 # Contraction stays off so that a seeded race repeats exactly on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-mismatched-tags -ffp-contract=off -fPIC
                     "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library of Debian 12 trips this warning itself, in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT QT_NO_KEYWORDS)
 
 if(QELVO_SANITIZE)

@@ -1,0 +1,90 @@
+import QtQuick
+import Engine
+
+// A choice among the options that code gives it.
+Item {
+    id: dropdown
+    property var options: []
+    property int currentIndex: 0
+    property int pickedIndex: 0
+    property bool interactable: true
+    property bool open: false
+    property bool opensUpwards: false
+    readonly property int rowHeight: 72
+
+    signal picked
+
+    implicitWidth: 440
+    implicitHeight: 80
+    z: open ? 100 : 0
+
+    Panel {
+        Scene.sealed: true
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: Theme.panelRaised
+        border.color: dropdown.open ? Theme.teal : Theme.line
+
+        DropdownRow {
+            width: parent.width - 56
+            height: parent.height
+            option: dropdown.options[dropdown.currentIndex]
+        }
+        Icon {
+            x: parent.width - 64
+            anchors.verticalCenter: parent.verticalCenter
+            name: dropdown.open ? "expand_less" : "expand_more"
+            color: Theme.teal
+        }
+    }
+    MouseArea {
+        // While open it covers the screen, so that a press anywhere else closes the list.
+        anchors.fill: parent
+        anchors.margins: dropdown.open ? -4000 : 0
+        cursorShape: dropdown.open ? Qt.ArrowCursor : Qt.PointingHandCursor
+        onClicked: dropdown.open = !dropdown.open && dropdown.interactable
+    }
+    Panel {
+        Scene.sealed: true
+        y: dropdown.opensUpwards ? -height - 8 : dropdown.height + 8
+        width: dropdown.width
+        height: rows.height + 16
+        visible: dropdown.open
+        radius: Theme.radiusSmall
+        color: Theme.panel
+
+        Column {
+            id: rows
+            x: 8
+            y: 8
+
+            Repeater {
+                model: dropdown.options
+
+                MouseArea {
+                    width: dropdown.width - 16
+                    height: dropdown.rowHeight
+                    hoverEnabled: true
+                    onClicked: {
+                        dropdown.open = false;
+                        dropdown.pickedIndex = index;
+                        dropdown.picked();
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radiusSmall
+                        color: Theme.alpha(Theme.teal, index === dropdown.currentIndex ? 0.3 : parent.containsMouse ? 0.12 : 0)
+                    }
+                    DropdownRow {
+                        anchors.fill: parent
+                        option: modelData
+                    }
+                }
+            }
+        }
+    }
+    Behaviour {
+        type: "Dropdown"
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Engine
+
+// A soft oval of light.
+ShaderEffect {
+    property color color: Theme.teal
+
+    fragmentShader: Game.shader("glow")
+
+    Behaviour {
+        type: "Image"
+    }
+}

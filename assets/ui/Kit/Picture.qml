@@ -1,0 +1,48 @@
+import QtQuick
+import Engine
+
+// A picture by resource path (`sprite`) or URL (`source`), multiplied by `color`. `fill` below 1 draws a share of it:
+// "horizontal" from the left, "vertical" from the bottom, "radial" clockwise from the top.
+Item {
+    id: picture
+    property string sprite
+    property url source: Game.sprite(sprite)
+    property color color: "white"
+    property real fill: 1
+    property string fillMethod: "horizontal"
+    property int fillMode: Image.PreserveAspectFit
+    property bool mirror: false
+    property bool drawn: true
+    readonly property bool shaded: fill < 1 || !Qt.colorEqual(color, "white")
+
+    Image {
+        id: image
+        anchors.fill: parent
+        // In steps, so that a picture whose size is animated is not drawn anew in every frame.
+        sourceSize.width: Math.ceil(picture.width / 64) * 64
+        source: picture.width > 0 ? picture.source : ""
+        fillMode: picture.fillMode
+        mirror: picture.mirror
+        mipmap: true
+        visible: picture.drawn && !picture.shaded
+    }
+    Loader {
+        anchors.centerIn: parent
+        width: Math.min(image.paintedWidth, picture.width)
+        height: Math.min(image.paintedHeight, picture.height)
+        active: picture.drawn && picture.shaded && image.status === Image.Ready
+
+        sourceComponent: ShaderEffect {
+            readonly property Image source: image
+            readonly property color tint: picture.color
+            readonly property real fill: picture.fill
+            readonly property real method: ["horizontal", "vertical", "radial"].indexOf(picture.fillMethod)
+            readonly property vector2d crop: Qt.vector2d((picture.mirror ? -width : width) / image.paintedWidth, height / image.paintedHeight)
+
+            fragmentShader: Game.shader("picture")
+        }
+    }
+    Behaviour {
+        type: "Image"
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Engine
+
+// A button without a look of its own; as a `toggle`, it flips `checked`.
+Item {
+    id: control
+    property bool interactable: true
+    property bool toggle: false
+    property bool checked: false
+    property real pressedScale: 0.96
+    readonly property bool down: area.pressed && area.containsMouse && interactable
+    readonly property bool hovered: area.containsMouse && interactable
+
+    signal clicked
+
+    transform: Scale {
+        origin.x: control.width / 2
+        origin.y: control.height / 2
+        xScale: control.down ? control.pressedScale : 1
+        yScale: xScale
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: control.interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: {
+            if (control.interactable)
+                control.clicked();
+        }
+    }
+    Behaviour {
+        type: control.toggle ? "Toggle" : "Button"
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Engine
+
+// The root of a screen: it fills its layer, and fades in and out with the four states of its animator.
+Item {
+    id: screen
+    property real showSeconds: 0.25
+    property real hideSeconds: 0.15
+    property bool fades: true
+    // Animator events of the two moving states, and further states, transitions and layers of the same animator.
+    property var showEvents: []
+    property var hideEvents: []
+    property var moreStates: []
+    property var moreTransitions: []
+    property var moreLayers: []
+    readonly property alias animator: animator
+    // 0 hidden to 1 shown, eased; for sliding parts in, as in `x: -200 * (1 - screen.shown)`.
+    readonly property real shown: animator.state === "Deactivated" ? 0 : animator.state === "Activating" ? Theme.easeOut(animator.progress) : animator.state === "Deactivating" ? 1 - animator.progress : 1
+
+    function viewState(name, reported, length, events) {
+        return {
+            "name": name,
+            "length": length,
+            "events": events,
+            "behaviours": [{
+                    "type": "UIScreenStateMachineBehaviour",
+                    "_uiViewState": reported
+                }]
+        };
+    }
+
+    anchors.fill: parent
+    opacity: fades ? shown : 1
+
+    Animator {
+        id: animator
+        unscaledTime: true
+        moreLayers: screen.moreLayers
+        states: [screen.viewState("Deactivated", "Deactivated", 0, []), screen.viewState("Activating", "Activating", screen.showSeconds, screen.showEvents), screen.viewState("Activated", "Activated", 0, []), screen.viewState("Deactivating", "Deactiving", screen.hideSeconds, screen.hideEvents)].concat(screen.moreStates)
+        transitions: [{
+                "from": "Deactivated",
+                "to": "Activating",
+                "when": {
+                    "IsActivated": true
+                }
+            }, {
+                "from": "Activating",
+                "to": "Activated"
+            }, {
+                "from": "Activated",
+                "to": "Deactivating",
+                "when": {
+                    "IsActivated": false
+                }
+            }, {
+                "from": "Deactivating",
+                "to": "Deactivated"
+            }].concat(screen.moreTransitions)
+    }
+}

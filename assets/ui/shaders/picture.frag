@@ -1,0 +1,20 @@
+#version 440
+
+layout(location = 0) in vec2 qt_TexCoord0;
+layout(location = 0) out vec4 fragColor;
+layout(std140, binding = 0) uniform buf {
+    mat4 qt_Matrix;
+    float qt_Opacity;
+    vec4 tint;
+    vec2 crop;
+    float fill;
+    float method;
+};
+layout(binding = 1) uniform sampler2D source;
+
+void main() {
+    vec2 centred = qt_TexCoord0 - 0.5;
+    float turn = atan(-centred.x, centred.y) / 6.2831853 + 0.5;
+    float along = method < 0.5 ? qt_TexCoord0.x : method < 1.5 ? 1.0 - qt_TexCoord0.y : turn;
+    fragColor = texture(source, centred * crop + 0.5) * tint * qt_Opacity * step(along, fill);
+}

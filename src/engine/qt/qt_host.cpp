@@ -1,0 +1,262 @@
+#include "engine/qt/qt_host.h"
+
+#include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/input/input.h"
+#include "engine/qt/qml_template.h"
+#include "engine/qt/qml_types.h"
+#include "engine/qt/qt_peer.h"
+#include "engine/qt/surface.h"
+#include "engine/runtime.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuick3D>
+#include <QQuick3DObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <clocale>
+
+namespace Engine {
+namespace {
+
+/// A warning from Qt means that a template or the engine is wrong, unless it is about the machine.
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const std::string_view category = context.category ? context.category : "";
+    const bool aboutTheMachine = category.starts_with("qt.qpa") || category.starts_with("qt.network") ||
+                                 category.starts_with("qt.tls") || message.startsWith("QStandardPaths");
+    if (type == QtFatalMsg)
+        fmt::print(stderr, "{}\n", message.toStdString());
+    const bool harmless = type == QtDebugMsg || type == QtInfoMsg || aboutTheMachine;
+    Log::Write(harmless ? Log::Level::Info : Log::Level::Fault, message.toStdString());
+}
+
+std::optional<Key> GameKeyFor(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Escape:
+    case Qt::Key_Back:
+        return Key::Back;
+    case Qt::Key_Left:
+    case Qt::Key_A:
+        return Key::Left;
+    case Qt::Key_Right:
+    case Qt::Key_D:
+        return Key::Right;
+    case Qt::Key_Space:
+        return Key::Space;
+    default:
+        return std::nullopt;
+    }
+}
+
+QQuickItem* FindPressTarget(QQuickItem& item, const QPointF& position) {
+    if (!item.isVisible() || !item.isEnabled())
+        return nullptr;
+    const bool inside = item.contains(item.mapFromScene(position));
+    if (item.clip() && !inside)
+        return nullptr;
+
+    QList<QQuickItem*> children = item.childItems();
+    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* target = FindPressTarget(**child, position))
+            return target;
+    }
+    const bool takesPresses = item.inherits("QQuickMouseArea") || item.inherits("QQuickTextInput");
+    return inside && takesPresses && (item.acceptedMouseButtons() & Qt::LeftButton) ? &item : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<void> StartToolkit(bool headless) {
+    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!headless && !hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        throw std::runtime_error("there is no display to open a window on");
+    if (headless)
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    // Drawing is a step of our frame, on our thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_BACKEND", "rhi");
+    qInstallMessageHandler(LogQtMessage);
+
+    static int argc = 1;
+    static char name[] = "qelvo";
+    static char* argv[] = {name, nullptr};
+    auto application = std::make_shared<QGuiApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    if (hasDisplay)
+        QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
+    RegisterQmlTypes();
+    return application;
+}
+
+/// Turns the window's events into raw input and life-cycle calls, and lets them go on to the items.
+class QtHost::WindowWatcher : public QObject {
+public:
+    explicit WindowWatcher(QtHost& host) : _host(host) { host.Window().installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            OnMouse(static_cast<QMouseEvent&>(*event));
+            break;
+        case QEvent::Wheel:
+            Global<InputFeed>().TurnWheel(static_cast<float>(static_cast<QWheelEvent*>(event)->angleDelta().y()) / 120);
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            OnKey(static_cast<QKeyEvent&>(*event));
+            break;
+        case QEvent::FocusOut:
+            for (const Key key : std::set(Global<InputFeed>().keysHeld))
+                Global<InputFeed>().SetKey(key, false);
+            break;
+        case QEvent::WindowStateChange:
+            OnMinimised(_host.Window().windowStates() & Qt::WindowMinimized);
+            break;
+        case QEvent::Close:
+            Service<Runtime>().Quit();
+            event->ignore();
+            return true;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void OnMouse(const QMouseEvent& event) const {
+        const Vec2 position = _host.FromWindow(event.position());
+        if (event.type() == QEvent::MouseMove && (event.buttons() & Qt::LeftButton))
+            Global<InputFeed>().MoveFinger(0, position);
+        else if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress)
+            Global<InputFeed>().PressFinger(0, position);
+        else if (event.button() == Qt::LeftButton)
+            Global<InputFeed>().ReleaseFinger(0, position);
+    }
+
+    void OnKey(const QKeyEvent& event) const {
+        if (event.isAutoRepeat())
+            return;
+        const bool pressed = event.type() == QEvent::KeyPress;
+        if (const std::optional<Key> key = GameKeyFor(event.key()))
+            Global<InputFeed>().SetKey(*key, pressed);
+        else if (pressed)
+            Log::Guarded(typeid(QtHost), [&] { _host.KeyPressed(event.key()); });
+    }
+
+    static void OnMinimised(bool minimised) {
+        Service<Runtime>().SetFocused(!minimised);
+        Service<Runtime>().SetPaused(minimised);
+    }
+
+    QtHost& _host;
+};
+
+QtHost::QtHost(const Config& config) : _headless(config.headless), _qml(std::make_unique<QQmlEngine>()) {
+    const QSize size(config.size.x, config.size.y);
+    _surface = config.headless ? MakeOffscreenSurface(size) : MakeWindowSurface(size, config.fullScreen);
+    _watcher = std::make_unique<WindowWatcher>(*this);
+
+    const QString ui = QString::fromStdString(std::filesystem::canonical(config.shareFolder / "assets/ui"));
+    _qml->addImportPath(ui);
+    QQmlComponent stage(_qml.get(), QUrl::fromLocalFile(ui + "/Kit/Stage.qml"));
+    _stage.reset(qobject_cast<QQuickItem*>(stage.create()));
+    if (!_stage)
+        throw LoadError(stage.errorString().trimmed().toStdString());
+    _stage->setParentItem(Window().contentItem());
+    _game = _qml->singletonInstance<GameElement*>(qmlTypeId("Engine", 1, 0, "Game"));
+}
+
+QtHost::~QtHost() = default;
+
+std::shared_ptr<Template> QtHost::LoadTemplate(const std::string& url) {
+    return LoadQmlTemplate(*_qml, QUrl(QString::fromStdString(url)));
+}
+
+std::unique_ptr<Peer> QtHost::CreatePeer(PeerKind kind) {
+    auto* blank = _stage->property(kind == PeerKind::Item ? "blankItem" : "blankNode").value<QQmlComponent*>();
+    const Document document(blank->create(blank->creationContext()));
+    QQmlEngine::setObjectOwnership(document.get(), QQmlEngine::CppOwnership);
+    return MakePeer(*document, document);
+}
+
+void QtHost::PumpEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtHost::Draw() {
+    _game->SetTime(Time::Now());
+    _surface->Present();
+}
+
+Vec2 QtHost::ScreenSize() const {
+    return {Window().width(), Window().height()};
+}
+
+Ref<SceneObject> QtHost::HitTest(Vec2 screenPosition) const {
+    for (QQuickItem* item = FindPressTarget(*_stage, ToWindow(screenPosition)); item; item = item->parentItem()) {
+        if (const Ref<SceneObject> object = SceneObjectOf(item))
+            return object;
+    }
+    return {};
+}
+
+Bytes QtHost::CapturePng(Peer& peer, int width, int height) {
+    auto* item = qobject_cast<QQuickItem*>(QtObjectOf(&peer));
+    if (!item || item->size().isEmpty())
+        return {};
+
+    // The item is lent to a surface of its own, so that the picture does not depend on the window's size.
+    const auto surface = MakeOffscreenSurface({width, height});
+    QQuickItem frame(surface->Window().contentItem());
+    frame.setSize(item->size());
+    frame.setTransformOrigin(QQuickItem::TopLeft);
+    frame.setScale(std::max(width / item->width(), height / item->height()));
+
+    QQuickItem* home = item->parentItem();
+    const QQuickItem* next = home->childItems().value(home->childItems().indexOf(item) + 1);
+    const QPointF position = item->position();
+    item->setParentItem(&frame);
+    item->setPosition({});
+    const QImage picture = surface->Grab();
+    item->setParentItem(home);
+    item->setPosition(position);
+    if (next)
+        item->stackBefore(next);
+
+    QBuffer png;
+    return picture.save(&png, "PNG") ? Bytes(png.data().begin(), png.data().end()) : Bytes();
+}
+
+void QtHost::Minimise() {
+    if (!_headless)
+        Window().showMinimized();
+}
+
+QQuickWindow& QtHost::Window() const {
+    return _surface->Window();
+}
+QQuickItem& QtHost::UiRoot() const {
+    return *_stage->property("ui").value<QQuickItem*>();
+}
+QQuick3DObject& QtHost::WorldRoot() const {
+    return *_stage->property("world").value<QQuick3DObject*>();
+}
+QImage QtHost::Grab() {
+    return _surface->Grab();
+}
+QPointF QtHost::ToWindow(Vec2 position) const {
+    return {position.x, ScreenSize().y - position.y};
+}
+Vec2 QtHost::FromWindow(const QPointF& position) const {
+    return {position.x(), ScreenSize().y - position.y()};
+}
+
+} // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/host.h"
+
+#include <filesystem>
+
+class QEvent;
+class QImage;
+class QObject;
+class QPointF;
+class QQmlEngine;
+class QQuick3DObject;
+class QQuickItem;
+class QQuickWindow;
+
+namespace Engine {
+
+class GameElement;
+class Surface;
+
+/// Starts Qt for this process, until the result is dropped. Throws when a window is wanted and there is no display.
+std::shared_ptr<void> StartToolkit(bool headless);
+
+/// The engine's host on Qt Quick: the window, the QML engine and the stage that root objects stand on.
+/// It is a service under both its own type and `Host`.
+class QtHost final : public Host {
+public:
+    struct Config {
+        std::filesystem::path shareFolder;
+        glm::ivec2 size;
+        bool fullScreen = false;
+        bool headless = false;
+    };
+
+    explicit QtHost(const Config& config);
+    ~QtHost() override;
+
+    std::shared_ptr<Template> LoadTemplate(const std::string& url) override;
+    std::unique_ptr<Peer> CreatePeer(PeerKind kind) override;
+    void PumpEvents() override;
+    void Draw() override;
+    Vec2 ScreenSize() const override;
+    Ref<SceneObject> HitTest(Vec2 screenPosition) const override;
+    Bytes CapturePng(Peer& item, int width, int height) override;
+    void Minimise() override;
+
+    QQmlEngine& Qml() const { return *_qml; }
+    QQuickWindow& Window() const;
+    /// The root of Kit/Stage.qml.
+    QQuickItem& Stage() const { return *_stage; }
+    QQuickItem& UiRoot() const;
+    QQuick3DObject& WorldRoot() const;
+    QImage Grab();
+
+    /// Between screen positions (y up) and the window's own (y down).
+    QPointF ToWindow(Vec2 position) const;
+    Vec2 FromWindow(const QPointF& position) const;
+
+    /// With the `Qt::Key`, for keys that mean nothing to the game.
+    Event<int> KeyPressed;
+
+private:
+    class WindowWatcher;
+
+    bool _headless;
+    std::unique_ptr<QQmlEngine> _qml;
+    std::unique_ptr<Surface> _surface;
+    std::unique_ptr<QQuickItem> _stage;
+    std::unique_ptr<WindowWatcher> _watcher;
+    GameElement* _game = nullptr;
+};
+
+} // namespace Engine
