@@ -18,6 +18,12 @@ Settings Settings::Load(const std::filesystem::path& file) {
 
 void Settings::Bind(Fields& fields) {
     fields.Optional("window", window);
+    fields.Optional("analytics", analytics);
+}
+
+void Settings::Analytics::Bind(Fields& fields) {
+    fields.Optional("endpoint", endpoint);
+    fields.Optional("writeKey", writeKey);
 }
 
 void Settings::Window::Bind(Fields& fields) {

@@ -16,11 +16,20 @@ struct Settings {
         bool fullScreen = false;
     };
 
+    /// Handed to the collector client. The one built in keeps its records in the data folder, whatever these say.
+    struct Analytics {
+        void Bind(Engine::Fields& fields);
+
+        std::string endpoint;
+        std::string writeKey;
+    };
+
     /// Throws `Engine::LoadError`, naming the file.
     static Settings Load(const std::filesystem::path& file);
     void Bind(Engine::Fields& fields);
 
     Window window;
+    Analytics analytics;
 };
 
 } // namespace Main

@@ -17,6 +17,8 @@ struct HttpRequest {
     std::string body;
     /// In real seconds on the frame clock; 0 waits for ever.
     double timeoutSeconds = 0;
+    /// When off, a redirect is the answer.
+    bool followRedirects = true;
 };
 
 /// A request in flight, to poll or to `co_await`. It runs to its end whether or not anybody keeps it.

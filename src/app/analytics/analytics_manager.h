@@ -31,8 +31,6 @@ public:
 
 private:
     Routine UploadEventsRoutine();
-
-    RoutineHandle _uploadRoutine;
 };
 
 /// The dispatcher of the running session, or null: `if (auto* analytics = Analytics()) analytics->Post...(...)`.

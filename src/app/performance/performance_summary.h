@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "app/performance/histogram.h"
 
 namespace Nimbra::Performance {
-
-class Histogram;
 
 /// How long the phases of one frame took.
 struct FrameSummary {
@@ -20,13 +18,6 @@ struct FrameSummary {
 
 /// The figures of a run of frames. A "whole" frame includes the wait for presentation.
 struct Summary {
-    /// Ready to take frames, unlike the default one, which is all zeros.
-    static Summary Empty();
-
-    void Add(const FrameSummary& frame, bool isHitch);
-    /// Works out the averages, the fractions and the hitch counts.
-    void Finish(const Histogram& frameTimes, const Histogram& hitches);
-
     int frameNumber = 0;
     int frameCount = 0;
     int fixedUpdateCount = 0;
@@ -59,6 +50,20 @@ struct Summary {
     int hitchesOver150_0ms = 0;
     int hitchesOver300_0ms = 0;
     int hitchesOver500_0ms = 0;
+};
+
+/// Gathers frames into a summary.
+class SummaryBuilder {
+public:
+    SummaryBuilder();
+
+    void Add(const FrameSummary& frame, bool isHitch);
+    Summary Finish() const;
+
+private:
+    Summary _totals;
+    Histogram _frameTimeUsHistogram;
+    Histogram _hitchUsHistogram;
 };
 
 } // namespace Nimbra::Performance

@@ -87,6 +87,8 @@ public:
         for (const auto& [name, value] : request.headers)
             outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
         outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, url.scheme() == "https");
+        if (!request.followRedirects)
+            outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         const QByteArray body = QByteArray::fromStdString(request.body);
         operation->Follow(request.method == "GET" ? _network.get(outgoing)
                                                   : _network.sendCustomRequest(outgoing, request.method.c_str(), body),

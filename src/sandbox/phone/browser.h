@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game.h"
+#include "platform/phone.h"
+
+namespace Sandbox {
+using namespace Engine;
+
+class BrowserSheet;
+
+/// The in-app browser. The sandbox's own pages appear on a sheet in the window; every other address goes to the
+/// system's browser, which counts as closed at once because nobody can tell when the player is back.
+class Browser final : public Object, public Platform::InAppBrowser {
+public:
+    /// With `useSystemBrowser` off, outside addresses are only noted.
+    explicit Browser(bool useSystemBrowser);
+
+    void Open(const std::string& url) override;
+    void Close() override;
+    bool IsOpen() const override { return static_cast<bool>(_sheet); }
+    void SetCloseCallback(const Platform::ReplyAddress& reply) override { _closeCallback = reply; }
+
+    std::vector<std::string> openedOutside;
+
+private:
+    /// Where every address goes, be it opened, pressed or redirected to.
+    void Navigate(const std::string& url, int redirects = 0);
+    Routine Load(std::string url, int redirects);
+    void OpenOutside(const std::string& url);
+    void ReportClosed() const;
+    void TakeBackKey();
+
+    bool _useSystemBrowser;
+    std::optional<Platform::ReplyAddress> _closeCallback;
+    Ref<BrowserSheet> _sheet;
+};
+
+} // namespace Sandbox
