@@ -15,6 +15,10 @@ std::optional<Json> ParseJson(std::string_view text) {
     }
 }
 
+std::string WriteIndentedJson(const Json& json) {
+    return json.dump(4, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string WriteJson(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -25,6 +25,8 @@ using Json = nlohmann::ordered_json;
 std::optional<Json> ParseJson(std::string_view text);
 /// Compact; bytes that are not UTF-8 are replaced.
 std::string WriteJson(const Json& json);
+/// One member to a line.
+std::string WriteIndentedJson(const Json& json);
 
 namespace Detail {
 

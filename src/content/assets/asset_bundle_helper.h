@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The fixed names of bundle and content storage, and the paths built from them.
 namespace Nimbra::AssetBundleHelper {
@@ -36,6 +37,9 @@ std::filesystem::path BuildAndroidAssetBundlePath(const std::filesystem::path& d
 std::filesystem::path BuildIOSAssetBundlePath(const std::filesystem::path& dataFolder);
 std::filesystem::path BuildAndroidManifestPath(const std::filesystem::path& dataFolder);
 std::filesystem::path BuildIOSManifestPath(const std::filesystem::path& dataFolder);
+
+/// The names of the files in a folder and below it, sorted, without sidecar files and without the folder's own name.
+std::vector<std::string> BundleFileNames(const std::filesystem::path& folder);
 
 /// The bundle that a family of cars shares: a car bundle's name up to its first underscore. Empty when it has none.
 std::string SharedBundleName(std::string_view carBundleName);
