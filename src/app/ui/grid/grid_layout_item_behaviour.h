@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "game.h"
+
+namespace Nimbra {
+
+/// A card of a grid, which reports the presses of its button or toggle. A derived card's `Bind` and `OnAwake` call
+/// these.
+class GridLayoutItemBehaviour : public UIComponent {
+public:
+    void Bind(Fields& fields) override;
+    void OnAwake() override;
+
+    bool VisibleAndEnabled() const { return _visibleAndEnabled; }
+    void SetVisibleAndEnabled(bool visible);
+    Vec2 Position() const { return GetRect().AnchoredPosition(); }
+    void SetPosition(Vec2 position) { GetRect().SetAnchoredPosition(position); }
+    Ref<Selectable> GetSelectable() const { return _selectable; }
+    /// The state of the toggle; a card with a button is never selected.
+    bool Selected() const;
+    void SetSelected(bool selected);
+
+    /// The index of the data shown; -1 while the card is spare.
+    int GridIndex = -1;
+    Event<GridLayoutItemBehaviour&> OnPressed;
+    Event<GridLayoutItemBehaviour&, bool> OnToggled;
+
+private:
+    Ref<Selectable> _selectable;
+    bool _visibleAndEnabled = true;
+};
+
+/// A card that shows one record. `Record` is whatever its lists hold, such as `std::shared_ptr<CarData>`.
+template <class Record>
+class RepresentationViewBehaviour : public GridLayoutItemBehaviour {
+public:
+    const Record& Data() const { return _data; }
+    /// A derived card calls this, then shows the record.
+    virtual void SetData(Record data) { _data = std::move(data); }
+    void Refresh() { SetData(_data); }
+
+protected:
+    Record _data{};
+};
+
+} // namespace Nimbra

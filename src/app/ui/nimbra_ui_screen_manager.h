@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/ui/ui_screen_stack.h"
+
+namespace Nimbra {
+
+class MessageBoxController;
+class NimbraMetaStateContext;
+class TopBarController;
+class UIBackgroundController;
+class UIDefinition;
+class UIScreenManager;
+class UIScreenViewManagerBehaviour;
+struct NimbraSharedUIVars;
+
+enum class UILayer { Background, Default, TopBar, Modal, Debug };
+
+/// The game's screens: decides what each action does on which layer, and keeps the top bar, the background and the
+/// message box in step.
+class NimbraUIScreenManager : public IUIScreenTransitions {
+public:
+    NimbraUIScreenManager();
+    ~NimbraUIScreenManager() override;
+
+    /// Builds the layers and the message box. When something is missing, the manager stays uninitialised.
+    Routine Initialize(Ref<UIScreenViewManagerBehaviour> root, std::shared_ptr<NimbraSharedUIVars> sharedVars);
+    /// Adds the top bar and the background.
+    Routine CreateSubSystems();
+    void ModfyUIDefForToggleFeatures();
+    void Update(float deltaTime);
+    void LateTick(float deltaTime);
+
+    bool Initialised() const { return _initialised; }
+    const std::shared_ptr<UIDefinition>& GetUIDefinition() const { return _uiDefinition; }
+    /// Both are absent until `CreateSubSystems` has run.
+    Ref<TopBarController> GetTopBarController() const { return _topBarController; }
+    Ref<UIBackgroundController> GetBackgroundController() const { return _backgroundController; }
+    void SetCurrentContext(Ref<NimbraMetaStateContext> context);
+
+    /// The identifier of the top screen, as of the last update.
+    const std::string& CurrentSetScreen() const override { return _currentScreenID; }
+    /// The top modal, or else the current screen.
+    Ref<IUIScreenController> GetCurrentTopScreen() const;
+    Ref<IUIScreenController> GetCurrentScreen() const;
+    bool HasModals() const;
+    bool CanDoAction(UIActions action) const override;
+
+    /// Goes ahead even while a layer is busy, and records nothing for the back button; screens ask their context.
+    void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data = {}) override;
+    /// The result completes when the new screen is initialised.
+    void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data,
+                          std::shared_ptr<ScreenResult> result);
+
+    /// While listening, the first device that needs new firmware sends the player to where it is installed.
+    void StartListenToOTAUpdates();
+    void StopListeningToOTAUpdates();
+
+private:
+    Routine CreateMessageBox(Ref<SceneObject> parent);
+    void OnScreenCreated(int layer, IUIScreenController& controller, const UITransitionDataPtr& data);
+    void OnActivate(int layer, IUIScreenController& controller);
+    void OnActivated(int layer, IUIScreenController& controller);
+    void SetTopBarInput(bool enabled);
+    void OnUpdateRequired();
+    Routine PromptForUpdate();
+
+    std::shared_ptr<UIDefinition> _uiDefinition;
+    std::unique_ptr<UIScreenManager> _uiScreenManager;
+    Ref<CanvasGroup> _screensCanvasGroup;
+    std::shared_ptr<NimbraSharedUIVars> _sharedUIVars;
+    std::shared_ptr<MessageBoxController> _messageBoxController;
+    Ref<TopBarController> _topBarController;
+    Ref<UIBackgroundController> _backgroundController;
+    Ref<NimbraMetaStateContext> _metaStateContext;
+    std::string _currentScreenID;
+    bool _initialised = false;
+    bool _listensToOTAUpdates = false;
+
+    DateTime _previousScreenChangeFinishedTime;
+    DateTime _screenChangeStartTime;
+    UIScreenIdentifier _previousScreenIdentifier;
+};
+
+} // namespace Nimbra

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/ui/top_bar/i_top_bar.h"
+#include "app/ui/ui_screen_controller.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Nimbra {
+
+class DriverLevelViewBehaviour;
+class MissionButtonController;
+class NimbraMetaStateContext;
+
+class TopBarViewBehaviour : public UIScreenViewBehaviour {
+public:
+    using TopBarButton = Nimbra::TopBarButton;
+
+    /// A button, with the group that fades it and switches its input.
+    struct ButtonCanvasGroup {
+        void Bind(Fields& fields);
+
+        TopBarButton topBarButton = TopBarButton::Invalid;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Button> button;
+    };
+
+    void Bind(Fields& fields) override;
+
+    bool BackButtonVisible() const { return _backButtonRoot->ActiveSelf(); }
+    void SetBackButtonVisible(bool visible) { _backButtonRoot->SetActive(visible); }
+
+    std::vector<ButtonCanvasGroup> ButtonCanvasGroups;
+    Ref<Text> SoftCurrency;
+    Ref<Text> HardCurrency;
+    Ref<DriverLevelViewBehaviour> DriverLevel;
+    Ref<MissionButtonController> MissionButton;
+
+private:
+    Ref<SceneObject> _backButtonRoot;
+};
+
+/// The strip of buttons above the screens: which of them show, and where they lead.
+class TopBarController : public UIScreenController<TopBarViewBehaviour>, public ITopBar {
+public:
+    void OverrideBackButtonFunction(std::function<void()> action) override {
+        _overrides[TopBarButton::Back] = std::move(action);
+    }
+    void OverrideShopButtonFunction(std::function<void()> action) override {
+        _overrides[TopBarButton::Shop] = std::move(action);
+    }
+    void OverrideHCButtonFunction(std::function<void()> action) override {
+        _overrides[TopBarButton::HardCurrency] = std::move(action);
+    }
+    void OverrideSCButtonFunction(std::function<void()> action) override {
+        _overrides[TopBarButton::SoftCurrency] = std::move(action);
+    }
+    void AllowInputOnTopBar(bool allow) override;
+    void SetupTopBarMode(TopBarState state) override;
+
+    TopBarState CurrentTopBarState() const { return _tbState; }
+    void SetCurrentContext(Ref<NimbraMetaStateContext> context) { _currentContext = context; }
+    void SetCurrentScreen(Ref<IUIScreenController> screen) { _currentScreen = screen; }
+    bool IsInScreen(const UIScreenIdentifier& screen) const;
+
+    /// A button that the bar lacks is absent, and changing it does nothing.
+    Ref<Button> GetButton(TopBarButton kind) const;
+    Ref<CanvasGroup> GetCanvasGroup(TopBarButton kind) const;
+    void AllowInputOnButton(TopBarButton kind, bool allow);
+    void ActivateButton(TopBarButton kind, bool on);
+
+    /// The back key: goes back where the back button would, and otherwise puts the game into the background.
+    void EscapeButtonPressed();
+    void Update(float deltaTime) override;
+
+private:
+    void OnInitView() override;
+    void OnApplicationInitialised();
+    void RefreshInventory();
+    void RefreshMissionsButton();
+    void RefreshDriverLevelButton();
+    void RestrictForOnboarding();
+    const TopBarViewBehaviour::ButtonCanvasGroup* GetButtonCanvasGroup(TopBarButton kind) const;
+    bool IsBackButtonOn() const;
+
+    void OnPressed(TopBarButton kind);
+    void GoHome();
+    void Scan();
+    void OpenShop(int section);
+    void OpenBarScreen(ScreenEnums screen);
+    Ref<IUIScreenController> Caller() const;
+    void RememberOpened(ScreenEnums screen);
+    void OnBackOut();
+    void OnTransition(UIActions action, const UIScreenIdentifier& screen, const UITransitionDataPtr& data);
+    void ForgetOpened();
+
+    TopBarState _tbState = TopBarState::Off;
+    Ref<NimbraMetaStateContext> _currentContext;
+    Ref<IUIScreenController> _currentScreen;
+    OrderedMap<TopBarButton, std::function<void()>> _overrides;
+    /// The screen that the bar itself opened. While there is one, its other screens open without history, so that
+    /// going back from any of them returns to where the player was.
+    std::optional<UIScreenIdentifier> _topBarScreenPushed;
+    Ref<Animator> _shopButtonAnimator;
+    bool _shopButtonAnimating = false;
+};
+
+} // namespace Nimbra

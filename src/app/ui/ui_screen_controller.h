@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/metastate/meta_state_records.h"
+#include "app/ui/ui_screen_view_behaviour.h"
+#include "app/ui/ui_screen_view_state_machine.h"
+#include "app/ui/ui_transition_data.h"
+
+namespace Nimbra {
+
+/// What a controller asks for screen changes.
+class IUIScreenTransitions : public Object {
+public:
+    virtual const std::string& CurrentSetScreen() const = 0;
+    virtual bool CanDoAction(UIActions action) const = 0;
+    virtual void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data) = 0;
+};
+
+/// A screen's logic, whatever its view. Screens derive from `UIScreenController` or `NimbraUIScreenController`.
+///
+/// The hooks run in the order in which they are declared. The view takes input from just before `OnActivationEnd`
+/// until just before `OnDeactivationStart`.
+class IUIScreenController : public Object {
+public:
+    UIScreenViewState ViewState() const { return _stateMachine ? _stateMachine->State() : UIScreenViewState::None; }
+    /// Absent once the screen is unloaded.
+    Ref<UIScreenViewBehaviour> BaseView() const { return _view; }
+    const std::string& ScreenID() const { return _view->Identifier().Value; }
+    void SetView(Ref<UIScreenViewBehaviour> view);
+
+    /// The record that the screen was opened with; null when there is none or it is of another type.
+    template <class T = UITransitionData>
+    std::shared_ptr<T> GetUITransitionData() const {
+        return std::dynamic_pointer_cast<T>(_uiTransitionData);
+    }
+    bool HasTransitionData() const { return _uiTransitionData != nullptr; }
+    void SetUITransitionData(UITransitionDataPtr data) { _uiTransitionData = std::move(data); }
+
+    /// Completes the result, if one is given, unless `OnInitRoutine` has.
+    Routine InitRoutine(Ref<IUIScreenTransitions> transitions, std::shared_ptr<SharedUIVars> sharedVars,
+                        UITransitionDataPtr data, AsyncResult result);
+    virtual void Activate() { _stateMachine->Activate(); }
+    virtual void Deactivate() { _stateMachine->Deactivate(); }
+    AsyncResult ActivateAsync() { return _stateMachine->ActivateAsync(); }
+    AsyncResult DeactivateAsync() { return _stateMachine->DeactivateAsync(); }
+    /// Each frame while the screen is on a layer.
+    virtual void Update(float /*deltaTime*/) {}
+    void Unload();
+
+protected:
+    virtual void OnInitView() {}
+    /// The result need not be completed.
+    virtual Routine OnInitRoutine(AsyncResult /*result*/) { return {}; }
+    virtual Routine OnScreenWillBecomeVisible() { return {}; }
+    virtual void OnActivationStart() {}
+    virtual void OnActivationEnd() {}
+    virtual void OnDeactivationStart() {}
+    virtual void OnDeactivationEnd() {}
+    virtual void OnDeInitView() {}
+
+    virtual void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data = {});
+    bool CanDoAction(UIActions action) const { return _screenTransitions->CanDoAction(action); }
+    const std::string& CurrentSetScreen() const { return _screenTransitions->CurrentSetScreen(); }
+
+    /// Null when the record is of another type.
+    template <class T>
+    std::shared_ptr<T> GetSharedUIVars() const {
+        return std::dynamic_pointer_cast<T>(_sharedUiVars);
+    }
+
+private:
+    virtual void OnViewChanged() = 0;
+    void OnStateEntered(UIScreenViewState state);
+
+    Ref<UIScreenViewBehaviour> _view;
+    std::optional<UIScreenViewStateMachine> _stateMachine;
+    std::shared_ptr<SharedUIVars> _sharedUiVars;
+    UITransitionDataPtr _uiTransitionData;
+    Ref<IUIScreenTransitions> _screenTransitions;
+};
+
+/// A controller that knows the type of its view.
+template <class ViewType, class Base = IUIScreenController>
+class UIScreenController : public Base {
+public:
+    Ref<ViewType> View;
+
+private:
+    void OnViewChanged() final { View = this->BaseView().template As<ViewType>(); }
+};
+
+} // namespace Nimbra

@@ -1,0 +1,97 @@
+#include "app/ui/ui_screen_manager.h"
+
+#include "app/core/routine_runner.h"
+#include "app/ui/ui_definition.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Nimbra {
+
+void UIScreenManager::Init(int layerCount, Ref<SceneObject> container, std::shared_ptr<UIDefinition> definition,
+                           Ref<IUIScreenTransitions> transitions, std::shared_ptr<SharedUIVars> sharedVars) {
+    _uiDefinition = std::move(definition);
+    _screenTransitions = transitions;
+    _sharedUiVars = std::move(sharedVars);
+    for (int layer = 0; layer < layerCount; ++layer) {
+        _layerParents.push_back(SceneObject::Create(Format("Layer{0}", layer), container));
+        _layerParents.back()->GetRect().Stretch();
+
+        UIScreenStack& stack = *_layerStacks.emplace_back(std::make_unique<UIScreenStack>());
+        const auto forward = [this, layer](auto& from, auto& to) {
+            from.Add(this, [&to, layer](IUIScreenController& controller) { to(layer, controller); });
+        };
+        forward(stack.OnActivate, OnActivate);
+        forward(stack.OnActivated, OnActivated);
+        forward(stack.OnDeactivate, OnDeactivate);
+        forward(stack.OnDeactivated, OnDeactivated);
+    }
+}
+
+void UIScreenManager::Update(float deltaTime) {
+    for (auto stack = _layerStacks.rbegin(); stack != _layerStacks.rend(); ++stack)
+        (*stack)->Update(deltaTime);
+}
+
+void UIScreenManager::PushScreen(int layer, const UIScreenIdentifier& screen, UITransitionDataPtr data,
+                                 std::shared_ptr<ScreenResult> result) {
+    OnPushScreenStart(layer, screen, data);
+    if (!result)
+        result = std::make_shared<ScreenResult>();
+    Stack(layer).PushScreen(result);
+    RoutineRunner::StartRoutine(PushRoutine(layer, screen, std::move(data), result));
+}
+
+void UIScreenManager::PopScreen(int layer, UITransitionDataPtr data) {
+    OnPopScreenStart(layer, data);
+    Stack(layer).PopScreen();
+    OnPopScreenEnd(layer, data);
+}
+
+void UIScreenManager::FlushLayer(int layer) {
+    OnFlushLayerStart(layer);
+    Stack(layer).Flush();
+    OnFlushLayerEnd(layer);
+}
+
+void UIScreenManager::FlushAndPushScreen(int layer, const UIScreenIdentifier& screen, UITransitionDataPtr data,
+                                         std::shared_ptr<ScreenResult> result) {
+    FlushLayer(layer);
+    PushScreen(layer, screen, std::move(data), std::move(result));
+}
+
+Routine UIScreenManager::PushRoutine(int layer, UIScreenIdentifier screen, UITransitionDataPtr data,
+                                     std::shared_ptr<ScreenResult> result) {
+    // Never inside the call that asked for the screen, which often has more to prepare for it.
+    co_await NextFrame{};
+    const Ref<UIScreenViewBehaviour> view = LoadScreen(layer, screen);
+    if (!view) {
+        Log::Error("Wasn't able to load screen! ({})", screen.Value);
+        result->SetFailure("Wasn't able to load screen!");
+        co_return;
+    }
+
+    const std::shared_ptr<IUIScreenController> controller = view->CreateScreenController();
+    OnPushScreenCreatedScreen(layer, *controller, data);
+    co_await RoutineRunner::StartRoutine(controller->InitRoutine(_screenTransitions, _sharedUiVars, data, NewResult()));
+    OnPushScreenActivateScreen(layer, *controller, data);
+    OnPushScreenEnd(layer, *controller, data);
+    result->SetSuccess(controller);
+}
+
+Ref<UIScreenViewBehaviour> UIScreenManager::LoadScreen(int layer, const UIScreenIdentifier& screen) {
+    const UIScreenDefinition* definition = _uiDefinition->GetScreenDefinition(screen);
+    const Ref<SceneObject> parent = _layerParents[static_cast<size_t>(layer)];
+    Ref<SceneObject> root;
+    Log::Guarded(typeid(*this), [&] {
+        if (const auto source = definition ? Resources::Load<Template>(definition->TemplateResourcePath) : nullptr)
+            root = Instantiate(source, parent);
+    });
+
+    const Ref<UIScreenViewBehaviour> view = root ? root->GetComponent<UIScreenViewBehaviour>() : nullptr;
+    if (view)
+        view->Init(screen, parent);
+    else
+        Destroy(root);
+    return view;
+}
+
+} // namespace Nimbra

@@ -1,0 +1,105 @@
+#include "app/ui/ui_screen_stack.h"
+
+#include "app/core/routine_runner.h"
+
+namespace Nimbra {
+namespace {
+
+Until InState(std::shared_ptr<IUIScreenController> controller, UIScreenViewState state) {
+    return {[=] { return controller->ViewState() == state; }};
+}
+
+} // namespace
+
+void UIScreenStack::Update(float deltaTime) {
+    for (const Controller& controller : std::vector(_screenControllers.rbegin(), _screenControllers.rend()))
+        Log::Guarded(typeid(IUIScreenController), [&] { controller->Update(deltaTime); });
+    if (!HasRunningActions() && !KeepScreensAfterPop)
+        UnloadDeleted();
+}
+
+Ref<IUIScreenController> UIScreenStack::Peek() const {
+    return _screenControllers.empty() ? nullptr : _screenControllers.back().get();
+}
+
+void UIScreenStack::PushScreen(std::shared_ptr<ScreenResult> request) {
+    StartAction(Push(std::move(request)));
+}
+
+void UIScreenStack::PopScreen() {
+    if (!_screenControllers.empty())
+        StartAction(Remove(false));
+}
+
+void UIScreenStack::Flush() {
+    if (!_screenControllers.empty())
+        StartAction(Remove(true));
+}
+
+void UIScreenStack::StartAction(Routine action) {
+    RoutineRunner::StartRoutine(Counted(std::move(action)));
+}
+
+Routine UIScreenStack::Counted(Routine action) {
+    ++_anyActionRunning;
+    co_await std::move(action);
+    --_anyActionRunning;
+}
+
+Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request) {
+    co_await request;
+    const Controller controller = request->Data;
+    if (!controller)
+        co_return;
+    while (_waitingForDeactivated > 0)
+        co_await NextFrame{};
+
+    ++_waitingForActivated;
+    _screenControllers.push_back(controller);
+    controller->BaseView()->SetVisible(true);
+    Log::Guarded(typeid(*this), [&] { OnActivate(*controller); });
+    controller->Activate();
+    UnloadDeleted();
+
+    co_await InState(controller, UIScreenViewState::Activated);
+    Log::Guarded(typeid(*this), [&] { OnActivated(*controller); });
+    controller->BaseView()->SetInputEnabled(true);
+    --_waitingForActivated;
+}
+
+Routine UIScreenStack::Remove(bool all) {
+    // Waiting for other removals too keeps two of them from taking the same screen.
+    while (IsBusy())
+        co_await NextFrame{};
+    if (_screenControllers.empty())
+        co_return;
+
+    ++_waitingForDeactivated;
+    const Controller top = _screenControllers.back();
+    if (all) {
+        _screenControllers.pop_back();
+        const std::vector covered(_screenControllers.rbegin(), _screenControllers.rend());
+        for (const Controller& controller : covered)
+            controller->Deactivate();
+        for (const Controller& controller : covered) {
+            co_await InState(controller, UIScreenViewState::Deactivated);
+            std::erase(_screenControllers, controller);
+            controller->Unload();
+        }
+    }
+
+    OnDeactivate(*top);
+    top->Deactivate();
+    co_await InState(top, UIScreenViewState::Deactivated);
+    OnDeactivated(*top);
+    --_waitingForDeactivated;
+    std::erase(_screenControllers, top);
+    _toDelete.push_back(top);
+}
+
+void UIScreenStack::UnloadDeleted() {
+    for (const Controller& controller : std::exchange(_toDelete, {}))
+        controller->Unload();
+}
+
+} // namespace Nimbra

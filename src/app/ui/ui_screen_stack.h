@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/ui/ui_screen_controller.h"
+
+namespace Nimbra {
+
+using ScreenResult = AsyncRequestResultOf<std::shared_ptr<IUIScreenController>>;
+
+/// One layer of screens. It owns their controllers; all on it stay active, the newest covering the others.
+class UIScreenStack : public Object {
+public:
+    void Update(float deltaTime);
+
+    Ref<IUIScreenController> Peek() const;
+    /// Places and activates the request's screen once it has one; a request that fails is dropped.
+    void PushScreen(std::shared_ptr<ScreenResult> request);
+    void PopScreen();
+    void Flush();
+
+    bool IsBusy() const { return _waitingForActivated > 0 || _waitingForDeactivated > 0; }
+    /// Also counts a push whose screen is still loading.
+    bool HasRunningActions() const { return _anyActionRunning > 0; }
+
+    Event<IUIScreenController&> OnActivate;
+    Event<IUIScreenController&> OnActivated;
+    Event<IUIScreenController&> OnDeactivate;
+    Event<IUIScreenController&> OnDeactivated;
+    /// A popped screen then stays loaded until the next one is placed.
+    bool KeepScreensAfterPop = false;
+
+private:
+    using Controller = std::shared_ptr<IUIScreenController>;
+
+    void StartAction(Routine action);
+    Routine Counted(Routine action);
+    Routine Push(std::shared_ptr<ScreenResult> request);
+    Routine Remove(bool all);
+    void UnloadDeleted();
+
+    std::vector<Controller> _screenControllers;
+    std::vector<Controller> _toDelete;
+    int _waitingForActivated = 0;
+    int _waitingForDeactivated = 0;
+    int _anyActionRunning = 0;
+};
+
+} // namespace Nimbra
