@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-NAMED_ENUM(SystemLanguage, English, French, German, Italian, Spanish, Unknown);
+NAMED_ENUM(SystemLanguage, English, French, German, Italian, Spanish, Unknown = 42);
 
 /// What the device says about itself. Memory sizes are megabytes.
 struct SystemInfo {

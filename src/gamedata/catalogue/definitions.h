@@ -4,6 +4,7 @@
 #include "gamedata/catalogue/career_definitions.h"
 #include "gamedata/catalogue/mission_definitions.h"
 #include "gamedata/catalogue/store_definitions.h"
+#include "platform/device.h"
 
 #include <map>
 #include <set>
@@ -27,12 +28,10 @@ struct FeatureDefinition {
 
 /// A language that the player can choose.
 struct LanguageMetadataDefinition {
-    static constexpr int UnknownLanguage = 42;
-
     std::string IsoCode;
     std::string NativeName;
     /// The device language that selects it by default.
-    int PlatformLanguage = UnknownLanguage;
+    Platform::SystemLanguage PlatformLanguage = Platform::SystemLanguage::Unknown;
 
     void Members(auto& visit) {
         visit("IsoCode", IsoCode);

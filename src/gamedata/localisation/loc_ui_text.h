@@ -9,7 +9,7 @@ namespace Nimbra {
 class LocUIText : public Component {
 public:
     void Bind(Fields& fields) override;
-    void OnStart() override;
+    void OnAwake() override;
 
     void SetKey(std::string_view key);
     void SetKey(Strings key) { SetKey(key.key); }

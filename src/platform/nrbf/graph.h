@@ -89,6 +89,8 @@ struct Layout {
     std::string library;
     std::vector<std::string> memberNames;
     std::vector<Type> memberTypes;
+
+    bool operator==(const Layout&) const = default;
 };
 
 struct Instance {

@@ -60,7 +60,10 @@ Type SetType(const Type& item);
 Type MapType(const Type& key, const Type& mapped);
 
 template <class T>
-Type TypeOf() {
+const Type& TypeOf();
+
+template <class T>
+Type DescribeType() {
     if constexpr (Number<T>)
         return {Type::Kind::Primitive, PrimitiveOf<T>()};
     else if constexpr (std::same_as<T, std::string>)
@@ -81,6 +84,12 @@ Type TypeOf() {
         return AppType(T::ClassName);
     else
         return AppType(typeid(T));
+}
+
+template <class T>
+const Type& TypeOf() {
+    static const Type type = DescribeType<T>();
+    return type;
 }
 
 /// Gathers the members of one instance.
@@ -104,7 +113,7 @@ Value MakeSet(const Type& item, std::vector<Value> items);
 Value MakeMap(const Type& key, const Type& mapped, std::vector<std::pair<Value, Value>> entries);
 
 void Require(bool holds, const char* expected);
-/// Null unless the value is this primitive, bare or boxed.
+/// Null unless the value is this primitive.
 const Scalar* FindScalar(const Value& value, Primitive type);
 Engine::DateTime DateOf(const Scalar& scalar);
 int32_t EnumOf(const Value& value);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cmath>
+
+/// The units that track sets, the portal games and milestones are measured and shown in.
+namespace Nimbra::LoopwayUtils {
+
+inline constexpr float MetersPerSecondToMilesPerHour = 2.23694f;
+inline constexpr float MetersToMiles = 0.000621371f;
+
+/// Halves round to even.
+inline int ConvertToDisplayed_Goal(float goal) {
+    return static_cast<int>(std::lrint(goal));
+}
+
+/// Rounded like the goal, but never showing the goal's number before it is reached.
+inline int ConvertToDisplayed_Progress(float progress, float goal) {
+    const int shown = ConvertToDisplayed_Goal(progress);
+    return progress < goal && shown == ConvertToDisplayed_Goal(goal) ? shown - 1 : shown;
+}
+
+} // namespace Nimbra::LoopwayUtils
