@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/performance/performance_summary.h"
+#include "app/performance/profile_time_tracker.h"
 #include "game.h"
 
 namespace Nimbra {
@@ -18,6 +19,7 @@ public:
     static void OnRaceStart();
     static void OnRaceEnd();
 
+    static Performance::ProfileTimeTracker& LoadingTimeTracker() { return Global<Performance::ProfileTimeTracker>(); }
     /// Of the last run; none without a tracker or while it is tracking.
     static std::optional<Performance::Summary> TryGetSummary();
 };

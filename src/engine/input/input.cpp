@@ -23,6 +23,9 @@ bool KeyHeld(Key key) {
 float Wheel() {
     return Global<InputFeed>().wheel;
 }
+Vec2 RightDrag() {
+    return Global<InputFeed>().rightDrag;
+}
 void SetMultiTouchEnabled(bool enabled) {
     Global<InputFeed>().multiTouch = enabled;
 }
@@ -47,6 +50,7 @@ void InputFeed::SetKey(Key key, bool held) {
 void InputFeed::BeginFrame() {
     keysDown = std::exchange(_pendingKeys, {});
     wheel = std::exchange(_pendingWheel, 0.0f);
+    rightDrag = std::exchange(_pendingRightDrag, {});
 
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches)

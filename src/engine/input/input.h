@@ -8,8 +8,9 @@
 
 namespace Engine {
 
-/// `Back` is the phone's back key (Escape); `Left` and `Right` are the arrows and A and D.
-enum class Key { Back, Left, Right, Space };
+/// `Back` is the phone's back key (Escape); `Left` and `Right` are the arrows and A and D. The letters serve the
+/// free camera.
+enum class Key { Back, Left, Right, Space, W, S, E, Q };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -30,6 +31,8 @@ bool KeyDown(Key key);
 bool KeyHeld(Key key);
 /// Wheel notches, positive away from the player.
 float Wheel();
+/// How far the mouse moved, in pixels, with its right button held.
+Vec2 RightDrag();
 /// While off, only the first finger down counts.
 void SetMultiTouchEnabled(bool enabled);
 bool MultiTouchEnabled();
@@ -46,6 +49,7 @@ public:
     void ReleaseFinger(int fingerId, Vec2 position) { _pending.push_back({fingerId, TouchPhase::Ended, position}); }
     void SetKey(Key key, bool held);
     void TurnWheel(float notches) { _pendingWheel += notches; }
+    void DragRight(Vec2 pixels) { _pendingRightDrag += pixels; }
 
     void BeginFrame();
 
@@ -53,6 +57,7 @@ public:
     std::set<Key> keysDown;
     std::set<Key> keysHeld;
     float wheel = 0;
+    Vec2 rightDrag;
     bool multiTouch = true;
 
 private:
@@ -62,6 +67,7 @@ private:
     std::deque<Touch> _pending;
     std::set<Key> _pendingKeys;
     float _pendingWheel = 0;
+    Vec2 _pendingRightDrag;
 };
 
 } // namespace Engine

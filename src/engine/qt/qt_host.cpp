@@ -46,6 +46,14 @@ std::optional<Key> GameKeyFor(int qtKey) {
         return Key::Right;
     case Qt::Key_Space:
         return Key::Space;
+    case Qt::Key_W:
+        return Key::W;
+    case Qt::Key_S:
+        return Key::S;
+    case Qt::Key_E:
+        return Key::E;
+    case Qt::Key_Q:
+        return Key::Q;
     default:
         return std::nullopt;
     }
@@ -130,8 +138,11 @@ private:
         return false;
     }
 
-    void OnMouse(const QMouseEvent& event) const {
+    void OnMouse(const QMouseEvent& event) {
         const Vec2 position = _host.FromWindow(event.position());
+        const Vec2 moved = position - std::exchange(_mousePosition, position);
+        if (event.type() == QEvent::MouseMove && (event.buttons() & Qt::RightButton))
+            Global<InputFeed>().DragRight(moved);
         if (event.type() == QEvent::MouseMove && (event.buttons() & Qt::LeftButton))
             Global<InputFeed>().MoveFinger(0, position);
         else if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress)
@@ -156,6 +167,7 @@ private:
     }
 
     QtHost& _host;
+    Vec2 _mousePosition;
 };
 
 QtHost::QtHost(const Config& config) : _headless(config.headless), _qml(std::make_unique<QQmlEngine>()) {

@@ -1,0 +1,11 @@
+import QtQuick
+import Kit
+
+PixelOverlay {
+    Label {
+        id: label
+        size: Theme.sizeTiny
+        centered: true
+        verticalAlignment: Text.AlignBottom
+    }
+}
