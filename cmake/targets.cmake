@@ -16,6 +16,29 @@ function(qelvo_content name)
     add_dependencies(content content_${name})
 endfunction()
 
+# Adds a folder whose sub-folders are the sources of bundles, made by the custom commands with these outputs.
+function(qelvo_bundles name folder)
+    qelvo_content(${name} ${ARGN})
+    set_property(TARGET content APPEND PROPERTY BUNDLE_FOLDERS ${folder})
+    set_property(TARGET content APPEND PROPERTY BUNDLE_SOURCES ${ARGN})
+endfunction()
+
+# Builds the bundles of authored FOLDERS and GENERATED ones, and lays them out below a share folder.
+function(qelvo_assemble_content name share)
+    cmake_parse_arguments(arg "" "" "FOLDERS;GENERATED;DEPENDS" ${ARGN})
+    list(TRANSFORM arg_FOLDERS APPEND /* OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    # The list changes when a source is removed, which no file date would show.
+    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${name}.list)
+    file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.stamp)
+    add_custom_command(OUTPUT ${stamp} DEPENDS content_tool ${sources} ${source_list} ${arg_DEPENDS}
+        COMMAND content_tool assemble ${share} ${arg_GENERATED} ${arg_FOLDERS}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        COMMAND_EXPAND_LISTS VERBATIM)
+    qelvo_content(${name} ${stamp})
+endfunction()
+
 # Lets a target include the given folders of src/ and no others, which keeps the includes pointing one way.
 function(qelvo_may_include target)
     set(root ${CMAKE_BINARY_DIR}/include/${target})
