@@ -49,8 +49,10 @@ void PackageDependencies(BundleSources& sources) {
 class Pipeline {
 public:
     Pipeline(BundleSources sources, const fs::path& share, fs::path work)
-        : _sources(std::move(sources)), _streamingAssets(share / STREAMING_ASSETS),
-          _releases(share / "sandbox/releases"), _work(std::move(work)) {}
+        : _sources(std::move(sources)),
+          _streamingAssets(share / STREAMING_ASSETS),
+          _releases(share / "sandbox/releases"),
+          _work(std::move(work)) {}
 
     void Run() {
         PackageDependencies(_sources);

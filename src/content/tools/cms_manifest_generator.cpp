@@ -112,7 +112,8 @@ bool CmsManifestGenerator::RemoveAssetFromPackagedList(const std::string& name) 
 }
 
 Names CmsManifestGenerator::DiscoveredAssetStrings() const {
-    return Filtered(_foundBundleNames, [this](auto& name) { return !Has(BlackList, name) && !Has(IncrementList, name); });
+    return Filtered(_foundBundleNames,
+                    [this](auto& name) { return !Has(BlackList, name) && !Has(IncrementList, name); });
 }
 
 Names CmsManifestGenerator::PackagedAssetStrings() const {
@@ -245,15 +246,15 @@ void CmsManifestGenerator::AddCar(PlatformJob& job, const CmsToolAssetData& car)
 }
 
 std::optional<std::string> CmsManifestGenerator::VersionOf(const std::string& name, const std::string& platform) const {
-    const auto head = GetHeadVersion ? GetHeadVersion(CmsToolUtilities::BuildAssetStreamName(name, platform)) : std::nullopt;
+    const auto head =
+        GetHeadVersion ? GetHeadVersion(CmsToolUtilities::BuildAssetStreamName(name, platform)) : std::nullopt;
     if (head && Has(IncrementList, name))
         return std::to_string(int64_t{ParseNumber<int>(*head).value_or(0)} + 1);
     return head == "" ? "0" : head;
 }
 
-std::optional<CmsAssetManifestEntry> CmsManifestGenerator::CreateManifestEntry(const std::string& name,
-                                                                               const PlatformJob& job,
-                                                                               bool isCar) const {
+std::optional<CmsAssetManifestEntry>
+CmsManifestGenerator::CreateManifestEntry(const std::string& name, const PlatformJob& job, bool isCar) const {
     const std::string platform = ToLower(job.name);
     const auto version = VersionOf(name, platform);
     if (!version)
@@ -318,7 +319,8 @@ bool CmsManifestGenerator::GeneratePackagedAssetManifest(const Path& outputFolde
         for (const std::string& name : _packagedAssetsList) {
             const CmsToolAssetData* asset = FindDiscovered(name);
             if (const auto version = VersionOf(name, std::string(platform)))
-                manifest.Entries.push_back(GeneratePackagedManifestEntry(asset ? *asset : CmsToolAssetData{name}, *version));
+                manifest.Entries.push_back(
+                    GeneratePackagedManifestEntry(asset ? *asset : CmsToolAssetData{name}, *version));
             else
                 ReportMissingChannel(name);
         }
