@@ -108,12 +108,14 @@ private:
     void HandleBackKey();
     void SaveToServer();
     Routine AnnounceWebViewClosed();
+    Routine ReleaseAndBootAgain();
     Routine DrainAssetManager();
 
     std::unique_ptr<AppServices> _services;
     std::unique_ptr<BootSequence> _boot;
     std::shared_ptr<Template> _uiRootTemplate;
     DateTime _awakeTime;
+    RoutineHandle _reload;
     int _systemBackBlock = 0;
     bool _inited = false;
 };

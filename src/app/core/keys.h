@@ -27,7 +27,8 @@ namespace Keys {
 BLACKBOARD_KEY(std::string, UI_CAR_GARAGE_CARDATA);
 /// The garage was opened on the way to a race.
 BLACKBOARD_KEY(bool, UI_RACE_GARAGE);
-BLACKBOARD_KEY(std::shared_ptr<CarData>, METADATA_UNOWNED_CARDATA);
+/// Has no default, so read it with `TryGet`.
+BLACKBOARD_KEY(CarData, METADATA_UNOWNED_CARDATA);
 /// A tag read by the phone.
 BLACKBOARD_KEY(ScannedCarData, SCANNED_CAR_DATA);
 /// A car put on the portal.

@@ -8,9 +8,7 @@ struct MetaStateTransitionData {
 };
 
 /// Base of the record stored with a context at its registration.
-struct MetaStateUserData {
-    virtual ~MetaStateUserData() = default;
-};
+struct MetaStateUserData {};
 
 /// Base of the services handed to every context.
 struct SharedMetastateContextVars {

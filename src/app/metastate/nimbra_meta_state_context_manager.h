@@ -19,7 +19,8 @@ public:
 
     /// Registers every context of the table that has a class.
     void Init();
-    bool RegisterContext(MetaStateContextType type, std::shared_ptr<NimbraMetaStateContext> context, NimbraInfo info);
+    /// False when the type is taken or has no row in the table.
+    bool RegisterContext(MetaStateContextType type, std::shared_ptr<NimbraMetaStateContext> context);
     void SetUIScreenManager(Ref<NimbraUIScreenManager> screenManager) { _screenManager = std::move(screenManager); }
     void SetSaveGameManager(Ref<SaveGameManager> saveStore) { _saveGameManager = std::move(saveStore); }
     NimbraSharedMetastateContextVars& GetSharedContextVars() const { return *_contextVars; }

@@ -1,0 +1,200 @@
+#include "app/metastate/nimbra_meta_state_context_manager.h"
+
+#include "app/analytics/event_dispatch.h"
+#include "app/core/loading_screen_transition_data.h"
+#include "app/core/scene_loader.h"
+#include "app/metastate/meta_state_context_manager.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "backend/save/save_game_manager.h"
+#include "platform/device.h"
+
+namespace Nimbra {
+
+/// What a switch into or out of one context involves.
+struct NimbraInfo : MetaStateUserData {
+    /// Loaded in this order, beside the game's own scene.
+    std::vector<std::string> scenes;
+    std::string activeScene;
+    /// Without one, the context sets its own.
+    std::optional<ScreenEnums> firstScreen;
+    std::string shadowSettingOverride;
+    bool showLoadingScreen = true;
+};
+
+namespace {
+
+using Type = MetaStateContextType;
+
+std::optional<NimbraInfo> InfoOf(Type type) {
+    using Screen = ScreenEnums;
+    switch (type) {
+    case Type::Frontend:
+        return NimbraInfo{.scenes = {"MetaState_Showroom"}, .activeScene = "MetaState_Showroom"};
+    case Type::Gameplay:
+        return NimbraInfo{.firstScreen = Screen::RACE};
+    case Type::Loopway:
+        return NimbraInfo{.scenes = {"MetaState_LoopwayWorld", "MetaState_Loopway"},
+                          .activeScene = "MetaState_LoopwayWorld",
+                          .firstScreen = Screen::LOOPWAY,
+                          .shadowSettingOverride = "LoopwayShadowOverrides"};
+    case Type::FreePlay:
+        return NimbraInfo{.scenes = {"MetaState_FreePlay", "MetaState_LoopwayFreeWorld"},
+                          .activeScene = "MetaState_LoopwayFreeWorld",
+                          .firstScreen = Screen::FREEPLAY,
+                          .shadowSettingOverride = "LoopwayShadowOverrides"};
+    case Type::SpeedTrap:
+        return NimbraInfo{.firstScreen = Screen::SPEEDTRAP};
+    case Type::Slingshot:
+        return NimbraInfo{.scenes = {"Slingshot"}, .activeScene = "Slingshot"};
+    case Type::PortalArcade:
+        return NimbraInfo{};
+    case Type::AR:
+        return NimbraInfo{
+            .scenes = {"MetaState_ARScene"}, .activeScene = "MetaState_ARScene", .firstScreen = Screen::AR};
+    case Type::AgileMode:
+        return NimbraInfo{.scenes = {"MetaState_AgileWorld", "MetaState_AgileMode"},
+                          .activeScene = "MetaState_AgileWorld",
+                          .firstScreen = Screen::AGILEMODE,
+                          .shadowSettingOverride = "AgileModeShadowOverrides"};
+    case Type::RaillexLapMode:
+        return NimbraInfo{.firstScreen = Screen::RAILLEX_LAPMODE_LAPSETUP};
+    case Type::RaillexBin:
+        return NimbraInfo{.scenes = {"MetaState_RaillexWorld", "MetaState_RaillexBuildModeScene"},
+                          .activeScene = "MetaState_RaillexWorld",
+                          .firstScreen = Screen::RAILLEX_BIN_CONFIGURATION_CHOICE,
+                          .shadowSettingOverride = "RaillexShadowOverrides"};
+    default:
+        return std::nullopt;
+    }
+}
+
+/// Filled before `main` and constant from then on.
+std::map<Type, ContextFactory>& ContextClasses() {
+    static std::map<Type, ContextFactory> classes;
+    return classes;
+}
+
+} // namespace
+
+bool RegisterContextClass(Type type, ContextFactory factory) {
+    return ContextClasses().emplace(type, factory).second;
+}
+
+struct NimbraMetaStateContextManager::Switcher : MetaStateContextManager<NimbraInfo, NimbraMetastateTransitionData> {};
+
+NimbraMetaStateContextManager::NimbraMetaStateContextManager()
+    : _contextVars(std::make_shared<NimbraSharedMetastateContextVars>()),
+      _metaStateContextManager(std::make_unique<Switcher>()) {}
+
+NimbraMetaStateContextManager::~NimbraMetaStateContextManager() = default;
+
+void NimbraMetaStateContextManager::Init() {
+    _metaStateContextManager->Init(
+        [this](const NimbraInfo& info, auto) { return BeforeEnterContext(info); },
+        [this](const NimbraInfo& info, auto) { return AfterEnterContext(info); },
+        [this](const NimbraInfo&, const NimbraInfo& next, auto data) { return BeforeExitContext(next, data); },
+        [this](const NimbraInfo& current, const NimbraInfo& next, auto) { return AfterExitContext(current, next); });
+    for (const auto& [type, create] : ContextClasses())
+        RegisterContext(type, create());
+}
+
+bool NimbraMetaStateContextManager::RegisterContext(Type type, std::shared_ptr<NimbraMetaStateContext> context) {
+    const std::optional<NimbraInfo> info = InfoOf(type);
+    if (!info || !_metaStateContextManager->RegisterContext(EnumName(type), std::move(context), *info))
+        return false;
+    _metaStateContextManager->SetSharedVars(_contextVars);
+    return true;
+}
+
+Ref<IMetastateContextGetter> NimbraMetaStateContextManager::GetContextGetter() const {
+    return _metaStateContextManager.get();
+}
+
+const std::string& NimbraMetaStateContextManager::GetCurrentContextType() const {
+    return _metaStateContextManager->GetCurrentContextType();
+}
+
+const std::string& NimbraMetaStateContextManager::GetPreviousContextType() const {
+    return _metaStateContextManager->GetPreviousContextType();
+}
+
+std::string NimbraMetaStateContextManager::GetCurrentGameModeSrting() const {
+    return IsCurrentContext(Type::PortalArcade) ? GetCurrentContext()->GetSecondaryIdentifier()
+                                                : GetCurrentContextType();
+}
+
+Ref<NimbraMetaStateContext> NimbraMetaStateContextManager::GetCurrentContext() const {
+    return _metaStateContextManager->GetCurrentMetastateContext().As<NimbraMetaStateContext>();
+}
+
+bool NimbraMetaStateContextManager::IsChangingContext() const {
+    return _metaStateContextManager->IsChangingContext();
+}
+
+bool NimbraMetaStateContextManager::CanEnterContext(Type type) const {
+    return _metaStateContextManager->CanEnterContext(EnumName(type));
+}
+
+bool NimbraMetaStateContextManager::EnterContext(Type type, std::shared_ptr<NimbraMetastateTransitionData> data,
+                                                 AsyncResult result) {
+    return _metaStateContextManager->EnterContext(EnumName(type), std::move(data), std::move(result));
+}
+
+void NimbraMetaStateContextManager::Update(float dt) {
+    _metaStateContextManager->Update(dt);
+}
+
+void NimbraMetaStateContextManager::LateTick(float dt) {
+    _metaStateContextManager->LateTick(dt);
+}
+
+Routine NimbraMetaStateContextManager::BeforeExitContext(NimbraInfo next,
+                                                         std::shared_ptr<NimbraMetastateTransitionData> data) {
+    if (!next.showLoadingScreen)
+        co_return;
+    if (_screenManager)
+        _screenManager->TransitionScreen(UIActions::SetScreen, ScreenEnums::LOADING_SCREEN,
+                                         data ? data->loadData : nullptr);
+    while (_screenManager && !_screenManager->CanDoAction(UIActions::SetScreen))
+        co_await NextFrame{};
+    _loadingScreenTimerStart = Time::Unscaled();
+}
+
+Routine NimbraMetaStateContextManager::AfterExitContext(NimbraInfo current, NimbraInfo /*next*/) {
+    if (_saveGameManager)
+        _saveGameManager->RequestSaveToServer();
+    for (const std::string& scene : current.scenes) {
+        if (Scenes::IsLoaded(scene))
+            co_await Scenes::UnloadAsync(scene);
+    }
+}
+
+Routine NimbraMetaStateContextManager::BeforeEnterContext(NimbraInfo info) {
+    for (const std::string& scene : info.scenes) {
+        co_await SceneLoader(scene, true, true);
+        if (scene == info.activeScene)
+            Scenes::SetActive(scene);
+    }
+    if (_screenManager)
+        _screenManager->SetCurrentContext(GetCurrentContext());
+}
+
+Routine NimbraMetaStateContextManager::AfterEnterContext(NimbraInfo info) {
+    if (auto* analytics = Analytics()) {
+        const auto previous = _metaStateContextManager->GetContext<NimbraMetaStateContext>(GetPreviousContextType());
+        analytics->PostContextEvent(previous.Get(), GetCurrentContextType(), *GetCurrentContext());
+    }
+    if (info.firstScreen) {
+        while (Time::Unscaled() - _loadingScreenTimerStart < MinimumLoadingScreenTime)
+            co_await NextFrame{};
+        if (_screenManager)
+            _screenManager->TransitionScreen(UIActions::SetScreen, *info.firstScreen);
+    }
+
+    using enum Platform::SleepTimeout;
+    Service<Platform::Device>().SetSleepTimeout(IsCurrentContext(Type::Frontend) ? SystemSetting : NeverSleep);
+    if (auto* analytics = Analytics())
+        analytics->PostMemoryUsageEvent(Format("'{0}' Loaded", GetCurrentContextType()));
+}
+
+} // namespace Nimbra

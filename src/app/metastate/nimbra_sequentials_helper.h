@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/metastate/meta_state_context_type.h"
+#include "app/metastate/screen_sequence.h"
+
+namespace Nimbra {
+class CarFactory;
+class NimbraUIScreenManager;
+} // namespace Nimbra
+
+/// Builds the game's screen sequences. The caller adds an end screen or a switch, and starts the sequence.
+namespace Nimbra::NimbraSequentialsHelper {
+
+using Stack = NimbraSequentialScreenTransitionData::Stack;
+using Screens = Ref<NimbraUIScreenManager>;
+
+/// Asks for the portal unless it is connected, and has the screens, if given, listen for firmware updates.
+void PushPesterScreen(Stack& stack, Screens screens);
+/// For a player who has no physical car.
+void PushCarScanFTUEScreen(Stack& stack);
+/// When content needs an update.
+void PushCMSScreen(Stack& stack);
+
+ScreenSequence CreateLoopwayPreGameSequence(const std::string& raceId, Screens screens, bool skipCarSelect);
+ScreenSequence CreateLoopwayPhysicalPlaySelectSequence();
+ScreenSequence CreateFreePlayPhysicalPlaySelectSequence(Screens screens);
+ScreenSequence CreateAgileModePhysicalPlaySelectSequence(Screens screens);
+ScreenSequence CreateSlingshotSequence(MiniGames game, Screens screens);
+ScreenSequence CreateHoopsSequence(MiniGames game, Screens screens);
+ScreenSequence CreateSpeederSequence(MiniGames game, Screens screens);
+ScreenSequence CreateReactorSequence(MiniGames game, Screens screens);
+ScreenSequence CreateRaceModeSequence(Screens screens);
+ScreenSequence CreateCMSSequence(ScreenEnums target);
+
+/// Shows the pending notifications, and takes them all but the unlocked cars, which their ceremony takes.
+ScreenSequence CreateRewardsSequence(MetaStateContextType returningFrom, Ref<CarFactory> carFactory,
+                                     bool validateReplaceUserCar = false);
+
+} // namespace Nimbra::NimbraSequentialsHelper
