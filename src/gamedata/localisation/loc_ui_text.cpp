@@ -17,7 +17,7 @@ void LocUIText::Bind(Fields& fields) {
 void LocUIText::OnAwake() {
     _text = GetComponent<Text>();
     LocalisationManager::Instance().OnLanguageChanged.Add(this, &LocUIText::LanguageChanged);
-    if (_replaceOnActivate)
+    if (_replaceOnActivate && !_locKey.empty())
         LanguageChanged();
 }
 
