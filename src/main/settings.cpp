@@ -1,5 +1,6 @@
 #include "main/settings.h"
 
+#include "platform/encoding.h"
 #include "platform/files.h"
 
 namespace Main {
@@ -18,6 +19,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
 
 void Settings::Bind(Fields& fields) {
     fields.Optional("window", window);
+    fields.Optional("devices", devices);
     fields.Optional("analytics", analytics);
 }
 
@@ -32,6 +34,18 @@ void Settings::Window::Bind(Fields& fields) {
     fields.Optional("fullScreen", fullScreen);
     if (width < 320 || height < 180 || width > 16384 || height > 16384)
         throw LoadError("the size must lie between 320x180 and 16384x16384");
+}
+
+void Settings::Devices::Bind(Fields& fields) {
+    std::string key;
+    fields.Optional("updateHost", updateHost);
+    fields.Optional("updatePort", updatePort);
+    fields.Optional("manufacturingPublicKey", key);
+    manufacturingPublicKey = Platform::FromHex(key).value_or(Bytes());
+    if (!key.empty() && manufacturingPublicKey.size() != 64)
+        throw LoadError("manufacturingPublicKey must be 128 hexadecimal digits");
+    if (updatePort < 1 || updatePort > 65535)
+        throw LoadError("updatePort must lie between 1 and 65535");
 }
 
 } // namespace Main

@@ -24,11 +24,22 @@ struct Settings {
         std::string writeKey;
     };
 
+    struct Devices {
+        void Bind(Engine::Fields& fields);
+
+        /// The service that publishes firmware and content.
+        std::string updateHost;
+        int updatePort = 700;
+        /// Written as 128 hexadecimal digits. Without it, the simulated toys' maker is trusted.
+        std::vector<uint8_t> manufacturingPublicKey;
+    };
+
     /// Throws `Engine::LoadError`, naming the file.
     static Settings Load(const std::filesystem::path& file);
     void Bind(Engine::Fields& fields);
 
     Window window;
+    Devices devices;
     Analytics analytics;
 };
 
