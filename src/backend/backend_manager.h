@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/server/backend_result.h"
+#include "platform/game_server_client.h"
 
 #include <filesystem>
 
@@ -26,8 +27,6 @@ public:
 
     static constexpr int DefaultTimeoutMillis = 50000;
 
-    /// The newest one is the game's.
-    BackendManager();
     /// Absent before the root component exists.
     static Ref<BackendManager> Instance();
 
@@ -66,6 +65,8 @@ public:
     Event<BackendEvents, const BackendResult&> OnRequestFailure;
 
 private:
+    Routine AwaitReply(BackendEvents kind, Platform::GameServerTask<std::string> call,
+                       std::shared_ptr<BackendResult> result);
     void Complete(BackendResult& result, BackendResponse response);
     void DisconnectIfRefused(BackendEvents kind, const BackendResult& result);
     void SetServerTime(const ServerStateUpdate& update);
@@ -77,6 +78,7 @@ private:
     ConnectionStates _connectionState = ConnectionStates::Unknown;
     std::optional<RoutineHandle> _monitor;
     RoutineHandle _reconnect;
+    RoutineHost _replies;
     int64_t _previousServerTimeUpdate = 0;
     double _previousRealTimeSinceStartup = 0;
 };

@@ -20,12 +20,32 @@ Settings Settings::Load(const std::filesystem::path& file) {
 void Settings::Bind(Fields& fields) {
     fields.Optional("window", window);
     fields.Optional("devices", devices);
+    fields.Optional("gameServer", gameServer);
+    fields.Optional("accounts", accounts);
     fields.Optional("analytics", analytics);
 }
 
 void Settings::Analytics::Bind(Fields& fields) {
     fields.Optional("endpoint", endpoint);
     fields.Optional("writeKey", writeKey);
+}
+
+void Settings::GameServer::Bind(Fields& fields) {
+    fields.Optional("host", host);
+    fields.Optional("port", port);
+    fields.Optional("serverKey", serverKey);
+    if (port < 1 || port > 65535)
+        throw LoadError("the port must lie between 1 and 65535");
+}
+
+void Settings::Accounts::Bind(Fields& fields) {
+    fields.Optional("tenantUrl", tenantUrl);
+    fields.Optional("platformUrl", platformUrl);
+    fields.Optional("tenantClientId", oauthClientId);
+    fields.Optional("platformClientId", KoloOAuthClientId);
+    fields.Optional("supportUrl", supportUrl);
+    if (tenantUrl.empty() != platformUrl.empty())
+        throw LoadError("tenantUrl and platformUrl go together");
 }
 
 void Settings::Window::Bind(Fields& fields) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "backend/accounts/account_settings.h"
 #include "engine/data/fields.h"
+#include "platform/game_server_client.h"
 
 #include <filesystem>
 
@@ -34,12 +36,22 @@ struct Settings {
         std::vector<uint8_t> manufacturingPublicKey;
     };
 
+    struct GameServer : Platform::GameServerAddress {
+        void Bind(Engine::Fields& fields);
+    };
+
+    struct Accounts : Nimbra::AccountSettings {
+        void Bind(Engine::Fields& fields);
+    };
+
     /// Throws `Engine::LoadError`, naming the file.
     static Settings Load(const std::filesystem::path& file);
     void Bind(Engine::Fields& fields);
 
     Window window;
     Devices devices;
+    GameServer gameServer;
+    Accounts accounts;
     Analytics analytics;
 };
 

@@ -30,6 +30,8 @@ public:
 
     bool KeepWaiting() const { return !isDone; }
     bool IsHttpError() const { return !isNetworkError && status >= 400; }
+    /// The server said no, and would say so again; a time-out, a rate limit or a server error may pass.
+    bool WasRefused() const { return IsHttpError() && status < 500 && status != 408 && status != 429; }
     bool Succeeded() const { return isDone && !isNetworkError && !IsHttpError(); }
 
     bool isDone = false;

@@ -44,6 +44,9 @@ struct WebRequest {
 /// What the two account managers share: web requests with retries, and a login page in the browser with PKCE.
 class AccountClient : public Object {
 public:
+    /// The preference in which a login leaves the former player id for the next boot's analytics.
+    static constexpr const char* PreviousPlayerIdKey = "VuidChange";
+
     AccountRequests ActiveRequest() const { return _activeRequest; }
     /// 0 to 1; 0 when no request is running.
     float DownloadProgress() const;
@@ -67,6 +70,8 @@ protected:
     void SetActiveRequest(AccountRequests kind);
     /// Three attempts with a growing time-out. The caller keeps the request until this has ended.
     Routine SendWebRequest(WebRequest* request);
+    Routine ShowWebRequestError(const WebRequest& request) const;
+    virtual std::string FailureMessage(const WebRequest& request) const { return request.Request->error; }
     /// Whether it succeeded; if not, nothing is active any more.
     bool ValidateWebRequest(const WebRequest& request);
     static Platform::HttpRequest CreateKoloIdentityWebRequest(std::string_view service, std::string_view method,
@@ -87,7 +92,6 @@ protected:
 
 private:
     Routine EvaluateLogin(std::string state);
-    virtual std::string FailureMessage(const WebRequest& request) const { return request.Request->error; }
 
     AccountRequests _loginKind;
     double _abandonSeconds;

@@ -5,7 +5,6 @@
 
 namespace Nimbra {
 
-struct BootResponse;
 struct RequestSetup;
 struct ServerSetupResponse;
 
@@ -38,10 +37,10 @@ public:
 private:
     Routine ConnectToNakama();
     Routine ConnectRegistered();
-    Routine OpenRegisteredSession(bool* refused);
+    Routine OpenRegisteredSession();
     Routine UpgradeGuest(bool* declined);
+    void TakePlayerId();
     Routine WaitForBootRequest(BackendManagerBootParams* output);
-    Routine ReportBootReply(const BootResponse* reply);
 
     RequestSetup MakeSetupRequest() const;
     Routine MigratePlayer();
@@ -58,6 +57,7 @@ private:
     Routine RefreshTokens(std::string baseUrl, std::string clientId, std::string refreshToken,
                           std::optional<OAuthResponse>* tokens);
     Routine AttemptRelogin();
+    void ForgetTenantLogin();
     void OrphanAccount();
     Routine RetrieveGameSparksPlayerId();
     Routine MigrateChildToGuest();

@@ -35,8 +35,8 @@ private:
 
     SyncStatus _syncStatus = SyncStatus::UpToDate;
     std::shared_ptr<BackendResult> _mostRecentSyncRequestResult;
-    /// When the last request left or, before the first, when that one may.
-    std::optional<DateTime> _requestTime;
+    /// The real time at which the last request left or, before the first, at which that one may.
+    std::optional<double> _requestTime;
     float _backOffTime = 0;
     UserSettings _userSettings{};
     bool _cachedUserSetting = false;

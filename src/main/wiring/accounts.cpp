@@ -1,7 +1,32 @@
 #include "main/wiring/wiring.h"
+#include "platform/qt/qt_web_socket.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/login/login_service.h"
 
 namespace Main {
+using namespace Engine;
 
-void WireAccounts(const LaunchConfig&) {}
+void WireAccounts(const LaunchConfig& config) {
+    auto& sandbox = Service<Sandbox::ServerThread>();
+
+    Platform::GameServerAddress address = config.settings.gameServer;
+    if (address.host.empty()) {
+        Provide(sandbox.Start<Sandbox::GameServer>(address.serverKey, Resources::LoadBytes("Definitions").value()));
+        address.host = "127.0.0.1";
+        address.port = sandbox.Port();
+    }
+    Provide(Platform::MakeQtWebSocketClient());
+    Provide(std::make_shared<Platform::GameServerClient>(address));
+
+    Nimbra::AccountSettings accounts = config.settings.accounts;
+    if (accounts.tenantUrl.empty()) {
+        const auto& login = Provide(sandbox.Start<Sandbox::LoginService>(accounts));
+        accounts.tenantUrl = login.TenantUrl();
+        accounts.platformUrl = login.PlatformUrl();
+        if (accounts.supportUrl.empty())
+            accounts.supportUrl = login.SupportUrl();
+    }
+    Provide(std::make_shared<Nimbra::AccountSettings>(accounts));
+}
 
 } // namespace Main
