@@ -17,22 +17,14 @@ PixelOverlay {
             size: Theme.sizeTiny
             centered: true
         }
-        Button {
+        CameraButton {
             id: prevCam
             y: 40
-            width: 100
-            height: 100
-            size: Theme.sizeTiny
-            secondary: true
         }
-        Button {
+        CameraButton {
             id: nextCam
             x: 100
             y: 40
-            width: 100
-            height: 100
-            size: Theme.sizeTiny
-            secondary: true
         }
     }
 }

@@ -8,7 +8,7 @@ namespace Nimbra {
 
 void AnalyticsManager::EventDispatch::Record(AnalyticsEvent event) {
     const Ref<AccountManager> accounts = ApplicationBehaviour::AccountManager();
-    const Ref<BackendManager> backend = BackendManager::Instance();
+    const Ref<BackendManager> backend = ApplicationBehaviour::BackendManager();
     const bool signedIn = accounts && !accounts->PlayerId().empty();
 
     event.columns["vuid"] = signedIn ? accounts->PlayerId() : AnalyticsEvent::FallbackValue;

@@ -34,7 +34,7 @@ void DebugCameraSwitcher::Bind(Fields& fields) {
 void DebugCameraSwitcher::OnEnable() {
     const Ref<SceneObject> box = ShowOverlay("CameraSwitcher")->FindChild("box");
     const auto setUpButton = [&](const char* name, const char* caption, int step) {
-        box->FindChild(name)->GetComponent<Text>()->SetText(caption);
+        box->FindChild(name)->GetComponentInChildren<Text>()->SetText(caption);
         box->FindChild(name)->GetComponent<Button>()->OnClick.Add(this, [this, step] { Advance(step); });
     };
     setUpButton("prevCam", "Prev Cam", -1);
