@@ -53,7 +53,7 @@ std::filesystem::path GameInstance::ShareFolder() {
 }
 
 void GameInstance::Boot() {
-    Scenes::Load("Bootup", LoadMode::Replace);
+    Scenes::Load("ExpansionGate", LoadMode::Replace);
 }
 
 void GameInstance::RunUntilQuit() {
