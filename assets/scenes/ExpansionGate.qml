@@ -1,0 +1,13 @@
+import QtQuick
+import Engine
+
+Item {
+    objectName: "ExpansionGate"
+
+    Behaviour {
+        type: "OBBGate"
+        fields: ({
+                "_nextScene": "Bootup"
+            })
+    }
+}
