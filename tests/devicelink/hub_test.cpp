@@ -1,8 +1,13 @@
+#include "app/analytics/analytics_manager.h"
 #include "app/core/keys.h"
+#include "backend/server/state_update.h"
 #include "devicelink/sdk/file_finder.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
 #include "hub_fixture.h"
 #include "loopway/loopway_piece.h"
 #include "platform/files.h"
+#include "sandbox/analytics_sink.h"
 
 namespace Testing {
 namespace {
@@ -94,8 +99,8 @@ TEST_F(HubTest, PutsACarFromThePortalOnTheBlackboardAndReportsItsRun) {
     EXPECT_LT(log->events.back().timeStamp, 100u);
 }
 
-TEST_F(HubTest, CachesRunsThatWereMadeWithoutTheApp) {
-    const CarTag tag = CarTag::Of(Apn);
+TEST_F(HubTest, OffersRunsMadeWithoutTheAppOnlyForCarsOfThePlayer) {
+    const CarTag tag = CarTag::OfCatalogue(Nimbra::Catalogue()).at(0);
     Toys().portal.DriveThrough(tag, 3);
     StepSeconds(2.5);
     Toys().portal.DriveThrough(tag, 1);
@@ -105,6 +110,32 @@ TEST_F(HubTest, CachesRunsThatWereMadeWithoutTheApp) {
     EXPECT_THAT(log->Names(), ElementsAre("carOnPortal", "offlineDataReceived"));
     EXPECT_THAT(hub->CachedOfflineRaceSessions,
                 ElementsAre(Pair("0x" + log->events[0].id, ElementsAre(FieldsAre(3, 3, 2)))));
+    EXPECT_FALSE(hub->HasOfflineDataToShow());
+
+    Nimbra::ServerStateUpdate state;
+    state.sessionCarsUpdate.cars = {{.id = "mine", .uid = log->events[0].id, .apn = tag.apn, .level = 1, .rank = 1}};
+    Nimbra::PlayerInventory::SyncInventory(state);
+    EXPECT_TRUE(hub->HasOfflineDataToShow());
+    hub->RemoveOfflineData("0x" + log->events[0].id);
+    EXPECT_FALSE(hub->HasOfflineDataToShow());
+}
+
+TEST_F(HubTest, RecordsEachConnectionOnceWithItsBatteryLevel) {
+    Nimbra::AnalyticsManager analytics;
+    analytics.Init();
+    Toys().portal.SetBattery(0.5f, false);
+    Toys().trackSet.SetBoosterAttached(true);
+    Connect();
+    StepSeconds(6);
+    Toys().portal.SetPowered(false);
+    Settle();
+    analytics.Update();
+
+    const auto record = [](const char* onOrOff) {
+        return IsSupersetOf({Pair("onoroff", onOrOff), Pair("batterystatus", "0.5"), Pair("boosterconnected", "1")});
+    };
+    EXPECT_THAT(Service<Sandbox::AnalyticsSink>().Records("portalconnect"), ElementsAre(record("1"), record("0")));
+    EXPECT_THAT(Service<Sandbox::AnalyticsSink>().Records("boosterconnect"), SizeIs(1));
 }
 
 TEST_F(HubTest, FollowsTheTrackLayoutWithoutTheBooster) {

@@ -22,6 +22,7 @@
 #include "backend/save/save_game_manager.h"
 #include "content/assets/asset_manager_context.h"
 #include "content/cms/dynamic_asset_manager.h"
+#include "devicelink/sdk/ble.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
@@ -178,6 +179,7 @@ void ApplicationBehaviour::OnApplicationFocus(bool focused) {
 }
 
 void ApplicationBehaviour::OnApplicationPause(bool paused) {
+    Kolo::Ble::OnAppPauseChanged(paused);
     if (paused)
         SaveToServer();
 }
