@@ -8,6 +8,7 @@ Item {
     property bool toggle: false
     property bool checked: false
     property real pressedScale: 0.96
+    property alias hitShape: area.containmentMask
     readonly property bool down: area.pressed && area.containsMouse && interactable
     readonly property bool hovered: area.containsMouse && interactable
 

@@ -10,6 +10,7 @@ Item {
     property bool horizontal: true
     property bool vertical: !horizontal
     property bool frozen: false
+    property bool draggable: true
     property bool showsThumb: true
     readonly property bool dragging: area.drag.active
     readonly property real travelX: horizontal && content ? Math.max(0, content.width - width) : 0
@@ -23,7 +24,7 @@ Item {
         MouseArea {
             id: area
             anchors.fill: parent
-            drag.target: view.frozen ? null : view.content
+            drag.target: view.frozen || !view.draggable ? null : view.content
             drag.filterChildren: true
             drag.smoothed: false
             drag.axis: (view.travelX > 0 ? Drag.XAxis : 0) | (view.travelY > 0 ? Drag.YAxis : 0)
@@ -33,7 +34,7 @@ Item {
             drag.maximumY: 0
             onWheel: wheel => {
                 const step = 1.5 * (wheel.angleDelta.y + wheel.angleDelta.x);
-                wheel.accepted = !view.frozen && view.travelX + view.travelY > 0;
+                wheel.accepted = !view.frozen && view.draggable && view.travelX + view.travelY > 0;
                 if (!wheel.accepted)
                     return;
                 if (view.travelY > 0)

@@ -31,8 +31,7 @@ protected:
     void AllowInputOnScreenAndTopBar(bool allow);
     /// Holds until the next screen starts activating.
     void SetupTopBarState(TopBarState state) { _topBar->SetupTopBarMode(state); }
-    /// An action stays installed until it is replaced, and does nothing once this controller is gone. An empty one
-    /// restores the bar's own.
+    /// An action stays installed until it is replaced or this controller is gone. An empty one restores the bar's own.
     void SetBackFunction(std::function<void()> action);
     void SetShopFunction(std::function<void()> action);
     void SetHCFunction(std::function<void()> action);
@@ -40,9 +39,6 @@ protected:
 
     Ref<ITopBar> _topBar;
     Ref<NimbraMetaStateContext> _context;
-
-private:
-    std::function<void()> WhileAlive(std::function<void()> action) const;
 };
 
 /// Base of the game's screens, by their view and the play context that they run in.

@@ -12,6 +12,7 @@ class UIDefinition;
 class UIScreenManager;
 class UIScreenViewManagerBehaviour;
 struct NimbraSharedUIVars;
+struct QXKitEvent;
 
 enum class UILayer { Background, Default, TopBar, Modal, Debug };
 
@@ -47,7 +48,7 @@ public:
 
     /// Goes ahead even while a layer is busy, and records nothing for the back button; screens ask their context.
     void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data = {}) override;
-    /// The result completes when the new screen is initialised.
+    /// The result, which must be given, completes when the new screen is initialised.
     void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data,
                           std::shared_ptr<ScreenResult> result);
 
@@ -61,8 +62,9 @@ private:
     void OnActivate(int layer, IUIScreenController& controller);
     void OnActivated(int layer, IUIScreenController& controller);
     void SetTopBarInput(bool enabled);
-    void OnUpdateRequired();
-    Routine PromptForUpdate();
+    Routine FreeTopBarOnFailure(std::shared_ptr<ScreenResult> result);
+    void OnUpdateRequired(const QXKitEvent& event);
+    Routine PromptForUpdate(bool forPortal);
 
     std::shared_ptr<UIDefinition> _uiDefinition;
     std::unique_ptr<UIScreenManager> _uiScreenManager;
@@ -74,7 +76,6 @@ private:
     Ref<NimbraMetaStateContext> _metaStateContext;
     std::string _currentScreenID;
     bool _initialised = false;
-    bool _listensToOTAUpdates = false;
 
     DateTime _previousScreenChangeFinishedTime;
     DateTime _screenChangeStartTime;

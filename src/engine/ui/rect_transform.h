@@ -29,6 +29,7 @@ public:
     void SetSizeDelta(Vec2 sizeDelta) { Place(AnchoredPosition(), sizeDelta); }
     Vec2 Size() const { return Visual().Size(); }
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
+    void SetWidth(float width) { SetSize({width, Size().y}); }
 
     /// Of the pivot, in window pixels.
     Vec2 ScreenPosition() const;

@@ -18,6 +18,8 @@ public:
     void SetVerticalPosition(float position);
 
     bool IsDragging() const { return Read<bool>("dragging"); }
+    /// Keeps the player from moving the content, whether or not the view is enabled.
+    void SetDraggable(bool draggable) { Write("draggable", draggable); }
     /// In layout units a second.
     Vec2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = {}; }

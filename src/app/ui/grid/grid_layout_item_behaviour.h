@@ -31,17 +31,22 @@ private:
     bool _visibleAndEnabled = true;
 };
 
-/// A card that shows one record. `Record` is whatever its lists hold, such as `std::shared_ptr<CarData>`.
+/// A card that shows one record. `Record` is whatever its lists hold, such as `CarData` or a `std::shared_ptr`.
 template <class Record>
 class RepresentationViewBehaviour : public GridLayoutItemBehaviour {
 public:
-    const Record& Data() const { return _data; }
+    bool HasData() const { return _data.has_value(); }
+    /// Throws until a record has been set.
+    const Record& Data() const { return _data.value(); }
     /// A derived card calls this, then shows the record.
     virtual void SetData(Record data) { _data = std::move(data); }
-    void Refresh() { SetData(_data); }
+    void Refresh() {
+        if (_data)
+            SetData(*_data);
+    }
 
-protected:
-    Record _data{};
+private:
+    std::optional<Record> _data;
 };
 
 } // namespace Nimbra

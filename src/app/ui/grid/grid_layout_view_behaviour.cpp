@@ -13,6 +13,7 @@ void GridLayoutViewBehaviour::Bind(Fields& fields) {
     fields.Optional("_itemDimensions", _itemDimensions);
     fields.Optional("_spacingDimensions", _spacingDimensions);
     fields.Optional("PaddingDimensions", PaddingDimensions);
+    fields.Optional("_endPadding", _endPadding);
     fields.Required("_viewRectTransform", _viewRectTransform);
     fields.Required("_contentRectTransform", _contentRectTransform);
     fields.Required("_ItemTemplate", _ItemTemplate);
@@ -65,7 +66,8 @@ void GridLayoutViewBehaviour::Measure() {
     Vec2 cells;
     cells[across] = static_cast<float>(_itemsPerLine);
     cells[along] = static_cast<float>((_activeItemCount + _itemsPerLine - 1) / _itemsPerLine);
-    _contentRectTransform->SetSize(glm::max(cells * Step() - _spacingDimensions, Vec2(0)) + PaddingDimensions);
+    _contentRectTransform->SetSize(glm::max(cells * Step() - _spacingDimensions, Vec2(0)) + PaddingDimensions +
+                                   _endPadding);
 
     const int linesInView = std::max(Math::TruncateToInt(_viewSize[along] / Step()[along]), 1) + 2;
     const int needed = std::min(_activeItemCount, (linesInView + 2 * _precacheCount) * _itemsPerLine);

@@ -67,6 +67,8 @@ private:
     bool _fillByRows = true;
     Vec2 _itemDimensions{100, 100};
     Vec2 _spacingDimensions{10, 10};
+    /// Room after the last card.
+    Vec2 _endPadding{0};
     Ref<RectTransform> _viewRectTransform;
     Ref<RectTransform> _contentRectTransform;
     std::shared_ptr<Template> _ItemTemplate;

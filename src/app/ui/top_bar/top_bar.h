@@ -9,8 +9,6 @@ class Animator;
 
 namespace Nimbra {
 
-class DriverLevelViewBehaviour;
-class MissionButtonController;
 class NimbraMetaStateContext;
 
 class TopBarViewBehaviour : public UIScreenViewBehaviour {
@@ -34,8 +32,6 @@ public:
     std::vector<ButtonCanvasGroup> ButtonCanvasGroups;
     Ref<Text> SoftCurrency;
     Ref<Text> HardCurrency;
-    Ref<DriverLevelViewBehaviour> DriverLevel;
-    Ref<MissionButtonController> MissionButton;
 
 private:
     Ref<SceneObject> _backButtonRoot;
@@ -44,16 +40,16 @@ private:
 /// The strip of buttons above the screens: which of them show, and where they lead.
 class TopBarController : public UIScreenController<TopBarViewBehaviour>, public ITopBar {
 public:
-    void OverrideBackButtonFunction(std::function<void()> action) override {
+    void OverrideBackButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::Back] = std::move(action);
     }
-    void OverrideShopButtonFunction(std::function<void()> action) override {
+    void OverrideShopButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::Shop] = std::move(action);
     }
-    void OverrideHCButtonFunction(std::function<void()> action) override {
+    void OverrideHCButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::HardCurrency] = std::move(action);
     }
-    void OverrideSCButtonFunction(std::function<void()> action) override {
+    void OverrideSCButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::SoftCurrency] = std::move(action);
     }
     void AllowInputOnTopBar(bool allow) override;
@@ -78,27 +74,26 @@ private:
     void OnInitView() override;
     void OnApplicationInitialised();
     void RefreshInventory();
-    void RefreshMissionsButton();
     void RefreshDriverLevelButton();
     void RestrictForOnboarding();
+    void SetShopAttracting(bool attracting);
     const TopBarViewBehaviour::ButtonCanvasGroup* GetButtonCanvasGroup(TopBarButton kind) const;
     bool IsBackButtonOn() const;
 
     void OnPressed(TopBarButton kind);
     void GoHome();
-    void Scan();
+    void StartScan();
+    bool IsInFrontend() const;
     void OpenShop(int section);
     void OpenBarScreen(ScreenEnums screen);
     Ref<IUIScreenController> Caller() const;
     void RememberOpened(ScreenEnums screen);
-    void OnBackOut();
-    void OnTransition(UIActions action, const UIScreenIdentifier& screen, const UITransitionDataPtr& data);
     void ForgetOpened();
 
     TopBarState _tbState = TopBarState::Off;
     Ref<NimbraMetaStateContext> _currentContext;
     Ref<IUIScreenController> _currentScreen;
-    OrderedMap<TopBarButton, std::function<void()>> _overrides;
+    OrderedMap<TopBarButton, TopBarOverride> _overrides;
     /// The screen that the bar itself opened. While there is one, its other screens open without history, so that
     /// going back from any of them returns to where the player was.
     std::optional<UIScreenIdentifier> _topBarScreenPushed;

@@ -1,0 +1,19 @@
+import QtQuick
+import Engine
+import Kit
+
+// A full-screen ground lit from two corners, with a moving motif: "floor", "rays", "flag" or "blueprint".
+ShaderEffect {
+    property color skyColor: Theme.night
+    property color groundColor: Theme.ground
+    property color leftColor: Theme.teal
+    property color rightColor: Theme.magenta
+    property string motif: "floor"
+    readonly property real motifIndex: ["floor", "rays", "flag", "blueprint"].indexOf(motif)
+    readonly property real aspect: width / Math.max(height, 1)
+    readonly property real lean: Theme.slant
+    readonly property real time: visible ? Game.time : 0
+
+    anchors.fill: parent
+    fragmentShader: Game.shader("backdrop")
+}

@@ -1,0 +1,137 @@
+import QtQuick
+import Engine
+import Kit
+import "../backgrounds"
+
+// What lies behind the screens. Each child's name is the `_backgroundTag` that asks for it.
+Screen {
+    id: screen
+    fades: false
+    showSeconds: 0
+
+    component Entry: Item {
+        property bool transparent: false
+
+        anchors.fill: parent
+
+        Behaviour {
+            type: "CanvasGroup"
+        }
+    }
+
+    // Keeps the 3D scene from flashing through while one opaque background fades into another.
+    Rectangle {
+        anchors.fill: parent
+        visible: !transparentEntry.visible && entries.visibleChildren.length > 1
+        color: Theme.ground
+    }
+    Item {
+        id: entries
+        anchors.fill: parent
+
+        Entry {
+            id: transparentEntry
+            objectName: "Transparent"
+            transparent: true
+        }
+        Entry {
+            objectName: "Default"
+            Backdrop {
+            }
+        }
+        Entry {
+            objectName: "City"
+            Picture {
+                anchors.fill: parent
+                sprite: "ui/art/brand/night_city"
+                fillMode: Image.PreserveAspectCrop
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.alpha(Theme.night, 0.5)
+            }
+        }
+        Entry {
+            objectName: "Garage"
+            Backdrop {
+                leftColor: Theme.blue
+                rightColor: Theme.teal
+            }
+        }
+        Entry {
+            objectName: "Missions"
+            Backdrop {
+                motif: "flag"
+                leftColor: Theme.violet
+                rightColor: Theme.blue
+            }
+        }
+        Entry {
+            objectName: "Store"
+            Backdrop {
+                motif: "flag"
+                leftColor: Theme.magenta
+                rightColor: Theme.violet
+            }
+        }
+        Entry {
+            objectName: "Rewards"
+            Backdrop {
+                motif: "rays"
+                leftColor: Theme.violet
+                rightColor: Theme.magenta
+            }
+        }
+        Entry {
+            objectName: "Physical"
+            Backdrop {
+                motif: "blueprint"
+                leftColor: Theme.blue
+                rightColor: Theme.teal
+                groundColor: Theme.panel
+            }
+        }
+        Entry {
+            objectName: "Custom"
+            Backdrop {
+                motif: "rays"
+                skyColor: Qt.tint(Theme.night, Theme.alpha(customBase.color, 0.3))
+                groundColor: Qt.tint(Theme.night, Theme.alpha(customBase.color, 0.55))
+                leftColor: Qt.darker(customDots.color, 1.5)
+                rightColor: leftColor
+            }
+            // These two only carry the colours that code sets.
+            Slant {
+                id: customBase
+                drawn: false
+            }
+            Slant {
+                id: customDots
+                drawn: false
+            }
+            Picture {
+                id: customPattern
+                anchors.right: parent.right
+                anchors.rightMargin: -120
+                anchors.verticalCenter: parent.verticalCenter
+                width: 1000
+                height: 1000
+                opacity: 0.2
+            }
+        }
+    }
+    Behaviour {
+        type: "UIBackgroundBehaviour"
+        fields: ({
+                "CustomBaseImage": customBase,
+                "CustomDotsImage": customDots,
+                "CustomPatternImage": customPattern,
+                "_backgrounds": Array.from(entries.children, entry => ({
+                                "Tag": entry.objectName,
+                                "RootTransform": entry,
+                                "CanvasGroup": entry,
+                                "HasTransparency": entry.transparent
+                            }))
+            })
+    }
+}

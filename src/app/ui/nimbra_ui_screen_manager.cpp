@@ -1,0 +1,210 @@
+#include "app/ui/nimbra_ui_screen_manager.h"
+
+#include "app/analytics/event_dispatch.h"
+#include "app/core/routine_runner.h"
+#include "app/metastate/nimbra_meta_state_context.h"
+#include "app/native/permission_prompt.h"
+#include "app/ui/message_box/message_box.h"
+#include "app/ui/nimbra_ui_screen_controller.h"
+#include "app/ui/top_bar/top_bar.h"
+#include "app/ui/ui_background.h"
+#include "app/ui/ui_definition.h"
+#include "app/ui/ui_screen_manager.h"
+#include "app/ui/ui_screen_view_manager_behaviour.h"
+#include "backend/features/feature_toggle_service.h"
+#include "engine/ui/canvas.h"
+
+namespace Nimbra {
+namespace {
+
+constexpr std::string_view UIDefinitionsPath = "UI/UIDefinition";
+constexpr std::string_view MessageBoxPath = "UI/FirstPassPrefabs/Common/MessageBox";
+
+constexpr int BackgroundLayer = static_cast<int>(UILayer::Background);
+constexpr int ScreenLayer = static_cast<int>(UILayer::Default);
+constexpr int TopBarLayer = static_cast<int>(UILayer::TopBar);
+constexpr int ModalLayer = static_cast<int>(UILayer::Modal);
+constexpr int LayerCount = static_cast<int>(UILayer::Debug) + 1;
+
+} // namespace
+
+NimbraUIScreenManager::NimbraUIScreenManager() = default;
+NimbraUIScreenManager::~NimbraUIScreenManager() = default;
+
+Routine NimbraUIScreenManager::Initialize(Ref<UIScreenViewManagerBehaviour> root,
+                                          std::shared_ptr<NimbraSharedUIVars> sharedVars) {
+    const auto definition = root ? Resources::Load<UIDefinition>(UIDefinitionsPath) : nullptr;
+    if (!definition)
+        co_return;
+    _screensCanvasGroup = root->ScreensContainer->GetComponent<CanvasGroup>();
+    _sharedUIVars = std::move(sharedVars);
+    _uiDefinition = std::make_shared<UIDefinition>(*definition);
+    _uiScreenManager = std::make_unique<UIScreenManager>();
+    _uiScreenManager->Init(LayerCount, root->ScreensContainer, _uiDefinition, this, _sharedUIVars);
+    _uiScreenManager->LayerShouldKeepPopped(ScreenLayer, true);
+    _previousScreenChangeFinishedTime = Time::UtcNow();
+    co_await CreateMessageBox(root->RootCanvas);
+}
+
+Routine NimbraUIScreenManager::CreateMessageBox(Ref<SceneObject> parent) {
+    const auto source = Resources::Load<Template>(MessageBoxPath);
+    const auto view = source ? Instantiate(source, parent)->GetComponent<MessageBoxViewBehaviour>() : nullptr;
+    if (!view)
+        co_return;
+    _messageBoxController = std::static_pointer_cast<MessageBoxController>(view->CreateScreenController());
+    const AsyncResult result = NewResult();
+    co_await _messageBoxController->InitRoutine(this, _sharedUIVars, nullptr, result);
+    if (!result->DidSucceed)
+        co_return;
+    UIMessageBox::Init(_messageBoxController);
+    Permissions::Instance().DialogHandler = std::make_shared<PermissionPrompt>();
+    _initialised = true;
+}
+
+Routine NimbraUIScreenManager::CreateSubSystems() {
+    _uiScreenManager->OnPushScreenCreatedScreen.Add(this, &NimbraUIScreenManager::OnScreenCreated);
+    _uiScreenManager->OnActivate.Add(this, &NimbraUIScreenManager::OnActivate);
+    _uiScreenManager->OnActivated.Add(this, &NimbraUIScreenManager::OnActivated);
+
+    const auto topBar = std::make_shared<ScreenResult>();
+    _uiScreenManager->PushScreen(TopBarLayer, ScreenEnums::TOP_BAR, nullptr, topBar);
+    co_await topBar;
+    _topBarController = std::dynamic_pointer_cast<TopBarController>(topBar->Data);
+
+    const auto background = std::make_shared<ScreenResult>();
+    _uiScreenManager->PushScreen(BackgroundLayer, ScreenEnums::UIBACKGROUND, nullptr, background);
+    co_await background;
+    _backgroundController = std::dynamic_pointer_cast<UIBackgroundController>(background->Data);
+}
+
+void NimbraUIScreenManager::ModfyUIDefForToggleFeatures() {
+    if (FeatureToggleService::Instance().IsFeatureEnabled(Features::AgileMode))
+        return;
+    if (UIScreenDefinition* screen = _uiDefinition->GetScreenDefinition(ScreenEnums::PHYSICAL_PLAY_SELECTION))
+        screen->TemplateResourcePath = "UI/ViewPrefabs/PhysicalPlaySelectionScreen_NoAgile";
+}
+
+void NimbraUIScreenManager::Update(float deltaTime) {
+    if (_uiScreenManager)
+        _uiScreenManager->Update(deltaTime);
+    if (const Ref<IUIScreenController> top = _initialised ? GetCurrentTopScreen() : nullptr)
+        _currentScreenID = top->ScreenID();
+}
+
+void NimbraUIScreenManager::LateTick(float) {
+    if (_initialised && _screensCanvasGroup)
+        _screensCanvasGroup->SetBlocksRaycasts(CanDoAction(UIActions::SetScreen));
+}
+
+void NimbraUIScreenManager::SetCurrentContext(Ref<NimbraMetaStateContext> context) {
+    _metaStateContext = context;
+    if (_topBarController)
+        _topBarController->SetCurrentContext(context);
+}
+
+Ref<IUIScreenController> NimbraUIScreenManager::GetCurrentTopScreen() const {
+    return HasModals() ? _uiScreenManager->PeekScreenFromLayer(ModalLayer) : GetCurrentScreen();
+}
+
+Ref<IUIScreenController> NimbraUIScreenManager::GetCurrentScreen() const {
+    return _uiScreenManager ? _uiScreenManager->PeekScreenFromLayer(ScreenLayer) : nullptr;
+}
+
+bool NimbraUIScreenManager::HasModals() const {
+    return _uiScreenManager && _uiScreenManager->HasScreen(ModalLayer);
+}
+
+bool NimbraUIScreenManager::CanDoAction(UIActions action) const {
+    switch (action) {
+    case UIActions::SetScreen:
+        return _uiScreenManager->CanLayerAct(ModalLayer) && _uiScreenManager->CanLayerAct(ScreenLayer);
+    case UIActions::PushModal:
+    case UIActions::PopModal:
+        return _uiScreenManager->CanLayerAct(ModalLayer);
+    default:
+        return true;
+    }
+}
+
+void NimbraUIScreenManager::TransitionScreen(UIActions action, const UIScreenIdentifier& screen,
+                                             UITransitionDataPtr data) {
+    TransitionScreen(action, screen, std::move(data), std::make_shared<ScreenResult>());
+}
+
+void NimbraUIScreenManager::TransitionScreen(UIActions action, const UIScreenIdentifier& screen,
+                                             UITransitionDataPtr data, std::shared_ptr<ScreenResult> result) {
+    SetTopBarInput(false);
+    _screenChangeStartTime = Time::UtcNow();
+    _previousScreenIdentifier = _currentScreenID;
+
+    switch (action) {
+    case UIActions::SetScreen:
+        _uiScreenManager->FlushLayer(ModalLayer);
+        _uiScreenManager->FlushAndPushScreen(ScreenLayer, screen, data, result);
+        break;
+    case UIActions::PopAndPushModal:
+        _uiScreenManager->PopScreen(ModalLayer);
+        [[fallthrough]];
+    case UIActions::PushModal:
+        _uiScreenManager->PushScreen(ModalLayer, screen, data, result);
+        break;
+    case UIActions::PopModal:
+        _uiScreenManager->PopScreen(ModalLayer, data);
+        SetTopBarInput(true);
+        return result->SetSuccess();
+    case UIActions::PushScreen:
+    case UIActions::PopScreen:
+    case UIActions::PopAndPushScreen:
+        return result->SetFailure("No layer takes " + EnumName(action));
+    default:
+        throw std::out_of_range("actionType");
+    }
+    RoutineRunner::StartRoutine(FreeTopBarOnFailure(result));
+}
+
+/// No activation follows a screen that does not load, and the bar may be the player's only way out.
+Routine NimbraUIScreenManager::FreeTopBarOnFailure(std::shared_ptr<ScreenResult> result) {
+    co_await result;
+    if (!result->DidSucceed)
+        SetTopBarInput(true);
+}
+
+void NimbraUIScreenManager::SetTopBarInput(bool enabled) {
+    if (_topBarController)
+        _topBarController->View->SetInputEnabled(enabled);
+}
+
+void NimbraUIScreenManager::OnScreenCreated(int layer, IUIScreenController& controller, const UITransitionDataPtr&) {
+    if (layer == ScreenLayer && _topBarController)
+        _topBarController->SetCurrentScreen(controller);
+    if (auto* screen = dynamic_cast<INimbraUIScreenController*>(&controller)) {
+        screen->SetTopBarController(_topBarController);
+        screen->SetNimbraMetaStateContext(_metaStateContext);
+    }
+}
+
+void NimbraUIScreenManager::OnActivate(int layer, IUIScreenController& controller) {
+    if (layer == ScreenLayer) {
+        if (_backgroundController)
+            _backgroundController->SetBackground(controller.BaseView()->BackgroundTag());
+        if (_topBarController)
+            _topBarController->SetupTopBarMode(
+                _uiDefinition->GetScreenDefinition(controller.ScreenID())->TopBarProperties.state);
+    } else if (auto* topBar = dynamic_cast<TopBarController*>(&controller)) {
+        topBar->SetupTopBarMode(TopBarState::Off);
+    }
+}
+
+void NimbraUIScreenManager::OnActivated(int layer, IUIScreenController& controller) {
+    SetTopBarInput(true);
+    const DateTime now = Time::UtcNow();
+    if (auto* analytics = Analytics(); analytics && (layer == ScreenLayer || layer == ModalLayer)) {
+        analytics->PostUXTransitionEvent(
+            _previousScreenIdentifier.Value, controller.ScreenID(), "",
+            static_cast<int>((_screenChangeStartTime - _previousScreenChangeFinishedTime).count()),
+            static_cast<int>((now - _screenChangeStartTime).count()));
+    }
+    _previousScreenChangeFinishedTime = now;
+}
+
+} // namespace Nimbra

@@ -1,0 +1,55 @@
+#include "app/ui/ui_screen_view_manager_behaviour.h"
+
+#include "app/ui/tooltips/tooltip.h"
+#include "engine/ui/canvas.h"
+
+namespace Nimbra {
+
+REGISTER_COMPONENT(UIScreenViewManagerBehaviour);
+
+void UIScreenViewManagerBehaviour::Bind(Fields& fields) {
+    fields.Required("_screensContainer", ScreensContainer);
+    fields.Required("_rootCanvas", RootCanvas);
+    fields.Optional("_scaledSceneImage", ScaledSceneImage);
+}
+
+void UIScreenViewManagerBehaviour::OnStart() {
+    _canvasGroup = ScreensContainer->GetComponent<CanvasGroup>();
+}
+
+bool UIScreenViewManagerBehaviour::DoesPointHitAnyUIElements(Vec2 position) const {
+    const Ref<SceneObject> hit = Service<Host>().HitTest(position);
+    return hit && hit->IsWithin(GetObject());
+}
+
+bool UIScreenViewManagerBehaviour::CheckForActiveTooltips() const {
+    return static_cast<bool>(GetComponentInChildren<tooltip>());
+}
+
+void UIScreenViewManagerBehaviour::OnAttractCameraStart() {
+    _canvasGroup->SetInteractable(false);
+    StartFade(0);
+}
+
+void UIScreenViewManagerBehaviour::OnAttractCameraEnd() {
+    StartFade(1);
+}
+
+void UIScreenViewManagerBehaviour::OnAttractScreenChange() {
+    StartFade(1);
+}
+
+void UIScreenViewManagerBehaviour::StartFade(float target) {
+    _fade.Stop();
+    _fade = StartRoutine(Fade(target));
+}
+
+Routine UIScreenViewManagerBehaviour::Fade(float target) {
+    while (_canvasGroup->Alpha() != target) {
+        co_await EndOfFrame{};
+        _canvasGroup->SetAlpha(Math::MoveTowards(_canvasGroup->Alpha(), target, Time::Delta()));
+    }
+    _canvasGroup->SetInteractable(target == 1);
+}
+
+} // namespace Nimbra
