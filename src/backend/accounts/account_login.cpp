@@ -15,6 +15,8 @@ using Platform::HttpRequest;
 
 namespace {
 
+constexpr double LogoutPageSeconds = 3;
+
 const AccountSettings& Deployment() {
     return Service<AccountSettings>();
 }
@@ -47,6 +49,9 @@ Routine AccountManager::Logout() {
     ApplicationBehaviour::Instance()->OpenURL(Format("{0}/logout?client_id={1}&returnTo={2}", Deployment().tenantUrl,
                                                      Deployment().oauthClientId, RedirectUrl),
                                               false);
+    // The page's return closes the browser, and would be lost in the reload.
+    const double deadline = Time::Unscaled() + LogoutPageSeconds;
+    co_await While{[=] { return ApplicationBehaviour::Instance()->IsWebViewOpen() && Time::Unscaled() < deadline; }};
     OrphanAccount();
     OnLogout();
 }
@@ -148,8 +153,7 @@ Routine AccountManager::AttemptRelogin() {
         co_return;
 
     OrphanAccount();
-    // The reload ends this routine.
-    co_await Until{[] { return false; }};
+    co_await BackendDialogs::Reload();
 }
 
 void AccountManager::ForgetTenantLogin() {

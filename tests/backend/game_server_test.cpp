@@ -1,0 +1,113 @@
+#include "backend/server/nakama_connector.h"
+#include "platform/preferences.h"
+#include "sandbox/game_server/call.h"
+#include "sandbox/game_server/game_server.h"
+#include "support/game_fixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Nimbra;
+using Fault = Sandbox::WebStandIn::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Stands for any call that changes the player.
+void WinARace(Sandbox::Call& call) {
+    call.Spend(RewardKey(Currencies::Hard), call.Get<int>("fee"));
+    call.player.ownedCars.at(0).ranked = true;
+    call.player.wonRaces.push_back(call.Get<std::string>("raceId"));
+}
+REGISTER_CALL(ShowdownScore, WinARace);
+
+/// The client and the sandbox's server, with no game booted around them.
+class GameServerTest : public GameTest {
+protected:
+    static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
+    static NakamaConnector& Connector() { return NakamaConnector::Instance(); }
+
+    template <class Result>
+    Result Await(Result result) {
+        StepUntil("the server's answer", [&] { return !result->KeepWaiting(); });
+        return result;
+    }
+
+    std::optional<ServerStateUpdate> Call(const std::string& id, const std::string& body) {
+        return ReadServerReply<ServerStateUpdate>(Await(Connector().Call(id, body))->result.value_or(""));
+    }
+};
+
+TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndItsSocket) {
+    ASSERT_TRUE(Await(Connector().Connect())->DidSucceed);
+    const Platform::GameServerSession first = Connector().Session().value();
+    EXPECT_TRUE(first.created);
+    StepSeconds(1);
+    EXPECT_TRUE(Connector().Authenticated());
+
+    Restart();
+    const AsyncResult setUp = Connector().Connect();
+    Connector().Disconnect();
+    EXPECT_EQ(Connector().Reconnect(true), setUp);
+    ASSERT_TRUE(Await(setUp)->DidSucceed);
+    EXPECT_FALSE(Connector().Session()->created);
+    EXPECT_EQ(Connector().Session()->userId, first.userId);
+
+    Server().GoDown();
+    StepUntil("the socket to close", [] { return !Connector().Authenticated(); });
+}
+
+TEST_F(GameServerTest, OnlyARefusalCountsAgainstAnIdToken) {
+    const std::string forged = "eyJhbGciOiJub25lIn0.eyJzdWIiOiI1YzAxYTdlMCJ9.";
+    EXPECT_EQ(Await(Connector().InitSession({.auth0Id = forged}))->ErrorMessage, NakamaConnector::IdentityRefused);
+    for (const Fault fault : {Fault::Fail, Fault::DropRequest}) {
+        Server().Disrupt("custom", fault);
+        const AsyncResult setUp = Await(Connector().Connect());
+        EXPECT_FALSE(setUp->DidSucceed);
+        EXPECT_NE(setUp->ErrorMessage, NakamaConnector::IdentityRefused);
+    }
+    EXPECT_TRUE(Await(Connector().Reconnect(true))->DidSucceed);
+}
+
+TEST_F(GameServerTest, AForgedSessionGetsNeitherCallsNorASocket) {
+    Await(Connector().Connect());
+    Platform::GameServerSession forged = Connector().Session().value();
+    forged.authToken += "A";
+    auto& client = Service<Platform::GameServerClient>();
+    EXPECT_TRUE(Await(client.Rpc(forged, "qelvo_koloAuth", "{}"))->wasRefused);
+    const auto socket = client.OpenSocket(forged, true, "en");
+    StepUntil("the socket to close", [&] { return socket->GetState() == Platform::WebSocket::State::Closed; });
+}
+
+TEST_F(GameServerTest, ACallIsAppliedOncePerOrderAndReportsWhatItChanged) {
+    Await(Connector().Connect());
+    Server().Disrupt(BackendEvents::ShowdownScore, Fault::DropReply, 4);
+    const auto reply = Call("qelvo_ShowdownScore", R"({"deviceOrder":4,"fee":10,"raceId":"r1"})").value();
+    EXPECT_THAT(Server().Calls(BackendEvents::ShowdownScore), SizeIs(5));
+    EXPECT_EQ(reply.currenciesUpdate.update, ServerUpdates::PartialDelta);
+    EXPECT_THAT(reply.currenciesUpdate.ToDictionary(), ElementsAre(testing::Pair(1, -10)));
+    EXPECT_THAT(reply.campaignUpdate.values, ElementsAre("r1"));
+    EXPECT_TRUE(reply.ownedCarsUpdate.cars.at(0).ranked);
+    EXPECT_THAT(reply.stats.keys, IsEmpty());
+    EXPECT_FALSE(Server().Player().ownedCars.at(0).ranked);
+
+    for (const char* refused : {R"({"deviceOrder":5,"fee":10})", R"({"fee":99,"raceId":"r"})", R"({"fee":-1,"raceId":"r"})", "[]"})
+        EXPECT_FALSE(Call("qelvo_showdownscore", refused)) << refused;
+    for (int unnumbered = 0; unnumbered < 2; ++unnumbered)
+        Call("qelvo_showdownscore", R"({"deviceOrder":-1,"fee":1,"raceId":"r2"})");
+    EXPECT_EQ(Server().Player().currencies.at(RewardKey(Currencies::Hard)), 50 - 10 - 2);
+}
+
+TEST_F(GameServerTest, AnOvertakenSaveDoesNotReplaceTheNewerOne) {
+    Await(Connector().Connect());
+    Call("qelvo_save", R"({"deviceOrder":9,"data":"newer"})");
+    Call("qelvo_save", R"({"deviceOrder":7,"data":"older"})");
+    EXPECT_EQ(Server().Player().save, "newer");
+
+    Await(Connector().Connect());
+    Call("qelvo_save", R"({"deviceOrder":2,"data":"next run"})");
+    EXPECT_EQ(Call("qelvo_setup", R"({"deviceOrder":3,"patchHash":""})").value().saveUpdate, "next run");
+}
+
+} // namespace
+} // namespace Testing
