@@ -105,7 +105,7 @@ void WebStandIn::Serve(const std::string& name, const Handler& handler, const QH
         [[fallthrough]];
     case Fault::DropRequest:
         // Queued, as the server is still reading from this socket.
-        QMetaObject::invokeMethod(responder.socket(), &QTcpSocket::abort, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(responder.socket(), &QTcpSocket::disconnectFromHost, Qt::QueuedConnection);
     }
 }
 

@@ -15,7 +15,9 @@ class FeatureToggleTest : public EngineTest {
 protected:
     FeatureToggleTest() {
         SetCatalogue(std::make_shared<Definitions>());
-        Catalogue().Features = {{Features::RaceMode, {true, true}}, {Features::RacewayMenu, {true, true}}, {Features::AgileMode, {.Ready = false, .Enabled = true}}};
+        Catalogue().Features = {{Features::RaceMode, {true, true}},
+                                {Features::RacewayMenu, {true, true}},
+                                {Features::AgileMode, {.Ready = false, .Enabled = true}}};
     }
 
     FeatureToggleService& toggles = FeatureToggleService::Instance();

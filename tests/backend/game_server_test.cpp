@@ -91,7 +91,8 @@ TEST_F(GameServerTest, ACallIsAppliedOncePerOrderAndReportsWhatItChanged) {
     EXPECT_THAT(reply.stats.keys, IsEmpty());
     EXPECT_FALSE(Server().Player().ownedCars.at(0).ranked);
 
-    for (const char* refused : {R"({"deviceOrder":5,"fee":10})", R"({"fee":99,"raceId":"r"})", R"({"fee":-1,"raceId":"r"})", "[]"})
+    for (const char* refused :
+         {R"({"deviceOrder":5,"fee":10})", R"({"fee":99,"raceId":"r"})", R"({"fee":-1,"raceId":"r"})", "[]"})
         EXPECT_FALSE(Call("qelvo_showdownscore", refused)) << refused;
     for (int unnumbered = 0; unnumbered < 2; ++unnumbered)
         Call("qelvo_showdownscore", R"({"deviceOrder":-1,"fee":1,"raceId":"r2"})");

@@ -59,7 +59,8 @@ TEST_F(SaveStoreTest, ValuesAreKeptByTypeOnceTheServersBlobIsIn) {
 
 TEST_F(SaveStoreTest, LegacyKeysMoveIntoTheGeneralRecord) {
     const StoredBlob blob{{"GarageCarSortOrder", "StoreSaveDataIds", "HasConnectedToPortal", "MixesImageIndex"},
-                          {Nrbf::ToValue(259), Nrbf::ToValue(std::vector<std::string>{"x"}), Nrbf::ToValue(std::string("of another type")), Nrbf::ToValue(1)}};
+                          {Nrbf::ToValue(259), Nrbf::ToValue(std::vector<std::string>{"x"}),
+                           Nrbf::ToValue(std::string("of another type")), Nrbf::ToValue(1)}};
     store.ServerUpdate(blob.Encoded());
     GeneralSave general;
     general.Init(manager);
@@ -77,7 +78,9 @@ TEST_F(SaveStoreTest, LegacyKeysMoveIntoTheGeneralRecord) {
 
 TEST_F(SaveStoreTest, ADamagedBlobGivesAnEmptyStore) {
     const std::string sound = StoredBlob{{"a"}, {Nrbf::ToValue(1)}}.Encoded();
-    for (const std::string& damaged : {std::string("%%%"), sound.substr(0, sound.size() / 8 * 4), StoredBlob{{"a"}, {}}.Encoded(), Platform::ToBase64(Nrbf::Serialize(SampleSaveData()))}) {
+    for (const std::string& damaged :
+         {std::string("%%%"), sound.substr(0, sound.size() / 8 * 4), StoredBlob{{"a"}, {}}.Encoded(),
+          Platform::ToBase64(Nrbf::Serialize(SampleSaveData()))}) {
         store.ServerUpdate(sound, true);
         ASSERT_TRUE(store.HasKey("a"));
         store.ServerUpdate(damaged, true);

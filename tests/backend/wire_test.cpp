@@ -29,7 +29,8 @@ TEST_F(WireTest, BodiesNameTheirEnumerationsAndKeepTheirOrder) {
     const DebugCommand debug;
 
     const std::tuple<const BackendRequest&, std::string, std::string> cases[] = {
-        {miniGame, "qelvo_minigameend", R"(,"carStats":{"c1":{"HoopsP":1.5}},"playerStats":{},"score":9,"highScore":0,"rewards":{"Blueprint":2,"1101783080":3})"},
+        {miniGame, "qelvo_minigameend",
+         R"(,"carStats":{"c1":{"HoopsP":1.5}},"playerStats":{},"score":9,"highScore":0,"rewards":{"Blueprint":2,"1101783080":3})"},
         {loopway, "qelvo_loopwayend", R"(,"carStats":{},"completed":1,"playerStats":{"PlayerLapsP":0.25})"},
         {showdown, "qelvo_showdownstart", R"(,"team":"Owls")"},
         {upgrade, "qelvo_guestupgrade", R"(,"deviceId":"a\"b\n","gsId":"","forceGuestUpgrade":true)"},
@@ -51,7 +52,8 @@ TEST_F(WireTest, AKeyThatDoesNotConvertDropsOnlyItsPair) {
         "currenciesUpdate": {"update": 2, "keys": ["Hard", "9999999999", "Gems", "1234567", "Soft"], "values": [7, 1, 2, 3]},
         "loopwayUpdate": {"keys": ["gone", "known"], "values": [{"values": ["Win"]}, {"values": ["LapCount", "x", "8"]}]},
         "announcementsUpdate": {"keys": ["a"], "values": [{"title": "Big%20news", "keyArt": "a%20b"}]},
-        "rewards": {"keys": ["LoopCount"], "values": [{"values": ["Once", "Repeat"]}]}})").value();
+        "rewards": {"keys": ["LoopCount"], "values": [{"values": ["Once", "Repeat"]}]}})")
+                           .value();
 
     EXPECT_EQ(reply.currenciesUpdate.update, ServerUpdates::Full);
     EXPECT_EQ(reply.stats.update, ServerUpdates::Partial);
@@ -65,8 +67,8 @@ TEST_F(WireTest, AKeyThatDoesNotConvertDropsOnlyItsPair) {
 
 TEST_F(WireTest, ASettingTakesTheTypeThatItSpells) {
     const std::pair<std::string, SettingValue> cases[] = {
-        {"12", int64_t{12}}, {"TRUE", true}, {"false", false}, {"1.5", std::string("1.5")}, {"", std::string()},
-        {R"(["a", "b"])", std::vector<std::string>{"a", " b"}},
+        {"12", int64_t{12}},         {"TRUE", true},      {"false", false},
+        {"1.5", std::string("1.5")}, {"", std::string()}, {R"(["a", "b"])", std::vector<std::string>{"a", " b"}},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(ParseSettingValue(text), value) << text;

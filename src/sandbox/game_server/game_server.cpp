@@ -143,7 +143,7 @@ void GameServer::AcceptSockets() {
         try {
             _tokens.Verify(QUrlQuery(socket->requestUrl()).queryItemValue("token").toStdString(), SessionAudience);
         } catch (const Refusal&) {
-            socket->abort();
+            QMetaObject::invokeMethod(socket, &QWebSocket::abort, Qt::QueuedConnection);
         }
     }
 }
