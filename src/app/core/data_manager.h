@@ -34,9 +34,9 @@ public:
         return TryGet<T>(Hash(key));
     }
 
-    template <class T>
-    T& Set(Key<T> key, std::type_identity_t<T> value) {
-        return Set<T>(Hash(key), std::move(value));
+    template <class T, std::convertible_to<T> Given = T>
+    T& Set(Key<T> key, Given&& value) {
+        return Set<T>(Hash(key), std::forward<Given>(value));
     }
 
     /// Throws for an empty slot, and like every read by hash, for one that holds another type.
