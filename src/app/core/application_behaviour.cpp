@@ -144,6 +144,10 @@ std::string ApplicationBehaviour::DeviceId() {
     return preferences.GetString(key);
 }
 
+bool ApplicationBehaviour::HasBooted() const {
+    return _boot->Stage() == BootSequence::BootupStage::Finished;
+}
+
 bool ApplicationBehaviour::IsWebViewOpen() const {
     return _services->webView && _services->webView->IsOpen();
 }

@@ -70,6 +70,8 @@ public:
 
     /// From the last boot stage on.
     bool Inited() const { return _inited; }
+    /// Boot has gone on into the front end, with no content to download first.
+    bool HasBooted() const;
     DateTime AppAwakeUTCTime() const { return _awakeTime; }
     bool IsWebViewOpen() const;
     void OpenURL(const std::string& url, bool inWebViewOnly);

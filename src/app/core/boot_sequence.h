@@ -29,6 +29,7 @@ public:
     /// Replaces the splash by the loading screen when it is time.
     void Update();
     void StopManifestDownload();
+    BootupStage Stage() const { return _stage; }
 
 private:
     static constexpr float SplashSeconds = 0.5f;

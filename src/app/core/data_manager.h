@@ -51,7 +51,7 @@ public:
     }
 
     template <class T>
-    T& Set(Hash hash, T value) {
+    T& Set(Hash hash, std::type_identity_t<T> value) {
         return _lookup[hash].emplace<T>(std::move(value));
     }
 

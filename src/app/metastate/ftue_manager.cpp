@@ -2,6 +2,7 @@
 
 #include "app/core/application_behaviour.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "app/ui/tooltips/tooltip.h"
 #include "backend/backend_manager.h"
 #include "backend/save/general_save.h"
 #include "backend/save/save_game_manager.h"
@@ -70,7 +71,6 @@ struct FTUEManager::SaveData {
     static constexpr const char* SaveDataKey = "FTUEManager";
     static constexpr uint8_t SaveVersion = 1;
     static constexpr int MaxFTUEScreenCount = 64;
-    static constexpr int MaxTooltipsCount = 100;
     static constexpr int MaxFlagCount = 32;
 
     enum Flag { ForceCityFTUEOff, CityFTUE, LastRace_WinLose, AgeSubmitted };
@@ -155,6 +155,8 @@ void FTUEManager::MigrateLegacyPreferences() {
         record.Flags.Set(SaveData::ForceCityFTUEOff, preferences.GetInt("ForceCityFTUEOff") == 1);
         record.Flags.Set(SaveData::LastRace_WinLose, preferences.GetInt("LastRace_WinLose") == 1);
         record.PrologueScreen = static_cast<uint8_t>(prologue);
+        for (const tooltip::ToolTipId id : EnumValues<tooltip::ToolTipId>())
+            record.TooltipSeen.Set(static_cast<int>(id), preferences.GetInt(EnumName(id)) != 0);
     }
     preferences.DeleteKey(prologueKey);
 }
@@ -194,11 +196,11 @@ void FTUEManager::AddFTUEScreensToStack(std::vector<ScreenEnums>& stack, ScreenE
 }
 
 bool FTUEManager::HasTooltipBeenSeen(int id) const {
-    return id < SaveData::MaxTooltipsCount && _saveData->TooltipSeen.Get(id);
+    return id < MaxTooltipsCount && _saveData->TooltipSeen.Get(id);
 }
 
 void FTUEManager::SetTooltipSeen(int id, bool seen) {
-    if (id < SaveData::MaxTooltipsCount && _saveData->TooltipSeen.Has(id))
+    if (id < MaxTooltipsCount && _saveData->TooltipSeen.Has(id))
         Edit().TooltipSeen.Set(id, seen);
 }
 

@@ -20,6 +20,7 @@ public:
                       Raillex, PortalConnectToClassicTrackSlingshot, PortalConnectToClassicTrackHoops,
                       PortalConnectToClassicTrackReactor);
     struct SaveData;
+    static constexpr int MaxTooltipsCount = 100;
 
     /// Without saves, onboarding screens are neither counted nor dismissed.
     explicit FTUEManager(bool allowSaves);

@@ -117,6 +117,8 @@ int32_t IntegerOf(const Value& value) {
 } // namespace
 
 Type AppType(std::string_view className) {
+    if (className.starts_with("System."))
+        return {.kind = Type::Kind::SystemClass, .name = std::string(className)};
     return {.kind = Type::Kind::Class, .name = std::string(className), .library = AppLibrary};
 }
 

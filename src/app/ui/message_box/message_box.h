@@ -22,6 +22,8 @@ public:
     void Bind(Fields& fields) override;
     void OnAwake() override;
 
+    MessageBoxButton ButtonType() const { return _buttonType; }
+
     Event<MessageBoxButton> Click;
 
 private:

@@ -1,0 +1,10 @@
+import QtQuick
+import Engine
+
+Item {
+    objectName: "Bootup"
+
+    Behaviour {
+        type: "BootupBehaviour"
+    }
+}

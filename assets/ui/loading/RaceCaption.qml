@@ -1,0 +1,4 @@
+Caption {
+    titleKey: "LOADING_Race_Title"
+    tipKey: "LOADING_Race_Tip"
+}

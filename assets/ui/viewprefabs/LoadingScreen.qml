@@ -1,0 +1,85 @@
+import QtQuick
+import Engine
+import Kit
+import "../widgets"
+
+Screen {
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.night
+    }
+    Item {
+        id: parts
+
+        anchors.fill: parent
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 200
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Theme.alpha(Theme.night, 0)
+            }
+            GradientStop {
+                position: 1
+                color: Theme.night
+            }
+        }
+    }
+    Row {
+        x: parent.width - width - Theme.margin
+        y: parent.height - 120
+        spacing: Theme.gap
+
+        Heading {
+            height: 72
+            textKey: "LOADING_Loading"
+            size: Theme.sizeSubheading
+        }
+        Spinner {
+            width: 72
+        }
+    }
+    Label {
+        id: buildText
+
+        x: Theme.margin
+        y: parent.height - 50
+        size: Theme.sizeTiny
+        color: Theme.textFaint
+    }
+    Item {
+        id: download
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 130
+        width: 800
+
+        Label {
+            id: downloadMessage
+
+            width: parent.width
+            centered: true
+            size: Theme.sizeSmall
+        }
+        SlicedProgressBar {
+            id: downloadBar
+
+            y: 48
+            width: parent.width
+        }
+    }
+    Behaviour {
+        type: "LoadingScreenViewBehaviour"
+        fields: ({
+                "container": parts,
+                "buildText": buildText,
+                "progressBarParent": download,
+                "progressBar": downloadBar,
+                "progressMessage": downloadMessage,
+                "Rotation": ["Generic", "Upsell", "Garage"]
+            })
+    }
+}

@@ -1,0 +1,156 @@
+#include "app/core/keys.h"
+#include "app/core/loading_screen_transition_data.h"
+#include "app/core/routine_runner.h"
+#include "backend/accounts/account_manager.h"
+#include "content/assets/asset_bundle_manager.h"
+#include "content/assets/asset_manager.h"
+#include "content/cms/dynamic_asset_manager.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/catalogue/definitions_file.h"
+#include "sandbox/analytics_sink.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/phone/browser.h"
+#include "sandbox/releases/release_service.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using BootTest = JourneyTest;
+
+TEST_F(BootTest, ASlowStartShowsTheSplashThenTheLoadingScreenWithItsPatchDownload) {
+    auto& server = Service<Sandbox::GameServer>();
+    const auto patched = ReadBuiltInDefinitions();
+    patched->CMSManifests["ios"] = "7";
+    server.PublishPatch(*patched);
+    server.Disrupt(BackendEvents::Setup, Sandbox::GameServer::Fault::Fail, 2);
+    server.Disrupt("patch", Sandbox::GameServer::Fault::Fail, 2);
+    Boot();
+    WaitForScreen(ScreenEnums::SPLASH);
+    Shot("splash");
+
+    WaitForScreen(ScreenEnums::LOADING_SCREEN);
+    EXPECT_EQ(TextOf("buildText"), Main::GameInstance::Version() + "  0");
+    WaitFor("downloadBar");
+    EXPECT_THAT(TextOf("downloadMessage"), HasSubstr("KB"));
+    Shot("loading_boot");
+}
+
+TEST_F(BootTest, EveryLoadingSetupShowsAndTheRotationComesRound) {
+    StartAsNewPlayer();
+    const auto show = [this](const std::string& setup) {
+        OpenScreen(ScreenEnums::SPLASH);
+        OpenScreen(ScreenEnums::LOADING_SCREEN, LoadingScreenTransitionData::For(setup));
+        return VisibleTexts();
+    };
+    for (const char* setup : {"Splash", "Race", "Loopway", "Generic", "Garage", "Upsell"}) {
+        EXPECT_THAT(show(setup), Not(Contains(HasSubstr("@")))) << setup;
+        Shot(std::string("loading_") + setup);
+    }
+    EXPECT_EQ(show("Unheard of"), show("Generic"));
+
+    std::vector<std::string> headlines;
+    for (int showing = 0; showing < 4; ++showing) {
+        show(LoadingScreenTransitionData::RotatingSetup);
+        headlines.push_back(TextOf("LoadingScreen/title"));
+    }
+    EXPECT_NE(headlines[1], headlines[2]);
+    EXPECT_EQ(headlines[0], headlines[3]);
+}
+
+TEST_F(BootTest, EachReloadLeavesNothingOfTheOldGameButThePlayer) {
+    StartAsNewPlayer();
+    const std::string player = ApplicationBehaviour::AccountManager()->PlayerId();
+    const std::string device = ApplicationBehaviour::DeviceId();
+    const size_t objects = AllRootObjects().size();
+    for (int round = 0; round < 3; ++round) {
+        DataManager::global().Set(Keys::SELECTED_EVENT, "D_C1_E1");
+        const auto screens = ApplicationBehaviour::ScreenManager();
+        if (round == 1)
+            UIMessageBox::Show(MessageBoxType::Ok, "Open", "during the reload");
+        RoutineRunner::StartRoutine(App().ReloadAndWait());
+        App().Reload();
+        WaitForReload();
+        EXPECT_FALSE(screens);
+        EXPECT_FALSE(DataManager::global().ContainsKey(Keys::SELECTED_EVENT));
+        EXPECT_TRUE(UIMessageBox::CanShowMessageBox());
+    }
+    StepUntil("the end of boot", [this] { return App().HasBooted(); });
+    WaitUntilSettled();
+    EXPECT_EQ(AllRootObjects().size(), objects);
+    EXPECT_EQ(ApplicationBehaviour::AccountManager()->PlayerId(), player);
+    EXPECT_EQ(ApplicationBehaviour::DeviceId(), device);
+}
+
+TEST_F(BootTest, AReloadMayComeAtAnyMomentOfBoot) {
+    Boot();
+    for (int frames = 0; frames < 90; frames += 6) {
+        StepUntil("the root component", [] { return ApplicationBehaviour::Instance().Get(); });
+        Step(frames);
+        App().Reload();
+        StepUntil("the reload", [old = ApplicationBehaviour::Instance()] { return !old; });
+    }
+    WaitForReload();
+}
+
+TEST_F(BootTest, AReloadGivesUpOnAssetsThatNeverArrive) {
+    BootUntilInitialised();
+    AssetBundleManager::instance()->SetEnabled(false);
+    ApplicationBehaviour::AssetManager()->RequestBundle("cars_common", std::nullopt);
+    Step();
+    App().Reload();
+    WaitForReload();
+    EXPECT_TRUE(Logged("still pending after 301 frames"));
+}
+
+TEST_F(BootTest, EachManifestErrorIsShownAndRetried) {
+    auto& releases = Service<Sandbox::ReleaseService>();
+    releases.SetCallFault("", Sandbox::ReleaseService::Fault::Fail);
+    BootUntilInitialised();
+    EXPECT_THAT(AnswerMessageBox(), HasSubstr("\n\n(ServerUnreachable)"));
+    WaitForMessageBox();
+    StepSeconds(0.5);
+    Shot("manifest_error");
+    releases.SetCallFault("", Sandbox::ReleaseService::Fault::None);
+    AnswerMessageBox();
+    StepUntil("the end of boot", [this] { return App().HasBooted(); });
+}
+
+struct MinimumContentTest : JourneyTest, testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(MinimumContentTest, OnlyANewerMinimumIsReportedAndBootGoesOn) {
+    const auto [minimum, isReported] = GetParam();
+    BootUntilInitialised();
+    Catalogue().CMSManifests.clear();
+    if (minimum)
+        Catalogue().CMSManifests["android"] = minimum;
+    StepUntil("the end of boot", [this] { return App().HasBooted(); });
+    if (isReported)
+        EXPECT_THAT(AnswerMessageBox(), HasSubstr("Data Mismatch"));
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, MinimumContentTest,
+                         testing::Values(std::pair{nullptr, false}, std::pair{"soon", false}, std::pair{"9999", true}));
+
+TEST_F(BootTest, ALoginAddressIsOpenedWholeButReportedWithoutItsQuery) {
+    StartAsNewPlayer();
+    int closings = 0;
+    App().OnWebViewClosed.Add(this, [&] { ++closings; });
+    App().OpenURL("https://login.invalid/authorize?client_id=game&state=secret", true);
+    App().OpenURL("https://help.invalid/page?topic=cars", true);
+    Step(3);
+    EXPECT_EQ(closings, 2);
+    EXPECT_THAT(Service<Sandbox::Browser>().openedOutside, Contains(HasSubstr("state=secret")));
+
+    std::vector<std::string> reported;
+    for (const auto& record : Service<Sandbox::AnalyticsSink>().Records("weblink"))
+        reported.push_back(record.at("weblinkid"));
+    EXPECT_THAT(reported,
+                testing::ElementsAre("https://login.invalid/authorize", "https://help.invalid/page?topic=cars"));
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,132 @@
+#include "support/journey_fixture.h"
+
+#include "app/metastate/ftue_manager.h"
+#include "app/ui/message_box/message_box.h"
+#include "backend/save/general_save.h"
+#include "engine/ui/graphics.h"
+
+namespace Testing {
+namespace {
+
+bool IsInitialised() {
+    const auto app = ApplicationBehaviour::Instance();
+    return app && app->Inited();
+}
+
+void PassFirstTimeFlow() {
+    FTUEManager& ftue = *ApplicationBehaviour::FTUEManager();
+    ftue.SetAgeSubmitted(true);
+    ftue.MarkPrologueRacePending_Home();
+    ftue.MarkPrologueRaceComplete();
+    ftue.SetForceCityFTUEOff(true);
+    for (int tooltip = 0; tooltip < FTUEManager::MaxTooltipsCount; ++tooltip)
+        ftue.SetTooltipSeen(tooltip, true);
+    ApplicationBehaviour::GeneralSave()->SetHasConnectedToPortal(true);
+}
+
+} // namespace
+
+void JourneyTest::BootUntilInitialised() {
+    Boot();
+    StepUntil("the game to initialise", IsInitialised);
+}
+
+void JourneyTest::StartAsNewPlayer() {
+    BootUntilInitialised();
+    FinishBoot();
+}
+
+void JourneyTest::StartAsReturningPlayer() {
+    Boot();
+    StepUntil("the root component", [] { return static_cast<bool>(ApplicationBehaviour::Instance()); });
+    App().OnApplicationInitialised.Add(this, PassFirstTimeFlow);
+    StepUntil("the game to initialise", IsInitialised);
+    FinishBoot();
+}
+
+void JourneyTest::FinishBoot() {
+    const auto hasBooted = [this] { return App().HasBooted() || Contexts().GetCurrentContext(); };
+    StepUntil("the content manifest", [&] { return hasBooted() || IsOnScreen(ScreenEnums::CMS_BOOT_SCREEN); });
+    if (!hasBooted()) {
+        Press("download");
+        StepUntil("the content download", hasBooted);
+    }
+    WaitUntilSettled();
+}
+
+void JourneyTest::WaitForReload() {
+    StepUntil("the reload", [old = ApplicationBehaviour::Instance()] { return !old && IsInitialised(); });
+}
+
+void JourneyTest::WaitUntilSettled() {
+    StepUntil("the screens to settle",
+              [this] { return !Contexts().IsChangingContext() && Screens().CanDoAction(UIActions::SetScreen); });
+}
+
+bool JourneyTest::IsOnScreen(ScreenEnums screen) const {
+    const auto screens = ApplicationBehaviour::ScreenManager();
+    const auto top = screens && screens->Initialised() ? screens->GetCurrentTopScreen() : nullptr;
+    return top && top->BaseView() && top->ScreenID() == EnumName(screen) &&
+           top->ViewState() == UIScreenViewState::Activated && screens->CanDoAction(UIActions::SetScreen);
+}
+
+Ref<IUIScreenController> JourneyTest::WaitForScreen(ScreenEnums screen, double seconds) {
+    StepUntil("the screen " + EnumName(screen), [&] { return IsOnScreen(screen); }, seconds);
+    return Screens().GetCurrentTopScreen();
+}
+
+Ref<IUIScreenController> JourneyTest::OpenScreen(ScreenEnums screen, UITransitionDataPtr data) {
+    return Open(UIActions::SetScreen, screen, std::move(data));
+}
+
+Ref<IUIScreenController> JourneyTest::OpenModal(ScreenEnums screen, UITransitionDataPtr data) {
+    return Open(UIActions::PushModal, screen, std::move(data));
+}
+
+Ref<IUIScreenController> JourneyTest::Open(UIActions action, ScreenEnums screen, UITransitionDataPtr data) {
+    WaitUntilSettled();
+    if (const auto context = Contexts().GetCurrentContext())
+        context->TransitionScreen(Screens().GetCurrentTopScreen().Get(), action, screen, std::move(data));
+    else
+        Screens().TransitionScreen(action, screen, std::move(data));
+    Step();
+    return WaitForScreen(screen);
+}
+
+void JourneyTest::EnterContext(MetaStateContextType type, std::shared_ptr<NimbraMetastateTransitionData> data) {
+    WaitUntilSettled();
+    const AsyncResult result = NewResult();
+    Contexts().EnterContext(type, std::move(data), result);
+    StepUntil("the context " + EnumName(type), [&] { return result->IsDone; });
+    EXPECT_TRUE(result->DidSucceed) << "Could not enter " << EnumName(type) << ": " << result->ErrorMessage;
+}
+
+std::string JourneyTest::WaitForMessageBox(double seconds) {
+    Ref<MessageBoxViewBehaviour> box;
+    const auto isOpen = [&] {
+        return (box = FindComponent<MessageBoxViewBehaviour>()) && box->Visible() && !UIMessageBox::CanShowMessageBox();
+    };
+    StepUntil("a message box", isOpen, seconds);
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : box->GetObject().GetComponentsInChildren<Text>())
+        texts.push_back(text->GetText());
+    return Join(texts, "\n");
+}
+
+std::string JourneyTest::AnswerMessageBox(MessageBoxButton button, double seconds) {
+    const std::string texts = WaitForMessageBox(seconds);
+    const auto buttons = FindComponents<MessageBoxButtonBehaviour>();
+    const auto wanted = std::ranges::find(buttons, button, [](const auto& each) { return each->ButtonType(); });
+    if (wanted == buttons.end())
+        throw std::runtime_error("The message box has no " + EnumName(button) + " button:\n" + texts);
+
+    // Another box may follow at once, so this listens for the closing.
+    bool closed = false;
+    const Object listener;
+    UIMessageBox::OnHide().Add(&listener, [&] { closed = true; });
+    Press((*wanted)->GetObject());
+    StepUntil("the message box to close", [&] { return closed; });
+    return texts;
+}
+
+} // namespace Testing

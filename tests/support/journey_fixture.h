@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/core/application_behaviour.h"
+#include "app/metastate/nimbra_meta_state_context_manager.h"
+#include "app/ui/message_box/ui_message_box.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "support/game_fixture.h"
+
+namespace Testing {
+using namespace Nimbra;
+
+/// The booted game, with the steps that a player's journey is made of.
+class JourneyTest : public GameTest {
+protected:
+    /// Boots until every service exists. The content manifest is still on its way then.
+    void BootUntilInitialised();
+    /// Boots until nothing more happens by itself: for a new player, that is the age gate.
+    void StartAsNewPlayer();
+    /// The same for a player who is past the age gate, the prologue, the city path and every tooltip.
+    void StartAsReturningPlayer();
+    /// Waits for the full reload that the game has begun, until the new services exist.
+    void WaitForReload();
+    /// Waits until no context switch is running and no screen is coming or going.
+    void WaitUntilSettled();
+
+    ApplicationBehaviour& App() const { return *ApplicationBehaviour::Instance(); }
+    NimbraUIScreenManager& Screens() const { return *ApplicationBehaviour::ScreenManager(); }
+    NimbraMetaStateContextManager& Contexts() const { return *ApplicationBehaviour::NimbraMetaStateManager(); }
+
+    /// Whether it is the top screen or modal, and takes input.
+    bool IsOnScreen(ScreenEnums screen) const;
+    /// `.As<SomeController>()` gives the result its type.
+    Ref<IUIScreenController> WaitForScreen(ScreenEnums screen, double seconds = 30);
+    /// Both go through the current context as the screen on show would, so that the back button leads back to it.
+    Ref<IUIScreenController> OpenScreen(ScreenEnums screen, UITransitionDataPtr data = {});
+    Ref<IUIScreenController> OpenModal(ScreenEnums screen, UITransitionDataPtr data = {});
+    void EnterContext(MetaStateContextType type, std::shared_ptr<NimbraMetastateTransitionData> data = {});
+
+    /// Returns every text of the box, joined by line breaks.
+    std::string WaitForMessageBox(double seconds = 30);
+    /// Waits for a box, presses the button and waits until the box has closed. Returns what it said.
+    std::string AnswerMessageBox(MessageBoxButton button = MessageBoxButton::Ok, double seconds = 30);
+
+private:
+    void FinishBoot();
+    Ref<IUIScreenController> Open(UIActions action, ScreenEnums screen, UITransitionDataPtr data);
+};
+
+} // namespace Testing
