@@ -10,7 +10,8 @@ using namespace Nimbra;
 
 /// The program with the fixture bundles as its content. "brisko_diecast_7" is packaged with its family and the common
 /// bundles; "velo" and "velo_gt_8" are downloads, and the second edition changes the latter.
-class ContentTest : public GameTest {
+template <class Base>
+class WithFixtureContent : public Base {
 protected:
     using Fault = Sandbox::ReleaseService::Fault;
 
@@ -24,7 +25,7 @@ protected:
     static Sandbox::ReleaseService& Releases() { return Service<Sandbox::ReleaseService>(); }
 
     void SetUp() override {
-        GameTest::SetUp();
+        Base::SetUp();
         UseFixtureContent();
     }
 
@@ -47,5 +48,7 @@ protected:
         ASSERT_TRUE(Platform::Files::Write(file, content));
     }
 };
+
+using ContentTest = WithFixtureContent<GameTest>;
 
 } // namespace Testing

@@ -1,0 +1,70 @@
+#include "app/metastate/screen_sequence.h"
+#include "app/ui/top_bar/top_bar.h"
+#include "content/content_fixture.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class DownloadScreens : public WithFixtureContent<JourneyTest> {
+protected:
+    static DynamicAssetManager& Content() { return *ApplicationBehaviour::DynamicAssetManager(); }
+
+    /// A new player's boot leaves the download for later.
+    void OpenInAppDownload() {
+        StartAsNewPlayer();
+        const auto sequence = std::make_shared<NimbraSequentialScreenTransitionData>();
+        sequence->switchContextFunction = [this] { ++sequencesEnded; };
+        OpenScreen(ScreenEnums::CMS_POSTBOOT_SCREEN, sequence);
+    }
+
+    int sequencesEnded = 0;
+};
+
+TEST_F(DownloadScreens, AReturningPlayerDownloadsNewContentBeforeTheFrontEnd) {
+    StartAsReturningPlayer();
+
+    EXPECT_FALSE(Content().AnyFileNeedsUpdate());
+    EXPECT_TRUE(Content().IsFileLocal("velo_gt_8"));
+    EXPECT_TRUE(Contexts().IsCurrentContext(MetaStateContextType::Frontend));
+}
+
+TEST_F(DownloadScreens, AFailedDownloadShowsItsCodesAndCanBeRetried) {
+    OpenInAppDownload();
+    EXPECT_THAT(TextOf("download"), EndsWith(" 2KB"));
+    EXPECT_FALSE(FindVisible("skip"));
+    Shot("content_download_offer");
+
+    Releases().SetCallFault(CarChannel, Fault::Fail);
+    Press("download");
+    StepSeconds(1);
+    EXPECT_EQ(ApplicationBehaviour::GetTopBarController()->CurrentTopBarState(), TopBarState::Off);
+    EXPECT_FALSE(CanPress(FindVisible("download")));
+    Shot("content_download_running");
+    EXPECT_THAT(
+        AnswerMessageBox(),
+        HasSubstr("content server could not deliver everything. Check your connection, then try again.\n(P7E3)"));
+    EXPECT_EQ(ApplicationBehaviour::GetTopBarController()->CurrentTopBarState(), TopBarState::Minimal);
+    EXPECT_EQ(sequencesEnded, 0);
+
+    Releases().SetCallFault(CarChannel, Fault::None);
+    Press("download");
+    StepUntil("the sequence to go on", [&] { return sequencesEnded == 1; });
+    EXPECT_FALSE(Content().AnyFileNeedsUpdate());
+}
+
+TEST_F(DownloadScreens, LeavingDuringTheDownloadAbortsIt) {
+    OpenInAppDownload();
+    Releases().SetCallFault(FamilyChannel, Fault::Fail, 2);
+    Press("download");
+    OpenScreen(ScreenEnums::CMS_BOOT_SCREEN);
+
+    StepUntil("the abort", [] { return Content().InitPhase() == InitialisationPhase::Aborted; });
+    EXPECT_EQ(sequencesEnded, 0);
+    EXPECT_TRUE(Content().AnyFileNeedsUpdate());
+}
+
+} // namespace
+} // namespace Testing
