@@ -1,5 +1,7 @@
 import QtQuick
 import Engine
+// Named last, so that the kit's Animator hides the one of Qt Quick.
+import Kit
 
 // The root of a screen: it fills its layer, and fades in and out with the four states of its animator.
 Item {
