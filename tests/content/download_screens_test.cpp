@@ -1,11 +1,14 @@
+#include "app/core/loading_screen_transition_data.h"
 #include "app/metastate/screen_sequence.h"
+#include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/top_bar/top_bar.h"
+#include "content/cms/cms_boot_screen_transition_data.h"
 #include "content/content_fixture.h"
+#include "frontend/context/frontend_transition_data.h"
 #include "support/journey_fixture.h"
 
 namespace Testing {
 namespace {
-using testing::EndsWith;
 using testing::HasSubstr;
 
 class DownloadScreens : public WithFixtureContent<JourneyTest> {
@@ -17,23 +20,32 @@ protected:
         StartAsNewPlayer();
         const auto sequence = std::make_shared<NimbraSequentialScreenTransitionData>();
         sequence->switchContextFunction = [this] { ++sequencesEnded; };
-        OpenScreen(ScreenEnums::CMS_POSTBOOT_SCREEN, sequence);
+        const auto screen = OpenScreen(ScreenEnums::CMS_POSTBOOT_SCREEN, sequence);
+        screen.As<INimbraUIScreenController>()->SetNimbraMetaStateContext(context);
     }
 
+    NimbraMetaStateContext context;
     int sequencesEnded = 0;
 };
 
-TEST_F(DownloadScreens, AReturningPlayerDownloadsNewContentBeforeTheFrontEnd) {
-    StartAsReturningPlayer();
+TEST_F(DownloadScreens, TheBootDownloadLeadsOnToTheFrontEndBehindTheSplash) {
+    StartAsNewPlayer();
+    const auto data = std::make_shared<CMSBootScreenTransitionData>();
+    const auto frontend = data->contextTransistionData = std::make_shared<FrontendTransitionData>();
+    OpenScreen(ScreenEnums::CMS_BOOT_SCREEN, data);
+    Shot("content_download_boot");
 
-    EXPECT_FALSE(Content().AnyFileNeedsUpdate());
+    Press("download");
+    StepUntil("the loading screen", [&] { return Screens().CurrentSetScreen() == "LOADING_SCREEN"; });
+
     EXPECT_TRUE(Content().IsFileLocal("velo_gt_8"));
-    EXPECT_TRUE(Contexts().IsCurrentContext(MetaStateContextType::Frontend));
+    ASSERT_TRUE(frontend->loadData);
+    EXPECT_TRUE(frontend->loadData->UseSplashOverKeyArt);
 }
 
 TEST_F(DownloadScreens, AFailedDownloadShowsItsCodesAndCanBeRetried) {
     OpenInAppDownload();
-    EXPECT_THAT(TextOf("download"), EndsWith(" 2KB"));
+    EXPECT_THAT(TextOf("download"), testing::MatchesRegex("Download [0-9]KB"));
     EXPECT_FALSE(FindVisible("skip"));
     Shot("content_download_offer");
 

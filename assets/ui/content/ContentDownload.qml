@@ -43,7 +43,7 @@ Item {
             sprite: "ui/art/brand/portal_back"
         }
         Picture {
-            x: 420 + 560 * flow.progress - 400 * (1 - flow.shown)
+            x: 160 + 960 * flow.progress - 400 * (1 - flow.shown)
             y: 320 + (flow.running ? 2 * Math.sin(Game.time * 24) : 0)
             width: 840
             height: 240
@@ -73,7 +73,8 @@ Item {
         Label {
             id: subHeader
 
-            width: 820
+            width: 900
+            height: 96
             color: Theme.textSoft
             textKey: flow.subHeaderKey
         }
