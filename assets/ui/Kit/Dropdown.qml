@@ -12,6 +12,7 @@ Item {
     property bool opensUpwards: false
     readonly property int rowHeight: 72
 
+    signal clicked
     signal picked
 
     implicitWidth: 440
@@ -42,7 +43,11 @@ Item {
         anchors.fill: parent
         anchors.margins: dropdown.open ? -4000 : 0
         cursorShape: dropdown.open ? Qt.ArrowCursor : Qt.PointingHandCursor
-        onClicked: dropdown.open = !dropdown.open && dropdown.interactable
+        onClicked: {
+            dropdown.open = !dropdown.open && dropdown.interactable;
+            if (dropdown.open)
+                dropdown.clicked();
+        }
     }
     Panel {
         Scene.sealed: true
@@ -86,5 +91,8 @@ Item {
     }
     Behaviour {
         type: "Dropdown"
+    }
+    Behaviour {
+        type: "AudioManagerDropdownAudioBehaviour"
     }
 }

@@ -9,6 +9,8 @@ Item {
     property bool checked: false
     property real pressedScale: 0.96
     property alias hitShape: area.containmentMask
+    // The event that a press plays; empty for silence.
+    property string sound: toggle ? "event:/Meta Layer/Generic/UI_ClickRg" : "event:/UI/UI_Generic_Select"
     readonly property bool down: area.pressed && area.containsMouse && interactable
     readonly property bool hovered: area.containsMouse && interactable
 
@@ -33,5 +35,14 @@ Item {
     }
     Behaviour {
         type: control.toggle ? "Toggle" : "Button"
+    }
+    Behaviour {
+        type: control.toggle ? "AudioManagerToggleAudioBehaviour" : "AudioManagerButtonAudioBehaviour"
+        when: control.sound !== ""
+        fields: control.toggle ? ({
+                "OnSelectedEvent": control.sound
+            }) : ({
+                "OnClickEvent": control.sound
+            })
     }
 }

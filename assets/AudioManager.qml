@@ -1,0 +1,32 @@
+import QtQuick3D
+import Engine
+
+Node {
+    Behaviour {
+        type: "AudioManager"
+        fields: ({
+                "MusicFmodEvent": "event:/Music/Music",
+                "RaceFeedback": feedback,
+                "_audioBankGroups": [{
+                        "_audioBankSection": "Frontend",
+                        "_soundBanks": ["Frontend", "VO"]
+                    }, {
+                        "_audioBankSection": "Gameplay",
+                        "_soundBanks": ["Race", "VO"]
+                    }, {
+                        "_audioBankSection": "Loopway",
+                        "_soundBanks": ["Loopway", "VO"]
+                    }]
+            })
+    }
+    Behaviour {
+        id: feedback
+        type: "AudioManagerRaceFeedback"
+        fields: ({
+                "Countdown": "event:/Race/Countdown",
+                "BoostButtonDownUnavailble": "event:/Boost/Boost_Unavailable",
+                "Boosting": "event:/Boost/Boosting",
+                "BoostInitiate": "event:/Boost/Boost_Initiate"
+            })
+    }
+}
