@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/rendering/renderer.h"
+
+#include <deque>
+#include <random>
+
+namespace Engine {
+
+/// A spray of sprites on the game clock: the component of the kit's `Particles`, which describes the fields.
+/// It has its own random numbers, so that what is drawn never changes how a seeded game goes.
+class ParticleSystem : public Renderer {
+public:
+    void Bind(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    /// Begins a run, unless one is emitting already.
+    void Play();
+    /// Ends the run; the living particles fly on.
+    void Stop() { _emitting = false; }
+    void Clear() { _particles.clear(); }
+    /// True from `Play` until the run ends.
+    bool IsPlaying() const { return _emitting; }
+    size_t Count() const { return _particles.size(); }
+
+    bool emissionEnabled = true;
+
+protected:
+    void BuildMesh(const Camera& camera) override;
+
+private:
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        float life;
+        float age = 0;
+    };
+
+    void Emit(int count);
+    Vec3 RandomVector();
+
+    bool _playOnAwake = true;
+    bool _loop = true;
+    bool _worldSpace = false;
+    float _duration = 1;
+    float _rate = 20;
+    int _burst = 0;
+    float _life = 1;
+    Vec3 _area{0};
+    Vec3 _velocity{0};
+    Vec3 _spread{0};
+    float _gravity = 0;
+    float _startSize = 1;
+    float _endSize = 1;
+    float _stretch = 0;
+    Color _startColor;
+    Color _endColor;
+
+    std::vector<Particle> _particles;
+    std::minstd_rand _random;
+    bool _emitting = false;
+    float _elapsed = 0;
+    float _owed = 0;
+};
+
+/// A fading ribbon along where its object has been, flat across the object's right: the kit's `Trail`.
+class TrailRenderer : public Renderer {
+public:
+    void Bind(Fields& fields) override;
+    void OnDisable() override { Clear(); }
+    void OnLateUpdate() override;
+    void Clear() { _points.clear(); }
+
+    bool emitting = true;
+
+protected:
+    void BuildMesh(const Camera& camera) override;
+
+private:
+    struct Point {
+        Vec3 position;
+        Vec3 halfWidth;
+        double born;
+        bool joinsPrevious;
+    };
+
+    float _life = 1;
+    float _width = 1;
+    Color _startColor;
+    Color _endColor;
+    std::deque<Point> _points;
+    bool _wasEmitting = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,154 @@
+#include "engine/rendering/pipeline.h"
+
+#include "engine/cameras/camera.h"
+#include "engine/core/services.h"
+#include "engine/data/resources.h"
+#include "engine/rendering/graphics_settings.h"
+#include "engine/rendering/post_processing.h"
+#include "engine/rendering/renderer.h"
+#include "engine/runtime.h"
+
+namespace Engine {
+namespace {
+
+bool Same(const Value& a, const Value& b) {
+    return a.data.index() == b.data.index() && std::visit(
+        [&]<class T>(const T& left) {
+            const T& right = std::get<T>(b.data);
+            if constexpr (std::same_as<T, Value::List>) {
+                return std::ranges::equal(left, right, Same);
+            } else if constexpr (std::same_as<T, Value::Record>) {
+                return std::ranges::equal(
+                    left, right, [](const auto& x, const auto& y) { return x.name == y.name && Same(x.value, y.value); });
+            } else {
+                return left == right;
+            }
+        },
+        a.data);
+}
+
+Value DescribeSettings(const Camera& camera) {
+    const GraphicsSettings& settings = Global<GraphicsSettings>();
+    const Ref<FlareLayer> flare = camera.GetComponent<FlareLayer>();
+    Value::Record record{{"shadowQuality", static_cast<int>(settings.shadows)},
+                         {"shadowResolution", static_cast<int>(settings.shadowResolution)},
+                         {"shadowDistance", settings.shadowDistance},
+                         {"textureMipLimit", settings.textureMipLimit},
+                         {"flares", flare && flare->Enabled()}};
+    settings.globals.AppendTo(record);
+    return record;
+}
+
+/// The toolkit smooths edges by multisampling, so each mode stands for a number of samples.
+int SampleCount(const PostProcessLayer& layer) {
+    using enum PostProcessLayer::Antialiasing;
+    if (layer.antialiasing == SubpixelMorphological)
+        return layer.quality == PostProcessLayer::Quality::High ? 8 : 4;
+    return layer.antialiasing == None ? 1 : layer.antialiasing == FastApproximate ? 2 : 4;
+}
+
+glm::ivec2 PictureSize(const Camera& camera) {
+    const Vec2 screen = GraphicsSettings::ScreenSize();
+    float scale = Global<GraphicsSettings>().renderScale;
+    // The window may have been resized since the target was made, so only its number of pixels counts.
+    if (camera.target)
+        scale = std::sqrt(static_cast<float>(camera.target->size.x * camera.target->size.y) / (screen.x * screen.y));
+    return glm::round(screen * std::min(scale, 1.0f));
+}
+
+} // namespace
+
+Viewport::~Viewport() {
+    if (_object)
+        Destroy(_object);
+}
+
+void Viewport::Set(const char* property, const Value& value) {
+    const auto shown = std::ranges::find(_shown, property, &Value::Member::name);
+    if (shown == _shown.end())
+        _shown.push_back({property, value});
+    else if (Same(shown->value, value))
+        return;
+    else
+        shown->value = value;
+    _object->GetPeer()->Set(property, value);
+}
+
+void Viewport::Show(const Camera& camera, glm::ivec2 size, bool onScreen) {
+    if (!FindService<Host>())
+        return;
+    if (!_object) {
+        _object = Instantiate(Resources::Load<Template>("ui/Kit3D/Viewport"));
+        _object->KeepAcrossScenes();
+        _shown.clear();
+    }
+    const Pose pose = camera.GetObject().WorldPose();
+    _object->SetLocalPosition(pose.position);
+    _object->SetLocalRotation(pose.rotation);
+    Set("onScreen", onScreen);
+    Set("pixelWidth", std::max(size.x, 1));
+    Set("pixelHeight", std::max(size.y, 1));
+    Set("fieldOfView", camera.fieldOfView);
+    Set("clipNear", camera.nearClip);
+    Set("clipFar", camera.farClip);
+    Set("clearColor", camera.clearMode == Camera::ClearMode::Nothing ? Color{0, 0, 0, 0} : camera.backgroundColor);
+    if (onScreen) {
+        const Ref<PostProcessLayer> layer = camera.GetComponent<PostProcessLayer>();
+        const Ref<PostProcessVolume> volume = camera.GetComponent<PostProcessVolume>();
+        Set("settings", DescribeSettings(camera));
+        Set("samples", layer ? SampleCount(*layer) : 1);
+        Set("effects", layer && volume && volume->profile ? volume->profile->Describe() : Value::Record());
+    }
+    Set("shown", true);
+}
+
+void Viewport::Hide() {
+    if (_object)
+        Set("shown", false);
+}
+
+Pipeline::Pipeline() {
+    Service<Runtime>().Drawing.Add(this, &Pipeline::Draw);
+}
+
+Ref<Camera> Pipeline::ScreenCamera() const {
+    Ref<Camera> best;
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera && camera->IsActiveAndEnabled() && camera->cullingMask != 0 &&
+            (!camera->target || camera->target->fillsScreen) && (!best || camera->depth >= best->depth))
+            best = camera;
+    }
+    return best;
+}
+
+void Pipeline::Draw() {
+    std::erase(cameras, nullptr);
+    std::erase(renderers, nullptr);
+    std::erase(lodGroups, nullptr);
+
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->target && !camera->target->fillsScreen) {
+            if (camera->IsActiveAndEnabled())
+                camera->Render();
+            else
+                camera->target->viewport.Hide();
+        }
+    }
+    const Ref<Camera> camera = ScreenCamera();
+    if (!camera)
+        return _screen.Hide();
+
+    CameraDrawing(*camera);
+    _screen.Show(*camera, PictureSize(*camera), true);
+    const Vec3 eye = camera->GetObject().Position();
+    for (const Ref<LodGroup>& group : lodGroups) {
+        if (group->IsActiveAndEnabled())
+            group->Select(eye);
+    }
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer->GetObject().ActiveInHierarchy())
+            renderer->Prepare(*camera);
+    }
+}
+
+} // namespace Engine
