@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "engine/qt/qml_types_3d.h"
 #include "engine/qt/qt_peer.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ QUrl GameElement::shader(const QString& name) const {
 }
 
 void RegisterQmlTypes() {
+    RegisterQmlTypes3D();
     qmlRegisterType<BehaviourElement>("Engine", 1, 0, "Behaviour");
     qmlRegisterType<SceneElement>("Engine", 1, 0, "Scene");
     qmlRegisterSingletonType<GameElement>("Engine", 1, 0, "Game",

@@ -15,8 +15,6 @@ struct GraphicsSettings {
 
     /// The share of the window's width and height that the scene is drawn at. The interface is always sharp.
     float renderScale = 1;
-    /// Each step halves the size that pictures are drawn from.
-    int textureMipLimit = 0;
     ShadowQuality shadows = ShadowQuality::Disable;
     ShadowResolution shadowResolution = ShadowResolution::Low;
     float shadowDistance = 40;
@@ -25,6 +23,7 @@ struct GraphicsSettings {
 
     // The toolkit has no control for these, so they are only kept.
     int vSyncCount = 1;
+    int textureMipLimit = 0;
     int pixelLightCount = 4;
     bool stableShadowFit = true;
     bool distanceShadowMask = false;
@@ -34,18 +33,6 @@ struct GraphicsSettings {
     /// Megabytes.
     int asyncUploadBufferSize = 4;
     bool asyncUploadPersistentBuffer = true;
-};
-
-/// What the graphics driver says of itself.
-struct GraphicsDevice {
-    std::string name;
-    std::string vendor;
-    std::string type;
-    std::string version;
-    int id = 0;
-    int memoryMB = 0;
-    int shaderLevel = 0;
-    int maxTextureSize = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/rendering/material.h"
 
+#include "engine/core/strings.h"
+
 namespace Engine {
 namespace {
 

@@ -178,7 +178,7 @@ void Mesh::AddGrid(const std::vector<std::vector<Vertex>>& rows, size_t part) {
 
 void Mesh::AddLathe(const std::vector<Vec2>& outline, int segments, Color color, size_t part) {
     std::vector<std::vector<Vertex>> rows;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         const float v = static_cast<float>(rows.size()) / static_cast<float>(std::max<size_t>(outline.size(), 2) - 1);
         auto& row = rows.emplace_back();
         for (int step = 0; step <= segments; ++step) {

@@ -1,0 +1,4 @@
+void MAIN()
+{
+    FRAGCOLOR = shade(1.0);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QQuick3DGeometry>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace Engine {
+
+struct Mesh;
+
+/// `MeshGeometry`: an engine mesh in the toolkit's axes, by any source that `Meshes` knows or by the URL of its file.
+class MeshGeometry : public QQuick3DGeometry {
+    Q_OBJECT
+    Q_PROPERTY(QString source MEMBER _source WRITE SetSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool filled READ IsFilled NOTIFY sourceChanged)
+
+public:
+    using QQuick3DGeometry::QQuick3DGeometry;
+
+    void SetSource(const QString& source);
+    bool IsFilled() const { return !indexData().isEmpty(); }
+
+Q_SIGNALS:
+    void sourceChanged();
+
+private:
+    void Upload(const Mesh& mesh);
+
+    QString _source;
+    std::shared_ptr<const Mesh> _mesh;
+};
+
+/// `Graphics`: what the 3D kit needs of the engine.
+class GraphicsElement : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* stage READ Stage CONSTANT)
+
+public:
+    QQuickItem* Stage() const;
+    /// Joins files of the kit's shader folder under the given definitions. A software renderer runs both sides of a
+    /// branch, so the features of a material are chosen before its shader is compiled.
+    Q_INVOKABLE QUrl shader(const QStringList& files, const QStringList& definitions);
+
+private:
+    QTemporaryDir _folder;
+    QHash<QString, QUrl> _variants;
+};
+
+void RegisterQmlTypes3D();
+
+} // namespace Engine
