@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/cameras/camera.h"
+#include "engine/rendering/renderer.h"
+#include "game.h"
+
+namespace Nimbra {
+
+/// Mirrors the scene in the floor on its object, for the main camera. The floor's material needs a `mirror` above 0,
+/// and whatever stands below the floor hides the reflection, as there is no clip plane.
+///
+/// The toolkit cannot draw into single mip levels, so the floor's shader blurs the picture itself, by the number of
+/// steps that it is handed.
+class PlaneReflection : public Component {
+public:
+    NESTED_NAMED_ENUM(Dimension, x128 = 128, x256 = 256, x384 = 384, x512 = 512, x768 = 768, x1024 = 1024, x2048 = 2048);
+
+    struct ReflectionSettings {
+        void Bind(Fields& fields);
+
+        Dimension reflectionMapSize = Dimension::x1024;
+        /// Blur steps withheld from the materials.
+        float mipShift = 0;
+        bool useDepth = true;
+        float depthScale = 0.5f;
+        float depthExponent = 2.25f;
+        float depthRayPinchFadeSteps = 4;
+        bool useLessSteps = true;
+    };
+
+    void Bind(Fields& fields) override;
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    /// False while there is no convolution shader.
+    bool CheckSupport() const { return _convolveMaterial != nullptr; }
+    Ref<Camera> ReflectionCamera() const { return _reflectionCamera; }
+    const std::shared_ptr<Material>& ConvolveMaterial() const { return _convolveMaterial; }
+
+    static Mat4 CalculateReflectionMatrix(Vec4 plane);
+    static Vec3 ReflectVector(Vec3 vector, Vec3 normal) { return 2 * glm::dot(normal, vector) * normal - vector; }
+
+private:
+    void OnCameraDrawing(Camera& renderCamera);
+    void EnsureReflectionCamera(const Camera& renderCamera);
+    void EnsureReflectionTexture(float aspect);
+    void RenderMirrored(const Camera& renderCamera);
+    void SetupConvolveParams(const Pose& mirrored);
+    void Convolve();
+    void ConvolveStep(int step);
+    int MapSide() const { return static_cast<int>(_settings.reflectionMapSize); }
+
+    float _reflectionPlaneOffset = 0;
+    float _reflectionNearClipDistance = 0.2f;
+    float _farPlaneFarClipDistance = 5;
+    uint32_t _reflectLayerMask = ~0u;
+    int _maxPixelLights = 1;
+    Color _clearColor{0.5f, 0.5f, 0.5f, 1};
+    ReflectionSettings _lowQualitySettings;
+    ReflectionSettings _highQualitySettings;
+    bool _renderShadows = false;
+    float _shadowDistance = 40;
+    std::string _convolveShader = "Surface";
+
+    ReflectionSettings _settings;
+    std::shared_ptr<RenderTarget> _reflectionMap;
+    Ref<Camera> _reflectionCamera;
+    Ref<Renderer> _floor;
+    std::shared_ptr<Material> _convolveMaterial;
+};
+
+/// Hands materials a view straight up from a place, or a fixed picture instead.
+class UpReflections {
+public:
+    static constexpr const char* UpReflectionMaterialParam = "_UpReflectionTex";
+
+    void InitDynamic(int captureTextureWidth, int captureTextureHeight, Ref<SceneObject> rootTransform);
+    void InitStatic(const Sprite& staticTexture);
+    void DeInit();
+    bool IsInited() const { return _inited; }
+    Ref<SceneObject> CaptureObject() const { return _captureCamera ? &_captureCamera->GetObject() : nullptr; }
+
+    /// Only on a material that has the parameter.
+    void SetUpReflectionOnMaterial(Material& material) const;
+    void SetUpReflectionOnMaterial(const Renderer::MaterialList& materials) const;
+
+private:
+    Ref<Camera> _captureCamera;
+    std::shared_ptr<RenderTarget> _captureTarget;
+    Sprite _staticTexture;
+    bool _inited = false;
+};
+
+} // namespace Nimbra
