@@ -1,0 +1,136 @@
+#include "carview/effects/camera_effects_manager.h"
+#include "carview/effects/plane_reflection.h"
+#include "carview/effects/post_process_camera_fx.h"
+#include "carview/effects/screen_flash.h"
+#include "carview/quality/nimbra_quality_settings.h"
+#include "engine/qt/qt_host.h"
+#include "engine/ui/controls.h"
+#include "support/game_fixture.h"
+
+#include <QImage>
+
+namespace Testing {
+namespace {
+using namespace Nimbra;
+
+/// A small 3D scene under the shipped quality settings.
+class LookTest : public GameTest {
+protected:
+    void ShowStage(int level) {
+        NimbraQualitySettings::Init("QualitySettings.cfg");
+        NimbraQualitySettings::TrySetQualityLevel(level, false);
+        registry.Init(nullptr);
+        stage = Show("rendering/Stage3D");
+        camera = Camera::Main();
+        registry.RegisterSceneCamera(camera);
+        registry.SetActiveCamera(camera);
+        Step(40);
+    }
+
+    QColor SeenAt(Vec3 world) {
+        Step();
+        QtHost& host = Service<QtHost>();
+        return host.Grab().pixelColor(host.ToWindow(camera->WorldToScreenPoint(world)).toPoint());
+    }
+
+    static bool IsRed(const QColor& color) { return color.red() > color.green() + 35 && color.red() > color.blue(); }
+
+    const Vec3 ball{-1.5f, 0.9f, 0};
+    CameraEffectsManager registry;
+    Ref<SceneObject> stage;
+    Ref<Camera> camera;
+};
+
+class LookAtLevelTest : public LookTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LookAtLevelTest, MeshesAreDrawnWhereTheCameraProjectsThemAndMirroredInTheFloor) {
+    ShowStage(GetParam());
+    Shot(fmt::format("stage_level_{}", GetParam()));
+    const Vec3 mirrored = ball * Vec3(1, -1, 1);
+    EXPECT_TRUE(IsRed(SeenAt(ball)));
+    EXPECT_TRUE(IsRed(SeenAt(mirrored)));
+    EXPECT_FALSE(IsRed(SeenAt(mirrored * Vec3(-1, 1, 1))));
+}
+INSTANTIATE_TEST_SUITE_P(, LookAtLevelTest, testing::Values(-1, 2));
+
+TEST_F(LookTest, CodeChangesMaterialsMeshesAndLayers) {
+    ShowStage(-1);
+    const Ref<Renderer> renderer = stage->FindChild("ball")->GetComponent<Renderer>();
+    const auto shared = renderer->SharedMaterials()[0];
+    const Ref<Renderer> copy = Renderer::Create(Meshes::Find("box"), {shared}, stage);
+    const Vec3 beside{2, 2, 0};
+    copy->GetObject().SetPosition(beside);
+
+    renderer->OwnMaterials()[0]->SetColor({0, 1, 0, 1});
+    EXPECT_FALSE(IsRed(SeenAt(ball)));
+    EXPECT_TRUE(IsRed(SeenAt(beside)));
+
+    copy->GetObject().SetLayer(5);
+    camera->layerCullDistances[5] = 3;
+    EXPECT_FALSE(IsRed(SeenAt(beside)));
+    camera->layerCullDistances[5] = 30;
+    EXPECT_TRUE(IsRed(SeenAt(beside)));
+    camera->cullingMask = 1;
+    EXPECT_FALSE(IsRed(SeenAt(beside)));
+}
+
+TEST_F(LookTest, AFloorIsHandedItsBlurStepsAndItsCameraGoesWithIt) {
+    ShowStage(-1);
+    const Ref<SceneObject> floor = stage->FindChild("floor");
+    const Ref<Camera> mirrored = floor->GetComponent<PlaneReflection>()->ReflectionCamera();
+    EXPECT_EQ(floor->GetComponent<Renderer>()->Block(0).Get<float>("_PlaneReflectionLodSteps"), 9);
+    EXPECT_NEAR(mirrored->GetObject().Position().y, -2.2f, 1e-4f);
+    SeenAt(ball);
+
+    Destroy(stage);
+    Step(3);
+    EXPECT_FALSE(mirrored);
+
+    stage = Show("rendering/Stage3D");
+    camera = Camera::Main();
+    EXPECT_TRUE(IsRed(SeenAt(ball * Vec3(1, -1, 1))));
+}
+
+TEST_F(LookTest, AFloorWithoutItsShaderMirrorsNothing) {
+    const Ref<PlaneReflection> floor = Show("rendering/Broken")->GetComponent<PlaneReflection>();
+    EXPECT_FALSE(floor->CheckSupport());
+    EXPECT_FALSE(floor->GetComponent<Renderer>()->Block(0).Has("_PlaneReflection"));
+}
+
+TEST_F(LookTest, TheDebugOverlayDrivesTheBlocksThatExist) {
+    ShowStage(2);
+    camera->GetObject().AddComponent<PostProcessStackDebugFX>();
+    Press("Chroma/toggle");
+    Press("Bloom/toggle");
+    Press("Bloom/amount");
+    Shot("post_overlay");
+    const Ref<Bloom> bloom = camera->GetComponent<PostProcessVolume>()->profile->Find<Bloom>();
+    EXPECT_FALSE(bloom->enabled);
+    EXPECT_NEAR(bloom->intensity, 12.5f, 0.2f);
+}
+
+TEST_F(LookTest, TheFlashWaitsForItsPictureAndShowsItInItsShape) {
+    const Ref<SceneObject> overlay = Show("ui/effects/ScreenFlash");
+    const Ref<ScreenFlash> flash = overlay->GetComponent<ScreenFlash>();
+    EXPECT_FALSE(flash->InUse());
+    flash->Flash();
+    StepSeconds(5);
+    EXPECT_TRUE(flash->InUse());
+
+    const Ref<SceneObject> gallery = Show("kit/Gallery");
+    flash->SetScreenShot(Service<Host>().CapturePng(*gallery->GetPeer(), 300, 200));
+    Destroy(gallery);
+    StepSeconds(0.8);
+    Shot("screen_flash");
+    const Vec2 size = overlay->FindChild("preview")->GetRect().Size();
+    EXPECT_NEAR(size.x / size.y, 1.5f, 0.01f);
+    StepUntil("the preview has gone", [&] { return !flash->InUse(); }, 2);
+
+    flash->Flash();
+    Step(2);
+    flash->Abort();
+    EXPECT_FALSE(flash->InUse());
+}
+
+} // namespace
+} // namespace Testing
