@@ -19,7 +19,10 @@ using enum PostProcessCameraFX::eType;
 
 class EffectsTest : public GameTest {
 protected:
-    EffectsTest() { config.size = {1920, 1080}; }
+    EffectsTest() {
+        config.settings.window.width = 1920;
+        config.settings.window.height = 1080;
+    }
 
     void Configure(const std::string& text) {
         const auto file = folder.Path() / "quality.cfg";

@@ -20,11 +20,20 @@ struct QualityFileTest : EngineTest {
 };
 
 TEST_F(QualityFileTest, OnlyWellFormedValuesDeclareAParameter) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"A = 5", "A: 5 "},       {"A = +5", "A: 5 "},    {"A = 5.", "A: 5.00 "}, {"A = -.5", "A: -0.50 "},
-        {"A = TRUE", "A: True "}, {"A = .5", ""},         {"A = 1e3", ""},        {"A = 1.0e3", ""},
-        {"A = 1.2.3", ""},        {"A = 3000000000", ""}, {"# A = 1", ""},        {"A.Min = true", ""},
-        {"A.Step = 3", "A: 0.00 "}, {"A = 0.125\r\nA.DecimalPlaces = 9", "A: 0.1250 "}};
+    const std::pair<std::string, std::string> cases[] = {{"A = 5", "A: 5 "},
+                                                         {"A = +5", "A: 5 "},
+                                                         {"A = 5.", "A: 5.00 "},
+                                                         {"A = -.5", "A: -0.50 "},
+                                                         {"A = TRUE", "A: True "},
+                                                         {"A = .5", ""},
+                                                         {"A = 1e3", ""},
+                                                         {"A = 1.0e3", ""},
+                                                         {"A = 1.2.3", ""},
+                                                         {"A = 3000000000", ""},
+                                                         {"# A = 1", ""},
+                                                         {"A.Min = true", ""},
+                                                         {"A.Step = 3", "A: 0.00 "},
+                                                         {"A = 0.125\r\nA.DecimalPlaces = 9", "A: 0.1250 "}};
     for (const auto& [lines, expected] : cases) {
         store.Init();
         store.LoadFromConfigFileString("Early = 1\n[S]\n" + lines);
@@ -69,15 +78,18 @@ TEST_F(QualityFileTest, ALevelChangesNumbersButNotTypesAndTellsWhoListens) {
 
 TEST_F(QualityFileTest, TheLastDescriptionThatFitsADeviceWins) {
     DeviceQualitySettings devices;
-    devices.LoadFromConfigFileString("QualitySetting = 9\n"
-                                     "[Device]\nprocessortype = arm\n"
-                                     "[Device]\nGraphicsDevice = (broken\nGraphicsDevice = mali-g7.\nMinMemoryMB = 2048\n"
-                                     "[device]\nQualitySetting = 1\n"
-                                     "[Device]\nDeviceModel = ^old\nMaxMemoryMB = 1024\nQualitySetting = -1\n"
-                                     "[Device]\nFamily = any\nQualitySetting = 7");
-    const std::tuple<const char*, const char*, const char*, int, int> cases[] = {
-        {"ARMv7 NEON", "", "", 512, 0},   {"ARMv7", "Mali-G72", "", 2048, 1}, {"ARMv7", "Mali-G72", "", 2047, 0},
-        {"ARMv7", "", "Old 1", 1024, -1}, {"x86", "(broken", "Old 1", 4096, 2}};
+    devices.LoadFromConfigFileString(
+        "QualitySetting = 9\n"
+        "[Device]\nprocessortype = arm\n"
+        "[Device]\nGraphicsDevice = (broken\nGraphicsDevice = mali-g7.\nMinMemoryMB = 2048\n"
+        "[device]\nQualitySetting = 1\n"
+        "[Device]\nDeviceModel = ^old\nMaxMemoryMB = 1024\nQualitySetting = -1\n"
+        "[Device]\nFamily = any\nQualitySetting = 7");
+    const std::tuple<const char*, const char*, const char*, int, int> cases[] = {{"ARMv7 NEON", "", "", 512, 0},
+                                                                                 {"ARMv7", "Mali-G72", "", 2048, 1},
+                                                                                 {"ARMv7", "Mali-G72", "", 2047, 0},
+                                                                                 {"ARMv7", "", "Old 1", 1024, -1},
+                                                                                 {"x86", "(broken", "Old 1", 4096, 2}};
     for (const auto& [processor, graphics, model, memory, expected] : cases) {
         int level = 99;
         EXPECT_EQ(devices.TryGetParametersForDevice("", processor, graphics, model, memory, level), expected != 2);

@@ -3,7 +3,7 @@
 /// The toolkit, the graphics driver and the font library keep caches that they never free.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:_dri.so\nleak:libGLX\nleak:libLLVM\nleak:libgallium\nleak:libxcb\nleak:libX11\n"
-           "leak:libdbus\nleak:<unknown module>\n";
+           "leak:libdbus\nleak:<unknown module>\nleak:updateSpatialNode\n";
 }
 
 extern "C" const char* __lsan_default_options() {

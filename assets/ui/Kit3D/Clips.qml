@@ -1,4 +1,5 @@
 // An `Animation`: a director with `clips`, each { name, duration, tracks }.
+
 Director {
     property var clips: []
 

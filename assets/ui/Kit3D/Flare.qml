@@ -1,4 +1,5 @@
 // Light added to what is behind it: flames, beams and halos.
+
 Surface {
     lit: false
     blend: "add"

@@ -70,4 +70,6 @@ Effect {
             }
         }
     ]
+    // Qt 6.4 crashes when a texture is destroyed while its input still refers to it.
+    Component.onDestruction: uGlow.texture = null
 }

@@ -61,4 +61,6 @@ CustomMaterial {
     cullMode: twoSided ? Material.NoCulling : Material.BackFaceCulling
     sourceBlend: blend === "opaque" ? CustomMaterial.NoBlend : CustomMaterial.One
     destinationBlend: blend === "opaque" ? CustomMaterial.NoBlend : CustomMaterial.OneMinusSrcAlpha
+    // Qt 6.4 crashes when a texture is destroyed while its input still refers to it.
+    Component.onDestruction: uPicture.texture = uMirror.texture = null
 }

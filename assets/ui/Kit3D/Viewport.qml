@@ -6,7 +6,8 @@ import Engine
 PerspectiveCamera {
     id: eye
     property bool shown: false
-    property bool onScreen: false
+    // Only ever switched off: a view that has been a source stays blank on the screen.
+    property bool onScreen: true
     property int pixelWidth: 16
     property int pixelHeight: 16
     property color clearColor: "black"

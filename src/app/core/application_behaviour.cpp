@@ -20,6 +20,7 @@
 #include "backend/features/feature_toggle_service.h"
 #include "backend/save/general_save.h"
 #include "backend/save/save_game_manager.h"
+#include "carview/quality/nimbra_quality_settings.h"
 #include "content/assets/asset_manager_context.h"
 #include "content/cms/dynamic_asset_manager.h"
 #include "devicelink/sdk/ble.h"
@@ -211,6 +212,7 @@ void ApplicationBehaviour::OnDestroy() {
     services.backend->Shutdown();
     services.Drop(services.content);
     UIMessageBox::DeInit();
+    NimbraQualitySettings::DeInit();
     NimbraPerformanceTracker::DeInit();
     services.Drop(services.assets);
     Service<Platform::Activity>().ClearIntents();

@@ -16,6 +16,9 @@
 #include "backend/features/feature_toggle_service.h"
 #include "backend/save/general_save.h"
 #include "backend/save/save_game_manager.h"
+#include "carview/effects/camera_effects_manager.h"
+#include "carview/quality/device_quality_settings.h"
+#include "carview/quality/nimbra_quality_settings.h"
 #include "content/assets/asset_bundle_manager.h"
 #include "content/assets/asset_manager_context.h"
 #include "content/cms/cms_boot_screen_transition_data.h"
@@ -63,6 +66,12 @@ Routine BootSequence::InitSystems() {
 }
 
 void BootSequence::InitQualitySettings() {
+    NimbraQualitySettings::Init("QualitySettings.cfg");
+    DeviceQualitySettings devices;
+    devices.LoadFromConfigFile("DeviceQualitySettingsAndroid.cfg");
+    int level = 0;
+    devices.TryGetParametersForDevice(level);
+    NimbraQualitySettings::TrySetQualityLevel(level, false);
     ScreenSafeArea::Device() = ScreenSafeArea::CreateScreenSafeAreaIgnoringY();
 }
 
@@ -123,9 +132,12 @@ Routine BootSequence::SetUpPlayer() {
 void BootSequence::InitPlayerServices() {
     SaveGameManager& saveStore = _services.Create(_services.saveStore);
     saveStore.Init(PlayerInventory::SaveInstanceData());
-    Analytics()->PostSessionStartEvent(0, 0, 0);
+    Analytics()->PostSessionStartEvent(NimbraQualitySettings::GetQualityLevel(),
+                                       NimbraQualitySettings::NativeResolutionWidth(),
+                                       NimbraQualitySettings::NativeResolutionHeight());
     _services.Create(_services.ftue, true).UImanager = _services.screens;
 
+    _services.Create(_services.cameraEffects).Init(_services.uiRoot ? _services.uiRoot->ScaledSceneImage : nullptr);
     _services.contexts->SetSaveGameManager(saveStore);
     _services.Create(_services.generalSave).Init(saveStore);
     _services.ftue->Init(saveStore);

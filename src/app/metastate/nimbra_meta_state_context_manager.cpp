@@ -6,6 +6,8 @@
 #include "app/metastate/meta_state_context_manager.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "backend/save/save_game_manager.h"
+#include "carview/quality/context_shadow_quality_setting_override.h"
+#include "carview/quality/nimbra_quality_settings.h"
 #include "platform/device.h"
 
 namespace Nimbra {
@@ -167,14 +169,19 @@ Routine NimbraMetaStateContextManager::AfterExitContext(NimbraInfo current, Nimb
         if (Scenes::IsLoaded(scene))
             co_await Scenes::UnloadAsync(scene);
     }
+    if (!current.shadowSettingOverride.empty())
+        NimbraQualitySettings::ApplyShadowSettings();
 }
 
 Routine NimbraMetaStateContextManager::BeforeEnterContext(NimbraInfo info) {
     for (const std::string& scene : info.scenes) {
-        co_await SceneLoader(scene, true, true);
+        co_await SceneLoader(scene, NimbraQualitySettings::LoadingLoadScreenLoadScenesAsync(), true);
         if (scene == info.activeScene)
             Scenes::SetActive(scene);
     }
+    if (const auto shadows =
+            Resources::Load<ContextShadowQualitySettingOverride>("quality/" + info.shadowSettingOverride))
+        shadows->RaiseShadowSettings();
     if (_screenManager)
         _screenManager->SetCurrentContext(GetCurrentContext());
 }

@@ -1,6 +1,7 @@
 #include "app/performance/nimbra_performance_tracker.h"
 
 #include "app/performance/performance_tracker.h"
+#include "carview/quality/nimbra_quality_settings.h"
 
 namespace Nimbra {
 namespace {
@@ -39,7 +40,7 @@ bool NimbraPerformanceTracker::StopTracking(bool writeReport) {
         return false;
     Tracker()->StopTracking();
     if (writeReport)
-        Tracker()->WritePerformanceDataToFile({});
+        Tracker()->WritePerformanceDataToFile(NimbraQualitySettings::CreateSettingsString());
     return true;
 }
 

@@ -50,7 +50,8 @@ void CameraEffectsManager::Init(Ref<SceneObject> targetImage) {
 
     Quality::RegisterOnSettingChanged(Quality::RenderingSetting, this, &CameraEffectsManager::ApplyRenderingSettings);
     Quality::RegisterOnSettingChanged(Quality::CullingSetting, this, &CameraEffectsManager::ApplyCullingSettings);
-    Quality::RegisterOnSettingChanged(Quality::PostProcessingSetting, this, &CameraEffectsManager::ApplyPostProcessingSettings);
+    Quality::RegisterOnSettingChanged(Quality::PostProcessingSetting, this,
+                                      &CameraEffectsManager::ApplyPostProcessingSettings);
     Quality::RegisterOnSettingChanged(Quality::DebugSetting, this, &CameraEffectsManager::ApplyDebugSettings);
     AddLayerSettings("NearCulling", 150);
     AddLayerSettings("MediumCulling", 300);
@@ -62,7 +63,8 @@ void CameraEffectsManager::DeInit() {
         return;
     Quality::UnRegisterOnSettingChanged(Quality::RenderingSetting, this, &CameraEffectsManager::ApplyRenderingSettings);
     Quality::UnRegisterOnSettingChanged(Quality::CullingSetting, this, &CameraEffectsManager::ApplyCullingSettings);
-    Quality::UnRegisterOnSettingChanged(Quality::PostProcessingSetting, this, &CameraEffectsManager::ApplyPostProcessingSettings);
+    Quality::UnRegisterOnSettingChanged(Quality::PostProcessingSetting, this,
+                                        &CameraEffectsManager::ApplyPostProcessingSettings);
     Quality::UnRegisterOnSettingChanged(Quality::DebugSetting, this, &CameraEffectsManager::ApplyDebugSettings);
     SetActiveCamera(nullptr);
     DestoryRenderTexture();
@@ -142,7 +144,8 @@ void CameraEffectsManager::ApplyRenderingSettings(const std::string&) {
 }
 
 void CameraEffectsManager::ApplyCullingSettings(const std::string&) {
-    Quality::TryGetBoolParameter(Quality::CullingSetting, Quality::CullingOcclusionCullingEnabledParam, _occlusionCullingEnabled);
+    Quality::TryGetBoolParameter(Quality::CullingSetting, Quality::CullingOcclusionCullingEnabledParam,
+                                 _occlusionCullingEnabled);
     ApplyCameraSwitches();
 }
 
@@ -160,7 +163,8 @@ void CameraEffectsManager::ApplyPostProcessingSettings(const std::string&) {
     if (!_activeCameraPostLayer || !_activeCameraPostVolume || !_activeCameraPostVolume->profile)
         return;
     int type = 0;
-    Quality::TryGetIntParameter(Quality::PostProcessingSetting, Quality::PostProcessingAntiAliasingTypeEnabledParam, type);
+    Quality::TryGetIntParameter(Quality::PostProcessingSetting, Quality::PostProcessingAntiAliasingTypeEnabledParam,
+                                type);
     SetAntiAliasing(*_activeCameraPostLayer, type);
 
     SetPostProcessingEnabled<MotionBlur>(Quality::PostProcessingMotionBlurEnabledParam);

@@ -37,7 +37,8 @@ void PlaneReflection::Bind(Fields& fields) {
 }
 
 void PlaneReflection::OnAwake() {
-    const Ref<SceneObject> holder = SceneObject::Create(Format("#> _Planar Reflection Camera < ({0})", GetObject().Name()));
+    const Ref<SceneObject> holder =
+        SceneObject::Create(Format("#> _Planar Reflection Camera < ({0})", GetObject().Name()));
     holder->KeepAcrossScenes();
     _reflectionCamera = holder->AddComponent<Camera>();
     _reflectionCamera->SetEnabled(false);
@@ -75,7 +76,8 @@ Mat4 PlaneReflection::CalculateReflectionMatrix(Vec4 plane) {
 }
 
 void PlaneReflection::OnCameraDrawing(Camera& renderCamera) {
-    if (!IsActiveAndEnabled() || !CheckSupport() || !_reflectionCamera || !_floor || Camera::Main().Get() != &renderCamera)
+    if (!IsActiveAndEnabled() || !CheckSupport() || !_reflectionCamera || !_floor ||
+        Camera::Main().Get() != &renderCamera)
         return;
     EnsureReflectionCamera(renderCamera);
     EnsureReflectionTexture(renderCamera.Aspect());
@@ -153,7 +155,8 @@ void PlaneReflection::Convolve() {
 void PlaneReflection::ConvolveStep(int step) {
     _convolveMaterial->Set("_CosPower", static_cast<float>(2048 >> (step + 1)) / 1000);
     _convolveMaterial->Set("_SampleMip", step);
-    _convolveMaterial->Set("_RayPinchInfluence", Math::InverseLerp(0, _settings.depthRayPinchFadeSteps, static_cast<float>(step)));
+    _convolveMaterial->Set("_RayPinchInfluence",
+                           Math::InverseLerp(0, _settings.depthRayPinchFadeSteps, static_cast<float>(step)));
 }
 
 void UpReflections::InitDynamic(int captureTextureWidth, int captureTextureHeight, Ref<SceneObject> rootTransform) {
@@ -187,7 +190,8 @@ void UpReflections::DeInit() {
 void UpReflections::SetUpReflectionOnMaterial(Material& material) const {
     if (!_inited || !material.Has(UpReflectionMaterialParam))
         return;
-    material.Set(UpReflectionMaterialParam, _staticTexture || !_captureTarget ? Value(_staticTexture.url) : _captureTarget->AsParameter());
+    material.Set(UpReflectionMaterialParam,
+                 _staticTexture || !_captureTarget ? Value(_staticTexture.url) : _captureTarget->AsParameter());
 }
 
 void UpReflections::SetUpReflectionOnMaterial(const Renderer::MaterialList& materials) const {

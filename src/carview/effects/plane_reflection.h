@@ -13,7 +13,8 @@ namespace Nimbra {
 /// steps that it is handed.
 class PlaneReflection : public Component {
 public:
-    NESTED_NAMED_ENUM(Dimension, x128 = 128, x256 = 256, x384 = 384, x512 = 512, x768 = 768, x1024 = 1024, x2048 = 2048);
+    NESTED_NAMED_ENUM(Dimension, x128 = 128, x256 = 256, x384 = 384, x512 = 512, x768 = 768, x1024 = 1024,
+                      x2048 = 2048);
 
     struct ReflectionSettings {
         void Bind(Fields& fields);

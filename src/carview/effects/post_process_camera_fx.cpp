@@ -71,7 +71,9 @@ void PostProcessStackDebugFX::AddRow(AdjustablePostEffect wrapped) {
     slider->OnValueChanged.Add(this, [effect](float value) { effect->SetValue(value); });
 
     const Ref<Button> button = row->GetComponentInChildren<Button>();
-    const auto showState = [effect, button] { button->GetComponent<Text>()->SetText(effect->enabled ? "Enabled[x]" : "Enabled[ ]"); };
+    const auto showState = [effect, button] {
+        button->GetComponent<Text>()->SetText(effect->enabled ? "Enabled[x]" : "Enabled[ ]");
+    };
     showState();
     button->OnClick.Add(this, [effect, showState] {
         effect->SetEnabled(!effect->enabled);

@@ -42,7 +42,8 @@ void ScreenFlash::SetScreenShot(const Bytes& png) {
         _previewParent->SetAnchors(min, {min.x + *aspect * (top - min.y) / (screen.x / screen.y), top});
         _previewParent->SetSizeDelta(Vec2(0));
     }
-    _screenShotImage->SetSprite(aspect ? Sprite{"ScreenShot", "data:image/png;base64," + Platform::ToBase64(png)} : Sprite());
+    _screenShotImage->SetSprite(aspect ? Sprite{"ScreenShot", "data:image/png;base64," + Platform::ToBase64(png)}
+                                       : Sprite());
     _animator->SetBool("TextureReady", true);
 }
 

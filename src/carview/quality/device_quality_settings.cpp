@@ -80,9 +80,8 @@ bool DeviceQualitySettings::TryGetParametersForDevice(int& qualitySettings) cons
 }
 
 bool DeviceQualitySettings::IsAnyStringIn(const std::vector<std::string>& entries, const std::string& text) {
-    return std::ranges::any_of(entries, [&](const std::string& entry) {
-        return ToLower(text).find(ToLower(entry)) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        entries, [&](const std::string& entry) { return ToLower(text).find(ToLower(entry)) != std::string::npos; });
 }
 
 bool DeviceQualitySettings::IsAnyRegexIn(const std::vector<std::string>& patterns, const std::string& text) {

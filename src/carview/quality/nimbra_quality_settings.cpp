@@ -71,10 +71,13 @@ void NimbraQualitySettings::ApplyLoadingSettings() {
     NimbraQualitySettings& self = Self();
     GraphicsSettings& graphics = Global<GraphicsSettings>();
     TryGetBoolParameter(LoadingSetting, LoadingLoadScreenLoadScenesAsyncParam, self._loadingLoadScreenLoadScenesAsync);
-    if (TryGetIntParameter(LoadingSetting, LoadingAsyncUploadTimeSliceDefaultParam, self._loadingAsyncUploadTimeSliceDefault))
+    if (TryGetIntParameter(LoadingSetting, LoadingAsyncUploadTimeSliceDefaultParam,
+                           self._loadingAsyncUploadTimeSliceDefault))
         SetAsyncUploadTimeToDefault();
-    TryGetIntParameter(LoadingSetting, LoadingAsyncUploadTimeSliceLoadingScreenParam, self._loadingAsyncUploadTimeSliceLoadingScreen);
-    TryGetIntParameter(LoadingSetting, LoadingAsyncUploadTimeSliceBaseLayerParam, self._loadingAsyncUploadTimeSliceBaseLayer);
+    TryGetIntParameter(LoadingSetting, LoadingAsyncUploadTimeSliceLoadingScreenParam,
+                       self._loadingAsyncUploadTimeSliceLoadingScreen);
+    TryGetIntParameter(LoadingSetting, LoadingAsyncUploadTimeSliceBaseLayerParam,
+                       self._loadingAsyncUploadTimeSliceBaseLayer);
     TryGetIntParameter(LoadingSetting, LoadingAsyncUploadBufferSizeParam, graphics.asyncUploadBufferSize);
     TryGetBoolParameter(LoadingSetting, LoadingAsyncUploadPersistentBufferParam, graphics.asyncUploadPersistentBuffer);
 }
@@ -111,7 +114,8 @@ void NimbraQualitySettings::ApplyRenderingSettings() {
     GraphicsSettings& graphics = Global<GraphicsSettings>();
     Self()._currentResolution = ChooseResolution();
     if (NativeResolutionHeight() > 0)
-        graphics.renderScale = static_cast<float>(CurrentResolutionHeight()) / static_cast<float>(NativeResolutionHeight());
+        graphics.renderScale =
+            static_cast<float>(CurrentResolutionHeight()) / static_cast<float>(NativeResolutionHeight());
 
     int textureQuality = MaxTextureQuality;
     TryGetIntParameter(RenderingSetting, RenderingTextureQualityParam, textureQuality);

@@ -14,7 +14,8 @@ void ObjectVisibilityListBehaviour::Bind(Fields& fields) {
 
 void ObjectVisibilityListBehaviour::OnAwake() {
     using Quality = NimbraQualitySettings;
-    if (int level = 0; Quality::TryGetIntParameter(Quality::CullingSetting, Quality::CullingObjectVisibilityLevelParam, level))
+    if (int level = 0;
+        Quality::TryGetIntParameter(Quality::CullingSetting, Quality::CullingObjectVisibilityLevelParam, level))
         HideObjectsForLevel(level);
 }
 

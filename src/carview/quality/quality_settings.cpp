@@ -229,7 +229,8 @@ std::string QualitySettings::CreateValueStringFromParameterAndFloat(const Parame
 }
 
 std::string_view QualitySettings::GetFloatParameterStringFormatter(const Parameter& parameter) {
-    const int places = std::clamp(parameter.decimalPlaces, MinFloatToStringDecimalPlaces, MaxFloatToStringDecimalPlaces);
+    const int places =
+        std::clamp(parameter.decimalPlaces, MinFloatToStringDecimalPlaces, MaxFloatToStringDecimalPlaces);
     return FloatToStringFormat[places - 1];
 }
 

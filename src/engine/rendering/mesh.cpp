@@ -140,9 +140,10 @@ void Mesh::AddTriangle(size_t a, size_t b, size_t c, size_t part) {
 void Mesh::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, size_t part) {
     const Vec3 normal = Direction(glm::cross(c - a, d - b));
     const size_t first = vertices.size();
-    vertices.insert(
-        vertices.end(),
-        {{a, normal, {0, 0}, color}, {b, normal, {0, 1}, color}, {c, normal, {1, 1}, color}, {d, normal, {1, 0}, color}});
+    vertices.insert(vertices.end(), {{a, normal, {0, 0}, color},
+                                     {b, normal, {0, 1}, color},
+                                     {c, normal, {1, 1}, color},
+                                     {d, normal, {1, 0}, color}});
     AddTriangle(first, first + 1, first + 2, part);
     AddTriangle(first, first + 2, first + 3, part);
 }

@@ -12,19 +12,21 @@ namespace Engine {
 namespace {
 
 bool Same(const Value& a, const Value& b) {
-    return a.data.index() == b.data.index() && std::visit(
-        [&]<class T>(const T& left) {
-            const T& right = std::get<T>(b.data);
-            if constexpr (std::same_as<T, Value::List>) {
-                return std::ranges::equal(left, right, Same);
-            } else if constexpr (std::same_as<T, Value::Record>) {
-                return std::ranges::equal(
-                    left, right, [](const auto& x, const auto& y) { return x.name == y.name && Same(x.value, y.value); });
-            } else {
-                return left == right;
-            }
-        },
-        a.data);
+    return a.data.index() == b.data.index() &&
+           std::visit(
+               [&]<class T>(const T& left) {
+                   const T& right = std::get<T>(b.data);
+                   if constexpr (std::same_as<T, Value::List>) {
+                       return std::ranges::equal(left, right, Same);
+                   } else if constexpr (std::same_as<T, Value::Record>) {
+                       return std::ranges::equal(left, right, [](const auto& x, const auto& y) {
+                           return x.name == y.name && Same(x.value, y.value);
+                       });
+                   } else {
+                       return left == right;
+                   }
+               },
+               a.data);
 }
 
 Value DescribeSettings(const Camera& camera) {
@@ -99,10 +101,11 @@ void Viewport::Show(const Camera& camera, glm::ivec2 size, bool onScreen) {
         Set("effects", layer && volume && volume->profile ? volume->profile->Describe() : Value::Record());
     }
     Set("shown", true);
+    _shownInFrame = Time::Frame();
 }
 
-void Viewport::Hide() {
-    if (_object)
+void Viewport::HideUnlessShown() {
+    if (_object && _shownInFrame != Time::Frame())
         Set("shown", false);
 }
 
@@ -125,28 +128,29 @@ void Pipeline::Draw() {
     std::erase(renderers, nullptr);
     std::erase(lodGroups, nullptr);
 
+    if (const Ref<Camera> camera = ScreenCamera())
+        DrawScreen(*camera);
+    _screen.HideUnlessShown();
     for (const Ref<Camera>& camera : cameras) {
-        if (camera->target && !camera->target->fillsScreen) {
-            if (camera->IsActiveAndEnabled())
-                camera->Render();
-            else
-                camera->target->viewport.Hide();
-        }
+        if (!camera->target || camera->target->fillsScreen)
+            continue;
+        if (camera->IsActiveAndEnabled())
+            camera->Render();
+        camera->target->viewport.HideUnlessShown();
     }
-    const Ref<Camera> camera = ScreenCamera();
-    if (!camera)
-        return _screen.Hide();
+}
 
-    CameraDrawing(*camera);
-    _screen.Show(*camera, PictureSize(*camera), true);
-    const Vec3 eye = camera->GetObject().Position();
+void Pipeline::DrawScreen(Camera& camera) {
+    CameraDrawing(camera);
+    _screen.Show(camera, PictureSize(camera), true);
+    const Vec3 eye = camera.GetObject().Position();
     for (const Ref<LodGroup>& group : lodGroups) {
         if (group->IsActiveAndEnabled())
             group->Select(eye);
     }
     for (const Ref<Renderer>& renderer : renderers) {
         if (renderer->GetObject().ActiveInHierarchy())
-            renderer->Prepare(*camera);
+            renderer->Prepare(camera);
     }
 }
 

@@ -19,7 +19,8 @@ public:
 
     /// Shows what the camera sees, in a picture of this many pixels.
     void Show(const Camera& camera, glm::ivec2 size, bool onScreen);
-    void Hide();
+    /// Stops drawing, unless it was shown in this frame.
+    void HideUnlessShown();
     /// As a shader parameter, this stands for the view's picture.
     Ref<SceneObject> GetObject() const { return _object; }
 
@@ -28,6 +29,7 @@ private:
 
     Ref<SceneObject> _object;
     Value::Record _shown;
+    int64_t _shownInFrame = -1;
 };
 
 /// Hands the cameras and renderers to the toolkit before each frame is drawn. Reached as a `Global`.
@@ -47,6 +49,7 @@ public:
 
 private:
     void Draw();
+    void DrawScreen(Camera& camera);
 
     Viewport _screen;
     uint64_t _meshNumber = 0;

@@ -43,7 +43,7 @@ vec4 shade(float sunlight)
     result.rgb += uSun * (glint * glint * gloss * sunlight * 1.5);
 #endif
 #ifdef WITH_MIRROR
-    vec2 at = vec2(0.5) + vec2(-0.5, 0.5) * vClip.xy / vClip.z;
+    vec2 at = 0.5 - 0.5 * vClip.xy / vClip.z;
     vec2 blur = vec2(0.002, 0.006) * mirrorBlur * planeReflectionLodSteps;
     vec3 mirrored = texture(uMirror, at + blur).rgb + texture(uMirror, at - blur).rgb;
     result.rgb += mirrored * (0.5 * mirror);
