@@ -91,6 +91,9 @@ TEST_F(AccountBootTest, TheBootReplyCanDemandAnUpdateOrAReload) {
     EXPECT_THAT(AnswerMessageBox(MessageBoxButton::Update), HasSubstr("Please update"));
 
     const auto firstRoot = ApplicationBehaviour::Instance();
+    WaitForMessageBox();
+    StepSeconds(0.5);
+    Shot("boot_error");
     EXPECT_THAT(AnswerMessageBox(), HasSubstr("Error code: 16"));
     EXPECT_THAT(Service<Sandbox::Phone>().pagesOpened, Contains(Sandbox::Phone::Page::PlayStore));
     WaitUntilInitialised();
