@@ -59,8 +59,14 @@ void JourneyTest::WaitForReload() {
 }
 
 void JourneyTest::WaitUntilSettled() {
-    StepUntil("the screens to settle",
-              [this] { return !Contexts().IsChangingContext() && Screens().CanDoAction(UIActions::SetScreen); });
+    // Between two screens the layer is idle for the few frames that the second takes to be made.
+    constexpr int QuietFramesNeeded = 5;
+    int quietFrames = 0;
+    StepUntil("the screens to settle", [&] {
+        const bool isQuiet = !Contexts().IsChangingContext() && Screens().CanDoAction(UIActions::SetScreen);
+        quietFrames = isQuiet ? quietFrames + 1 : 0;
+        return quietFrames > QuietFramesNeeded;
+    });
 }
 
 bool JourneyTest::IsOnScreen(ScreenEnums screen) const {

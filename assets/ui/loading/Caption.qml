@@ -26,6 +26,8 @@ Column {
         id: tip
 
         width: 680
+        height: 130
+        verticalAlignment: Text.AlignTop
         color: Theme.textSoft
     }
 }

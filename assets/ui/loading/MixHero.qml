@@ -5,10 +5,10 @@ import Kit
 // The current mix's featured car in a pool of light.
 Item {
     anchors.centerIn: parent
-    anchors.horizontalCenterOffset: 300
-    anchors.verticalCenterOffset: 20
-    width: 1200
-    height: 675
+    anchors.horizontalCenterOffset: 140
+    anchors.verticalCenterOffset: 200
+    width: 1280
+    height: 640
 
     Glow {
         anchors.fill: parent

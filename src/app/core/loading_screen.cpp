@@ -110,8 +110,11 @@ private:
         AddParts(setup, ChooseArtwork(setup, data->UseSplashOverKeyArt));
         View->progressBarParent->SetActive(false);
         View->progressBar->TargetPercentage = 0;
-        if (const auto accounts = ApplicationBehaviour::AccountManager())
+        if (const auto accounts = ApplicationBehaviour::AccountManager()) {
             accounts->OnDownloadUpdate.Add(this, &LoadingScreenController::OnDownloadUpdate);
+            // On a quick connection the download begins behind the splash.
+            OnDownloadUpdate(DownloadUpdate::Started);
+        }
         result->SetSuccess();
     }
 

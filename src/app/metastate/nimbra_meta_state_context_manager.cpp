@@ -154,9 +154,14 @@ Routine NimbraMetaStateContextManager::BeforeExitContext(NimbraInfo next,
                                                          std::shared_ptr<NimbraMetastateTransitionData> data) {
     if (!next.showLoadingScreen)
         co_return;
-    if (_screenManager)
+    if (_screenManager) {
+        // A layer is not busy while its next screen is still being made, so that is awaited first.
+        const auto created = std::make_shared<ScreenResult>();
         _screenManager->TransitionScreen(UIActions::SetScreen, ScreenEnums::LOADING_SCREEN,
-                                         data ? data->loadData : nullptr);
+                                         data ? data->loadData : nullptr, created);
+        co_await created;
+        co_await NextFrame{};
+    }
     while (_screenManager && !_screenManager->CanDoAction(UIActions::SetScreen))
         co_await NextFrame{};
     _loadingScreenTimerStart = Time::Unscaled();

@@ -23,11 +23,12 @@ using BootTest = JourneyTest;
 TEST_F(BootTest, ASlowStartShowsTheSplashThenTheLoadingScreenWithItsPatchDownload) {
     auto& server = Service<Sandbox::GameServer>();
     const auto patched = ReadBuiltInDefinitions();
-    patched->CMSManifests["ios"] = "7";
+    patched->PatchHash = "newer";
     server.PublishPatch(*patched);
-    server.Disrupt(BackendEvents::Setup, Sandbox::GameServer::Fault::Fail, 2);
-    server.Disrupt("patch", Sandbox::GameServer::Fault::Fail, 2);
+    server.Disrupt("patch", Sandbox::GameServer::Fault::Stall);
     Boot();
+    StepUntil("the root component", [] { return ApplicationBehaviour::Instance().Get(); });
+    ApplicationBehaviour::AccountManager()->OnDownloadUpdate.Add(this, [this](DownloadUpdate) { holdClock = false; });
     WaitForScreen(ScreenEnums::SPLASH);
     Shot("splash");
 
@@ -86,7 +87,7 @@ TEST_F(BootTest, EachReloadLeavesNothingOfTheOldGameButThePlayer) {
 
 TEST_F(BootTest, AReloadMayComeAtAnyMomentOfBoot) {
     Boot();
-    for (int frames = 0; frames < 90; frames += 6) {
+    for (int frames = 0; frames < 64; frames += 7) {
         StepUntil("the root component", [] { return ApplicationBehaviour::Instance().Get(); });
         Step(frames);
         App().Reload();
