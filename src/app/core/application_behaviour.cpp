@@ -80,6 +80,7 @@ void ApplicationBehaviour::OnAwake() {
     ScreenSafeArea::Device() = ScreenSafeArea::CreateScreenSafeAreaIgnoringY();
     RoutineRunner::Create();
     Log::SetEnabled(false);
+    Instantiate(Resources::Load<Template>("AudioManager"));
     SceneObject::Create("SocialManager")->AddComponent<SocialManager>();
     SceneObject::Create("FrameManager")->AddComponent<FrameManager>();
     InitAndroid();

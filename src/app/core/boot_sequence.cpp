@@ -11,6 +11,7 @@
 #include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
+#include "audio/audio_manager.h"
 #include "backend/accounts/account_manager.h"
 #include "backend/accounts/game_sparks_account_manager.h"
 #include "backend/features/feature_toggle_service.h"
@@ -120,6 +121,7 @@ Routine BootSequence::InitContent() {
     ContextVars().MixesManager = _uiVars->MixesManager = _services.mixes;
     _uiVars->MetastateContextGetter = _services.contexts->GetContextGetter();
     _uiVars->ScreenManager = _services.screens;
+    ContextVars().AudioManager = _uiVars->AudioManager = AudioManager::instance();
     co_return;
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/scene_loader.h"
 #include "app/metastate/meta_state_context_manager.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "audio/audio_manager.h"
 #include "backend/save/save_game_manager.h"
 #include "carview/quality/context_shadow_quality_setting_override.h"
 #include "carview/quality/nimbra_quality_settings.h"
@@ -14,6 +15,9 @@ namespace Nimbra {
 
 /// What a switch into or out of one context involves.
 struct NimbraInfo : MetaStateUserData {
+    /// Without one, the context sees to its own music.
+    std::optional<AudioManagerMusicBehaviour::Context> audioContext;
+    std::optional<AudioManager::AudioBankSection> audioBankSection;
     /// Loaded in this order, beside the game's own scene.
     std::vector<std::string> scenes;
     std::string activeScene;
@@ -26,42 +30,64 @@ struct NimbraInfo : MetaStateUserData {
 namespace {
 
 using Type = MetaStateContextType;
+using Music = AudioManagerMusicBehaviour::Context;
+using Banks = AudioManager::AudioBankSection;
 
 std::optional<NimbraInfo> InfoOf(Type type) {
     using Screen = ScreenEnums;
     switch (type) {
     case Type::Frontend:
-        return NimbraInfo{.scenes = {"MetaState_Showroom"}, .activeScene = "MetaState_Showroom"};
+        return NimbraInfo{.audioContext = Music::Frontend,
+                          .audioBankSection = Banks::Frontend,
+                          .scenes = {"MetaState_Showroom"},
+                          .activeScene = "MetaState_Showroom"};
     case Type::Gameplay:
-        return NimbraInfo{.firstScreen = Screen::RACE};
+        return NimbraInfo{.audioBankSection = Banks::Gameplay, .firstScreen = Screen::RACE};
     case Type::Loopway:
-        return NimbraInfo{.scenes = {"MetaState_LoopwayWorld", "MetaState_Loopway"},
+        return NimbraInfo{.audioContext = Music::Loopway,
+                          .audioBankSection = Banks::Loopway,
+                          .scenes = {"MetaState_LoopwayWorld", "MetaState_Loopway"},
                           .activeScene = "MetaState_LoopwayWorld",
                           .firstScreen = Screen::LOOPWAY,
                           .shadowSettingOverride = "LoopwayShadowOverrides"};
     case Type::FreePlay:
-        return NimbraInfo{.scenes = {"MetaState_FreePlay", "MetaState_LoopwayFreeWorld"},
+        return NimbraInfo{.audioContext = Music::Loopway,
+                          .audioBankSection = Banks::FreePlay,
+                          .scenes = {"MetaState_FreePlay", "MetaState_LoopwayFreeWorld"},
                           .activeScene = "MetaState_LoopwayFreeWorld",
                           .firstScreen = Screen::FREEPLAY,
                           .shadowSettingOverride = "LoopwayShadowOverrides"};
     case Type::SpeedTrap:
-        return NimbraInfo{.firstScreen = Screen::SPEEDTRAP};
-    case Type::Slingshot:
-        return NimbraInfo{.scenes = {"Slingshot"}, .activeScene = "Slingshot"};
-    case Type::PortalArcade:
-        return NimbraInfo{};
-    case Type::AR:
         return NimbraInfo{
-            .scenes = {"MetaState_ARScene"}, .activeScene = "MetaState_ARScene", .firstScreen = Screen::AR};
+            .audioContext = Music::Raillex, .audioBankSection = Banks::Gameplay, .firstScreen = Screen::SPEEDTRAP};
+    case Type::Slingshot:
+        return NimbraInfo{.audioContext = Music::PhysicalPlay,
+                          .audioBankSection = Banks::Gameplay,
+                          .scenes = {"Slingshot"},
+                          .activeScene = "Slingshot"};
+    case Type::PortalArcade:
+        return NimbraInfo{.audioContext = Music::PhysicalPlay, .audioBankSection = Banks::Gameplay};
+    case Type::AR:
+        return NimbraInfo{.audioContext = Music::AR,
+                          .audioBankSection = Banks::AR,
+                          .scenes = {"MetaState_ARScene"},
+                          .activeScene = "MetaState_ARScene",
+                          .firstScreen = Screen::AR};
     case Type::AgileMode:
-        return NimbraInfo{.scenes = {"MetaState_AgileWorld", "MetaState_AgileMode"},
+        return NimbraInfo{.audioContext = Music::Loopway,
+                          .audioBankSection = Banks::AgileMode,
+                          .scenes = {"MetaState_AgileWorld", "MetaState_AgileMode"},
                           .activeScene = "MetaState_AgileWorld",
                           .firstScreen = Screen::AGILEMODE,
                           .shadowSettingOverride = "AgileModeShadowOverrides"};
     case Type::RaillexLapMode:
-        return NimbraInfo{.firstScreen = Screen::RAILLEX_LAPMODE_LAPSETUP};
+        return NimbraInfo{.audioContext = Music::Raillex,
+                          .audioBankSection = Banks::Raillex,
+                          .firstScreen = Screen::RAILLEX_LAPMODE_LAPSETUP};
     case Type::RaillexBin:
-        return NimbraInfo{.scenes = {"MetaState_RaillexWorld", "MetaState_RaillexBuildModeScene"},
+        return NimbraInfo{.audioContext = Music::Garage,
+                          .audioBankSection = Banks::Raillex,
+                          .scenes = {"MetaState_RaillexWorld", "MetaState_RaillexBuildModeScene"},
                           .activeScene = "MetaState_RaillexWorld",
                           .firstScreen = Screen::RAILLEX_BIN_CONFIGURATION_CHOICE,
                           .shadowSettingOverride = "RaillexShadowOverrides"};
@@ -167,18 +193,24 @@ Routine NimbraMetaStateContextManager::BeforeExitContext(NimbraInfo next,
     _loadingScreenTimerStart = Time::Unscaled();
 }
 
-Routine NimbraMetaStateContextManager::AfterExitContext(NimbraInfo current, NimbraInfo /*next*/) {
+Routine NimbraMetaStateContextManager::AfterExitContext(NimbraInfo current, NimbraInfo next) {
     if (_saveGameManager)
         _saveGameManager->RequestSaveToServer();
     for (const std::string& scene : current.scenes) {
         if (Scenes::IsLoaded(scene))
             co_await Scenes::UnloadAsync(scene);
     }
+    if (current.audioContext)
+        AudioManager::instance()->SetMusicContext(Music::None);
+    if (next.audioBankSection)
+        AudioManager::instance()->UnloadUnrequiredSoundBanks(*next.audioBankSection);
     if (!current.shadowSettingOverride.empty())
         NimbraQualitySettings::ApplyShadowSettings();
 }
 
 Routine NimbraMetaStateContextManager::BeforeEnterContext(NimbraInfo info) {
+    if (info.audioBankSection)
+        AudioManager::instance()->LoadAudioBanksForSection(*info.audioBankSection);
     for (const std::string& scene : info.scenes) {
         co_await SceneLoader(scene, NimbraQualitySettings::LoadingLoadScreenLoadScenesAsync(), true);
         if (scene == info.activeScene)
@@ -196,6 +228,8 @@ Routine NimbraMetaStateContextManager::AfterEnterContext(NimbraInfo info) {
         const auto previous = _metaStateContextManager->GetContext<NimbraMetaStateContext>(GetPreviousContextType());
         analytics->PostContextEvent(previous.Get(), GetCurrentContextType(), *GetCurrentContext());
     }
+    if (info.audioContext)
+        AudioManager::instance()->SetMusicContext(*info.audioContext);
     if (info.firstScreen) {
         while (Time::Unscaled() - _loadingScreenTimerStart < MinimumLoadingScreenTime)
             co_await NextFrame{};

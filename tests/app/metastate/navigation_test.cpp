@@ -2,6 +2,7 @@
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/metastate/screen_sequence.h"
 #include "app/ui/ui_definition.h"
+#include "audio/audio_manager.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/phone/phone.h"
 #include "support/journey_fixture.h"
@@ -39,6 +40,7 @@ TEST_F(NavigationTest, ASwitchSwapsScenesBehindTheLoadingScreenAndKeepsThePhoneA
     EnterContext(ContextType::Slingshot);
     EXPECT_THAT(Scenes::Loaded(), ElementsAre("Application", "Slingshot"));
     EXPECT_EQ(Scenes::Active(), "Slingshot");
+    EXPECT_EQ(AudioManager::instance()->MusicContext(), AudioManagerMusicBehaviour::Context::PhysicalPlay);
 
     const auto data = std::make_shared<NimbraMetastateTransitionData>();
     data->loadData = LoadingScreenTransitionData::For("Race");
