@@ -1,0 +1,229 @@
+#include "frontend/context/frontend_meta_state_context.h"
+
+#include "app/analytics/event_dispatch.h"
+#include "app/core/application_behaviour.h"
+#include "app/core/keys.h"
+#include "app/core/loading_screen_transition_data.h"
+#include "app/core/routine_runner.h"
+#include "app/metastate/ftue_manager.h"
+#include "app/metastate/nimbra_meta_state_context_manager.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/metastate/nimbra_sequentials_helper.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "ar/ar_meta_state_transition_data.h"
+#include "content/assets/asset_manager_context.h"
+#include "frontend/context/ar_to_front_end_transition_data.h"
+#include "frontend/context/controller_helper.h"
+#include "gamedata/careers/event_data.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "loopway/loopway_transition_data.h"
+#include "minigames/portal_arcade/portal_arcade_transition_data.h"
+#include "race/context/gameplay_transition_data.h"
+
+namespace Nimbra {
+
+namespace {
+
+using From = MetaStateContextType;
+
+template <class Data>
+std::shared_ptr<Data> WithLoadingSetup(std::string setup) {
+    const auto data = std::make_shared<Data>();
+    data->loadData = LoadingScreenTransitionData::For(std::move(setup));
+    return data;
+}
+
+} // namespace
+
+FrontendMetaStateContext::FrontendMetaStateContext() = default;
+FrontendMetaStateContext::~FrontendMetaStateContext() = default;
+
+Ref<FrontendMetaStateContext> FrontendMetaStateContext::Current() {
+    const auto contexts = ApplicationBehaviour::NimbraMetaStateManager();
+    return contexts ? contexts->GetCurrentContext().As<FrontendMetaStateContext>() : nullptr;
+}
+
+Routine FrontendMetaStateContext::EnterContextRoutine(AsyncResult result) {
+    StartScanServices();
+    const auto transition = GetTransitionData<FrontendTransitionData>();
+
+    co_await StartManagers();
+    OpenShowroom();
+    PrepareBlackboard();
+    AssetManagerContext::MetaLayerAssetManagerContext().Init(ApplicationBehaviour::AssetManager(), "Meta Layer");
+
+    if (transition)
+        ReturningToFrontend(*transition);
+    InOrBeyondPreRaceGarage = false;
+    result->SetSuccess();
+}
+
+Routine FrontendMetaStateContext::ExitContextRoutine(AsyncResult result) {
+    StopListeningForPortalDisconnect();
+    CloseShowroom();
+    AssetManagerContext::MetaLayerAssetManagerContext().DeInit();
+    co_await NextFrame{};
+
+    result->SetSuccess();
+}
+
+void FrontendMetaStateContext::Update(float /*dt*/) {
+    _portalDisconnectListener->Update();
+}
+
+void FrontendMetaStateContext::LateTick(float /*dt*/) {}
+
+void FrontendMetaStateContext::StartScanServices() {
+    _portalDisconnectListener =
+        std::make_unique<NimbraPortalDisconnectListener>(this, SharedVars().ScreenManager, nullptr);
+}
+
+Routine FrontendMetaStateContext::StartManagers() {
+    co_return;
+}
+
+void FrontendMetaStateContext::OpenShowroom() {}
+
+void FrontendMetaStateContext::CloseShowroom() {}
+
+void FrontendMetaStateContext::PrepareBlackboard() {
+    DataManager& blackboard = DataManager::global();
+    blackboard.Set(Keys::EVENTSELECT_SCROLLERPOS, 0.f);
+    blackboard.Set(Keys::PHYSEVENT_SCROLLERPOS, 0.f);
+    blackboard.Set(Keys::UI_RACE_GARAGE, false);
+    if (blackboard.ContainsKey(Keys::UI_CAR_GARAGE_CARDATA))
+        return;
+
+    const std::vector<CarData> owned =
+        PlayerInventory::GetAllCarData({.IsInstance = true, .InstanceTypes = {CarInstanceType::Digital}});
+    if (owned.empty())
+        return;
+    const std::string& id = owned[Random::Range(0, static_cast<int>(owned.size()))].InstanceID();
+    if (id != "INVALID")
+        blackboard.Set(Keys::UI_CAR_GARAGE_CARDATA, id);
+}
+
+void FrontendMetaStateContext::ShowdownAssetLoadEvent() {}
+
+void FrontendMetaStateContext::ReturningToFrontend(FrontendTransitionData& transition) {
+    FirstScreen first = ChooseFirstScreen(transition);
+    if (transition.ScreenForReturn) {
+        first = {*transition.ScreenForReturn, transition.DataForReturn};
+        ReduceFlowStackUntil(*transition.ScreenForReturn);
+    }
+
+    const ScreenSequence rewards =
+        NimbraSequentialsHelper::CreateRewardsSequence(transition.ReturningFrom, SharedVars().CarFactory);
+    if (!rewards->IsEmpty()) {
+        rewards->sequenceEndScreen = ParseEnum<ScreenEnums>(first.screen.Value).value_or(ScreenEnums::HOME);
+        rewards->sequenceEndTransitionData = first.data;
+        first = {rewards->Pop(), rewards};
+    }
+    TransitionScreen(nullptr, UIActions::SetScreen, first.screen.Value, first.data);
+}
+
+FrontendMetaStateContext::FirstScreen FrontendMetaStateContext::ChooseFirstScreen(FrontendTransitionData& transition) {
+    switch (transition.ReturningFrom) {
+    case From::None:
+        return {};
+    case From::Gameplay:
+        return {ReturnFromGameplay()};
+    case From::AR:
+        if (const auto* ar = dynamic_cast<ARToFrontEndTransitionData*>(&transition); ar && ar->_carData)
+            DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, ar->_carData->InstanceID());
+        [[fallthrough]];
+    case From::Loopway:
+    case From::Slingshot:
+    case From::SpeedTrap:
+    case From::FreePlay:
+    case From::AgileMode:
+    case From::PortalArcade:
+    case From::RaillexLapMode:
+        return ReturnToScreenLeft();
+    case From::RaillexBin:
+        return ReturnFromGuidedBuild(std::exchange(transition.DataForReturn, nullptr));
+    default:
+        throw std::out_of_range("ReturningFrom");
+    }
+}
+
+ScreenEnums FrontendMetaStateContext::ReturnFromGameplay() {
+    DataManager& blackboard = DataManager::global();
+    const std::optional<std::string> event = blackboard.TryGet(Keys::SELECTED_EVENT);
+    const bool wasPrologue = SharedVars().FTUEManager->IsPrologueRacePending_Home();
+    if (wasPrologue)
+        SharedVars().FTUEManager->MarkPrologueRaceComplete();
+
+    ScreenEnums screen = wasPrologue ? ScreenEnums::HOME : ScreenEnums::RACE_SELECT;
+    if (event && EventData(*event).Finished())
+        screen = ScreenEnums::EVENT_SELECT;
+    if (screen == ScreenEnums::RACE_SELECT)
+        blackboard.Set(Keys::UI_RACE_GARAGE, true);
+    ReduceFlowStackUntil(screen);
+    return screen;
+}
+
+FrontendMetaStateContext::FirstScreen FrontendMetaStateContext::ReturnToScreenLeft() {
+    const std::optional<NimbraFlowTransitionData> left = PopFlowStack();
+    return left ? FirstScreen{left->Identifier, left->Data} : FirstScreen{};
+}
+
+FrontendMetaStateContext::FirstScreen FrontendMetaStateContext::ReturnFromGuidedBuild(UITransitionDataPtr data) {
+    ReduceFlowStackUntil(ScreenEnums::PHYSICAL_PLAY_SELECTION);
+    AddToFlowStack({EnumName(ScreenEnums::PHYSICAL_PLAY_SELECTION), nullptr, UIActions::SetScreen});
+
+    const auto sequence = std::dynamic_pointer_cast<NimbraSequentialScreenTransitionData>(data);
+    if (!sequence)
+        return {ScreenEnums::RACEWAY_MENU};
+    AddToFlowStack({EnumName(ScreenEnums::RACEWAY_MENU), nullptr, UIActions::SetScreen});
+    return {sequence->Pop(), sequence};
+}
+
+void FrontendMetaStateContext::EnableScanning(Ref<IUIScreenController> /*screen*/) {}
+
+void FrontendMetaStateContext::DisableScanning() {}
+
+void FrontendMetaStateContext::CheckForNewAnnouncements() {}
+
+void FrontendMetaStateContext::StartListeningToPortalDisconnect() {
+    _portalDisconnectListener->EnablePortalDisconnectScanning = true;
+}
+
+void FrontendMetaStateContext::StopListeningForPortalDisconnect() {
+    _portalDisconnectListener->EnablePortalDisconnectScanning = false;
+}
+
+void FrontendMetaStateContext::SwitchToGameplay() {
+    SwitchContext(MetaStateContextType::Gameplay, WithLoadingSetup<GameplayTransitionData>("Race"));
+}
+
+void FrontendMetaStateContext::SwitchToPrologueGameplay() {
+    if (!ControllerHelper::PrepareForPrologueRace())
+        return;
+    if (auto* analytics = Analytics())
+        analytics->PostPrologRaceStartEvent();
+    SwitchContext(MetaStateContextType::Gameplay, WithLoadingSetup<GameplayTransitionData>("Splash"));
+}
+
+void FrontendMetaStateContext::SwitchToLoopway() {
+    SwitchContext(MetaStateContextType::Loopway, WithLoadingSetup<LoopwayTransitionData>("Loopway"));
+}
+
+void FrontendMetaStateContext::SwitchToPortalArcade(MiniGames game) {
+    const auto data = std::make_shared<PortalArcadeTransitionData>();
+    data->MiniGame = game;
+    SwitchContext(MetaStateContextType::PortalArcade, data);
+}
+
+void FrontendMetaStateContext::SwitchToAR() {
+    const auto data = std::make_shared<ARMetaStateTransitionData>();
+    data->_carData = ControllerHelper::ShowroomCar();
+    if (data->_carData)
+        SwitchContext(MetaStateContextType::AR, data);
+}
+
+std::function<void()> FrontendMetaStateContext::SwitchAction(void (FrontendMetaStateContext::*operation)()) {
+    return [context = Ref<FrontendMetaStateContext>(this), operation] { ((*context).*operation)(); };
+}
+
+} // namespace Nimbra
