@@ -18,6 +18,8 @@ Text {
     textFormat: styled ? Text.StyledText : Text.PlainText
     wrapMode: Text.Wrap
     fontSizeMode: Text.Fit
+    // Without a limit or a height, fitting would shrink the text to avoid wrapping.
+    maximumLineCount: 1000
     minimumPixelSize: size * 0.6
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter

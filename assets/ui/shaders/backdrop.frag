@@ -32,7 +32,7 @@ float band(float at, float from, float to) {
 float rushingFloor(vec2 p) {
     float below = p.y - 0.13;
     float depth = 1.0 / max(below, 0.004);
-    float grid = max(lines(p.x * depth * 1.3, 0.0034 * depth), lines(depth * 0.85 + time * 0.5, 0.0022 * depth * depth));
+    float grid = max(lines(p.x * depth * 1.3, 0.0034 * depth * (1.0 + 0.4 * abs(p.x) * depth)), lines(depth * 0.85 + time * 0.5, 0.0022 * depth * depth));
     return grid * smoothstep(0.02, 0.3, below) * 0.42 + glow(vec2(p.x, below), vec2(1.5, 0.2)) * 0.26
         + glow(vec2(p.x, below), vec2(1.3, 0.006)) * 0.35;
 }
@@ -89,9 +89,9 @@ void main() {
     float dots = 1.0 - smoothstep(-0.04, 0.04, length(fract(vec2(p.x + p.y, p.x - p.y) * 32.0) - 0.5) - sqrt(corner) * 0.4 + 0.1);
     color += accent * dots * corner * 0.16;
 
-    float fromEdge = aspect * 0.5 - abs(p.x + p.y * lean);
+    float fromEdge = aspect * 0.5 - p.x - p.y * lean;
     float stripes = band(fromEdge, 0.02, 0.075) * 0.2 + band(fromEdge, 0.09, 0.105) * 0.3 + band(fromEdge, 0.118, 0.122) * 0.45;
-    color += accent * stripes * smoothstep(-0.3, 0.6, p.x > 0.0 ? p.y : -p.y);
+    color += accent * stripes * smoothstep(-0.3, 0.6, p.y);
 
     float dither = fract(52.98 * fract(dot(gl_FragCoord.xy, vec2(0.0671, 0.00584)))) - 0.5;
     fragColor = vec4(color + dither / 255.0, 1.0) * qt_Opacity;

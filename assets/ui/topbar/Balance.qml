@@ -9,7 +9,7 @@ Pressable {
     property color accent
     readonly property alias amount: amount
 
-    width: 284
+    width: 272
     height: 84
 
     Item {

@@ -13,7 +13,7 @@ Pressable {
     readonly property color face: hovered ? Qt.lighter(color, 1.22) : color
     readonly property bool bright: Theme.textOn(color) !== Theme.text
 
-    width: textKey ? content.width + 72 : 116
+    width: textKey ? content.width + 58 : 110
     height: 84
     pressedScale: 0.93
 

@@ -92,7 +92,7 @@ Screen {
 
                 BarButton {
                     id: back
-                    width: 136
+                    width: 128
                     icon: "arrow_back"
                     color: Theme.teal
                 }

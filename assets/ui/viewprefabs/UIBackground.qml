@@ -48,7 +48,7 @@ Screen {
             }
             Rectangle {
                 anchors.fill: parent
-                color: Theme.alpha(Theme.night, 0.5)
+                color: Theme.alpha(Theme.night, 0.3)
             }
         }
         Entry {

@@ -1,6 +1,7 @@
 #include "app/ui/ui_screen_view_manager_behaviour.h"
 
 #include "app/ui/tooltips/tooltip.h"
+#include "audio/audio_manager.h"
 #include "engine/ui/canvas.h"
 
 namespace Nimbra {
@@ -32,6 +33,8 @@ void UIScreenViewManagerBehaviour::OnAttractCameraStart() {
 }
 
 void UIScreenViewManagerBehaviour::OnAttractCameraEnd() {
+    if (const auto audio = AudioManager::instance())
+        audio->StopAndReleaseTrackedSounds();
     StartFade(1);
 }
 

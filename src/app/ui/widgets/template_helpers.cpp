@@ -24,11 +24,18 @@ private:
 /// Goes away at the next touch, wherever that lands.
 class ContextPopup : public Component {
 public:
+    void OnEnable() override { _armed = false; }
+
     void OnUpdate() override {
-        // A finger that is just lifting is the click that opened it.
-        if (std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase != TouchPhase::Ended; }))
+        if (Input::Touches().empty())
+            _armed = true;
+        else if (_armed)
             GetObject().SetActive(false);
     }
+
+private:
+    /// The touch that opened it lingers for a frame or two, and must not close it.
+    bool _armed = false;
 };
 
 /// A part whose content is all in its template.

@@ -1,0 +1,107 @@
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
+#include "app/metastate/ftue_manager.h"
+#include "app/ui/top_bar/top_bar.h"
+#include "app/ui/ui_definition.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+class BootedScreensTest : public JourneyTest {
+protected:
+    /// Puts a probe under a full top bar in place of the screen.
+    void Substitute(ScreenEnums screen) {
+        std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
+        table.insert(table.begin(), {screen, "screens/Probe", {}, {TopBarState::Full}});
+    }
+
+    void Show(ScreenEnums screen) {
+        Substitute(screen);
+        Screens().TransitionScreen(UIActions::SetScreen, screen);
+        WaitForScreen(screen);
+        StepSeconds(0.3);
+    }
+};
+
+TEST_F(BootedScreensTest, TheTopBarShowsTheBalancesAlsoAfterAFullReload) {
+    StartAsReturningPlayer();
+    App().Reload();
+    WaitForReload();
+    WaitUntilSettled();
+    Show(ScreenEnums::GARAGE_HUB);
+    EXPECT_EQ(TextOf("softCurrency/amount"), std::to_string(PlayerInventory::GetCurrencyOwned(Currencies::Soft)));
+    EXPECT_EQ(TextOf("hardCurrency/amount"), std::to_string(PlayerInventory::GetCurrencyOwned(Currencies::Hard)));
+    Shot("top_bar");
+}
+
+TEST_F(BootedScreensTest, BackFromAnyChainOfTheTopBarsScreensReturnsToWhereItBegan) {
+    using enum ScreenEnums;
+    StartAsReturningPlayer();
+    const auto vars = std::make_shared<NimbraSharedMetastateContextVars>();
+    vars->ScreenManager = Screens();
+    NimbraMetaStateContext context;
+    context.SetContextVars(vars);
+    Screens().SetCurrentContext(context);
+    for (const ScreenEnums screen : {SETTINGS, SHOP, GENERIC_REWARDS})
+        Substitute(screen);
+    const auto press = [this](const std::string& button, ScreenEnums expected) {
+        Press("TopBar/" + button);
+        Step();
+        WaitForScreen(expected, 2);
+    };
+
+    Show(HOME);
+    press("settings", SETTINGS);
+    press("hardCurrency", SHOP);
+    EXPECT_EQ(DataManager::global().Get(Keys::SHOP_SELECTED_SECTION), 2);
+    context.TransitionScreen(Screens().GetCurrentScreen().Get(), UIActions::SetScreen, GENERIC_REWARDS);
+    press("back", SHOP);
+    press("softCurrency", SHOP);
+    press("back", HOME);
+
+    press("shop", SHOP);
+    EXPECT_EQ(context.FlowStack().size(), 1);
+    press("home", HOME);
+    EXPECT_TRUE(context.FlowStack().empty());
+}
+
+TEST_F(BootedScreensTest, TheCityPathKeepsThePlayerAwayFromTheShop) {
+    StartAsNewPlayer();
+    ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
+    Show(ScreenEnums::GARAGE_HUB);
+    EXPECT_FALSE(FindVisible("TopBar/back") || FindVisible("TopBar/home") || FindVisible("TopBar/shop"));
+
+    Show(ScreenEnums::SHOP);
+    ApplicationBehaviour::GetTopBarController()->AllowInputOnTopBar(true);
+    EXPECT_TRUE(CanPress(FindVisible("TopBar/back")));
+    EXPECT_FALSE(CanPress(WaitFor("TopBar/softCurrency")));
+}
+
+TEST_F(BootedScreensTest, AFirmwareEventPromptsOnceHoweverOftenListeningStarted) {
+    StartAsReturningPlayer();
+    const auto requireUpdate = [this] {
+        QXKitEvent event;
+        event.type = QXKitEvent::Type::TrackUpdateRequired;
+        QXKitBehaviour::Queue(event);
+        Step(3);
+    };
+    Screens().StartListenToOTAUpdates();
+    Screens().StartListenToOTAUpdates();
+    Screens().StopListeningToOTAUpdates();
+    requireUpdate();
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox());
+
+    Substitute(ScreenEnums::PHYSICAL_PLAY_SELECTION);
+    Screens().StartListenToOTAUpdates();
+    Screens().StartListenToOTAUpdates();
+    requireUpdate();
+    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("Update needed"));
+    requireUpdate();
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox());
+}
+
+} // namespace
+} // namespace Testing

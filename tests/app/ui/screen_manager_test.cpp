@@ -1,0 +1,159 @@
+#include "app/metastate/screen_sequence.h"
+#include "app/ui/ui_background.h"
+#include "app/ui/ui_definition.h"
+#include "app/ui/ui_screen_view_manager_behaviour.h"
+#include "engine/ui/canvas.h"
+#include "screens_fixture.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+using testing::ElementsAre;
+
+TEST_F(ScreensTest, EveryScreenOfTheTableIsKnownListedOnceAndHasATemplate) {
+    std::set<std::string> listed;
+    for (const UIScreenDefinition& screen : Resources::Load<UIDefinition>("UI/UIDefinition")->ScreenDefinitions) {
+        SCOPED_TRACE(screen.Identifier.Value);
+        EXPECT_TRUE(ParseEnum<ScreenEnums>(screen.Identifier.Value));
+        EXPECT_TRUE(listed.insert(screen.Identifier.Value).second);
+        EXPECT_TRUE(Resources::Load<Template>(screen.TemplateResourcePath));
+    }
+}
+
+TEST_F(ScreensTest, TheNextScreenLoadsWhileTheOldOneHidesAndShowsOnlyAfterIt) {
+    Open(HOME);
+    EXPECT_THAT(TakeJournal(), ElementsAre("HOME init", "HOME prepared", "HOME showing", "HOME shown"));
+
+    screens.TransitionScreen(UIActions::SetScreen, SHOP);
+    Step(3);
+    EXPECT_FALSE(screens.CanDoAction(UIActions::SetScreen));
+    EXPECT_FALSE(CanPress(FindVisible("action")) || CanPress(FindVisible("settings")));
+    Settle();
+    EXPECT_THAT(TakeJournal(), ElementsAre("SHOP init", "HOME hiding", "HOME hidden", "HOME unloaded", "SHOP prepared",
+                                           "SHOP showing", "SHOP shown"));
+    EXPECT_TRUE(CanPress(FindVisible("action")));
+}
+
+TEST_F(ScreensTest, ModalsStackPopOneByOneAndAllGoWithTheScreen) {
+    Open(HOME);
+    for (const ScreenEnums modal : {CAR_INFO, METADATA, APP_RATEIT})
+        Open(modal, UIActions::PushModal);
+    Open(CREDITS, UIActions::PopAndPushModal);
+    EXPECT_EQ(FindAllVisible("Probe").size(), 4);
+
+    screens.TransitionScreen(UIActions::PopModal, {});
+    Settle();
+    EXPECT_EQ(screens.CurrentSetScreen(), "METADATA");
+    EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"APP_RATEIT unloaded", "CREDITS unloaded"}));
+
+    // A flush that meets a pop in progress must not take the same screen again.
+    screens.TransitionScreen(UIActions::PopModal, {});
+    Open(SHOP);
+    EXPECT_FALSE(screens.HasModals());
+    EXPECT_EQ(FindAllVisible("Probe").size(), 1);
+    EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"METADATA unloaded", "CAR_INFO unloaded", "HOME unloaded"}));
+}
+
+TEST_F(ScreensTest, AScreenThatCannotBeLoadedFailsItsPushAndFreesTheLayer) {
+    Open(HOME);
+    screens.GetUIDefinition()->AddUIScreenDefinitions(
+        {{"Missing", "screens/Nowhere"}, {"Viewless", "ui/widgets/FillBar"}});
+    for (const char* screen : {"Missing", "Viewless", "Undefined"}) {
+        const auto result = std::make_shared<ScreenResult>();
+        screens.TransitionScreen(UIActions::PushModal, screen, nullptr, result);
+        Step(3);
+        EXPECT_EQ(result->ErrorMessage, "Wasn't able to load screen!") << screen;
+        EXPECT_TRUE(CanPress(FindVisible("settings")));
+    }
+
+    // A popped modal is unloaded only while its layer has nothing running.
+    Open(CAR_INFO, UIActions::PushModal);
+    screens.TransitionScreen(UIActions::PopModal, {});
+    Settle();
+    EXPECT_EQ(TakeJournal().back(), "CAR_INFO unloaded");
+}
+
+TEST_F(ScreensTest, AViewThatChangesItsMindGoesOnRoundTheCycle) {
+    Open(HOME);
+    TakeJournal();
+    Top()->Deactivate();
+    const AsyncResult back = Top()->ActivateAsync();
+    Step(3);
+    Top()->Deactivate();
+    Top()->Activate();
+    Settle();
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("HOME hiding", "HOME hidden", "HOME prepared", "HOME showing", "HOME shown"));
+    EXPECT_TRUE(back->DidSucceed);
+}
+
+TEST_F(ScreensTest, ASequenceKeepsItsScreenWhenTheLayerIsBusy) {
+    Open(HOME);
+    const ScreenSequence sequence = NewSequence();
+    sequence->Push(CAR_REWARD_SCREEN);
+    sequence->Push(GENERIC_REWARDS);
+    sequence->sequenceEndScreen = SHOP;
+
+    const Ref<ProbeController> home = Top();
+    home->StartSequence(sequence);
+    home->StartSequence(sequence);
+    for (const char* expected : {"GENERIC_REWARDS", "CAR_REWARD_SCREEN", "SHOP"}) {
+        Settle();
+        EXPECT_EQ(screens.CurrentSetScreen(), expected);
+        Top()->StartSequence(Top()->GetUITransitionData<NimbraSequentialScreenTransitionData>(), true);
+    }
+
+    Top()->StartSequence(NewSequence());
+    Settle();
+    EXPECT_EQ(screens.CurrentSetScreen(), "HOME");
+}
+
+TEST_F(ScreensTest, BackgroundsCrossFadeAndOnlyTheLatestWaitingRequestFollows) {
+    using enum UIBackgroundController::State;
+    const Ref<UIBackgroundController> background = screens.GetBackgroundController();
+    std::vector<UIBackgroundController::State> reports;
+    background->BackgroundStateChangedCallback = [&](auto state) { reports.push_back(state); };
+    Open(HOME);
+    EXPECT_THAT(reports, ElementsAre(BackgroundFullyOpaque));
+
+    background->SetBackground("Store");
+    Step(3);
+    EXPECT_NEAR(WaitFor("Store")->GetComponent<CanvasGroup>()->Alpha(), 1 / 3.0, 0.01);
+    EXPECT_NEAR(WaitFor("Default")->GetComponent<CanvasGroup>()->Alpha(), 2 / 3.0, 0.01);
+    background->SetBackground("Rewards");
+    background->SetBackground("Transparent");
+    for (int frame = 0; frame < 30; ++frame, Step())
+        EXPECT_FALSE(FindVisible("Rewards"));
+    EXPECT_FALSE(FindVisible("Default") || FindVisible("Store"));
+    EXPECT_THAT(reports, ElementsAre(BackgroundFullyOpaque, BackgroundHasTransparency));
+    background->BackgroundStateChangedCallback = {};
+
+    background->CustomiseBackground(
+        {{0.9f, 0.3f, 0.1f}, {}, {1, 0.8f, 0.2f}, Resources::LoadSprite("ui/art/icons/portal")});
+    for (const std::string tag : {"Custom", "Default", "City", "Garage", "Missions", "Store", "Rewards", "Physical"}) {
+        background->SetBackground(tag);
+        StepSeconds(0.2);
+        EXPECT_TRUE(FindVisible("UIBackground/" + tag)) << tag;
+        Shot("background_" + ToLower(tag));
+    }
+}
+
+TEST_F(ScreensTest, TheAttractCameraFadesTheScreensOutUntilTheyAreFullyBack) {
+    Open(HOME);
+    const Vec2 button = WaitFor("action")->GetRect().ScreenRect().Center();
+    EXPECT_TRUE(root->DoesPointHitAnyUIElements(button));
+    EXPECT_FALSE(root->DoesPointHitAnyUIElements({5, 5}));
+
+    root->OnAttractCameraStart();
+    StepSeconds(1.1);
+    EXPECT_EQ(root->ScreensContainer->GetComponent<CanvasGroup>()->Alpha(), 0);
+    root->OnAttractCameraEnd();
+    StepSeconds(0.9);
+    EXPECT_FALSE(CanPress(FindVisible("action")));
+    StepSeconds(0.2);
+    EXPECT_TRUE(CanPress(FindVisible("action")));
+}
+
+} // namespace
+} // namespace Testing
