@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <fstream>
+
 namespace Testing {
 namespace {
 using namespace Nimbra;
@@ -53,6 +55,16 @@ TEST_P(LookAtLevelTest, MeshesAreDrawnWhereTheCameraProjectsThemAndMirroredInThe
 }
 INSTANTIATE_TEST_SUITE_P(, LookAtLevelTest, testing::Values(-1, 2));
 
+TEST_F(LookTest, TheLevelCanChangeWhileASceneIsShown) {
+    ShowStage(-1);
+    const Vec3 behindCrate{1.1f, 0, 0.3f};
+    const QColor sunny = SeenAt(behindCrate);
+    NimbraQualitySettings::TrySetQualityLevel(2, true);
+    EXPECT_LT(SeenAt(behindCrate).value(), sunny.value());
+    NimbraQualitySettings::TrySetQualityLevel(-1, true);
+    EXPECT_TRUE(IsRed(SeenAt(ball)));
+}
+
 TEST_F(LookTest, CodeChangesMaterialsMeshesAndLayers) {
     ShowStage(-1);
     const Ref<Renderer> renderer = stage->FindChild("ball")->GetComponent<Renderer>();
@@ -70,8 +82,33 @@ TEST_F(LookTest, CodeChangesMaterialsMeshesAndLayers) {
     EXPECT_FALSE(IsRed(SeenAt(beside)));
     camera->layerCullDistances[5] = 30;
     EXPECT_TRUE(IsRed(SeenAt(beside)));
+    copy->SetMesh(nullptr);
+    EXPECT_FALSE(IsRed(SeenAt(beside)));
+    copy->SetMesh(Meshes::Find("sphere"));
+    EXPECT_TRUE(IsRed(SeenAt(beside)));
     camera->cullingMask = 1;
     EXPECT_FALSE(IsRed(SeenAt(beside)));
+}
+
+TEST_F(LookTest, EachPartOfAMeshFileTakesItsOwnMaterial) {
+    ShowStage(-1);
+    Mesh mesh;
+    mesh.AddBox({{0, 2, -1}, {1, 3, 0}}, {}, 0);
+    mesh.AddBox({{2, 2, -1}, {3, 3, 0}}, {}, 1);
+    const std::string file = folder.Path() / "pair.mesh";
+    std::ofstream(file, std::ios::binary) << ToText(mesh.Encode());
+    std::ofstream(folder.Path() / "Pair.qml") << R"(import Kit3D
+        Mesh { mesh: Qt.resolvedUrl("pair.mesh"); materials: [Surface {}, Surface { color: "red" }] })";
+
+    const Ref<SceneObject> pair =
+        Instantiate(Service<Host>().LoadTemplate("file://" + (folder.Path() / "Pair.qml").string()));
+    EXPECT_EQ(pair->GetComponent<Renderer>()->LocalBounds().Size(), Vec3(3, 1, 1));
+    EXPECT_FALSE(IsRed(SeenAt({0.5f, 2.5f, -1})));
+    EXPECT_TRUE(IsRed(SeenAt({2.5f, 2.5f, -1})));
+
+    Destroy(pair);
+    Step();
+    EXPECT_FALSE(Meshes::Find("file://" + file));
 }
 
 TEST_F(LookTest, AFloorIsHandedItsBlurStepsAndItsCameraGoesWithIt) {

@@ -18,6 +18,10 @@ Item {
         opacity: 1 - departed
         rotation: -4 * arrived
         scale: 1.3 - 0.3 * arrived - 0.5 * departed
+        // Its width changes with the picture, and its left edge stays.
+        transform: Translate {
+            x: (preview.parent.width - preview.width) / 2 - preview.x
+        }
 
         Rectangle {
             anchors.fill: parent

@@ -38,6 +38,8 @@ void MeshGeometry::SetSource(const QString& source) {
     _mesh = nullptr;
     Log::Guarded(typeid(*this), [&] { _mesh = LoadMesh(source); });
     clear();
+    // Also when empty, as the toolkit divides by it.
+    setStride(sizeof(Mesh::Vertex));
     if (_mesh)
         Upload(*_mesh);
     update();
@@ -66,7 +68,6 @@ void MeshGeometry::Upload(const Mesh& mesh) {
 
     setVertexData(AsBytes(vertices));
     setIndexData(AsBytes(indices));
-    setStride(sizeof(Mesh::Vertex));
     setPrimitiveType(PrimitiveType::Triangles);
     addAttribute(Attribute::PositionSemantic, offsetof(Mesh::Vertex, position), Attribute::F32Type);
     addAttribute(Attribute::NormalSemantic, offsetof(Mesh::Vertex, normal), Attribute::F32Type);

@@ -17,7 +17,7 @@ class MeshGeometry : public QQuick3DGeometry {
     Q_PROPERTY(bool filled READ IsFilled NOTIFY sourceChanged)
 
 public:
-    using QQuick3DGeometry::QQuick3DGeometry;
+    MeshGeometry() { SetSource({}); }
 
     void SetSource(const QString& source);
     bool IsFilled() const { return !indexData().isEmpty(); }

@@ -39,12 +39,12 @@ vec4 shade(float sunlight)
     float glint = clamp((dot(ray, uToSun) - 0.94) * 16.7, 0.0, 1.0);
     glint *= glint;
     result.rgb *= mix(vec3(1.0), 0.35 + seen, metal);
-    result.rgb = mix(result.rgb, seen, gloss * (0.1 + 0.6 * grazing * grazing * grazing));
+    result.rgb = mix(result.rgb, seen, gloss * (0.1 + 0.5 * grazing * grazing * grazing));
     result.rgb += uSun * (glint * glint * gloss * sunlight * 1.5);
 #endif
 #ifdef WITH_MIRROR
     vec2 at = 0.5 - 0.5 * vClip.xy / vClip.z;
-    vec2 blur = vec2(0.002, 0.006) * mirrorBlur * planeReflectionLodSteps;
+    vec2 blur = vec2(0.001, 0.0025) * mirrorBlur * planeReflectionLodSteps;
     vec3 mirrored = texture(uMirror, at + blur).rgb + texture(uMirror, at - blur).rgb;
     result.rgb += mirrored * (0.5 * mirror);
 #endif
