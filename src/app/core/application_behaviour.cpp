@@ -7,6 +7,7 @@
 #include "app/core/routine_runner.h"
 #include "app/core/screen_safe_area.h"
 #include "app/core/social_manager.h"
+#include "app/debug/debug_menu.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/nimbra_meta_state_context_manager.h"
 #include "app/native/web_view.h"
@@ -24,6 +25,7 @@
 #include "content/assets/asset_manager_context.h"
 #include "content/cms/dynamic_asset_manager.h"
 #include "devicelink/sdk/ble.h"
+#include "engine/cameras/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
@@ -71,6 +73,8 @@ ApplicationBehaviour::~ApplicationBehaviour() {
 
 void ApplicationBehaviour::Bind(Fields& fields) {
     fields.Required("uiRoot", _uiRootTemplate);
+    fields.Optional("camera", _services->camera);
+    fields.Optional("debugMenu", _services->debugMenu);
 }
 
 void ApplicationBehaviour::OnAwake() {
