@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "platform/phone.h"
@@ -129,6 +130,9 @@ void TopBarController::SetupTopBarMode(TopBarState state) {
     }
     if (IsOnboardingRestricted())
         RestrictForOnboarding();
+    if (const auto frontend = _currentContext.As<FrontendMetaStateContext>();
+        frontend && frontend->InOrBeyondPreRaceGarage)
+        ActivateButton(Scan, false);
     if (!PlayerInventory::MissionManager())
         ActivateButton(Missions, false);
     RefreshDriverLevelButton();
@@ -239,19 +243,17 @@ void TopBarController::OnPressed(TopBarButton kind) {
 }
 
 void TopBarController::GoHome() {
+    const auto contexts = GetSharedUIVars<NimbraSharedUIVars>()->MetastateContextGetter;
+    if (const auto frontend = contexts->GetContext<FrontendMetaStateContext>(EnumName(MetaStateContextType::Frontend)))
+        frontend->StopListeningForPortalDisconnect();
     _currentContext->ClearFlowStack();
     _currentContext->TransitionScreen(nullptr, UIActions::SetScreen, ScreenEnums::HOME);
 }
 
 void TopBarController::StartScan() {
-    if (!IsInFrontend())
+    if (!_currentContext.As<FrontendMetaStateContext>())
         return;
     _currentContext->TransitionScreen(_currentScreen.Get(), UIActions::SetScreen, ScreenEnums::FTUE_SCAN_WITH_DEVICE);
-}
-
-bool TopBarController::IsInFrontend() const {
-    const auto contexts = GetSharedUIVars<NimbraSharedUIVars>()->MetastateContextGetter;
-    return contexts && contexts->GetCurrentContextType() == EnumName(MetaStateContextType::Frontend);
 }
 
 void TopBarController::OpenShop(int section) {

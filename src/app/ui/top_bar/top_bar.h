@@ -83,7 +83,6 @@ private:
     void OnPressed(TopBarButton kind);
     void GoHome();
     void StartScan();
-    bool IsInFrontend() const;
     void OpenShop(int section);
     void OpenBarScreen(ScreenEnums screen);
     Ref<IUIScreenController> Caller() const;
