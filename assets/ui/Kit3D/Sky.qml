@@ -4,6 +4,7 @@ import Engine
 
 // A scene's light: the sun, the colours that surfaces reflect, the dome behind everything, and fog in the horizon's
 // colour. It is the only light that the kit's materials know, and the one that was activated last counts.
+// Only its own activation counts, not that of a parent.
 Node {
     id: sky
     property vector3d toSun: Qt.vector3d(0.4, 0.8, 0.45)
