@@ -21,6 +21,7 @@
 #include "backend/features/feature_toggle_service.h"
 #include "backend/save/general_save.h"
 #include "backend/save/save_game_manager.h"
+#include "carview/factory/car_factory.h"
 #include "carview/quality/nimbra_quality_settings.h"
 #include "content/assets/asset_manager_context.h"
 #include "content/cms/dynamic_asset_manager.h"
@@ -239,6 +240,9 @@ Routine ApplicationBehaviour::ReleaseAndBootAgain() {
     if (_services->assets)
         _services->assets->ShuttingDown();
     FeatureToggleService::DeInit();
+    if (_services->carFactory)
+        _services->carFactory->DeInit();
+    _services->Drop(_services->carFactory);
     AssetManagerContext::BaseLayerAssetManagerContext().ReleaseAllAssets();
     AssetManagerContext::MetaLayerAssetManagerContext().ReleaseAllAssets();
     AssetManagerContext::GlobalAssetManagerContext().ReleaseAllAssets();

@@ -18,6 +18,7 @@
 #include "backend/save/general_save.h"
 #include "backend/save/save_game_manager.h"
 #include "carview/effects/camera_effects_manager.h"
+#include "carview/factory/car_factory.h"
 #include "carview/quality/device_quality_settings.h"
 #include "carview/quality/nimbra_quality_settings.h"
 #include "content/assets/asset_bundle_manager.h"
@@ -145,6 +146,7 @@ void BootSequence::InitPlayerServices() {
     _services.ftue->Init(saveStore);
     ContextVars().FTUEManager = _services.ftue;
 
+    _services.Create(_services.carFactory, _services.content).Init();
     ContextVars().CarFactory = _uiVars->CarFactory = _services.carFactory;
     FeatureToggleService::Instance().Init();
 }

@@ -4,6 +4,7 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "carview/factory/car_factory.h"
 #include "content/cms/dynamic_asset_manager.h"
 #include "frontend/context/pre_game_screen_data.h"
 #include "gamedata/careers/event_data.h"
@@ -40,8 +41,8 @@ ScreenSequence NewArcadeSequence() {
     return std::make_shared<PortalArcadeSequentialScreenTransitionData>();
 }
 
-std::optional<CarData> IfShowable(const std::optional<CarData>& car, [[maybe_unused]] Ref<CarFactory> carFactory) {
-    return car && car->AreDynamicCarSpritesAvailable() ? car : std::nullopt;
+std::optional<CarData> IfShowable(const std::optional<CarData>& car, Ref<CarFactory> carFactory) {
+    return car && carFactory->AreAllCarAssetsAvailable(car->APN()) ? car : std::nullopt;
 }
 
 bool HasDriverProgress(const Notifications& pending) {

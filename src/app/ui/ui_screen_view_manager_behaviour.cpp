@@ -2,6 +2,9 @@
 
 #include "app/ui/tooltips/tooltip.h"
 #include "audio/audio_manager.h"
+#include "carview/showroom/attract_camera_behaviour.h"
+#include "carview/showroom/drag_controls.h"
+#include "carview/showroom/garage_camera_target.h"
 #include "engine/ui/canvas.h"
 
 namespace Nimbra {
@@ -16,6 +19,15 @@ void UIScreenViewManagerBehaviour::Bind(Fields& fields) {
 
 void UIScreenViewManagerBehaviour::OnStart() {
     _canvasGroup = ScreensContainer->GetComponent<CanvasGroup>();
+
+    AttractCameraBehaviour::OnAttractCamStart().Add(this, &UIScreenViewManagerBehaviour::OnAttractCameraStart);
+    AttractCameraBehaviour::OnAttractCamEnd().Add(this, &UIScreenViewManagerBehaviour::OnAttractCameraEnd);
+    AttractCameraBehaviour::OnScreenChange().Add(this, &UIScreenViewManagerBehaviour::OnAttractScreenChange);
+    const Ref<UIScreenViewManagerBehaviour> self = this;
+    CameraInputValidation::ValidateCameraInput() = [self](Vec2 point) {
+        return self && self->DoesPointHitAnyUIElements(point);
+    };
+    GarageCameraTarget::CheckForTooltips() = [self] { return self && self->CheckForActiveTooltips(); };
 }
 
 bool UIScreenViewManagerBehaviour::DoesPointHitAnyUIElements(Vec2 position) const {

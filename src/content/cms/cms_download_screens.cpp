@@ -5,6 +5,7 @@
 #include "app/core/routine_runner.h"
 #include "app/metastate/nimbra_meta_state_context_manager.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "carview/showroom/attract_camera_behaviour.h"
 #include "content/cms/cms_boot_screen_transition_data.h"
 #include "content/cms/cms_download_flow_helper.h"
 #include "engine/ui/controls.h"
@@ -48,6 +49,7 @@ void CMSBootScreenController::OnDeInitView() {
 }
 
 void CMSPostBootScreenController::OnInitView() {
+    AttractCameraBehaviour::IsInPopupScreen() = true;
     CMSDownloadFlowHelper& download = *View->DownloadFlowHelper;
     download.Init(SharedVars());
     download.OnDownloadCompleteSuccess.Add(this, &CMSPostBootScreenController::AdvanceFromScreen);
@@ -69,6 +71,7 @@ Routine CMSPostBootScreenController::OnFinishDownloadRoutine() {
 }
 
 void CMSPostBootScreenController::OnDeInitView() {
+    AttractCameraBehaviour::IsInPopupScreen() = false;
     View->DownloadFlowHelper->OnDownloadCompleteSuccess.RemoveAll(this);
     View->DownloadFlowHelper->DeInit();
 }

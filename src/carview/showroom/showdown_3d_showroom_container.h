@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game.h"
+
+namespace Engine {
+class Animator;
+class Camera;
+class PlayableDirector;
+class Timeline;
+} // namespace Engine
+
+namespace Nimbra {
+
+class Garage;
+class ShowdownData;
+
+/// The showroom's second set: the two prize cars of the showdown, nose to nose. Its camera looks along -z, so the
+/// left team stands at the greater x.
+class Showdown3DShowroomContainer : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void Init();
+    void DeInit();
+    void ActivationStart();
+    void ActivationEnd() {}
+    void DeactivationStart();
+    void DeactivationEnd() { HideScene(); }
+    void HideScene();
+
+    void SetupData(const ShowdownData& showdown);
+    /// The part of `SetupData` that binds and places the garage's showdown cars.
+    void SetupCars(const Garage& garage);
+    /// Slides the camera towards the leading team, given the left team's share of the points.
+    void SetWinningPosition(float leftShare);
+    /// Stands the cars at this height of the screen, from 0 at its bottom to 1.
+    void SetCarYPosition(float floor);
+
+    Ref<SceneObject> Showdown3DSceneParent() const { return _showdown3DSceneParent; }
+    Ref<Camera> ShowdownCamera() const { return _showdownCamera; }
+
+private:
+    void OnPlayableDirectorFinished(PlayableDirector& director);
+    void PlaceNoseToNose(const Garage& garage);
+    void PlaceSmoke(const Garage& garage);
+
+    Ref<SceneObject> _showdown3DSceneParent;
+    Ref<Camera> _showdownCamera;
+    Ref<Camera> _mainCamera;
+    Ref<Animator> _screenAnimator;
+    Ref<PlayableDirector> _playableDirector;
+    std::shared_ptr<Timeline> _carEntryPlayable;
+    std::shared_ptr<Timeline> _carLoopPlayable;
+    Ref<SceneObject> _leftTeamRepresentation;
+    Ref<SceneObject> _rightTeamRepresentation;
+    Ref<PlayableDirector> _carDirector;
+    /// Half the camera's sideways travel on a square screen.
+    float _cameraTruckBounds = 1.45f;
+    Ref<SceneObject> _leftMascotAnchor;
+    Ref<SceneObject> _rightMascotAnchor;
+    Ref<SceneObject> _leftCarLocator;
+    Ref<SceneObject> _rightCarLocator;
+    Ref<SceneObject> _leftCarSmoke;
+    Ref<SceneObject> _rightCarSmoke;
+    /// How far each nose reaches past the meeting point; negative for a gap.
+    float _noseGapAdjuster = 0;
+
+    float _mascotZDepth = 0;
+    float _carZDepth = 0;
+    float _smokeZDepth = 0;
+    Vec3 _startingLeftCarPos{0};
+    Vec3 _startingRightCarPos{0};
+};
+
+} // namespace Nimbra
