@@ -31,6 +31,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/mixes/mixes_manager.h"
 #include "platform/phone.h"
 #include "platform/preferences.h"
 
@@ -210,6 +211,8 @@ void ApplicationBehaviour::OnDestroy() {
     _boot->StopManifestDownload();
     if (services.generalSave)
         services.generalSave->DeInit();
+    if (services.mixes)
+        services.mixes->DeInit();
     if (services.ftue)
         services.ftue->DeInit();
     if (services.saveStore)

@@ -31,6 +31,7 @@
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
+#include "gamedata/mixes/mixes_manager.h"
 
 namespace Nimbra {
 
@@ -119,6 +120,7 @@ Routine BootSequence::InitContent() {
     builtInBundles.Initialise();
     AssetBundleManager::instance()->ProcessManifestAsync(std::move(builtInBundles));
 
+    co_await _services.Create(_services.mixes).Initialize(content);
     ContextVars().MixesManager = _uiVars->MixesManager = _services.mixes;
     _uiVars->MetastateContextGetter = _services.contexts->GetContextGetter();
     _uiVars->ScreenManager = _services.screens;
@@ -144,6 +146,7 @@ void BootSequence::InitPlayerServices() {
     _services.contexts->SetSaveGameManager(saveStore);
     _services.Create(_services.generalSave).Init(saveStore);
     _services.ftue->Init(saveStore);
+    _services.mixes->Init(saveStore);
     ContextVars().FTUEManager = _services.ftue;
 
     _services.Create(_services.carFactory, _services.content).Init();

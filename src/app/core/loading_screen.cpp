@@ -10,6 +10,7 @@
 #include "engine/ui/graphics.h"
 #include "gamedata/cars/car_data.h"
 #include "gamedata/localisation/localisation_manager.h"
+#include "gamedata/mixes/mixes_manager.h"
 #include "platform/files.h"
 
 namespace Nimbra {
@@ -92,6 +93,7 @@ class LoadingScreenController : public UIScreenController<LoadingScreenViewBehav
 private:
     static constexpr const char* LoadingScreenDefinitionsPath = "Definitions/LoadingScreenDefinitions";
     static constexpr const char* FallbackSetup = "Generic";
+    static constexpr const char* UpsellSetup = "Upsell";
 
     /// Shared by every showing, across reloads.
     struct RotationState {
@@ -124,10 +126,26 @@ private:
             setup = position < View->Rotation.size() ? View->Rotation[position] : FallbackSetup;
             position = (position + 1) % std::max<size_t>(View->Rotation.size(), 1);
         }
-        return setup;
+        const auto mix = CurrentMix();
+        return setup == UpsellSetup && (!mix || mix->physicalRotatingImages.empty()) ? FallbackSetup : setup;
     }
 
-    UIPartSetupData ChooseArtwork(const std::string& /*setup*/, bool /*useSplash*/) const { return {}; }
+    static std::shared_ptr<MixesDefinition> CurrentMix() {
+        const Ref<MixesManager> mixes = ApplicationBehaviour::MixesManager();
+        return mixes ? mixes->CurrentMix() : nullptr;
+    }
+
+    static UIPartSetupData ChooseArtwork(const std::string& setup, bool useSplash) {
+        const auto mix = CurrentMix();
+        if (!mix)
+            return {};
+        if (useSplash)
+            return {.MixSprite = mix->GetMixesSprite(MixesAssetID::SplashScreen)};
+        const auto id = setup == UpsellSetup ? mix->GetPhysicalRotatingMixesID() : mix->GetDigitalRotatingMixesID();
+        if (!id)
+            return {};
+        return {.MixSprite = mix->GetMixesSprite(*id), .Apn = mix->GetMixesApn(*id)};
+    }
 
     void AddParts(const std::string& setup, const UIPartSetupData& artwork) const {
         const auto load = [](const std::string& name) {

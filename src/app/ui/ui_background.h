@@ -1,15 +1,9 @@
 #pragma once
 
+#include "app/ui/custom_background_values.h"
 #include "app/ui/ui_screen_controller.h"
 
 namespace Nimbra {
-
-struct CustomBackgroundValues {
-    Color BaseColour;
-    Color PatternColour;
-    Color DotsColour;
-    Sprite PatternImage;
-};
 
 /// The backgrounds behind the screens, by tag, and the cross-fade between them.
 class UIBackgroundBehaviour : public UIScreenViewBehaviour {

@@ -52,7 +52,12 @@ std::shared_ptr<BackendResult> ServerSyncedFeatureBase::RequestSync() {
     _backOffTime = std::clamp(carried + Random::Range(GetBackOffIntervalMin(), GetBackOffIntervalMax()), 0.0f,
                               3 * GetBackOffIntervalMax());
     _syncStatus = SyncStatus::InProgress;
+    OnSyncRequested();
     return _mostRecentSyncRequestResult;
+}
+
+void ServerSyncedFeatureBase::CacheUserSetting() {
+    _cachedUserSetting = PlayerInventory::GetUserSettingBool(_userSettings);
 }
 
 void ServerSyncedFeatureBase::TestForResynceAfterEnabling() {

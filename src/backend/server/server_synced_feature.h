@@ -16,7 +16,7 @@ public:
     explicit ServerSyncedFeatureBase(UserSettings gate) : _userSettings(gate) {}
 
     /// Once a frame.
-    void Update();
+    virtual void Update();
     /// Sends now, unless a request is in flight, which is returned instead.
     std::shared_ptr<BackendResult> RequestSync();
 
@@ -26,6 +26,9 @@ public:
 protected:
     /// Syncs at once the first time that the player's switch is seen on.
     void TestForResynceAfterEnabling();
+    /// For a full update, which makes that sync needless.
+    void CacheUserSetting();
+    virtual void OnSyncRequested() {}
     virtual float GetBackOffIntervalMin() const { return 10; }
     virtual float GetBackOffIntervalMax() const { return 15; }
 

@@ -10,6 +10,7 @@
 #include "content/cms/cms_download_flow_helper.h"
 #include "engine/ui/controls.h"
 #include "frontend/context/frontend_transition_data.h"
+#include "gamedata/catalogue/definitions.h"
 
 namespace Nimbra {
 
@@ -67,6 +68,9 @@ void CMSPostBootScreenController::AdvanceFromScreen() {
 Routine CMSPostBootScreenController::OnFinishDownloadRoutine() {
     // The content manager answers no query until its run has ended, which is after this call.
     co_await NextFrame{};
+    co_await Definitions::UnloadMetagameCommon();
+    co_await Definitions::LoadCommonAssetBundles(false, SharedVars().DynamicAssetManager);
+    co_await Definitions::LoadMetagameCommon(SharedVars().DynamicAssetManager);
     SequencedTransition();
 }
 

@@ -1,26 +1,26 @@
 #include "gamedata/cars/car_data.h"
 
+#include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
-#include "backend/backend_manager.h"
+#include "backend/server_clock.h"
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
+#include "gamedata/mixes/mixes_manager.h"
 
 namespace Nimbra {
 
 namespace {
 
-DateTime ServerTime() {
-    const Ref<BackendManager> backend = BackendManager::Instance();
-    return backend ? backend->ServerTime() : Time::UtcNow();
-}
-
 DateTime ToLocal(DateTime utc) {
     return utc + std::chrono::round<std::chrono::minutes>(Time::LocalNow() - Time::UtcNow());
 }
 
+/// The mixes manager's, which is settled at boot.
 MixId ActiveMix() {
+    if (const Ref<MixesManager> mixes = ApplicationBehaviour::MixesManager())
+        return mixes->ActiveMixId();
     return {PlayerInventory::CachedActiveCarProductSeries(), PlayerInventory::CachedActiveCarProductSeason()};
 }
 

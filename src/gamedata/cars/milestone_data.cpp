@@ -1,8 +1,8 @@
 #include "gamedata/cars/milestone_data.h"
 
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/display_scale.h"
 #include "gamedata/localisation/localisation_manager.h"
-#include "loopway/loopway_utils.h"
 
 namespace Nimbra {
 
@@ -40,14 +40,7 @@ float MilestoneData::Goal() const {
 }
 
 float MilestoneData::UnitScale() const {
-    switch (_meta->Category) {
-    case ValueCategories::Distance:
-        return LoopwayUtils::MetersToMiles;
-    case ValueCategories::Speed:
-        return LoopwayUtils::MetersPerSecondToMilesPerHour;
-    default:
-        return 1;
-    }
+    return DisplayScale(_meta->Category);
 }
 
 } // namespace Nimbra

@@ -11,6 +11,8 @@
 
 namespace Nimbra {
 
+class DynamicAssetManager;
+
 NAMED_ENUM(Properties, MaxCarMilestoneLevel, MaxCarSeriesLevelStat, SupportedCarCount, SupportedCarProductSeries,
            SupportedCarProductSeason, PreviousSupportedCarProductSeries, PreviousSupportedCarProductSeason);
 using PropertyValue = std::variant<int, int64_t, float, double, std::string>;
@@ -92,6 +94,13 @@ struct Definitions {
     std::vector<std::shared_ptr<Template>> ChapterLayouts;
     /// The blueprint atlas: gives its own sprite of the same name, or an absent one.
     std::function<Sprite(const Sprite&)> BindBlueprintAtlasSprite;
+
+    /// Loads the bundles that stay for as long as the game runs, and binds their pictures to the live catalogue.
+    /// Shaders need no warming up here, so the flag changes nothing.
+    static Routine LoadCommonAssetBundles(bool preloadCarShaders, Ref<DynamicAssetManager> content);
+    /// The same for the front end's bundles and layouts, which a race does without. What is missing stays unbound.
+    static Routine LoadMetagameCommon(Ref<DynamicAssetManager> content);
+    static Routine UnloadMetagameCommon();
 
     /// What the app needs before the whole catalogue is loaded: identity, content versions, properties and texts.
     Definitions AsBoot() const;

@@ -1,12 +1,18 @@
 #include "gamedata/inventory/inventory_state.h"
 
 #include "app/core/application_behaviour.h"
+#include "app/metastate/nimbra_meta_state_context_manager.h"
+#include "app/metastate/nimbra_shared_vars.h"
 #include "backend/backend_manager.h"
 #include "backend/features/feature_toggle_service.h"
 #include "backend/save/general_save.h"
 #include "backend/save/save_data.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "gamedata/announcements/generic_announcement_manager.h"
+#include "gamedata/careers/career_manager.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/missions/mission_manager.h"
+#include "gamedata/showdowns/showdown_manager.h"
 
 namespace Nimbra {
 
@@ -48,6 +54,7 @@ void InventoryState::InitPostBoot(const ServerStateUpdate& state) {
     }
     QXKitBehaviour::Register(QXKitEvent::Type::connect, this, &InventoryState::OnPortalConnected);
     notifications = {};
+    CreateManagers(state);
 
     saveData->ServerSyncDone = false;
     saveData->ServerUpdate(state.saveUpdate);
@@ -56,7 +63,23 @@ void InventoryState::InitPostBoot(const ServerStateUpdate& state) {
     SyncInventory(state);
 }
 
-void InventoryState::Update() {}
+void InventoryState::CreateManagers(const ServerStateUpdate& state) {
+    missionManager = std::make_shared<MissionManager>(UserSettings::MissionsEnabled);
+    showdownManager = std::make_shared<ShowdownManager>(UserSettings::ShowdownsEnabled);
+    careerManager = std::make_shared<CareerManager>(state);
+    announcementManager = std::make_shared<GenericAnnouncementManager>();
+    onInventoryChanged.Add(missionManager.get(), &MissionManager::OnInventoryChanged);
+    onInventoryChanged.Add(showdownManager.get(), &ShowdownManager::OnInventoryChanged);
+    if (const auto contexts = ApplicationBehaviour::NimbraMetaStateManager())
+        contexts->GetSharedContextVars().ShowdownManager = showdownManager;
+}
+
+void InventoryState::Update() {
+    if (missionManager)
+        missionManager->Update();
+    if (showdownManager)
+        showdownManager->Update();
+}
 
 void InventoryState::Shutdown() {
     if (const Ref<BackendManager> backend = BackendManager::Instance()) {
@@ -83,6 +106,7 @@ void InventoryState::SyncInventory(const ServerStateUpdate& update) {
     SyncSettings(update);
     if (update.playerSettingsUpdate.update == ServerUpdates::Full)
         holdings.userSettings = update.playerSettingsUpdate.ToDictionary();
+    SyncManagers(update);
 
     if (digitalCarsChanged || physicalCarsChanged)
         onCarsUpdated();
@@ -97,6 +121,16 @@ void InventoryState::SyncSettings(const ServerStateUpdate& update) {
     activeSeason = PlayerInventory::GetSettingInt(Settings::ActiveCarProductSeason);
     activeMix = MixId(activeSeries, activeSeason);
     FeatureToggleService::Instance().Refresh();
+}
+
+void InventoryState::SyncManagers(const ServerStateUpdate& update) {
+    const auto sync = [](const auto& manager, const auto& record) {
+        if (manager && record.update == ServerUpdates::Full)
+            manager->FullUpdate(record);
+    };
+    sync(missionManager, update.missionsUpdate);
+    sync(showdownManager, update.showdownUpdate);
+    sync(announcementManager, update.announcementsUpdate);
 }
 
 void InventoryState::SyncCurrencies(const ServerAnyCurrenciesUpdate& update) {
@@ -166,6 +200,10 @@ void InventoryState::OnBackendRequestSuccess(BackendEvents kind, const BackendRe
         NoteFuelRewards(update);
     if (endsPlay)
         NoteMilestoneRewards(update);
+    if (endsPlay || kind == BackendEvents::CampaignStart)
+        missionManager->ProcessMissionRewards(update);
+    if (endsPlay)
+        showdownManager->ProcessShowdownRewards(update);
 }
 
 void InventoryState::NoteFuelRewards(const ServerStateUpdate& update) {

@@ -56,6 +56,8 @@ public:
     Event<> onCarsUpdated;
 
 private:
+    void CreateManagers(const ServerStateUpdate& state);
+    void SyncManagers(const ServerStateUpdate& update);
     void SyncCurrencies(const ServerAnyCurrenciesUpdate& update);
     void SyncModelHistories(const ServerStateUpdate& update);
     void SyncCampaign(const ServerStringArray& update);

@@ -13,6 +13,8 @@
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
+#include "gamedata/missions/mission_manager.h"
+#include "gamedata/mixes/mixes_manager.h"
 #include "platform/phone.h"
 
 namespace Nimbra {
@@ -101,7 +103,8 @@ void TopBarController::RefreshDriverLevelButton() {
 }
 
 void TopBarController::Update(float) {
-    SetShopAttracting(false);
+    const Ref<MixesManager> mixes = ApplicationBehaviour::MixesManager();
+    SetShopAttracting(mixes && !mixes->ShopVisitedThisMix());
 }
 
 void TopBarController::SetShopAttracting(bool attracting) {
@@ -133,7 +136,7 @@ void TopBarController::SetupTopBarMode(TopBarState state) {
     if (const auto frontend = _currentContext.As<FrontendMetaStateContext>();
         frontend && frontend->InOrBeyondPreRaceGarage)
         ActivateButton(Scan, false);
-    if (!PlayerInventory::MissionManager())
+    if (const auto& missions = PlayerInventory::MissionManager(); !missions || !missions->CanShowMissionButton())
         ActivateButton(Missions, false);
     RefreshDriverLevelButton();
 }
@@ -210,6 +213,8 @@ bool TopBarController::IsBackButtonOn() const {
 }
 
 void TopBarController::OnPressed(TopBarButton kind) {
+    if (const Ref<MixesManager> mixes = ApplicationBehaviour::MixesManager(); mixes && kind == Shop)
+        mixes->DoShopVisit();
     // A copy, as the action may replace itself.
     if (const TopBarOverride instead = _overrides[kind]; instead.owner && instead.action)
         return instead.action();

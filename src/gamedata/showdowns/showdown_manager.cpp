@@ -1,0 +1,137 @@
+#include "gamedata/showdowns/showdown_manager.h"
+
+#include "backend/server_clock.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+
+namespace Nimbra {
+namespace {
+
+constexpr const char* TeamAssetFolder = "Definitions/ShowdownTeamDefinitions/";
+
+struct ShowdownEvents {
+    Event<> updated;
+    Event<> assetLoadRequired;
+};
+
+bool AreShowdownsEnabled() {
+    return PlayerInventory::GetUserSettingBool(UserSettings::ShowdownsEnabled);
+}
+
+} // namespace
+
+Event<>& ShowdownManager::ShowdownsUpdated() {
+    return Global<ShowdownEvents>().updated;
+}
+
+Event<>& ShowdownManager::ShowdownAssetLoadRequired() {
+    return Global<ShowdownEvents>().assetLoadRequired;
+}
+
+void ShowdownManager::Update() {
+    // The very instant of the end reads as inactive, and must not hide the step from running to finished.
+    if (const State state = GetShowdownState(); state != State::Inactive || !ShowdownValid()) {
+        _resyncDue |= (state == State::FinishedClaimable && _lastState == State::ActiveTeamSelected) ||
+                      (state == State::FinishedUnclaimable && _lastState != state);
+        _lastState = state;
+    }
+    ServerSyncedFeature::Update();
+}
+
+void ShowdownManager::FullUpdate(const ServerShowdownUpdate& update) {
+    CacheUserSetting();
+    _supportedClient = update.unsupportedShowdownId.empty();
+    _everBeenAShowdown = update.endTime > 0 && _supportedClient;
+    if (_everBeenAShowdown)
+        _activeShowdown = ShowdownInstanceData(update);
+
+    for (auto& [team, resource] : _teamResources)
+        resource.CurrentlyUsed = false;
+    bool lacksAsset = false;
+    for (const ServerShowdownTeam& team : update.teams) {
+        TeamResource& resource = _teamResources[team.team];
+        resource.CurrentlyUsed = true;
+        lacksAsset |= !resource.Definition;
+    }
+    UnloadTeamResources(false);
+    (lacksAsset ? ShowdownAssetLoadRequired() : ShowdownsUpdated())();
+}
+
+void ShowdownManager::ProcessShowdownRewards(const ServerStateUpdate& update) {
+    PlayerInventory::PlayerNotifications& pending = PlayerInventory::PendingNotifications();
+    for (const ServerShowdownActivity& activity : update.showdownUpdate.activities) {
+        if (activity.progressed && activity.completed && Catalogue().ShowdownActivities.contains(activity.id))
+            pending.Activities.push_back(
+                std::make_shared<ShowdownActivityData>(ShowdownActivityInstanceData(activity)));
+    }
+    if (update.currenciesUpdate.update != ServerUpdates::PartialDelta)
+        return;
+    if (const int points = update.currenciesUpdate.ToDictionary()[RewardKey(Currencies::Showdown)]; points > 0)
+        pending.Rewards.emplace_back(Currencies::Showdown, points);
+}
+
+ShowdownManager::State ShowdownManager::GetShowdownState() const {
+    if (IsShowdownInProgress())
+        return ClientHasChosenTeam() ? State::ActiveTeamSelected : State::ActiveTeamNotSelected;
+    if (ShowdownHasFinished())
+        return ClientHasChosenTeam() ? State::FinishedClaimable : State::FinishedUnclaimable;
+    return State::Inactive;
+}
+
+bool ShowdownManager::IsShowdownInProgress() const {
+    return ShowdownValid() && _activeShowdown.EndTime > ServerTime();
+}
+
+bool ShowdownManager::ShowdownHasFinished() const {
+    return ShowdownValid() && _activeShowdown.EndTime < ServerTime();
+}
+
+bool ShowdownManager::NeedsToShowTeamSelect() const {
+    return GetShowdownState() == State::ActiveTeamNotSelected && AreShowdownsEnabled();
+}
+
+bool ShowdownManager::ShowHomeScreenButton() const {
+    const State state = GetShowdownState();
+    return state != State::Inactive && state != State::FinishedUnclaimable && AreShowdownsEnabled();
+}
+
+TimeSpan ShowdownManager::TimeUntilShowdownEnd() const {
+    return ShowdownValid() ? TimeUntil(_activeShowdown.EndTime) : TimeSpan::max();
+}
+
+std::shared_ptr<ShowdownTeamDefinition> ShowdownManager::GetTeamDefinition(ShowdownTeams team) const {
+    const TeamResource* resource = _teamResources.Find(team);
+    return resource ? resource->Definition : nullptr;
+}
+
+Routine ShowdownManager::LoadTeamResourcesAsync() {
+    if (!_assetLoadInProgress.expired())
+        co_return;
+    const auto inProgress = std::make_shared<bool>();
+    _assetLoadInProgress = inProgress;
+
+    std::vector<ShowdownTeams> loaded;
+    for (auto& [team, resource] : _teamResources) {
+        const TeamDefinition* definition = Catalogue().Teams.Find(team);
+        if (resource.Definition || !definition)
+            continue;
+        resource.Definition = Resources::Load<ShowdownTeamDefinition>(TeamAssetFolder + definition->ResourceId);
+        if (resource.Definition)
+            loaded.push_back(team);
+    }
+    for (const ShowdownTeams team : loaded)
+        co_await LoadPrizeCar(team);
+}
+
+Routine ShowdownManager::LoadPrizeCar(ShowdownTeams) {
+    co_return;
+}
+
+void ShowdownManager::UnloadTeamResources(bool unloadAll) {
+    for (auto& [team, resource] : _teamResources) {
+        if (unloadAll || !resource.CurrentlyUsed)
+            resource.Definition = nullptr;
+    }
+}
+
+} // namespace Nimbra
