@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 
 // A picture by resource path (`sprite`) or URL (`source`), multiplied by `color`. `fill` below 1 draws a share of it:
-// "horizontal" from the left, "vertical" from the bottom, "radial" clockwise from the top.
+// "horizontal" from the left, "vertical" from the bottom, "radial" clockwise from the top. A `material` of
+// "UI/Default_GS" draws it in dim greys.
 Item {
     id: picture
     property string sprite
@@ -13,7 +14,9 @@ Item {
     property int fillMode: Image.PreserveAspectFit
     property bool mirror: false
     property bool drawn: true
-    readonly property bool shaded: fill < 1 || !Qt.colorEqual(color, "white")
+    property string material
+    readonly property bool grey: material === "UI/Default_GS"
+    readonly property bool shaded: grey || fill < 1 || !Qt.colorEqual(color, "white")
 
     Image {
         id: image
@@ -36,6 +39,7 @@ Item {
             readonly property Image source: image
             readonly property color tint: picture.color
             readonly property real fill: picture.fill
+            readonly property real grey: picture.grey ? 1 : 0
             readonly property real method: ["horizontal", "vertical", "radial"].indexOf(picture.fillMethod)
             readonly property vector2d crop: Qt.vector2d((picture.mirror ? -width : width) / image.paintedWidth, height / image.paintedHeight)
 

@@ -9,6 +9,7 @@ layout(std140, binding = 0) uniform buf {
     vec2 crop;
     float fill;
     float method;
+    float grey;
 };
 layout(binding = 1) uniform sampler2D source;
 
@@ -16,5 +17,7 @@ void main() {
     vec2 centred = qt_TexCoord0 - 0.5;
     float turn = atan(-centred.x, centred.y) / 6.2831853 + 0.5;
     float along = method < 0.5 ? qt_TexCoord0.x : method < 1.5 ? 1.0 - qt_TexCoord0.y : turn;
-    fragColor = texture(source, centred * crop + 0.5) * tint * qt_Opacity * step(along, fill);
+    vec4 texel = texture(source, centred * crop + 0.5);
+    texel.rgb = mix(texel.rgb, vec3(0.6 * dot(texel.rgb, vec3(0.3, 0.59, 0.11))), grey);
+    fragColor = texel * tint * qt_Opacity * step(along, fill);
 }
