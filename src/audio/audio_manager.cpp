@@ -4,6 +4,7 @@
 #include "engine/core/background_work.h"
 #include "engine/sound/sound_system.h"
 #include "platform/preferences.h"
+#include "race/track/i_race.h"
 
 #include <future>
 #include <thread>
@@ -276,8 +277,8 @@ void AudioManager::GameplayRestart() {
 }
 
 void AudioManager::UpdateTrackMarkers() {
-    const float start = 0;
-    const float end = std::numeric_limits<float>::max();
+    const float start = RaceDefinition ? RaceDefinition->GetStartDistance() : 0;
+    const float end = RaceDefinition ? RaceDefinition->GetEndDistance() : std::numeric_limits<float>::max();
     const auto withinBounds = [&](MarkerType type) {
         auto markers = audioManagerSplineBehaviours[type];
         std::erase_if(markers, [&](const auto& marker) {

@@ -33,6 +33,10 @@ bool MultiTouchEnabled() {
     return Global<InputFeed>().multiTouch;
 }
 
+void SetKeyboardFingers(bool enabled) {
+    Global<InputFeed>().keyboardFingers = enabled;
+}
+
 Vec2 ScreenSize() {
     const Host* host = FindService<Host>();
     return host ? host->ScreenSize() : Vec2(1920, 1080);
@@ -52,11 +56,33 @@ void InputFeed::BeginFrame() {
     wheel = std::exchange(_pendingWheel, 0.0f);
     rightDrag = std::exchange(_pendingRightDrag, {});
 
+    PlayKeyboardFingers();
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches)
         touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}, Time::UnscaledDelta()};
     while (!_pending.empty() && Apply(_pending.front()))
         _pending.pop_front();
+}
+
+void InputFeed::PlayKeyboardFingers() {
+    const Vec2 left = Input::ScreenSize() * Vec2(0.25f, 0.5f);
+    const Vec2 right = Input::ScreenSize() * Vec2(0.75f, 0.5f);
+    const auto hold = [this](Key key, int fingerId, Vec2 position) {
+        const bool held = keyboardFingers && (keysHeld.contains(key) || keysDown.contains(key));
+        if (held && _keysAsFingers.insert(key).second)
+            PressFinger(fingerId, position);
+        else if (!held && _keysAsFingers.erase(key) > 0)
+            ReleaseFinger(fingerId, position);
+    };
+    hold(Key::Left, 1, left);
+    hold(Key::Right, 2, right);
+
+    if (keyboardFingers && keysDown.contains(Key::Space)) {
+        PressFinger(3, left);
+        PressFinger(4, right);
+        ReleaseFinger(3, left);
+        ReleaseFinger(4, right);
+    }
 }
 
 bool InputFeed::Apply(const Touch& change) {

@@ -36,6 +36,8 @@ Vec2 RightDrag();
 /// While off, only the first finger down counts.
 void SetMultiTouchEnabled(bool enabled);
 bool MultiTouchEnabled();
+/// While on, `Left` and `Right` hold a finger on their half of the screen, and `Space` taps both halves at once.
+void SetKeyboardFingers(bool enabled);
 Vec2 ScreenSize();
 
 } // namespace Input
@@ -59,13 +61,16 @@ public:
     float wheel = 0;
     Vec2 rightDrag;
     bool multiTouch = true;
+    bool keyboardFingers = false;
 
 private:
     /// False when the change has to wait for the next frame.
     bool Apply(const Touch& change);
+    void PlayKeyboardFingers();
 
     std::deque<Touch> _pending;
     std::set<Key> _pendingKeys;
+    std::set<Key> _keysAsFingers;
     float _pendingWheel = 0;
     Vec2 _pendingRightDrag;
 };
