@@ -64,6 +64,8 @@ struct Call {
     std::string sessionId;
     /// For calls that concern several players.
     PlayerStore& store;
+    /// The server's settings, as a `Setup` reports them.
+    const std::map<Settings, std::string>& settings;
 
     /// A `Setup` starts with the server's settings in it.
     ServerStateUpdate reply;

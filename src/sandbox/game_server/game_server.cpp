@@ -1,4 +1,5 @@
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/game_server/car_progress.h"
 
 #include "gamedata/catalogue/definitions_file.h"
 #include "platform/crypto.h"
@@ -119,7 +120,7 @@ WebReply GameServer::Rpc(const WebCall& call) {
 
 Json GameServer::Perform(BackendEvents kind, const Json& body, const Json& session) {
     PlayerState player = PlayerOf(session);
-    Call call{kind, body, player, GetCatalogue(), Now(), session.at("tid"), *_store};
+    Call call{kind, body, player, GetCatalogue(), Now(), session.at("tid"), *_store, _settings};
     call.reply.timeUpdate = call.now;
     if (kind == BackendEvents::KoloAuth || kind == BackendEvents::Setup)
         call.reply.settingsUpdate = CurrentSettings();
@@ -174,7 +175,7 @@ ServerSettingsUpdate GameServer::CurrentSettings() {
                      {Settings::ActiveCarProductSeason, property(Properties::SupportedCarProductSeason)},
                      {Settings::FirmwareUpdatesEnabled, "true"},
                      {Settings::MaxPlayerFreeRefuels, "3"},
-                     {Settings::AutoRefuelTimeoutSeconds, "600"},
+                     {Settings::AutoRefuelTimeoutSeconds, std::to_string(DefaultAutoRefuelTimeoutSeconds)},
                      {Settings::RefuelSignUpBonus, "5"}});
     ServerSettingsUpdate update;
     update.update = ServerUpdates::Full;
