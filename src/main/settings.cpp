@@ -44,6 +44,12 @@ void Settings::Accounts::Bind(Fields& fields) {
     fields.Optional("tenantClientId", oauthClientId);
     fields.Optional("platformClientId", KoloOAuthClientId);
     fields.Optional("supportUrl", supportUrl);
+    fields.Optional("privacyUrl", privacyUrl);
+    fields.Optional("termsUrl", termsUrl);
+    fields.Optional("licenceUrl", licenceUrl);
+    fields.Optional("videoUrl", videoUrl);
+    fields.Optional("deleteAccountUrl", deleteAccountUrl);
+    fields.Optional("findToyUrl", findToyUrl);
     if (tenantUrl.empty() != platformUrl.empty())
         throw LoadError("tenantUrl and platformUrl go together");
 }

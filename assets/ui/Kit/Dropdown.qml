@@ -11,6 +11,8 @@ Item {
     property bool open: false
     property bool opensUpwards: false
     readonly property int rowHeight: 72
+    // Rows shown at once; more scroll.
+    property int maxRows: 8
 
     signal clicked
     signal picked
@@ -53,38 +55,45 @@ Item {
         Scene.sealed: true
         y: dropdown.opensUpwards ? -height - 8 : dropdown.height + 8
         width: dropdown.width
-        height: rows.height + 16
+        height: Math.min(dropdown.options.length, dropdown.maxRows) * dropdown.rowHeight + 16
         visible: dropdown.open
         radius: Theme.radiusSmall
         color: Theme.panel
+        onVisibleChanged: {
+            if (visible)
+                rows.positionViewAtIndex(dropdown.currentIndex, ListView.Center);
+        }
 
-        Column {
+        // A long list scrolls, with the current option in view when it opens.
+        ListView {
             id: rows
             x: 8
             y: 8
+            width: dropdown.width - 16
+            height: parent.height - 16
+            clip: true
+            interactive: count > dropdown.maxRows
+            boundsBehavior: Flickable.StopAtBounds
+            model: dropdown.options
 
-            Repeater {
-                model: dropdown.options
+            delegate: MouseArea {
+                width: rows.width
+                height: dropdown.rowHeight
+                hoverEnabled: true
+                onClicked: {
+                    dropdown.open = false;
+                    dropdown.pickedIndex = index;
+                    dropdown.picked();
+                }
 
-                MouseArea {
-                    width: dropdown.width - 16
-                    height: dropdown.rowHeight
-                    hoverEnabled: true
-                    onClicked: {
-                        dropdown.open = false;
-                        dropdown.pickedIndex = index;
-                        dropdown.picked();
-                    }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: Theme.radiusSmall
-                        color: Theme.alpha(Theme.teal, index === dropdown.currentIndex ? 0.3 : parent.containsMouse ? 0.12 : 0)
-                    }
-                    DropdownRow {
-                        anchors.fill: parent
-                        option: modelData
-                    }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                    color: Theme.alpha(Theme.teal, index === dropdown.currentIndex ? 0.3 : parent.containsMouse ? 0.12 : 0)
+                }
+                DropdownRow {
+                    anchors.fill: parent
+                    option: modelData
                 }
             }
         }

@@ -14,6 +14,15 @@ struct AccountSettings {
     /// The app's client id at the platform.
     std::string KoloOAuthClientId = "qelvo.android.sandbox";
     std::string supportUrl;
+    /// Pages that the settings and the age gate open; the video tutorials are on the support page unless set.
+    std::string privacyUrl;
+    std::string termsUrl;
+    std::string licenceUrl;
+    std::string videoUrl;
+    /// The form by which a player asks for their account to be deleted.
+    std::string deleteAccountUrl;
+    /// Where to find the toy cars.
+    std::string findToyUrl;
 };
 
 } // namespace Nimbra

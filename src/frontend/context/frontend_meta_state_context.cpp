@@ -35,6 +35,8 @@ std::shared_ptr<Data> WithLoadingSetup(std::string setup) {
 
 } // namespace
 
+REGISTER_CONTEXT(Frontend, FrontendMetaStateContext);
+
 FrontendMetaStateContext::FrontendMetaStateContext() = default;
 FrontendMetaStateContext::~FrontendMetaStateContext() = default;
 

@@ -23,9 +23,18 @@ void WireAccounts(const LaunchConfig& config) {
         const auto& login = Provide(sandbox.Start<Sandbox::LoginService>(accounts));
         accounts.tenantUrl = login.TenantUrl();
         accounts.platformUrl = login.PlatformUrl();
-        if (accounts.supportUrl.empty())
-            accounts.supportUrl = login.SupportUrl();
+        for (auto [page, path] : {std::pair{&Nimbra::AccountSettings::supportUrl, "/support"},
+                                  {&Nimbra::AccountSettings::privacyUrl, "/privacy"},
+                                  {&Nimbra::AccountSettings::termsUrl, "/terms"},
+                                  {&Nimbra::AccountSettings::licenceUrl, "/licence"},
+                                  {&Nimbra::AccountSettings::deleteAccountUrl, "/delete-account"},
+                                  {&Nimbra::AccountSettings::findToyUrl, "/find-toys"}}) {
+            if ((accounts.*page).empty())
+                accounts.*page = login.PageUrl(path);
+        }
     }
+    if (accounts.videoUrl.empty())
+        accounts.videoUrl = accounts.supportUrl;
     Provide(std::make_shared<Nimbra::AccountSettings>(accounts));
 }
 

@@ -65,6 +65,7 @@ LoginService::LoginService(ServerThread& thread, const Nimbra::AccountSettings& 
         return Page("Qelvo help", "<p>This game is running on its local sandbox. Your progress is kept on this "
                                   "computer, and nothing you buy costs real money.</p>");
     });
+    RouteTextPages();
 
     RouteIdentity("User", "GetGameSparksPlayerID", [](const User& user) { return Json{{"playerId", user.id}}; });
     RouteIdentity("Profile", "GetDisplayName", [](const User& user) { return Json{{"displayName", user.name}}; });
@@ -74,6 +75,26 @@ LoginService::LoginService(ServerThread& thread, const Nimbra::AccountSettings& 
                     {"isChildAccount", user.isChild},
                     {"downgraded", user.isChild}};
     });
+}
+
+void LoginService::RouteTextPages() {
+    struct TextPage {
+        const char* path;
+        const char* title;
+        const char* body;
+    };
+    static constexpr TextPage pages[] = {
+        {"/privacy", "Privacy statement",
+         "<p>On the sandbox, what the game records stays in its data folder on this computer.</p>"},
+        {"/terms", "Terms of use", "<p>Play fair, and have fun on and off the track.</p>"},
+        {"/licence", "Licence terms", "<p>The game is licensed to you for your own play.</p>"},
+        {"/delete-account", "Delete your account",
+         "<p>Ask here for your account and everything kept with it to be deleted. The sandbox keeps no accounts "
+         "beyond this computer.</p>"},
+        {"/find-toys", "Find the toy cars", "<p>Qelvo cars are sold wherever toys are. Scan yours to race it.</p>"},
+    };
+    for (const TextPage& page : pages)
+        Route(page.path, page.path + 1, [page](const WebCall&) { return Page(page.title, page.body); });
 }
 
 WebReply LoginService::Authorize(WebCall call, const std::string& clientId) {

@@ -16,7 +16,8 @@ public:
 
     std::string TenantUrl() const { return _thread.BaseUrl() + "/tenant"; }
     std::string PlatformUrl() const { return _thread.BaseUrl() + "/platform"; }
-    std::string SupportUrl() const { return _thread.BaseUrl() + "/support"; }
+    /// A page of the help and legal texts, by its path.
+    std::string PageUrl(std::string_view path) const { return _thread.BaseUrl() + std::string(path); }
 
 private:
     struct User;
@@ -32,6 +33,7 @@ private:
     static std::span<const User> Users();
     static const User& FindUser(const Json& id);
 
+    void RouteTextPages();
     WebReply Authorize(WebCall call, const std::string& clientId);
     WebReply Choose(WebCall call);
     WebReply IssueCode(Authorization authorization, const User& user);

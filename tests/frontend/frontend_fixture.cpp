@@ -1,0 +1,34 @@
+#include "frontend_fixture.h"
+
+#include "app/ui/nimbra_ui_screen_controller.h"
+#include "app/ui/ui_definition.h"
+#include "sandbox/analytics_sink.h"
+
+namespace Testing {
+namespace {
+
+class StandInController : public NimbraUIScreenController<UIScreenViewBehaviour> {};
+using StandInView = UIScreenViewBehaviour;
+REGISTER_SCREEN(StandInView, StandInController);
+
+} // namespace
+
+void FrontendTest::StandInFor(ScreenEnums screen) {
+    std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
+    const auto named = [](const UIScreenDefinition& row) { return row.Identifier.Value; };
+    if (std::ranges::find(table, EnumName(screen), named) == table.end())
+        table.push_back({screen, "screens/StandIn", {}, {TopBarState::Minimal}});
+}
+
+void FrontendTest::StandInFor(MetaStateContextType context) {
+    Contexts().RegisterContext(context, std::make_shared<NimbraMetaStateContext>());
+}
+
+std::vector<std::string> FrontendTest::Reported(std::string_view table, const std::string& column) {
+    std::vector<std::string> values;
+    for (const auto& record : Service<Sandbox::AnalyticsSink>().Records(table))
+        values.push_back(record.at(column));
+    return values;
+}
+
+} // namespace Testing

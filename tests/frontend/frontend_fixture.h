@@ -1,0 +1,18 @@
+#pragma once
+
+#include "support/journey_fixture.h"
+
+namespace Testing {
+
+/// The booted game, with stand-ins for the screens and contexts that the front end leads to where the game has none.
+class FrontendTest : public JourneyTest {
+protected:
+    /// Each does nothing where the game has its own.
+    void StandInFor(ScreenEnums screen);
+    void StandInFor(MetaStateContextType context);
+
+    /// The values of one column of an analytics table, in the order they were posted.
+    static std::vector<std::string> Reported(std::string_view table, const std::string& column);
+};
+
+} // namespace Testing
