@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,17 @@ public:
     Mapped& operator[](const Key& key) {
         Mapped* value = Find(key);
         return value ? *value : _entries.emplace_back(key, Mapped{}).second;
+    }
+
+    /// Adds an entry made from the arguments, unless the key has one already; the key's entry either way.
+    template <class... Args>
+    Mapped& try_emplace(const Key& key, Args&&... args) {
+        if (Mapped* value = Find(key))
+            return *value;
+        return _entries
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple(std::forward<Args>(args)...))
+            .second;
     }
 
     size_t erase(const Key& key) {

@@ -1,6 +1,8 @@
 #include "race/car/car.h"
 
 #include "audio/engine/car_audio_controller.h"
+#include "race/visuals/car_visual_effects_system.h"
+#include "race/visuals/car_visuals_controller.h"
 
 namespace Gameplay {
 
@@ -19,6 +21,10 @@ void Car::AddCarPhysicsModel(RouteFollower route, int lane, std::vector<TrackCor
                              std::shared_ptr<const TrackJumpsDefinition> jumps) {
     carPhysicsModel = std::make_unique<CarPhysicsModel>(*this, std::move(route), lane, std::move(corners),
                                                         std::move(boosters), std::move(jumps));
+}
+
+void Car::AddCarVisualsController() {
+    carVisualsController = std::make_shared<CarVisualsController>(*this);
 }
 
 void Car::AddCarDropBoostController(std::shared_ptr<const BoosterDefinition> boosters) {
@@ -50,15 +56,19 @@ void Car::Update(float dt) {
         m_carBoostController->Update(dt);
     if (carBoostTriggerController)
         carBoostTriggerController->Update();
+    if (carVisualsController)
+        carVisualsController->Update(dt);
     if (carAudioController)
         carAudioController->UpdateAudio();
-    if (!_started && carVisualsController)
+    if (visualEffectsSystem && carPhysicsModel)
+        visualEffectsSystem->UpdateFromPhysics(*carPhysicsModel);
+    if (!_started && carVisualsController && carPhysicsModel)
         ForceCarToStickToTrackHeightPreRace();
 }
 
 /// The start animation moves the car in a straight line; this lays it onto the curved ramp.
 void Car::ForceCarToStickToTrackHeightPreRace() const {
-    const Ref<SceneObject> root;
+    const Ref<SceneObject> root = carVisualsController->RootObject();
     const ITrack& track = carPhysicsModel->Track();
     const auto start = track.TryGetInterpolatedSampleAtDistance(startDistance);
     const auto rampTop = track.TryGetInterpolatedSampleAtDistance(startDistance - rampEndDelta);
@@ -77,6 +87,8 @@ void Car::ForceCarToStickToTrackHeightPreRace() const {
 void Car::Reset() {
     if (carPhysicsModel)
         carPhysicsModel->Reset();
+    if (carVisualsController)
+        carVisualsController->Reset();
     if (carAudioController)
         carAudioController->Reset();
     if (m_carBoostController)
