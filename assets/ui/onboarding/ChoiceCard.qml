@@ -40,7 +40,7 @@ Card {
         x: Theme.gap
         y: 520
         width: card.width - 2 * Theme.gap
-        height: 160
+        height: card.height - y - Theme.gapSmall
         verticalAlignment: Text.AlignTop
         textKey: card.bodyKey
         color: Theme.textSoft

@@ -1,0 +1,79 @@
+import QtQuick
+import Engine
+import Kit
+
+// The three pages of how to join the portal, and the booster or the reactor when there is one, to the track.
+Row {
+    id: pages
+    // "ui/art/onboarding/booster", "ui/art/onboarding/reactor", or empty for the portal alone.
+    property string accessory
+    property string firstKey
+    property string secondKey
+    property string thirdKey
+
+    OnboardingPage {
+        number: 1
+        textKey: pages.firstKey
+
+        Picture {
+            x: 420
+            y: 40
+            width: 300
+            height: 390
+            sprite: "ui/art/brand/portal_back"
+        }
+        Picture {
+            x: 460
+            y: 40
+            width: 300
+            height: 390
+            sprite: "ui/art/brand/portal_front"
+        }
+        Picture {
+            x: 860
+            anchors.verticalCenter: parent.verticalCenter
+            width: pages.accessory ? 300 : 0
+            height: 340
+            visible: pages.accessory !== ""
+            sprite: pages.accessory
+        }
+    }
+    OnboardingPage {
+        number: 2
+        textKey: pages.secondKey
+
+        Picture {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 120
+            width: parent.width
+            height: 64
+            sprite: "ui/art/brand/track_straight"
+            fillMode: Image.PreserveAspectCrop
+        }
+        Picture {
+            x: 550
+            y: 30
+            width: 300
+            height: 390
+            sprite: "ui/art/brand/portal_back"
+        }
+        Picture {
+            x: 590
+            y: 30
+            width: 300
+            height: 390
+            sprite: "ui/art/brand/portal_front"
+        }
+    }
+    OnboardingPage {
+        number: 3
+        textKey: pages.thirdKey
+
+        Picture {
+            anchors.centerIn: parent
+            width: 300
+            height: 300
+            sprite: "ui/art/onboarding/power"
+        }
+    }
+}

@@ -1,0 +1,3 @@
+FTUEConnectClassicTrackScreen {
+    ftueScreen: "PortalConnectToClassicTrackSlingshot"
+}

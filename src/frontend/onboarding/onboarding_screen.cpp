@@ -1,0 +1,48 @@
+#include "frontend/onboarding/onboarding_screen.h"
+
+#include "app/analytics/event_dispatch.h"
+#include "app/core/application_behaviour.h"
+#include "app/core/keys.h"
+#include "engine/ui/scroll_view.h"
+
+namespace Nimbra {
+
+void OnboardingViewBehaviour::Bind(Fields& fields) {
+    fields.Required("_dismissButton", _dismissButton);
+    fields.Optional("_dontShowAgainToggle", _dontShowAgainToggle);
+    fields.Optional("_pictureScroller", _pictureScroller);
+    fields.Optional("_buttonContainer", _buttonContainer);
+    fields.Optional("NumberTimesToShow", NumberTimesToShow);
+}
+
+void CountOnboardingShowing(OnboardingViewBehaviour& view, const OnboardingRules& rules) {
+    DataManager& blackboard = DataManager::global();
+    bool hideRequested = false;
+    if (rules.usesHideFlag) {
+        hideRequested = blackboard.Get(Keys::FTUE_HIDE_DO_NOT_SHOWFLAG);
+        blackboard.UnSet(Keys::FTUE_HIDE_DO_NOT_SHOWFLAG);
+    }
+    const int showings = ApplicationBehaviour::FTUEManager()->NumberOfTimesShown(rules.slot);
+    const bool offerToggle = showings > view.NumberTimesToShow && !hideRequested;
+    if (view._dontShowAgainToggle)
+        view._dontShowAgainToggle->GetObject().SetActive(offerToggle);
+    if (!offerToggle)
+        return;
+    if (auto* analytics = Analytics(); analytics && !rules.stageId.empty())
+        analytics->PostFTUEStageEvent(rules.stageCategory, rules.stageId);
+    if (rules.usesHideFlag)
+        blackboard.Set(Keys::FTUE_HIDE_DO_NOT_SHOWFLAG, false);
+}
+
+void RememberOnboardingDismissal(const OnboardingViewBehaviour& view, FTUEManager::FTUE_Screen slot) {
+    const Ref<Toggle>& toggle = view._dontShowAgainToggle;
+    if (toggle && toggle->GetObject().ActiveInHierarchy() && toggle->IsOn())
+        ApplicationBehaviour::FTUEManager()->SetDontShowMeAgain(slot, true);
+}
+
+void RevealButtonsOnLastPage(const OnboardingViewBehaviour& view, float threshold) {
+    if (view._pictureScroller && view._buttonContainer)
+        view._buttonContainer->SetActive(view._pictureScroller->NormalisedPosition().x >= threshold);
+}
+
+} // namespace Nimbra

@@ -1,0 +1,116 @@
+#include "app/metastate/ftue_manager.h"
+#include "app/metastate/screen_sequence.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "frontend/context/pre_game_screen_data.h"
+#include "frontend_fixture.h"
+
+namespace Testing {
+namespace {
+using enum ScreenEnums;
+using Slot = FTUEManager::FTUE_Screen;
+
+class OnboardingTest : public FrontendTest {
+protected:
+    void SetUp() override {
+        FrontendTest::SetUp();
+        StartAsReturningPlayer();
+    }
+
+    static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
+
+    /// A sequence that ends on the credits, which these screens do not lead to by themselves.
+    static ScreenSequence EndingOnCredits() {
+        ScreenSequence sequence = NewSequence();
+        sequence->sequenceEndScreen = CREDITS;
+        return sequence;
+    }
+
+    void ShowPages(std::string_view scroller, float position) {
+        WaitFor(scroller)->GetComponent<ScrollView>()->SetHorizontalPosition(position);
+        Step(2);
+    }
+
+    void TickDontShowAgain() {
+        Press("dontShowAgain");
+        Step();
+    }
+};
+
+TEST_F(OnboardingTest, OffersToStayAwayOnlyAfterItsNumberOfShowings) {
+    struct Case {
+        ScreenEnums screen;
+        Slot slot;
+        int showingsBeforeTheToggle;
+    };
+    for (const Case& row : {Case{FTUE_LEGAL, Slot::Legals, 4}, Case{FTUE_HOWTOBOOSTCAR, Slot::HowToBoost, 4},
+                            Case{FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_HOOPS, Slot::PortalConnectToClassicTrackHoops, 1},
+                            Case{FTUE_PORTAL_BOOSTER_CONNECT_TO_CLASSIC_TRACK, Slot::PortalConnectToClassicTrack, 1}}) {
+        SCOPED_TRACE(EnumName(row.screen));
+        for (int showing = 1; showing < row.showingsBeforeTheToggle; ++showing)
+            Ftue().NumberOfTimesShown(row.slot);
+        OpenScreen(row.screen, EndingOnCredits());
+        EXPECT_FALSE(FindVisible("dontShowAgain"));
+        OpenScreen(CREDITS);
+        OpenScreen(row.screen, EndingOnCredits());
+        EXPECT_TRUE(FindVisible("dontShowAgain"));
+        Shot(EnumName(row.screen));
+    }
+}
+
+TEST_F(OnboardingTest, TheConnectStepsShowTheWayOnOnlyOnTheirLastPage) {
+    OpenScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK, EndingOnCredits());
+    EXPECT_FALSE(FindVisible("dismiss"));
+    ShowPages("scroller", 0.5f);
+    EXPECT_FALSE(FindVisible("dismiss"));
+    ShowPages("scroller", 1);
+    Press("dismiss");
+    WaitForScreen(CREDITS);
+    EXPECT_FALSE(Ftue().DontShowMeAgain(Slot::PortalConnectToClassicTrack)) << "the toggle was not offered";
+}
+
+TEST_F(OnboardingTest, TheReactorSequenceShowsTheReactorPages) {
+    const ScreenSequence sequence = EndingOnCredits();
+    const auto reactor = std::make_shared<ConnectTutorialTransitionData>();
+    reactor->_reactorMode = true;
+    sequence->SetData(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_REACTOR, reactor);
+    OpenScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_REACTOR, sequence);
+    EXPECT_TRUE(FindVisible("reactor"));
+    EXPECT_FALSE(FindVisible("plain"));
+    Shot("connect_reactor");
+}
+
+TEST_F(OnboardingTest, DismissingTheBoosterStepForGoodAlsoLeavesOutTheTrackStep) {
+    Ftue().NumberOfTimesShown(Slot::PortalConnectToClassicTrack);
+    const ScreenSequence sequence = EndingOnCredits();
+    sequence->Push(FTUE_LEGAL);
+    OpenScreen(FTUE_PORTAL_BOOSTER_CONNECT_TO_CLASSIC_TRACK, sequence);
+    ShowPages("scroller", 1);
+    TickDontShowAgain();
+    Press("dismiss");
+    WaitForScreen(FTUE_LEGAL);
+    EXPECT_TRUE(Ftue().DontShowMeAgain(Slot::PortalConnectToClassicTrack));
+
+    std::vector<ScreenEnums> stack;
+    Ftue().AddFTUEScreensToStack(stack, FTUE_PORTAL_CONNECT_TO_CLASSICTRACK);
+    EXPECT_TRUE(stack.empty());
+    Press("dismiss");
+    WaitForScreen(CREDITS);
+}
+
+TEST_F(OnboardingTest, ThePlaySelectionLeadsToTheConnectStepOfWhatThePlayerHas) {
+    const ScreenSequence sequence = EndingOnCredits();
+    OpenScreen(FTUE_PORTAL_PLAY_SELECTION, sequence);
+    Shot("play_selection");
+    Press("booster");
+    WaitForScreen(FTUE_PORTAL_BOOSTER_CONNECT_TO_CLASSIC_TRACK);
+    Shot("booster_connect");
+    EXPECT_EQ(Screens().GetCurrentTopScreen()->GetUITransitionData(), sequence);
+
+    OpenScreen(FTUE_PORTAL_PLAY_SELECTION, sequence);
+    Press("portal");
+    WaitForScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK);
+}
+
+} // namespace
+} // namespace Testing
