@@ -1,0 +1,193 @@
+#include "engine/rendering/material.h"
+#include "engine/rendering/particles.h"
+#include "race/visuals/car_particle_controller.h"
+#include "race/visuals/car_visual_effects_system.h"
+#include "race/visuals/car_visuals_controller.h"
+#include "race/visuals/car_visuals_effects.h"
+#include "race_fixture.h"
+#include "support/game_fixture.h"
+
+namespace Testing {
+namespace {
+using namespace Gameplay;
+using eCarEffectContext = CarVisualsEffectsDefinitions::eCarEffectContext;
+
+class CarVisualsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        rig = std::make_unique<RaceRig>();
+    }
+
+    /// A car with its model, as the race director installs it.
+    Car& AddCar(int lane) {
+        Car& car = rig->AddCar(lane);
+        const Ref<SceneObject> model = Show("race/RaceCar");
+        car.AddCarVisualsController();
+        car.GetCarVisualsController()->SetVisuals({.rootObject = model,
+                                                   .carBodyVisualsObject = model->FindChild("Body"),
+                                                   .wheelsObject = model->FindChild("Wheels")});
+        particles = model->GetComponent<CarParticleControllerBehaviour>();
+        particles->SpawnAllParticles(false);
+        skin = model->GetComponentInChildren<CarVisualEffectsSystem>();
+        skin->SpawnEffects(model->FindChild("Body"), lane == CarPhysicsModel::PLAYER_LANE);
+        car.AddCarVisualEffectsSystem(skin);
+        return car;
+    }
+
+    void Drive(float seconds) {
+        for (int step = 0; step < static_cast<int>(seconds * 60); ++step) {
+            rig->Step();
+            Step();
+        }
+    }
+
+    /// Made once the program has started, which finds the game's tuning.
+    std::unique_ptr<RaceRig> rig;
+    Ref<CarParticleControllerBehaviour> particles;
+    Ref<CarVisualEffectsSystem> skin;
+};
+
+TEST_F(CarVisualsTest, ParticleGroupsSpawnStoppedAndSwitchAsGroups) {
+    AddCar(CarPhysicsModel::PLAYER_LANE);
+    ASSERT_EQ(particles->ScrapeLeftPS.size(), 1u);
+    ASSERT_EQ(particles->ScrapeRightPS.size(), 1u);
+    ASSERT_EQ(particles->ExhaustPS.size(), 1u);
+    ASSERT_EQ(particles->TireSkidPS.size(), 1u);
+    EXPECT_TRUE(particles->TireSmokePS.empty()) << "mounts without a template make nothing";
+    for (const auto& system : {particles->ScrapeLeftPS[0], particles->ExhaustPS[0]}) {
+        EXPECT_FALSE(system->IsPlaying());
+        EXPECT_FALSE(system->emissionEnabled);
+    }
+    EXPECT_FALSE(particles->TireSkidPS[0]->emitting);
+    EXPECT_EQ(particles->ScrapeRightPS[0]->GetObject().Parent()->LocalPosition().x, 1.1f)
+        << "a group's instances sit at its mount points";
+
+    particles->DeactivateBoostEffects();
+    particles->ActivateBoostEffects();
+    particles->ActivateBoostEffects();
+    EXPECT_TRUE(particles->ExhaustPS[0]->IsPlaying());
+    particles->DeactivateBoostEffects();
+    EXPECT_FALSE(particles->ExhaustPS[0]->IsPlaying());
+    EXPECT_FALSE(particles->ExhaustPS[0]->emissionEnabled);
+
+    particles->SpawnAllParticles(true);
+    EXPECT_EQ(particles->ScrapeLeftPS.size(), 2u) << "a second spawn adds a second set";
+    EXPECT_EQ(particles->ScrapeTemplateAR, particles->ScrapeTemplate) << "the race template becomes the AR choice";
+}
+
+TEST_F(CarVisualsTest, ScrapingTheLeftWallSparksOnTheLeftOnlyAndBurstsWithoutLooping) {
+    Car& car = AddCar(CarPhysicsModel::PLAYER_LANE);
+    auto& horizontal = car.GetCarPhysicsModel()->HorizontalPhysics();
+    horizontal.horizontalOffset = -2;
+    horizontal.currentScrapeForce = -0.3f;
+    car.GetCarVisualsController()->Effects()->UpdateEffects(1.0f / 60);
+    const auto& left = particles->ScrapeLeftPS[0];
+    EXPECT_TRUE(left->IsPlaying());
+    EXPECT_FALSE(particles->ScrapeRightPS[0]->IsPlaying());
+
+    horizontal.currentScrapeForce = 0;
+    Step(10);
+    EXPECT_TRUE(left->IsPlaying()) << "the sparks stay on after the scrape";
+    Step(20);
+    EXPECT_FALSE(left->IsPlaying()) << "but their burst ends by itself";
+}
+
+TEST_F(CarVisualsTest, TheModelRidesItsLaneAndLeansWhenABoostFires) {
+    Car& car = AddCar(CarPhysicsModel::PLAYER_LANE);
+    CarPhysicsModel& physics = *car.GetCarPhysicsModel();
+    CarVisualsController& visuals = *car.GetCarVisualsController();
+    physics.SpeedModule.Start(80);
+    Drive(0.5f);
+    const Ref<SceneObject> root = visuals.RootObject();
+    const VehicleTrackPosition pose = physics.trackPosition();
+    EXPECT_NEAR(root->Position().x, pose.trackCentre + pose.trackAlignment, 0.05f);
+    EXPECT_NEAR(root->Position().z, physics.Distance, 0.05f);
+    const Quat resting = visuals.CarVisualsObject()->LocalRotation();
+
+    // A kicker just ahead fires the boost within a step, as the race does.
+    car.AddCarBoostTriggerController({{.triggerDistance = physics.Distance + 1}},
+                                     physics.BoostModule.boosterDefinition);
+    Drive(0.15f);
+    const auto* kick = visuals.Effects()->GetChassisEffect(eCarEffectContext::BoostFired);
+    ASSERT_TRUE(kick);
+    EXPECT_TRUE(kick->Active());
+    EXPECT_LT(Math::EulerAngles(visuals.CarVisualsObject()->LocalRotation()).x, 359.5f) << "the nose lifts";
+    EXPECT_TRUE(particles->ExhaustPS[0]->IsPlaying()) << "the boost lights the exhaust";
+
+    Drive(2);
+    EXPECT_FALSE(physics.Boosting());
+    EXPECT_FALSE(particles->ExhaustPS[0]->IsPlaying());
+    EXPECT_LT(glm::length(glm::eulerAngles(visuals.CarVisualsObject()->LocalRotation() * glm::inverse(resting))), 0.01f)
+        << "the body settles back to its resting pose";
+}
+
+TEST_F(CarVisualsTest, TheVisualYawFadesNearTheLanesEdge) {
+    Car& car = AddCar(CarPhysicsModel::PLAYER_LANE);
+    const CarVisualsController& visuals = *car.GetCarVisualsController();
+    const float fade = rig->conditions.physics->yawPhysics.yawWidthFade;
+    const auto turnFor = [&](float alignment) {
+        VehicleTrackPosition pose{.rotation = Quat(1, 0, 0, 0), .trackWidth = 2.5f, .yaw = 8, .carWidth = 1.1f};
+        pose.trackAlignment = alignment;
+        SceneObject& object = *SceneObject::Create("probe");
+        visuals.UpdatePosition(object, pose);
+        const Vec3 forward = object.Forward();
+        return std::atan2(forward.x, forward.z) * Math::Rad2Deg;
+    };
+    EXPECT_NEAR(turnFor(0), -8, 1e-3f);
+    const float free = 2.5f - 1.1f - 1.0f;
+    ASSERT_LT(free, fade);
+    EXPECT_NEAR(turnFor(1), -8 * free, 1e-3f);
+    EXPECT_NEAR(turnFor(2.5f - 1.1f), 0, 1e-3f) << "touching the edge the car points straight";
+}
+
+TEST_F(CarVisualsTest, TheBoostSkinFadesInWhileBoostingAndFlipsItsFrames) {
+    Car& car = AddCar(CarPhysicsModel::PLAYER_LANE);
+    CarPhysicsModel& physics = *car.GetCarPhysicsModel();
+    AnimatedTexturesEffect& sheath = skin->animatedTextureEffectOuterSheath;
+    ASSERT_EQ(sheath.materials.size(), 1u);
+    const Ref<SceneObject> sheathObject = sheath.Effect()->GetObject();
+    const Ref<SceneObject> copy = skin->skinEffect.skinVisuals;
+    ASSERT_TRUE(copy) << "the skin copies the body";
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_FALSE(sheath.active);
+
+    physics.SpeedModule.Start(80);
+    physics.BoostModule.Boost(1);
+    Drive(0.25f);
+    EXPECT_TRUE(sheath.active);
+    EXPECT_TRUE(sheath.Effect()->Active());
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_NEAR(sheath.materials[0]->GetColor().a, 0.5f, 0.1f) << "the sheath fades in over half a second";
+    EXPECT_NEAR(sheathObject->Position().z, physics.Distance - 2, 0.1f) << "the player's sheath trails the car";
+    EXPECT_EQ(sheath.materials[0]->GetColor().r, Color::Parse("#40e0ff")->r);
+
+    Drive(1.5f);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_FALSE(sheath.Effect()->Active());
+
+    // Six frames in three columns and two rows.
+    for (const auto& [from, offset] : std::vector<std::pair<int, Vec2>>{{5, {0, 0}}, {3, {1.0f / 3, 0.5f}}}) {
+        sheath.frame = from;
+        sheath.NewTextureFrame();
+        const Vec4 tiling = sheath.materials[0]->Get<Vec4>("_MainTex_ST");
+        EXPECT_FLOAT_EQ(tiling.x, 1.0f / 3);
+        EXPECT_FLOAT_EQ(tiling.y, 0.5f);
+        EXPECT_FLOAT_EQ(tiling.z, offset.x) << "after frame " << from;
+        EXPECT_FLOAT_EQ(tiling.w, offset.y) << "after frame " << from;
+    }
+}
+
+TEST_F(CarVisualsTest, TheOpponentShowsItsSkinWheneverTheTuningSaysItBoosts) {
+    AddCar(CarPhysicsModel::PLAYER_LANE);
+    auto tuning = std::make_shared<CarPhysicsDefinition>(*rig->conditions.physics);
+    tuning->overrideAIBoost = true;
+    rig->conditions.physics = tuning;
+    AddCar(1);
+    Drive(0.2f);
+    EXPECT_TRUE(skin->skinEffect.skinVisuals->ActiveSelf());
+    EXPECT_EQ(skin->animatedTextureEffectOuterSheath.materials[0]->GetColor().r, Color::Parse("#ff4080")->r);
+}
+
+} // namespace
+} // namespace Testing
