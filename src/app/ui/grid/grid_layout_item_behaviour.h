@@ -45,6 +45,10 @@ public:
             SetData(*_data);
     }
 
+protected:
+    /// For a card that can show nothing again.
+    void ResetData() { _data.reset(); }
+
 private:
     std::optional<Record> _data;
 };

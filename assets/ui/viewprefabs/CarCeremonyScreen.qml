@@ -1,0 +1,74 @@
+import QtQuick
+import Engine
+import Kit
+import "../cards"
+
+// Over the showroom, which reveals a newly gained car: first a loading veil, then the car's card and the way on.
+Screen {
+    id: screen
+
+    Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: Theme.scrim
+
+        Behaviour {
+            type: "Image"
+        }
+    }
+    Spinner {
+        id: loading
+        anchors.centerIn: parent
+        width: 140
+    }
+    Item {
+        id: information
+        anchors.fill: parent
+
+        Heading {
+            id: title
+            x: Theme.margin + 140 * (1 - screen.shown)
+            y: Theme.topBarHeight + Theme.gap
+            width: 900
+            size: Theme.sizeHero * 0.7
+            textKey: "CEREMONY_Title"
+            style: Text.Outline
+            styleColor: Theme.night
+        }
+        Label {
+            x: Theme.margin + 6
+            y: title.y + title.height
+            width: 800
+            textKey: "CEREMONY_Subtitle"
+            color: Theme.textSoft
+        }
+        CarCard {
+            id: card
+            x: parent.width - width - Theme.margin + 300 * (1 - screen.shown)
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -40
+            width: 470
+            starsOverTime: true
+        }
+        Button {
+            id: next
+            x: card.x + (card.width - width) / 2
+            y: card.y + card.height + Theme.gap
+            width: 420
+            textKey: "CEREMONY_Next"
+            sound: "event:/UI/UI_Next_Button"
+        }
+    }
+    Behaviour {
+        type: "CarCeremonyScreenViewBehaviour"
+        fields: ({
+                "_backgroundTag": "Transparent",
+                "_carRepresentation": card,
+                "_ceremonyInformatoin": information,
+                "_loadingIcon": loading,
+                "_backdrop": backdrop,
+                "_titleText": title,
+                "_nextButton": next
+            })
+    }
+}

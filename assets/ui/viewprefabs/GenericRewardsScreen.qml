@@ -1,0 +1,113 @@
+import QtQuick
+import Engine
+import Kit
+import "../cards"
+import "../rewards"
+
+// The rewards of a race, a scan or a claim, revealed card by card along one row.
+Screen {
+    id: screen
+
+    ScreenTitle {
+        id: title
+        textKey: "REWARDS_YouEarned"
+        x: Theme.margin - 120 * (1 - screen.shown)
+    }
+    // Wider than the window by half a card, so that the newest card stands in the middle.
+    ScrollView {
+        id: scroller
+        y: 300
+        width: parent.width + 170
+        height: 540
+        showsThumb: false
+
+        Row {
+            id: cards
+            height: scroller.height
+            spacing: 250
+
+            RewardGroupRow {
+                id: missionRow
+                Scene.active: false
+            }
+            RewardGroupRow {
+                id: activityRow
+                Scene.active: false
+            }
+        }
+    }
+    Button {
+        id: next
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
+        width: 420
+        textKey: "REWARDS_Next"
+        sound: "event:/UI/UI_Next_Button"
+    }
+    Component {
+        id: currencyCard
+        RewardCard {}
+    }
+    Component {
+        id: blueprintCard
+        RewardCard {
+            kind: "Blueprint"
+        }
+    }
+    Component {
+        id: showdownCurrencyCard
+        RewardCard {
+            kind: "ShowdownCurrency"
+        }
+    }
+    Component {
+        id: refuelCard
+        CarCard {
+            width: 340
+
+            Chip {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height + Theme.gapSmall
+                textKey: "REWARDS_Refuelled"
+                plate: Theme.teal
+            }
+            Behaviour {
+                type: "AudioManagerGenericAudioBehaviour"
+                fields: ({
+                        "ClipPath": "event:/UI/Refuel"
+                    })
+            }
+        }
+    }
+    Component {
+        id: groupRow
+        RewardGroupRow {}
+    }
+    Behaviour {
+        type: "RewardRepresentationCollection"
+        fields: ({
+                "_nextButton": next,
+                "_rewardsScroller": scroller
+            })
+    }
+    Behaviour {
+        type: "GenericRewardsScreenViewBehaviour"
+        fields: ({
+                "_backgroundTag": "Rewards",
+                "_titleText": title,
+                "_nextButton": next,
+                "_rewards": screen,
+                "_bpCard": blueprintCard,
+                "_refuelCard": refuelCard,
+                "_currencyCard": currencyCard,
+                "_showdownCurrencyCard": showdownCurrencyCard,
+                "_groupRow": groupRow,
+                "_cardPanel": cards,
+                "_missionPanel": missionRow,
+                "_activityPanel": activityRow,
+                "_groupedRowAmount": 3,
+                "_layoutGroup": cards
+            })
+    }
+}

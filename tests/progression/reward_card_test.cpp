@@ -1,0 +1,130 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/graphics.h"
+#include "gamedata/catalogue/definitions.h"
+#include "progression/rewards/reward_representation_view_behaviour.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+class RewardCardTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartAsReturningPlayer();
+        Show("rewards/RewardCards");
+    }
+
+    Ref<RewardRepresentationViewBehaviour> Card(std::string_view name) {
+        return WaitFor(name)->GetComponent<RewardRepresentationViewBehaviour>();
+    }
+
+    std::string Picture(std::string_view card) {
+        return WaitFor(std::string(card) + "/picture")->GetComponent<Image>()->GetSprite().name;
+    }
+
+    /// A car of the catalogue, by its series.
+    static int64_t CarOfSeries(CarSeries series) {
+        for (const auto& [apn, car] : Catalogue().Cars) {
+            if (car.Series == series)
+                return apn;
+        }
+        throw std::logic_error("no car of that series");
+    }
+};
+
+TEST_F(RewardCardTest, ACurrencyShowsThePictureOfTheHighestThresholdThatItsAmountReaches) {
+    struct Case {
+        Currencies currency;
+        int amount;
+        std::string picture;
+    };
+    const Ref<RewardRepresentationViewBehaviour> card = Card("currency");
+    for (const auto& [currency, amount, picture] : std::vector<Case>{{Currencies::Soft, 0, "coins_1"},
+                                                                      {Currencies::Soft, 99, "coins_1"},
+                                                                      {Currencies::Soft, 100, "coins_2"},
+                                                                      {Currencies::Soft, 1'000'000, "coins_6"},
+                                                                      {Currencies::Hard, 4, "gems_1"},
+                                                                      {Currencies::Hard, 300, "gems_6"}}) {
+        card->SetData(RewardData(currency, amount));
+        EXPECT_THAT(Picture("currency"), testing::EndsWith(picture)) << EnumName(currency) << " " << amount;
+        EXPECT_EQ(TextOf("currency/amount"), "x" + std::to_string(amount));
+        EXPECT_FALSE(card->IsBlueprint());
+    }
+    // Below every threshold the picture stays as it was.
+    card->SetData(RewardData(Currencies::Soft, -5));
+    EXPECT_THAT(Picture("currency"), testing::EndsWith("gems_6"));
+}
+
+TEST_F(RewardCardTest, BlueprintsCountUpOnTheCarsCardOneNumberARepeatAndCanBeSkipped) {
+    const int64_t apn = Catalogue().Cars.begin()->first;
+    const Ref<RewardRepresentationViewBehaviour> card = Card("blueprint");
+    card->SetData(RewardData(apn, 4));
+    Step();
+    EXPECT_TRUE(card->IsBlueprint());
+    EXPECT_TRUE(FindVisible("blueprint/car"));
+    std::vector<std::string> shown{TextOf("blueprint/amount")};
+    StepUntil("the count-up", [&] {
+        if (shown.back() != TextOf("blueprint/amount"))
+            shown.push_back(TextOf("blueprint/amount"));
+        return card->IsAnimFinished();
+    });
+    EXPECT_THAT(shown, testing::ElementsAre("x1", "x2", "x3", "x4"));
+
+    card->SetData(RewardData(apn, 50));
+    StepSeconds(0.5);
+    EXPECT_FALSE(card->IsAnimFinished()) << "a new reward starts its own count";
+    Press("blueprint/skip");
+    Step();
+    EXPECT_TRUE(card->IsAnimFinished());
+    EXPECT_EQ(TextOf("blueprint/amount"), "x50");
+    EXPECT_FALSE(FindVisible("blueprint/skip"));
+}
+
+TEST_F(RewardCardTest, ANewRewardStopsTheCountUpOfTheOldOne) {
+    const int64_t apn = Catalogue().Cars.begin()->first;
+    const Ref<RewardRepresentationViewBehaviour> card = Card("blueprint");
+    card->SetData(RewardData(apn, 30));
+    StepSeconds(1);
+    card->SetData(RewardData(Currencies::Hard, 7));
+    StepSeconds(3);
+    EXPECT_EQ(TextOf("blueprint/amount"), "x7");
+    EXPECT_FALSE(FindVisible("blueprint/car"));
+}
+
+TEST_F(RewardCardTest, AShowdownPrizeShowsOnlyItsIconAndAmount) {
+    const Ref<RewardRepresentationViewBehaviour> card = Card("blueprint");
+    card->SetData(RewardData(Currencies::ShowdownPrize, 1));
+    Step();
+    EXPECT_FALSE(FindVisible("blueprint/car"));
+    EXPECT_EQ(TextOf("blueprint/amount"), "x1");
+    EXPECT_THAT(WaitFor("blueprint/icon")->GetComponent<Image>()->GetSprite().name, testing::EndsWith("trophy"));
+}
+
+TEST_F(RewardCardTest, APRPlusCardTakesTheAmountOfTheToySeriesOnlyForAToyCar) {
+    const int64_t apn = CarOfSeries(CarSeries::D);
+    const auto amountOf = [](CarSeries series) { return Catalogue().CarSeries.at(series).PRPlusAmount; };
+    const Ref<RewardRepresentationViewBehaviour> card = Card("prPlus");
+    card->SetPrPlus(apn, false);
+    Step();
+    EXPECT_EQ(TextOf("prPlus/amount"), "x+" + std::to_string(amountOf(CarSeries::D)));
+    EXPECT_FALSE(FindVisible("prPlus/qelvoMark"));
+    card->SetPrPlus(apn, true);
+    Step();
+    EXPECT_EQ(TextOf("prPlus/amount"), "x+" + std::to_string(amountOf(CarSeries::S2)));
+    EXPECT_TRUE(FindVisible("prPlus/qelvoMark"));
+    Shot("reward_cards");
+}
+
+TEST_F(RewardCardTest, NoRewardHidesTheCarAndTheAmount) {
+    const Ref<RewardRepresentationViewBehaviour> card = Card("blueprint");
+    card->SetData(RewardData(Catalogue().Cars.begin()->first, 3));
+    card->ClearData();
+    StepSeconds(2);
+    EXPECT_FALSE(FindVisible("blueprint/car"));
+    EXPECT_FALSE(FindVisible("blueprint/amount"));
+    EXPECT_FALSE(card->IsBlueprint());
+}
+
+} // namespace
+} // namespace Testing
