@@ -41,11 +41,11 @@ TEST_F(RewardCardTest, ACurrencyShowsThePictureOfTheHighestThresholdThatItsAmoun
     };
     const Ref<RewardRepresentationViewBehaviour> card = Card("currency");
     for (const auto& [currency, amount, picture] : std::vector<Case>{{Currencies::Soft, 0, "coins_1"},
-                                                                      {Currencies::Soft, 99, "coins_1"},
-                                                                      {Currencies::Soft, 100, "coins_2"},
-                                                                      {Currencies::Soft, 1'000'000, "coins_6"},
-                                                                      {Currencies::Hard, 4, "gems_1"},
-                                                                      {Currencies::Hard, 300, "gems_6"}}) {
+                                                                     {Currencies::Soft, 99, "coins_1"},
+                                                                     {Currencies::Soft, 100, "coins_2"},
+                                                                     {Currencies::Soft, 1'000'000, "coins_6"},
+                                                                     {Currencies::Hard, 4, "gems_1"},
+                                                                     {Currencies::Hard, 300, "gems_6"}}) {
         card->SetData(RewardData(currency, amount));
         EXPECT_THAT(Picture("currency"), testing::EndsWith(picture)) << EnumName(currency) << " " << amount;
         EXPECT_EQ(TextOf("currency/amount"), "x" + std::to_string(amount));

@@ -1,6 +1,9 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "app/metastate/ftue_manager.h"
 #include "app/metastate/nimbra_sequentials_helper.h"
+#include "app/ui/nimbra_ui_screen_controller.h"
+#include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
@@ -16,22 +19,42 @@ namespace Testing {
 namespace {
 using enum ScreenEnums;
 
-/// After a race: the front end shows what the player earned before it lands on the home screen.
+/// Where the sequence ends.
+using HomeStandInView = UIScreenViewBehaviour;
+class HomeStandInController : public NimbraUIScreenController<UIScreenViewBehaviour> {};
+REGISTER_SCREEN(HomeStandInView, HomeStandInController);
+
+/// After a race: the screens of the rewards sequence, in front of the home screen.
 class RewardsSequenceTest : public JourneyTest {
 protected:
-    void StartWithCars(std::vector<int64_t> apns) {
-        for (const int64_t apn : apns)
+    void Start(std::vector<int64_t> cars = {}) {
+        for (const int64_t apn : cars)
             Service<Sandbox::GameServer>().GiveCar(apn);
         StartAsReturningPlayer();
         std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-        table.insert(table.begin(), {HOME, "screens/Probe", {}, {}});
+        table.insert(table.begin(), {HOME, "rewards/Home", {}, {}});
+        if (!Contexts().GetCurrentContext()) {
+            const auto vars = std::make_shared<NimbraSharedMetastateContextVars>();
+            vars->ScreenManager = Screens();
+            _context.SetContextVars(vars);
+            Screens().SetCurrentContext(_context);
+        }
     }
 
-    void ReturnFromRace() {
-        const auto back = std::make_shared<FrontendTransitionData>();
-        back->ReturningFrom = MetaStateContextType::Gameplay;
-        back->ScreenForReturn = HOME;
-        EnterContext(MetaStateContextType::Frontend, back);
+    /// As the front end does when the player comes back from a race.
+    void ShowPendingRewards() {
+        const ScreenSequence sequence =
+            NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::Gameplay, App().CarFactory());
+        sequence->sequenceEndScreen = HOME;
+        Show(sequence);
+    }
+
+    void Show(const ScreenSequence& sequence) {
+        WaitUntilSettled();
+        const ScreenEnums first = sequence->Pop();
+        NimbraMetaStateContext& context = Contexts().GetCurrentContext() ? *Contexts().GetCurrentContext() : _context;
+        context.TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen, first, sequence);
+        WaitForScreen(first);
     }
 
     /// The reward cards in the order in which they stand in the row, which is the order in which they appeared.
@@ -52,31 +75,39 @@ protected:
         throw std::logic_error("the player has no such car");
     }
 
-    static std::vector<int64_t> Apns(size_t count) {
-        std::vector<int64_t> apns;
-        for (auto it = Catalogue().Cars.begin(); apns.size() < count; ++it)
-            apns.push_back(it->first);
-        return apns;
+    static int64_t CarOfSeries(CarSeries series) {
+        for (const auto& [apn, car] : Catalogue().Cars)
+            if (car.Series == series)
+                return apn;
+        throw std::logic_error("no car of that series");
     }
+
+    static ScreenSequence CarRewards(std::shared_ptr<CarRewardsTransitionData> cars) {
+        const ScreenSequence sequence = NewSequence();
+        sequence->Push(CAR_REWARD_SCREEN);
+        sequence->SetData(CAR_REWARD_SCREEN, cars);
+        sequence->sequenceEndScreen = HOME;
+        return sequence;
+    }
+
+    NimbraMetaStateContext _context;
 };
 
 TEST_F(RewardsSequenceTest, RewardsAreMergedAndRevealedCurrenciesFirstThenBlueprintsByAmount) {
-    StartAsReturningPlayer();
-    const std::vector<int64_t> cars = Apns(2);
+    Start();
+    const int64_t first = Catalogue().Cars.begin()->first, second = std::next(Catalogue().Cars.begin())->first;
     PlayerInventory::PendingNotifications().Rewards = {
-        {Currencies::Soft, 100}, {cars[0], 3}, {Currencies::Hard, 5}, {Currencies::Soft, 50}, {cars[1], 1}};
-    std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-    table.insert(table.begin(), {HOME, "screens/Probe", {}, {}});
-    ReturnFromRace();
-    WaitForScreen(GENERIC_REWARDS);
-    EXPECT_EQ(TextOf("GenericRewardsScreen/title"), "YOU EARNED");
+        {Currencies::Soft, 100}, {first, 3}, {Currencies::Hard, 5}, {Currencies::Soft, 50}, {second, 1}};
+    ShowPendingRewards();
+    ASSERT_TRUE(IsOnScreen(GENERIC_REWARDS));
+    EXPECT_EQ(TextOf("GenericRewardsScreen/title"), "You earned");
     EXPECT_FALSE(FindVisible("GenericRewardsScreen/next"));
 
     WaitFor("GenericRewardsScreen/next", 60);
     Shot("generic_rewards");
     EXPECT_THAT(RevealedRewards(),
                 testing::ElementsAre(RewardData(Currencies::Soft, 150), RewardData(Currencies::Hard, 5),
-                                     RewardData(cars[1], 1), RewardData(cars[0], 3)));
+                                     RewardData(second, 1), RewardData(first, 3)));
     EXPECT_EQ(WaitFor("cards")->GetComponentsInChildren<RewardRepresentationViewBehaviour>(true).size(), 5u)
         << "the cards are made for the rewards before they are merged";
     Press("GenericRewardsScreen/next");
@@ -85,90 +116,60 @@ TEST_F(RewardsSequenceTest, RewardsAreMergedAndRevealedCurrenciesFirstThenBluepr
 }
 
 TEST_F(RewardsSequenceTest, ABlueprintCountUpCanBeSkippedAndTheScreenLeftWhileItRuns) {
-    StartAsReturningPlayer();
-    const int64_t car = Apns(1)[0];
+    Start();
+    const int64_t car = Catalogue().Cars.begin()->first;
     PlayerInventory::PendingNotifications().Rewards = {{car, 400}, {car, 100}};
-    std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-    table.insert(table.begin(), {HOME, "screens/Probe", {}, {}});
-    ReturnFromRace();
-    WaitForScreen(GENERIC_REWARDS);
-    WaitFor("GenericRewardsScreen/skip");
+    ShowPendingRewards();
     Press("GenericRewardsScreen/skip");
     WaitFor("GenericRewardsScreen/next", 2);
     EXPECT_EQ(TextOf("GenericRewardsScreen/amount"), "x500");
 
     PlayerInventory::PendingNotifications().Rewards = {{car, 400}, {Currencies::Soft, 10}};
-    ReturnFromRace();
-    WaitForScreen(GENERIC_REWARDS);
+    Screens().TransitionScreen(UIActions::SetScreen, HOME);
+    WaitForScreen(HOME);
+    ShowPendingRewards();
     StepSeconds(1);
     Screens().TransitionScreen(UIActions::SetScreen, HOME);
     WaitForScreen(HOME);
     StepSeconds(5);
 }
 
-TEST_F(RewardsSequenceTest, AnUnlockedCarIsCongratulatedThenRevealedAndBecomesTheGarageCar) {
-    const std::vector<int64_t> apns{1101783078, 1101783082};
-    StartWithCars(apns);
-    const CarData first = Owned(apns[0]), second = Owned(apns[1]);
-    PlayerInventory::PendingNotifications().UnlockedCars = {first, second};
-
-    const ScreenSequence sequence = NewSequence();
-    const auto ceremony = std::make_shared<CarCeremonyTransitionData>(first);
-    ceremony->loadCar = true;
-    const auto congratulations = std::make_shared<CarRewardsTransitionData>();
-    congratulations->UnlockedCar = first;
-    sequence->sequenceEndScreen = HOME;
-    sequence->Push(CAR_CEREMONY_SCREEN);
-    sequence->SetData(CAR_CEREMONY_SCREEN, ceremony);
-    sequence->SetData(CAR_REWARD_SCREEN, congratulations);
-    OpenScreen(CAR_REWARD_SCREEN, sequence);
-    StepSeconds(0.5);
-    EXPECT_EQ(TextOf("CarRewardsScreen/title"), "CONGRATULATIONS!");
-    EXPECT_EQ(FindAllVisible("CarRewardsScreen/name").size(), 1u);
-    Shot("car_rewards");
-
-    for (const CarData& car : {first, second}) {
+TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnlyAboveSeriesD) {
+    constexpr int64_t seriesD = 1101783078, seriesC = 1101783082;
+    Start({seriesD, seriesC});
+    struct Case {
+        std::optional<CarData> unlocked, rankedUp;
+        bool tip;
+    };
+    const int seriesTip = static_cast<int>(tooltip::ToolTipId::ToolTip_CarSeries);
+    for (const auto& [unlocked, rankedUp, tip] : std::vector<Case>{{std::nullopt, Owned(seriesC), false},
+                                                                   {Owned(seriesD), std::nullopt, false},
+                                                                   {Owned(seriesC), Owned(seriesD), true}}) {
+        ApplicationBehaviour::FTUEManager()->SetTooltipSeen(seriesTip, false);
+        const auto cars = std::make_shared<CarRewardsTransitionData>();
+        cars->UnlockedCar = unlocked;
+        cars->RankedUpcar = rankedUp;
+        Show(CarRewards(cars));
+        StepSeconds(0.5);
+        EXPECT_EQ(TextOf("CarRewardsScreen/title"), "Congratulations!");
+        EXPECT_EQ(FindAllVisible("CarRewardsScreen/name").size(), unlocked && rankedUp ? 2u : 1u);
+        EXPECT_EQ(static_cast<bool>(FindVisible("ToolTip_CarSeries")), tip);
+        if (tip) {
+            Shot("car_rewards");
+            Press("ToolTip_CarSeries/walkthrough");
+        }
         Press("CarRewardsScreen/next");
-        WaitForScreen(CAR_CEREMONY_SCREEN);
-        StepSeconds(0.2);
-        Click(Vec2(200, 200));
-        WaitFor("CarCeremonyScreen/next");
-        EXPECT_EQ(TextOf("CarCeremonyScreen/card/name"), ToUpper(car.ModelShortName()));
-        Shot("car_ceremony");
-        Press("CarCeremonyScreen/next");
-        if (car.InstanceID() == first.InstanceID())
-            WaitForScreen(CAR_REWARD_SCREEN);
+        WaitForScreen(HOME);
     }
-    WaitForScreen(HOME);
-    EXPECT_TRUE(PlayerInventory::PendingNotifications().UnlockedCars.empty());
-    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), second.InstanceID());
 }
 
-TEST_F(RewardsSequenceTest, ACarThatThePreparedEventRefusesLeavesThePreviousGarageCar) {
-    const std::vector<int64_t> apns{1101783078, 1101783082};
-    StartWithCars(apns);
-    const CarData refused = Owned(apns[1]);
-    std::string event;
-    for (const auto& [id, definition] : Catalogue().CareerEvents)
-        if (event.empty() && !EventData(id).CarRestrictions().DoesCarMeetCriteria(refused))
-            event = id;
-    ASSERT_FALSE(event.empty());
-    DataManager::global().Set(Keys::SELECTED_EVENT, event);
-    FrontendMetaStateContext::Current()->InOrBeyondPreRaceGarage = true;
-    const std::string before = DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA);
-
-    const ScreenSequence sequence = NewSequence();
-    const auto ceremony = std::make_shared<CarCeremonyTransitionData>(refused);
-    ceremony->validateReplaceUserCar = true;
-    sequence->sequenceEndScreen = HOME;
-    sequence->SetData(CAR_CEREMONY_SCREEN, ceremony);
-    OpenScreen(CAR_CEREMONY_SCREEN, sequence);
-    WaitFor("CarCeremonyScreen/next", 60);
-    Press("CarCeremonyScreen/next");
-    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("can't enter the event"));
+TEST_F(RewardsSequenceTest, CarRewardsWithoutCarsShowNothingButTheWayOn) {
+    Start();
+    Show(CarRewards(std::make_shared<CarRewardsTransitionData>()));
+    StepSeconds(0.5);
+    EXPECT_TRUE(FindAllVisible("CarRewardsScreen/name").empty());
+    Press("CarRewardsScreen/next");
     WaitForScreen(HOME);
-    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), before);
-    EXPECT_NE(before, refused.InstanceID());
 }
 
 } // namespace

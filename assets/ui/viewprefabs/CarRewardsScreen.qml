@@ -41,6 +41,7 @@ Screen {
         CarRewardCard {
             captionKey: "REWARDS_NewCar"
             plate: Theme.magenta
+            explainsSeries: true
             more: ({
                     "_carSeriesToolTip": seriesTip
                 })
@@ -62,12 +63,14 @@ Screen {
     }
     Tooltip {
         id: seriesTip
+        readonly property Item card: Array.from(cards.children).find(each => each.explainsSeries === true) || null
+
         tooltipId: "ToolTip_CarSeries"
 
         TooltipStep {
-            tip: Qt.point(screen.width / 2 + 230, 560)
+            target: seriesTip.card
             side: "right"
-            bubbleWidth: 520
+            bubbleWidth: 330
             textKey: "REWARDS_SeriesTip"
         }
     }

@@ -47,7 +47,8 @@ Screen {
     }
     Component {
         id: currencyCard
-        RewardCard {}
+        RewardCard {
+        }
     }
     Component {
         id: blueprintCard
@@ -82,7 +83,8 @@ Screen {
     }
     Component {
         id: groupRow
-        RewardGroupRow {}
+        RewardGroupRow {
+        }
     }
     Behaviour {
         type: "RewardRepresentationCollection"

@@ -19,9 +19,8 @@ namespace Nimbra {
 namespace {
 
 bool AnyPressBegan() {
-    return Input::KeyDown(Key::Space) || std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
-               return touch.phase == TouchPhase::Began;
-           });
+    return Input::KeyDown(Key::Space) ||
+           std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
 }
 
 /// Whether the event that the player is preparing refuses the car.
@@ -163,8 +162,8 @@ class CarCeremonyScreenController : public FrontendSequentialScreenController<Ca
     Routine DoCarSelectOrRevert() {
         const std::shared_ptr<CarCeremonyTransitionData> data = Data();
         const std::shared_ptr<CarRevealAnimator> reveal = Reveal();
-        const bool refused = data && data->validateReplaceUserCar && Context()->InOrBeyondPreRaceGarage &&
-                             EventRefuses(data->carData);
+        const bool refused =
+            data && data->validateReplaceUserCar && Context()->InOrBeyondPreRaceGarage && EventRefuses(data->carData);
         if (refused) {
             co_await UIMessageBox::Show(MessageBoxType::Ok, Strings("CEREMONY_CarResticted_"),
                                         Strings("CarCeremony_Restriction_Body_Basic"));

@@ -20,7 +20,8 @@ using Objects = std::vector<Ref<SceneObject>>;
 /// How many cards of each kind the unmerged rewards can need.
 struct CardCounts {
     explicit CardCounts(const GenericRewardsTransitionData& data)
-        : refuel(static_cast<int>(data.RefuelledCars.size())), mission(static_cast<int>(data.Missions.size())),
+        : refuel(static_cast<int>(data.RefuelledCars.size())),
+          mission(static_cast<int>(data.Missions.size())),
           activity(static_cast<int>(data.Activities.size())) {
         for (const RewardData& reward : data.Rewards) {
             if (reward.IsBlueprint())
@@ -69,8 +70,8 @@ public:
         if (!_rewards)
             return;
         if (counts.blueprint > 0)
-            _rewards->BpRepresentation = GetComponentFromPool<RewardRepresentationViewBehaviour>(
-                CreateAndPoolCards(_bpCard, counts.blueprint));
+            _rewards->BpRepresentation =
+                GetComponentFromPool<RewardRepresentationViewBehaviour>(CreateAndPoolCards(_bpCard, counts.blueprint));
         if (counts.refuel > 0)
             _rewards->FuelRepresentation =
                 GetComponentFromPool<CarRepresentationViewBehaviour>(CreateAndPoolCards(_refuelCard, counts.refuel));
@@ -188,8 +189,7 @@ class GenericRewardsScreenController : public FrontendSequentialScreenController
         std::vector<RewardData> rewards = RewardData::SumRewards(_data->Rewards);
         std::ranges::stable_sort(rewards, RewardDataComparer());
         if (View->_rewards)
-            co_await View->_rewards->ProcessRewards(rewards, _data->RefuelledCars, _data->Missions,
-                                                    _data->Activities);
+            co_await View->_rewards->ProcessRewards(rewards, _data->RefuelledCars, _data->Missions, _data->Activities);
         _data->Rewards.clear();
     }
 

@@ -36,10 +36,10 @@ Routine RewardRepresentationCollection::ProcessRewards(
     std::vector<std::shared_ptr<ShowdownActivityData>> progressedActivities) {
     for (const RewardData& reward : rewards) {
         ScrollToEnd();
-        const Pool<RewardRepresentationViewBehaviour>& pool =
-            reward.IsBlueprint()                           ? BpRepresentation
-            : reward.Type == RewardKey(Currencies::Showdown) ? ShowdownCurrencyRepresentation
-                                                           : CurrencyRepresentation;
+        const Pool<RewardRepresentationViewBehaviour>& pool = reward.IsBlueprint() ? BpRepresentation
+                                                              : reward.Type == RewardKey(Currencies::Showdown)
+                                                                  ? ShowdownCurrencyRepresentation
+                                                                  : CurrencyRepresentation;
         co_await SetupNotification(pool, reward, 0, false);
     }
     for (const CarData& car : refuelledCars)
@@ -67,7 +67,8 @@ Routine RewardRepresentationCollection::ProcessRewards(
         _nextButton->SetActive(true);
 }
 
-Routine RewardRepresentationCollection::ProcessCar(Ref<CarRepresentationViewBehaviour> slot, std::optional<CarData> car) {
+Routine RewardRepresentationCollection::ProcessCar(Ref<CarRepresentationViewBehaviour> slot,
+                                                   std::optional<CarData> car) {
     if (!slot)
         co_return;
     slot->GetObject().SetActive(car.has_value());
@@ -82,9 +83,8 @@ Routine RewardRepresentationCollection::ProcessCar(Ref<CarRepresentationViewBeha
 template <class Card, class Record>
 Routine RewardRepresentationCollection::SetupNotification(Pool<Card> pool, Record data, float waitTime,
                                                           bool isGrouped) {
-    const auto free = std::ranges::find_if(pool, [](const Ref<Card>& card) {
-        return card && !card->GetObject().ActiveSelf();
-    });
+    const auto free =
+        std::ranges::find_if(pool, [](const Ref<Card>& card) { return card && !card->GetObject().ActiveSelf(); });
     if (free == pool.end())
         co_return;
     const Ref<Card> card = *free;
