@@ -25,6 +25,7 @@
 #include "content/assets/asset_manager_context.h"
 #include "content/cms/cms_boot_screen_transition_data.h"
 #include "content/cms/dynamic_asset_manager.h"
+#include "devicelink/scan/nfc_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "frontend/context/frontend_transition_data.h"
@@ -152,6 +153,7 @@ void BootSequence::InitPlayerServices() {
     _services.Create(_services.carFactory, _services.content).Init();
     ContextVars().CarFactory = _uiVars->CarFactory = _services.carFactory;
     FeatureToggleService::Instance().Init();
+    NfcManager::Init();
 }
 
 void BootSequence::FinishInit() {

@@ -1,6 +1,7 @@
 #include "devicelink/hub/qxkit_behaviour.h"
 
 #include "app/core/keys.h"
+#include "devicelink/firmware/ota_update_manager.h"
 #include "devicelink/hub/loopway_sdk_callbacks.h"
 #include "devicelink/protocol/service.h"
 #include "devicelink/release/downloader.h"
@@ -76,13 +77,18 @@ void QXKitBehaviour::OnStart() {
     ConfigureBluetooth();
     _portalConnectionManager = std::make_shared<PortalConnectionManager>(*this);
     _pairedPortal = std::make_shared<PairedPortal>();
+    // Before the adapter, which hands the device library the subscribers that it has.
+    _otaUpdateManager = std::make_shared<OTAUpdateManager>(*this);
     _adapter = std::make_shared<LoopwaySDKCallbacks>(*this);
 }
 
 void QXKitBehaviour::OnDestroy() {
     if (Instance().Get() != this)
         return;
+    if (_otaUpdateManager)
+        _otaUpdateManager->CleanUpOTA();
     _adapter.reset();
+    _otaUpdateManager.reset();
     _pairedPortal.reset();
     Kolo::MainQueue::Destroy();
     Kolo::Downloader::Destroy();
@@ -91,6 +97,7 @@ void QXKitBehaviour::OnDestroy() {
 
 void QXKitBehaviour::OnUpdate() {
     _portalConnectionManager->OnTick();
+    _otaUpdateManager->OnTick();
     for (std::deque<QXKitEvent>& events = Global<HubState>().eventList; !events.empty();) {
         const QXKitEvent event = std::move(events.front());
         events.pop_front();

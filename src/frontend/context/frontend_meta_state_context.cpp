@@ -12,6 +12,7 @@
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "ar/ar_meta_state_transition_data.h"
 #include "content/assets/asset_manager_context.h"
+#include "devicelink/scan/car_scan_service.h"
 #include "frontend/context/ar_to_front_end_transition_data.h"
 #include "frontend/context/controller_helper.h"
 #include "gamedata/careers/event_data.h"
@@ -61,6 +62,7 @@ Routine FrontendMetaStateContext::EnterContextRoutine(AsyncResult result) {
 }
 
 Routine FrontendMetaStateContext::ExitContextRoutine(AsyncResult result) {
+    _frontendScanFunctions->DeInit();
     StopListeningForPortalDisconnect();
     CloseShowroom();
     AssetManagerContext::MetaLayerAssetManagerContext().DeInit();
@@ -71,11 +73,15 @@ Routine FrontendMetaStateContext::ExitContextRoutine(AsyncResult result) {
 
 void FrontendMetaStateContext::Update(float /*dt*/) {
     _portalDisconnectListener->Update();
+    _carScanService->Update();
 }
 
 void FrontendMetaStateContext::LateTick(float /*dt*/) {}
 
 void FrontendMetaStateContext::StartScanServices() {
+    _carScanService = std::make_shared<Nimbra::CarScanService>();
+    _frontendScanFunctions = std::make_shared<Nimbra::FrontendScanFunctions>(*this, *_carScanService);
+    _frontendScanFunctions->Init();
     _portalDisconnectListener =
         std::make_unique<NimbraPortalDisconnectListener>(this, SharedVars().ScreenManager, nullptr);
 }
@@ -181,9 +187,13 @@ FrontendMetaStateContext::FirstScreen FrontendMetaStateContext::ReturnFromGuided
     return {sequence->Pop(), sequence};
 }
 
-void FrontendMetaStateContext::EnableScanning(Ref<IUIScreenController> /*screen*/) {}
+void FrontendMetaStateContext::EnableScanning(Ref<IUIScreenController> screen) {
+    _frontendScanFunctions->EnableScanning(screen);
+}
 
-void FrontendMetaStateContext::DisableScanning() {}
+void FrontendMetaStateContext::DisableScanning() {
+    _frontendScanFunctions->DisableScanning();
+}
 
 void FrontendMetaStateContext::CheckForNewAnnouncements() {}
 

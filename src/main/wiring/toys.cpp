@@ -12,6 +12,7 @@ void WireToys(const LaunchConfig& config) {
     const auto toys = std::make_shared<Sandbox::Toys>(Service<Runtime>(), config.clock);
     Provide(toys);
     Provide(std::shared_ptr<Platform::BleKitBridge>(toys, &toys->bluetooth));
+    Provide(std::shared_ptr<Platform::NfcReader>(toys, &toys->nfc));
 
     const Settings::Devices& settings = config.settings.devices;
     auto& sdk = Provide(std::make_shared<Kolo::SdkSettings>(settings.updateHost, std::to_string(settings.updatePort),

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "sandbox/toys/simulated_bluetooth.h"
+#include "sandbox/toys/simulated_nfc.h"
 
 namespace Sandbox {
 
@@ -13,6 +14,7 @@ public:
         runtime.Drawing.Add(this, [this] {
             clock.Advance();
             bluetooth.Flush();
+            nfc.Flush();
         });
     }
 
@@ -22,6 +24,8 @@ public:
     TrackSet trackSet{clock};
     Portal portal{clock, trackSet, manufacturerKey};
     SimulatedBluetooth bluetooth{clock, portal};
+    /// The phone's own reader, which the cars can be held to.
+    SimulatedNfcReader nfc;
 };
 
 } // namespace Sandbox

@@ -1,0 +1,96 @@
+#include "devicelink/firmware/ota_update_manager.h"
+#include "devicelink/hub/loopway_sdk_callbacks.h"
+#include "devicelink/release/ota.h"
+#include "sandbox/releases/release_service.h"
+#include "sandbox/toys/toys.h"
+#include "support/hardware_event_log.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+using namespace testing;
+using Kolo::Qelvo::Device;
+using State = OTAInfo::OTAState;
+using Hw = QXKitEvent::Type;
+using Fault = Sandbox::ReleaseService::Fault;
+
+constexpr const char* BoosterChannel = "qelvo-pulsebox-release";
+constexpr const char* TrackChannel = "qelvo-loopway-release";
+
+/// The booted game with the portal, a booster and a track piece, whose firmware is checked when the portal connects.
+class FirmwareUpdates : public JourneyTest {
+protected:
+    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+    static Sandbox::ReleaseService& Releases() { return Service<Sandbox::ReleaseService>(); }
+    static OTAUpdateManager& Manager() { return *QXKitBehaviour::Instance()->GetOtaUpdateManager(); }
+
+    void ConnectToys(uint8_t boosterVersion, uint8_t trackVersion) {
+        Toys().trackSet.boosterFirmware.version = boosterVersion;
+        Toys().trackSet.trackFirmware.version = trackVersion;
+        Toys().trackSet.SetBoosterAttached(true);
+        Toys().trackSet.AddPiece(Sandbox::TrackSet::Side::Ahead, {});
+        StartAsReturningPlayer();
+        log.emplace();
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    }
+
+    void WaitFor(Hw type, double seconds = 20) {
+        StepUntil(EnumName(type), [&] { return !log->Of(type).empty(); }, seconds);
+    }
+
+    std::optional<HardwareEventLog> log;
+};
+
+TEST_F(FirmwareUpdates, AnOlderBoosterIsUpdatedToItsChannelsNextRelease) {
+    ConnectToys(3, 7);
+    WaitFor(Hw::BoosterUpdateRequired);
+    EXPECT_EQ(Manager().State(Device::Booster), State::OTARequired);
+    EXPECT_EQ(Manager().Info(Device::Booster).currentHighestKnownFW, 4);
+    WaitFor(Hw::TrackUpdateNotRequired);
+    WaitFor(Hw::PortalUpdateNotRequired);
+    EXPECT_EQ(Manager().State(Device::Portal), State::NoActionRequired);
+    EXPECT_THAT(log->Of(Hw::TrackUpdateRequired), IsEmpty());
+
+    Manager().ProceedWithOTA(Device::Booster);
+    EXPECT_EQ(Manager().State(Device::Booster), State::OTAInProgress);
+    WaitFor(Hw::BoosterOTASucceeded, 60);
+    EXPECT_EQ(Toys().trackSet.boosterFirmware.version, 4);
+    EXPECT_EQ(Manager().State(Device::Booster), State::PotentialUpdateRequired);
+    EXPECT_EQ(Manager().Info(Device::Booster).currentLowestFWOnDevice, 4);
+}
+
+TEST_F(FirmwareUpdates, AQueryThatTimesOutIsAskedAgainAndOneThatIsRefusedLetsTheNextDeviceBeAsked) {
+    Releases().SetCallFault(TrackChannel, Fault::Fail, Kolo::Ota::maxAttempts, Kolo::StatusCode::DeadlineExceeded);
+    Releases().SetCallFault(BoosterChannel, Fault::Fail, Sandbox::ReleaseService::Always,
+                            Kolo::StatusCode::PermissionDenied);
+    ConnectToys(3, 6);
+    WaitFor(Hw::TrackUpdateRequired, 40);
+    EXPECT_EQ(Releases().CallCount(TrackChannel), Kolo::Ota::maxAttempts + 1);
+    EXPECT_EQ(Manager().State(Device::Booster), State::NoActionRequired);
+    EXPECT_THAT(log->Of(Hw::BoosterUpdateRequired), IsEmpty());
+}
+
+TEST_F(FirmwareUpdates, AFailedAttemptIsReportedForTheDeviceThatWasToBeUpdated) {
+    ConnectToys(4, 7);
+    WaitFor(Hw::TrackUpdateNotRequired);
+    // Known to be current, the track has no release to install.
+    Manager().ProceedWithOTA(Device::Track);
+    Step(2);
+    EXPECT_EQ(log->Of(Hw::TrackOTAFailed).size(), 1u);
+    EXPECT_THAT(log->Of(Hw::PortalOTAFailed), IsEmpty());
+    EXPECT_EQ(Manager().State(Device::Track), State::OTAFailed);
+}
+
+TEST_F(FirmwareUpdates, ARefusedSignatureEndsThePortalUpdateAtOnce) {
+    Toys().portal.firmwareVersion = "1.0.0";
+    ConnectToys(4, 7);
+    WaitFor(Hw::PortalUpdateRequired);
+    Manager().ProceedWithOTA(Device::Portal);
+    LoopwaySDKCallbacks::Events().OnSDKError(Kolo::Error::INVALID_SIGNATURE_RECEIVED, std::nullopt, "");
+    Step(2);
+    EXPECT_EQ(log->Of(Hw::PortalOTAFailed).size(), 1u);
+    EXPECT_EQ(Manager().State(Device::Portal), State::OTAFailed);
+}
+
+} // namespace
+} // namespace Testing
