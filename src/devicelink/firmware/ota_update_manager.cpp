@@ -311,7 +311,9 @@ void OTAUpdateManager::ResetStatus(Device device) {
 void OTAUpdateManager::CleanUpOTA() {
     if (_deviceOTAInfo.empty())
         return;
-    HandleOTAFailed(true, true, Error::FAILED_OTA);
+    // Only an attempt under way has anything to fail: a successor hub keeps the link.
+    if (PerformingOTA() || FirstIn(OTAState::FWCheckInProgress))
+        HandleOTAFailed(true, true, Error::FAILED_OTA);
     _deviceOTAInfo.clear();
     Kolo::Ota::Destroy();
     if (const auto app = ApplicationBehaviour::Instance())
