@@ -6,6 +6,9 @@ import Engine
 //   "PoseTrack"        position, rotation (degrees), scale: [[time, x, y, z], ...], local and in the game's axes
 //   "ActivationTrack"  clips: [{ start, duration }]; the target is active only within them
 //   "CameraTrack"      cuts: [{ start, camera, blend }]; the target holds a `CameraBrain`; no camera lets it choose
+//   "AudioManagerSoundTrack"  clips: [{ type, start, duration, ... }] that play an event ("AudioManagerSoundPlayable"),
+//                      drive a race car's engine ("AudioManagerCarAudioPlayable") or send a value
+//                      ("AudioManagerFmodParameterPlayable") while the playhead is inside them
 Behaviour {
     property real duration: 0
     property var tracks: []

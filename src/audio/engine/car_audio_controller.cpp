@@ -39,6 +39,11 @@ constexpr EngineParameter ResetToZero[] = {SpeedAbsolute, SpeedNormalised,   Acc
                                            {"Backfires"}, {"CollisionSide"}, {"CollisionFront"}, {"RoadBumps"},
                                            {"DriftMode"}, {"CrashMode"},     {"LODlevel"},       {"UpgradeLevel"}};
 
+/// The controllers of the race being run: the player's, then the opponent's.
+struct CurrentControllers {
+    std::array<Ref<CarAudioController>, 2> cars;
+};
+
 constexpr float FullSpeed = 120;
 constexpr float BoostHoldSeconds = 0.1f;
 constexpr float LandingHoldSeconds = 3;
@@ -63,6 +68,11 @@ CarAudioController::CarAudioController(Gameplay::Car& car, const CarAudioControl
       maxAcceleration(car.conditions.physics->speedPhysics.carAcceleration) {
     CarDistances() = {};
     car.GetCarPhysicsModel()->JumpModule.Landed.Add(this, [this] { _triggerLanding = true; });
+    Global<CurrentControllers>().cars[isPlayerCar ? 0 : 1] = this;
+}
+
+Ref<CarAudioController> CarAudioController::Current(bool isPlayerCar) {
+    return Global<CurrentControllers>().cars[isPlayerCar ? 0 : 1];
 }
 
 CarAudioController::~CarAudioController() {

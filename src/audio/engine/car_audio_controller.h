@@ -39,6 +39,8 @@ public:
     };
 
     static Distances& CarDistances() { return Global<Distances>(); }
+    /// The engine sound of the race's player car or opponent, which timelines can take over; absent outside a race.
+    static Ref<CarAudioController> Current(bool isPlayerCar);
 
     CarAudioController(Gameplay::Car& car, const CarAudioControllerInitialiser& initialiser, bool isPlayerCar);
     ~CarAudioController() override;
@@ -55,6 +57,7 @@ public:
     /// A kicker does not replace a standard boost.
     void SetCurBoostingMode(BoostingMode mode);
     void ResetAnimationParameters();
+    Gameplay::Car& Car() const { return carParentEntity; }
 
     const bool IsPlayerCar;
     /// While set, a timeline's `Animation` values stand in for the physics.
