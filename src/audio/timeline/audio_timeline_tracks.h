@@ -118,7 +118,7 @@ public:
 };
 
 /// Authored as `{ "type": "AudioManagerSoundTrack", "name": "...", "clips": [{ "type": "AudioManagerSoundPlayable",
-/// "start": 0, "duration": 2, "FmodEvent": "event:/..." }] }`.
+/// "start": 0, "duration": 2, "FmodEvent": "event:/Race/Jump" }] }`.
 class AudioManagerSoundTrack : public TimelineTrack {
 public:
     void Bind(Fields& fields) override;
