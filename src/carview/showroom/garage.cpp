@@ -130,7 +130,8 @@ Routine Garage::LoadCar(AsyncResult request, int64_t apn, CarSlot which, bool is
     GarageCarSlotInfo& slot = Slot(which);
     const Ref<CarFactory> factory = ApplicationBehaviour::CarFactory();
     const bool busy = slot.asyncRequestResult && !slot.asyncRequestResult->IsDone;
-    if (slot.Model.APN == apn || busy || !factory->AreAllCarAssetsAvailable(apn)) {
+    // The factory is gone while the game reloads.
+    if (!factory || slot.Model.APN == apn || busy || !factory->AreAllCarAssetsAvailable(apn)) {
         request->SetFailure("");
         co_return;
     }

@@ -1,6 +1,9 @@
 #include "frontend/context/controller_helper.h"
 
+#include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "app/ui/ui_definition.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "race/track/i_race.h"
 
@@ -21,6 +24,11 @@ bool PrepareForPrologueRace() {
     blackboard.Set(Keys::RACE_PLAYER_CAR, cars.front().Instance());
     blackboard.Set(Keys::RACE_CHALLENGER_DATA, OpponentData{.APN = 1101782972, .PR = 10});
     return true;
+}
+
+bool IsScreenAvailable(ScreenEnums screen) {
+    const Ref<NimbraUIScreenManager> screens = ApplicationBehaviour::ScreenManager();
+    return screens && screens->GetUIDefinition()->GetScreenDefinition(screen);
 }
 
 std::optional<CarData> ShowroomCar() {

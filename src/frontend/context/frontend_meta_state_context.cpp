@@ -11,12 +11,20 @@
 #include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "ar/ar_meta_state_transition_data.h"
+#include "carview/showroom/car_reveal_animator.h"
+#include "carview/showroom/garage.h"
+#include "carview/showroom/showdown_3d_showroom_container.h"
 #include "content/assets/asset_manager_context.h"
 #include "devicelink/scan/car_scan_service.h"
+#include "engine/scene/scenes.h"
 #include "frontend/context/ar_to_front_end_transition_data.h"
 #include "frontend/context/controller_helper.h"
+#include "gamedata/careers/career_manager.h"
 #include "gamedata/careers/event_data.h"
+#include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/missions/targeted_missions_manager.h"
+#include "gamedata/showdowns/showdown_manager.h"
 #include "loopway/loopway_transition_data.h"
 #include "minigames/portal_arcade/portal_arcade_transition_data.h"
 #include "race/context/gameplay_transition_data.h"
@@ -39,7 +47,9 @@ std::shared_ptr<Data> WithLoadingSetup(std::string setup) {
 REGISTER_CONTEXT(Frontend, FrontendMetaStateContext);
 
 FrontendMetaStateContext::FrontendMetaStateContext() = default;
-FrontendMetaStateContext::~FrontendMetaStateContext() = default;
+FrontendMetaStateContext::~FrontendMetaStateContext() {
+    _showroomCarLoad.Stop();
+}
 
 Ref<FrontendMetaStateContext> FrontendMetaStateContext::Current() {
     const auto contexts = ApplicationBehaviour::NimbraMetaStateManager();
@@ -49,11 +59,20 @@ Ref<FrontendMetaStateContext> FrontendMetaStateContext::Current() {
 Routine FrontendMetaStateContext::EnterContextRoutine(AsyncResult result) {
     StartScanServices();
     const auto transition = GetTransitionData<FrontendTransitionData>();
+    if (transition && transition->LoadCommonBundles)
+        co_await Definitions::LoadCommonAssetBundles(false, SharedVars().DynamicAssetManager);
+    co_await Definitions::LoadMetagameCommon(SharedVars().DynamicAssetManager);
+    ShowdownManager::ShowdownAssetLoadRequired().Add(this, &FrontendMetaStateContext::ShowdownAssetLoadEvent);
 
     co_await StartManagers();
+    ChooseDigitalCareer();
     OpenShowroom();
     PrepareBlackboard();
     AssetManagerContext::MetaLayerAssetManagerContext().Init(ApplicationBehaviour::AssetManager(), "Meta Layer");
+    if (const Ref<ShowdownManager> showdowns = SharedVars().ShowdownManager)
+        co_await showdowns->LoadTeamResourcesAsync();
+    co_await _targetedMissionsManager->WaitForInit();
+    OpenShowdownShowroom();
 
     if (transition)
         ReturningToFrontend(*transition);
@@ -63,20 +82,37 @@ Routine FrontendMetaStateContext::EnterContextRoutine(AsyncResult result) {
 
 Routine FrontendMetaStateContext::ExitContextRoutine(AsyncResult result) {
     _frontendScanFunctions->DeInit();
+    _showroomCarLoad.Stop();
     StopListeningForPortalDisconnect();
+    ShowdownManager::ShowdownAssetLoadRequired().Remove(this, &FrontendMetaStateContext::ShowdownAssetLoadEvent);
     CloseShowroom();
     AssetManagerContext::MetaLayerAssetManagerContext().DeInit();
+    if (const Ref<ShowdownManager> showdowns = SharedVars().ShowdownManager)
+        showdowns->UnloadTeamResources(true);
     co_await NextFrame{};
-
+    if (_showdown3DShowroomContainer)
+        _showdown3DShowroomContainer->DeInit();
+    _showdown3DShowroomContainer = nullptr;
     result->SetSuccess();
 }
 
 void FrontendMetaStateContext::Update(float /*dt*/) {
     _portalDisconnectListener->Update();
     _carScanService->Update();
+    if (_garage)
+        _garage->SetCurrentScreen(CurrentTopScreenId());
 }
 
-void FrontendMetaStateContext::LateTick(float /*dt*/) {}
+void FrontendMetaStateContext::LateTick(float /*dt*/) {
+    if (_garage)
+        _garage->LateUpdate();
+}
+
+std::string FrontendMetaStateContext::CurrentTopScreenId() const {
+    const Ref<NimbraUIScreenManager> screens = SharedVars().ScreenManager;
+    const Ref<IUIScreenController> top = screens ? screens->GetCurrentTopScreen() : nullptr;
+    return top && top->BaseView() ? top->ScreenID() : std::string();
+}
 
 void FrontendMetaStateContext::StartScanServices() {
     _carScanService = std::make_shared<Nimbra::CarScanService>();
@@ -87,12 +123,58 @@ void FrontendMetaStateContext::StartScanServices() {
 }
 
 Routine FrontendMetaStateContext::StartManagers() {
-    co_return;
+    if (_targetedMissionsManager)
+        co_return;
+    _targetedMissionsManager = std::make_shared<Nimbra::TargetedMissionsManager>();
+    co_await _targetedMissionsManager->Initialize();
 }
 
-void FrontendMetaStateContext::OpenShowroom() {}
+void FrontendMetaStateContext::ChooseDigitalCareer() {
+    const bool ended = ChosenDigitalCareer && ChosenDigitalCareer->Seasonal() &&
+                       ChosenDigitalCareer->TimeRemaining() <= TimeSpan::zero();
+    if (ChosenDigitalCareer && !ended)
+        return;
+    const std::optional<CareerData> classic = PlayerInventory::CareerManager()->GetClassicDigitalCareer();
+    ChosenDigitalCareer = classic ? std::make_shared<CareerData>(*classic) : nullptr;
+}
 
-void FrontendMetaStateContext::CloseShowroom() {}
+void FrontendMetaStateContext::OpenShowroom() {
+    _garage = std::make_shared<Nimbra::Garage>();
+    _garage->SetUIBackgroundController(SharedVars().UIBackgroundController);
+    AsyncRequestResult opened;
+    _garage->Init(opened);
+    if (!opened.DidSucceed)
+        Log::Error("The showroom could not be opened: {}", opened.ErrorMessage);
+    _garage->SetCurrentScreen(CurrentTopScreenId());
+    if (const Ref<ShowdownManager> showdowns = SharedVars().ShowdownManager)
+        showdowns->GarageService = _garage.get();
+
+    _carRevealAnimator = std::make_shared<Nimbra::CarRevealAnimator>();
+    _carRevealAnimator->Init(_garage.get());
+}
+
+void FrontendMetaStateContext::OpenShowdownShowroom() {
+    for (const Ref<SceneObject>& root : Scenes::RootObjects(Garage::ShowRoomSceneName)) {
+        if (const auto found = root->GetComponentsInChildren<Nimbra::Showdown3DShowroomContainer>(); !found.empty()) {
+            _showdown3DShowroomContainer = found.front();
+            _showdown3DShowroomContainer->Init();
+            return;
+        }
+    }
+}
+
+void FrontendMetaStateContext::CloseShowroom() {
+    if (_carRevealAnimator)
+        _carRevealAnimator->DeInit();
+    _carRevealAnimator = nullptr;
+    if (_garage) {
+        AsyncRequestResult closed;
+        _garage->DeInit(closed);
+    }
+    _garage = nullptr;
+    if (const Ref<ShowdownManager> showdowns = SharedVars().ShowdownManager)
+        showdowns->GarageService = nullptr;
+}
 
 void FrontendMetaStateContext::PrepareBlackboard() {
     DataManager& blackboard = DataManager::global();
@@ -111,7 +193,10 @@ void FrontendMetaStateContext::PrepareBlackboard() {
         blackboard.Set(Keys::UI_CAR_GARAGE_CARDATA, id);
 }
 
-void FrontendMetaStateContext::ShowdownAssetLoadEvent() {}
+void FrontendMetaStateContext::ShowdownAssetLoadEvent() {
+    if (const Ref<ShowdownManager> showdowns = SharedVars().ShowdownManager)
+        RoutineRunner::StartRoutine(showdowns->LoadTeamResourcesAsync());
+}
 
 void FrontendMetaStateContext::ReturningToFrontend(FrontendTransitionData& transition) {
     FirstScreen first = ChooseFirstScreen(transition);
@@ -128,6 +213,9 @@ void FrontendMetaStateContext::ReturningToFrontend(FrontendTransitionData& trans
         first = {rewards->Pop(), rewards};
     }
     TransitionScreen(nullptr, UIActions::SetScreen, first.screen.Value, first.data);
+
+    if (const std::optional<CarData> car = ControllerHelper::ShowroomCar())
+        _showroomCarLoad = RoutineRunner::StartRoutine(_garage->LoadSelectedCar(NewResult(), car->Instance()));
 }
 
 FrontendMetaStateContext::FirstScreen FrontendMetaStateContext::ChooseFirstScreen(FrontendTransitionData& transition) {

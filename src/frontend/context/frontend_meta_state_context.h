@@ -87,8 +87,11 @@ private:
 
     void StartScanServices();
     Routine StartManagers();
+    void ChooseDigitalCareer();
     void OpenShowroom();
+    void OpenShowdownShowroom();
     void CloseShowroom();
+    std::string CurrentTopScreenId() const;
     static void PrepareBlackboard();
     void ShowdownAssetLoadEvent();
 
@@ -106,6 +109,8 @@ private:
     std::shared_ptr<Nimbra::FrontendScanFunctions> _frontendScanFunctions;
     std::unique_ptr<NimbraPortalDisconnectListener> _portalDisconnectListener;
     Ref<Nimbra::Showdown3DShowroomContainer> _showdown3DShowroomContainer;
+    /// Routines of the routine host outlive a reload of the game, so this one is stopped with the context.
+    RoutineHandle _showroomCarLoad;
 
     RacewayToggleClass _racewayToggleClass;
     BundleIAPToggleClass _bundleIAPToggleClass;

@@ -1,0 +1,381 @@
+#include "app/core/application_behaviour.h"
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
+#include "app/metastate/ftue_manager.h"
+#include "app/metastate/nimbra_sequentials_helper.h"
+#include "app/metastate/nimbra_shared_vars.h"
+#include "app/ui/message_box/ui_message_box.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "app/ui/tooltips/tooltip.h"
+#include "backend/features/feature_toggle_service.h"
+#include "carview/showroom/attract_camera_behaviour.h"
+#include "carview/showroom/drag_controls.h"
+#include "carview/showroom/garage.h"
+#include "carview/showroom/showdown_3d_showroom_container.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "frontend/cards/car_card.h"
+#include "frontend/context/controller_helper.h"
+#include "frontend/context/frontend_screen_controller.h"
+#include "gamedata/announcements/generic_announcement_manager.h"
+#include "gamedata/careers/career_manager.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/missions/mission_manager.h"
+#include "gamedata/mixes/mixes_manager.h"
+#include "gamedata/showdowns/showdown_manager.h"
+
+#include <deque>
+
+namespace Nimbra {
+namespace {
+
+using enum ScreenEnums;
+using ShowdownState = ShowdownManager::State;
+
+constexpr float RewardCheckSeconds = 2;
+
+ShowdownState CurrentShowdownState() {
+    const auto& showdowns = PlayerInventory::ShowdownManager();
+    return showdowns ? showdowns->GetShowdownState() : ShowdownState::Inactive;
+}
+
+bool IsFirstEventFinished() {
+    return PlayerInventory::CareerManager()->GetEventData("D_C1_E1").Finished();
+}
+
+} // namespace
+
+class HomeScreenViewBehaviour : public UIScreenViewBehaviour {
+public:
+    void Bind(Fields& fields) override {
+        UIScreenViewBehaviour::Bind(fields);
+        fields.Optional("_carRepresentation", _carRepresentation);
+        fields.Optional("MetaDataButton", MetaDataButton);
+        fields.Optional("_garageButton", _garageButton);
+        fields.Optional("DigitalPlayButton", DigitalPlayButton);
+        fields.Optional("PhysicalPlayButton", PhysicalPlayButton);
+        fields.Optional("NewMixImage", NewMixImage);
+        fields.Optional("HomeScreenToolTip", HomeScreenToolTip);
+        fields.Optional("CityButtonToolTip", CityButtonToolTip);
+        fields.Optional("ToStoreToolTip", ToStoreToolTip);
+        fields.Optional("_missionsTooltip", _missionsTooltip);
+        fields.Optional("_showdownsTooltip", _showdownsTooltip);
+        fields.Optional("_cityFTUEPickupTooltip", _cityFTUEPickupTooltip);
+        fields.Optional("_driverProfileTooltip", _driverProfileTooltip);
+        fields.Optional("_tooltipsActive", _tooltipsActive);
+    }
+
+    Ref<CarRepresentationViewBehaviour> _carRepresentation;
+    Ref<Button> MetaDataButton;
+    Ref<Button> _garageButton;
+    Ref<Button> DigitalPlayButton;
+    Ref<Button> PhysicalPlayButton;
+    Ref<SceneObject> NewMixImage;
+    Ref<tooltip> HomeScreenToolTip;
+    Ref<tooltip> CityButtonToolTip;
+    Ref<tooltip> ToStoreToolTip;
+    Ref<tooltip> _missionsTooltip;
+    Ref<tooltip> _showdownsTooltip;
+    Ref<tooltip> _cityFTUEPickupTooltip;
+    Ref<tooltip> _driverProfileTooltip;
+    Ref<tooltipsActive> _tooltipsActive;
+};
+
+/// The hub of the front end, with the showroom's car behind it. While it shows, it also brings up what waits for the
+/// player: tutorial tooltips, the notice of reclaimed cars, offline play, a portal update and pending rewards.
+class HomeScreenController : public FrontendScreenController<HomeScreenViewBehaviour> {
+protected:
+    void OnInitView() override {
+        DataManager& blackboard = DataManager::global();
+        blackboard.UnSet(Keys::SELECTED_EVENT);
+        blackboard.UnSet(Keys::SELECTED_RACE);
+        blackboard.Set(Keys::PHYSEVENT_SCROLLERPOS, 0.f);
+        // A screen that opens while the game reloads finds no context.
+        if (!Context())
+            return;
+        Context()->InOrBeyondPreRaceGarage = false;
+
+        WireButton(View->MetaDataButton, METADATA, &HomeScreenController::OnCarDetails);
+        WireButton(View->_garageButton, GARAGE_CAR_SELECT, &HomeScreenController::OnGarage);
+        WireButton(View->PhysicalPlayButton, PHYSICAL_PLAY_SELECTION, &HomeScreenController::OnPhysicalPlay);
+        WireButton(View->DigitalPlayButton, EVENT_SELECT, &HomeScreenController::OnDigitalPlay);
+
+        ResetShowroomCamera();
+        QXKitBehaviour::Register(QXKitEvent::Type::PortalUpdateRequired, this,
+                                 &HomeScreenController::OnPortalUpdateRequired);
+        if (const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance())
+            hub->SetShouldBeInFastMode(false);
+        if (const auto& announcements = PlayerInventory::GenericAnnouncementManager())
+            announcements->SetCheckUnacknowledgedRewards([self = Ref<HomeScreenController>(this)] {
+                if (self)
+                    self->ForceRewardCheck();
+            });
+        Show(View->NewMixImage, false);
+    }
+
+    Routine OnInitRoutine(AsyncResult result) override {
+        const Ref<FrontendMetaStateContext> context = Context();
+        if (context)
+            context->CheckForNewAnnouncements();
+        const std::optional<CarData> car = ControllerHelper::ShowroomCar();
+        if (car && View->_carRepresentation)
+            View->_carRepresentation->SetData(*car);
+        const std::shared_ptr<Garage> garage = context ? context->Garage() : nullptr;
+        if (car && garage)
+            co_await garage->LoadSelectedCar(NewResult(), car->Instance());
+        result->SetSuccess();
+    }
+
+    Routine OnScreenWillBecomeVisible() override {
+        const Ref<FrontendMetaStateContext> context = Context();
+        if (const std::shared_ptr<Garage> garage = context ? context->Garage() : nullptr) {
+            if (garage->DoCameraResetOnLoad)
+                ResetShowroomCamera();
+            garage->DoCameraResetOnLoad = true;
+            if (garage->HasSpawnedCar() && View->_carRepresentation)
+                View->_carRepresentation->SetData(garage->SpawnedCarData());
+        }
+        co_await NextFrame{};
+    }
+
+    void OnActivationStart() override {
+        if (!Context())
+            return;
+        if (const Ref<Showdown3DShowroomContainer>& showdown = Context()->Showdown3DShowroomContainer())
+            showdown->GetObject().SetActive(false);
+        if (const Ref<NimbraUIScreenManager> screens = SharedVars().ScreenManager)
+            screens->StopListeningToOTAUpdates();
+        QXKitBehaviour::Register(QXKitEvent::Type::offlineDataReceived, this,
+                                 &HomeScreenController::OnOfflineDataReceived);
+        ShowdownManager::ShowdownsUpdated().Add(this, &HomeScreenController::OnShowdownsUpdated);
+        _checkToShowOffline = true;
+        _checkToShowOTA = true;
+        HandleTooltips();
+
+        const Ref<MixesManager> mixes = SharedVars().MixesManager;
+        Show(View->NewMixImage, mixes && !mixes->GarageVisitedThisMix());
+        _needsMixVersionUpdate = true;
+    }
+
+    void OnActivationEnd() override {
+        if (!Context())
+            return;
+        Context()->EnableScanning(this);
+        DataManager::global().Set(Keys::UI_RACE_GARAGE, false);
+        _checkForUnclaimedRewards = View->StartRoutine(CheckForUnclaimedRewards());
+    }
+
+    void OnDeactivationStart() override {
+        QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
+                                   &HomeScreenController::OnPortalUpdateRequired);
+        ShowdownManager::ShowdownsUpdated().Remove(this, &HomeScreenController::OnShowdownsUpdated);
+        if (Context())
+            Context()->DisableScanning();
+        std::exchange(_checkForUnclaimedRewards, {}).Stop();
+    }
+
+    void OnDeactivationEnd() override {
+        AttractCameraBehaviour::OnScreenChange()();
+        QXKitBehaviour::DeRegister(QXKitEvent::Type::offlineDataReceived, this,
+                                   &HomeScreenController::OnOfflineDataReceived);
+    }
+
+    void OnDeInitView() override {
+        QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
+                                   &HomeScreenController::OnPortalUpdateRequired);
+        ShowdownManager::ShowdownsUpdated().Remove(this, &HomeScreenController::OnShowdownsUpdated);
+        if (_forceToCheckReward)
+            AllowInputOnScreenAndTopBar(true);
+    }
+
+    void Update(float /*deltaTime*/) override {
+        if (!AnyTooltipOpen() && !_pendingTooltips.empty()) {
+            const Ref<tooltip> next = _pendingTooltips.front();
+            _pendingTooltips.pop_front();
+            if (next)
+                next->Activate();
+        }
+        if (PlayerInventory::AreAnyNewVehiclesReclaimed() && !_shownReclaimScreen &&
+            CanDoAction(UIActions::SetScreen) && ControllerHelper::IsScreenAvailable(CAR_RECLAIMED_SCREEN)) {
+            _shownReclaimScreen = true;
+            TransitionScreen(UIActions::PushModal, CAR_RECLAIMED_SCREEN);
+        }
+        if (std::exchange(_checkToShowOffline, false))
+            ShowOfflinePlay();
+        if (_checkToShowOTA && CanDoAction(UIActions::SetScreen)) {
+            _checkToShowOTA = false;
+            if (_portalNeedsUpdate && ControllerHelper::IsScreenAvailable(OTA_START_SCREEN))
+                TransitionScreen(UIActions::SetScreen, OTA_START_SCREEN);
+        }
+    }
+
+private:
+    void WireButton(const Ref<Button>& button, ScreenEnums target, void (HomeScreenController::*handler)()) {
+        if (!button)
+            return;
+        // A way into a part of the game that this build lacks stays visibly shut.
+        button->SetInteractable(ControllerHelper::IsScreenAvailable(target));
+        button->OnClick.Add(this, handler);
+    }
+
+    static void Show(const Ref<SceneObject>& object, bool shown) {
+        if (object)
+            object->SetActive(shown);
+    }
+
+    void ResetShowroomCamera() const {
+        const std::shared_ptr<Garage> garage = Context() ? Context()->Garage() : nullptr;
+        if (garage && garage->GarageCameraBehaviour)
+            garage->GarageCameraBehaviour->ResetCameraPosition();
+    }
+
+    void OnCarDetails() { TransitionScreen(UIActions::SetScreen, METADATA); }
+
+    void OnPhysicalPlay() { TransitionScreen(UIActions::SetScreen, PHYSICAL_PLAY_SELECTION); }
+
+    void OnGarage() {
+        if (std::exchange(_needsMixVersionUpdate, false)) {
+            if (const Ref<MixesManager> mixes = SharedVars().MixesManager)
+                mixes->DoGarageVisit();
+            Show(View->NewMixImage, false);
+        }
+        StartSequence(NimbraSequentialsHelper::CreateCMSSequence(GARAGE_CAR_SELECT));
+    }
+
+    void OnDigitalPlay() {
+        FTUEManager& ftue = *ApplicationBehaviour::FTUEManager();
+        ftue.SetPlayerPickedCityFTUE(true);
+        const auto& careers = PlayerInventory::CareerManager();
+        const bool bundles = FeatureToggleService::Instance().IsFeatureEnabled(Features::BundleIAP);
+        if (bundles && careers->GetAllActiveDigitalCareers().size() >= 2)
+            return StartSequence(NimbraSequentialsHelper::CreateCMSSequence(DIGITAL_CAMPAIGN_SELECTION));
+        if (ftue.IsPrologueRacePending_Home())
+            return Context()->SwitchToPrologueGameplay();
+
+        const std::optional<CareerData> classic = careers->GetClassicDigitalCareer();
+        Context()->ChosenDigitalCareer = classic ? std::make_shared<CareerData>(*classic) : nullptr;
+        StartSequence(NimbraSequentialsHelper::CreateCMSSequence(EVENT_SELECT));
+    }
+
+    void OnPortalUpdateRequired(const QXKitEvent& /*event*/) {
+        QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
+                                   &HomeScreenController::OnPortalUpdateRequired);
+        _portalNeedsUpdate = true;
+        _checkToShowOTA = true;
+    }
+
+    void OnOfflineDataReceived(const QXKitEvent& /*event*/) { ShowOfflinePlay(); }
+
+    void ShowOfflinePlay() {
+        const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
+        if (hub && hub->HasOfflineDataToShow() && ControllerHelper::IsScreenAvailable(OFFLINE_PLAY_SCREEN))
+            TransitionScreen(UIActions::SetScreen, OFFLINE_PLAY_SCREEN);
+    }
+
+    bool AnyTooltipOpen() const { return View->_tooltipsActive && View->_tooltipsActive->AnyActive(); }
+
+    static bool CanShow(const Ref<tooltip>& tip) { return tip && tip->CanShow(); }
+
+    bool IsQueued(const Ref<tooltip>& tip) const {
+        return std::ranges::find(_pendingTooltips, tip) != _pendingTooltips.end();
+    }
+
+    /// Opens the tooltip at once when none is open, else queues it behind the open one.
+    void OfferTooltip(const Ref<tooltip>& tip) {
+        if (!tip)
+            return;
+        if (!AnyTooltipOpen())
+            tip->Activate();
+        else if (!IsQueued(tip))
+            _pendingTooltips.push_back(tip);
+    }
+
+    void HandleTooltips() {
+        DataManager& blackboard = DataManager::global();
+        const bool toStore = blackboard.TryGet(Keys::FTUE_HIGHLIGHT_HOME_STORE).value_or(false);
+        blackboard.UnSet(Keys::FTUE_HIGHLIGHT_HOME_STORE);
+
+        const ShowdownState showdown = CurrentShowdownState();
+        if (showdown == ShowdownState::ActiveTeamNotSelected && !IsFirstEventFinished() && View->_showdownsTooltip)
+            View->_showdownsTooltip->ActivateForced();
+
+        if (ApplicationBehaviour::FTUEManager()->ShouldRestrictForCityFTUE()) {
+            if (!AnyTooltipOpen() && CanShow(View->CityButtonToolTip))
+                View->CityButtonToolTip->Activate();
+            else if (!AnyTooltipOpen() && CanShow(View->_cityFTUEPickupTooltip))
+                View->_cityFTUEPickupTooltip->Activate();
+        } else if (!AnyTooltipOpen() && CanShow(View->HomeScreenToolTip)) {
+            View->HomeScreenToolTip->Activate();
+        } else if (AnyTooltipOpen() && !IsQueued(View->HomeScreenToolTip) && CanShow(View->HomeScreenToolTip)) {
+            _pendingTooltips.push_back(View->HomeScreenToolTip);
+        } else if (showdown == ShowdownState::ActiveTeamNotSelected && CanShow(View->_showdownsTooltip)) {
+            _pendingTooltips.push_back(View->_showdownsTooltip);
+        }
+
+        const auto& missions = PlayerInventory::MissionManager();
+        if (missions && !missions->GetActiveMissions().empty())
+            OfferTooltip(View->_missionsTooltip);
+        if (toStore)
+            OfferTooltip(View->ToStoreToolTip);
+        if (!AnyTooltipOpen() && PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) >= 1 &&
+            View->_driverProfileTooltip)
+            View->_driverProfileTooltip->Activate();
+    }
+
+    void OnShowdownsUpdated() {
+        const ShowdownState state = CurrentShowdownState();
+        const Ref<tooltip>& showdownTip = View->_showdownsTooltip;
+        bool closed = false;
+        if (showdownTip && showdownTip->GetObject().ActiveSelf() &&
+            (state == ShowdownState::Inactive || state == ShowdownState::FinishedUnclaimable)) {
+            showdownTip->Deactivate();
+            closed = true;
+        }
+        if (state == ShowdownState::FinishedClaimable)
+            Context()->CheckForNewAnnouncements();
+        if (closed)
+            HandleTooltips();
+    }
+
+    void ForceRewardCheck() {
+        _forceToCheckReward = true;
+        AllowInputOnScreenAndTopBar(false);
+    }
+
+    Routine CheckForUnclaimedRewards() {
+        while (true) {
+            if (!_forceToCheckReward)
+                co_await Seconds{RewardCheckSeconds};
+            if (PlayerInventory::PendingNotifications().RewardNotificationsToShow() &&
+                UIMessageBox::CanShowMessageBox() && !tooltip::AnyTooltipsActive())
+                StartRewardsSequence();
+            if (std::exchange(_forceToCheckReward, false))
+                AllowInputOnScreenAndTopBar(true);
+        }
+    }
+
+    void StartRewardsSequence() {
+        if (!_context)
+            return;
+        const ScreenSequence rewards =
+            NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::None, SharedVars().CarFactory);
+        if (rewards->IsEmpty())
+            return;
+        rewards->sequenceEndScreen = HOME;
+        StartSequence(rewards, true);
+    }
+
+    bool _shownReclaimScreen = false;
+    bool _checkToShowOffline = false;
+    bool _checkToShowOTA = false;
+    bool _portalNeedsUpdate = false;
+    RoutineHandle _checkForUnclaimedRewards;
+    bool _needsMixVersionUpdate = false;
+    std::deque<Ref<tooltip>> _pendingTooltips;
+    bool _forceToCheckReward = false;
+};
+
+REGISTER_SCREEN(HomeScreenViewBehaviour, HomeScreenController);
+
+} // namespace Nimbra
