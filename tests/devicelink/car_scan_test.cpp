@@ -1,0 +1,237 @@
+#include "app/core/keys.h"
+#include "app/ui/message_box/ui_message_box.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "devicelink/scan/car_scan_service.h"
+#include "devicelink/scan/nfc_manager.h"
+#include "frontend/context/frontend_meta_state_context.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "platform/encoding.h"
+#include "sandbox/analytics_sink.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/phone/phone.h"
+#include "sandbox/toys/toys.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+using Sandbox::CarTag;
+using Sandbox::SimulatedNfcReader;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+class CarScan : public JourneyTest {
+protected:
+    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+    static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
+    static FrontendMetaStateContext& Frontend() { return *FrontendMetaStateContext::Current(); }
+    static CarScanService& ScanService() { return *Frontend().CarScanService(); }
+
+    /// A returning player in the front end, on a screen that takes scans and that a scan's screens lead back to.
+    void StartScanning() {
+        StartAsReturningPlayer();
+        OpenScreen(ScreenEnums::SETTINGS);
+        EnableScanning();
+    }
+
+    void EnableScanning() {
+        WaitUntilSettled();
+        Frontend().EnableScanning(Screens().GetCurrentTopScreen());
+    }
+
+    void ConnectPortal() {
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        StepUntil("the portal's session",
+                  [] { return QXKitBehaviour::Instance()->GetPortalConnectionManager()->IsConnected(); });
+    }
+
+    /// Every scan that the service announces, without opening a screen for it.
+    void RecordScans() {
+        ScanService().ScanningEnabled = true;
+        ScanService().ScanEvent.Add(
+            &_recorder, [this](const ScannedCarData& car, const std::string& type) { scans.emplace_back(type, car); });
+    }
+
+    /// Lets a scan reach the service, and what it does with it.
+    void Settle() { Step(4); }
+
+    static int64_t KnownApn() { return Catalogue().Cars.begin()->first; }
+    static size_t PhysicalCars() { return PlayerInventory::PhysicalCarInstanceData().size(); }
+    static size_t ScanCalls() { return Server().Calls(BackendEvents::CarScan).size(); }
+
+    std::vector<std::pair<std::string, ScannedCarData>> scans;
+
+private:
+    Object _recorder;
+};
+
+TEST_F(CarScan, ACarPutOnThePortalIsRegisteredWithTheServerAndKeepsItsIdWhenScannedAgain) {
+    StartScanning();
+    ConnectPortal();
+    const CarTag tag = CarTag::Of(KnownApn());
+    Toys().portal.PutCarOn(tag);
+    WaitForScreen(ScreenEnums::CAR_SCANNED);
+    Shot("car_scanned");
+
+    // No car of the catalogue has its showroom model in the sandbox's content yet.
+    EXPECT_THAT(AnswerMessageBox(), HasSubstr("Not available yet"));
+    ASSERT_EQ(PhysicalCars(), 1u);
+    const CarInstanceData car = PlayerInventory::PhysicalCarInstanceData().front();
+    EXPECT_EQ(car.APN, tag.apn);
+    WaitForScreen(ScreenEnums::SETTINGS);
+
+    Toys().portal.TakeCarOff();
+    EnableScanning();
+    Toys().portal.PutCarOn(tag);
+    WaitForScreen(ScreenEnums::CAR_SCANNED);
+    AnswerMessageBox();
+    ASSERT_EQ(PhysicalCars(), 1u);
+    EXPECT_EQ(PlayerInventory::PhysicalCarInstanceData().front().Id, car.Id);
+    EXPECT_EQ(Server().Player().scannedCars.size(), 1u);
+}
+
+TEST_F(CarScan, ACarHeldToThePhoneIsReadAsTheSameTagAsOnThePortal) {
+    StartScanning();
+    const CarTag tag = CarTag::Of(KnownApn(), 3);
+    Toys().nfc.Tap(tag);
+    WaitForScreen(ScreenEnums::CAR_SCANNED);
+    AnswerMessageBox();
+
+    ASSERT_EQ(ScanCalls(), 1u);
+    const Platform::Json body = Server().Calls(BackendEvents::CarScan).front();
+    EXPECT_EQ(Platform::FromBase64(body.at("uri").get<std::string>()), tag.uriRecord);
+    EXPECT_EQ(Platform::FromBase64(body.at("sig").get<std::string>()), tag.signature);
+    ASSERT_EQ(PhysicalCars(), 1u);
+    EXPECT_EQ(Platform::FromHex(PlayerInventory::PhysicalCarInstanceData().front().Uid), tag.uid);
+    EXPECT_THAT(Service<Sandbox::AnalyticsSink>().Records("carscanned"),
+                ElementsAre(testing::Contains(Pair("scantype", "NFC"))));
+}
+
+TEST_F(CarScan, AForgedTagIsRefusedAndThePlayerIsToldSo) {
+    StartScanning();
+    CarTag forged = CarTag::Of(KnownApn());
+    forged.signature = CarTag::Of(KnownApn(), 1).signature;
+    Toys().nfc.Tap(forged);
+    WaitForScreen(ScreenEnums::CAR_SCANNED);
+    EXPECT_THAT(AnswerMessageBox(), HasSubstr("could not complete"));
+    WaitForScreen(ScreenEnums::SETTINGS);
+    EXPECT_EQ(PhysicalCars(), 0u);
+}
+
+TEST_F(CarScan, ScansAreDroppedWhileOffBlockedOrBusy) {
+    StartAsReturningPlayer();
+    WaitUntilSettled();
+    const CarTag tag = CarTag::Of(KnownApn());
+
+    // Off: nothing subscribes until a screen enables scanning.
+    Toys().nfc.Tap(tag);
+    Settle();
+    EXPECT_FALSE(DataManager::global().ContainsKey(Keys::SCANNED_CAR_DATA));
+
+    RecordScans();
+    UIMessageBox::Show(MessageBoxType::Ok, "Title", "Text");
+    Toys().nfc.Tap(tag);
+    Settle();
+    AnswerMessageBox();
+    Settle();
+
+    ScanService().IsProcessingScan = true;
+    Toys().nfc.Tap(tag);
+    Settle();
+    EXPECT_THAT(scans, IsEmpty());
+    EXPECT_FALSE(DataManager::global().ContainsKey(Keys::SCANNED_CAR_DATA));
+
+    ScanService().IsProcessingScan = false;
+    Toys().nfc.Tap(tag);
+    Settle();
+    EXPECT_EQ(scans.size(), 1u);
+}
+
+TEST_F(CarScan, APhoneScanAndAPortalScanOfOneFrameAreBothAnnouncedThePhoneFirst) {
+    StartAsReturningPlayer();
+    WaitUntilSettled();
+    RecordScans();
+    DataManager::global().Set(Keys::QXKIT_SCANNED_CAR_ID,
+                              ScannedCarData::DebugCreateScannedCarData(7, "04A1B2C3D4E5F6", ""));
+    DataManager::global().Set(Keys::SCANNED_CAR_DATA,
+                              ScannedCarData::DebugCreateScannedCarData(8, "04A1B2C3D4E5F7", ""));
+    Step();
+    ASSERT_EQ(scans.size(), 2u);
+    EXPECT_EQ(scans[0].first, "NFC");
+    EXPECT_EQ(scans[0].second.Apn, 8);
+    EXPECT_EQ(scans[1].first, "Long");
+}
+
+TEST_F(CarScan, TagsOfNoCarAreDroppedOnTheReadersThreadAndMissingRecordsStillArrive) {
+    StartAsReturningPlayer();
+    WaitUntilSettled();
+    RecordScans();
+    const SimulatedNfcReader::Tag car = SimulatedNfcReader::TagOf(CarTag::Of(KnownApn()));
+    struct Case {
+        const char* what;
+        SimulatedNfcReader::Tag tag;
+        bool arrives;
+    } cases[] = {
+        {"a short address", {Bytes(20, 'a'), car.signature}, false},
+        {"a long address", {Bytes(300, 'a'), car.signature}, false},
+        {"a short signature record", {car.url, Bytes(5)}, false},
+        {"no signature record", {car.url, std::nullopt}, true},
+        {"no records", {}, true},
+    };
+    for (const Case& each : cases) {
+        scans.clear();
+        Toys().nfc.Tap(each.tag);
+        Settle();
+        EXPECT_EQ(scans.size(), each.arrives ? 1u : 0u) << each.what;
+    }
+    EXPECT_EQ(scans.at(0).second.Apn, -1);
+    EXPECT_THAT(scans.at(0).second.Signature, IsEmpty());
+}
+
+TEST_F(CarScan, TheEndOfABoxOpenedBeforeTheFrontEndLeavesLaterBoxesBlocking) {
+    CarScanService service;
+    service.BlockScan(false);
+    service.BlockScan(true);
+    EXPECT_TRUE(service.BlockScan());
+    service.BlockScan(false);
+    EXPECT_FALSE(service.BlockScan());
+}
+
+TEST_F(CarScan, EnablingScanningTwiceStillOpensOneScreenForAScan) {
+    StartScanning();
+    EnableScanning();
+    int transitions = 0;
+    Frontend().TransitionScreenEventData.Add(&Frontend(), [&](UIActions, const std::string& screen, const auto&) {
+        transitions += screen == "CAR_SCANNED";
+    });
+    Toys().nfc.Tap(CarTag::Of(KnownApn()));
+    WaitForScreen(ScreenEnums::CAR_SCANNED);
+    AnswerMessageBox();
+    EXPECT_EQ(transitions, 1);
+    Frontend().TransitionScreenEventData.RemoveAll(&Frontend());
+}
+
+TEST_F(CarScan, AReaderThatIsOffLeadsToThePhonesSettingsAndBackIntoReaderMode) {
+    Toys().nfc.SetSwitchedOn(false);
+    auto& phone = Service<Sandbox::Phone>();
+    phone.PageVisited.Add(&phone, [](Sandbox::Phone::Page page) {
+        if (page == Sandbox::Phone::Page::NFCSettings)
+            Toys().nfc.SetSwitchedOn(true);
+    });
+    StartAsReturningPlayer();
+    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::Ok), HasSubstr("NFC is off"));
+    StepUntil("the reader mode", [] { return NfcManager::NFCEnabled() == 0; });
+    EXPECT_THAT(phone.pagesOpened, ElementsAre(Sandbox::Phone::Page::NFCSettings));
+    EXPECT_TRUE(CarScanService::IsNFCAvailable());
+
+    // Switched off while the game runs, the reader asks again.
+    phone.PageVisited.RemoveAll(&phone);
+    Toys().nfc.SetSwitchedOn(false);
+    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::Cancel), HasSubstr("NFC is off"));
+    EXPECT_FALSE(CarScanService::IsNFCEnabled());
+}
+
+} // namespace
+} // namespace Testing
