@@ -49,6 +49,7 @@ protected:
 
     /// Every scan that the service announces, without opening a screen for it.
     void RecordScans() {
+        Frontend().DisableScanning();
         ScanService().ScanningEnabled = true;
         ScanService().ScanEvent.Add(
             &_recorder, [this](const ScannedCarData& car, const std::string& type) { scans.emplace_back(type, car); });
@@ -184,8 +185,9 @@ TEST_F(CarScan, TagsOfNoCarAreDroppedOnTheReadersThreadAndMissingRecordsStillArr
         scans.clear();
         Toys().nfc.Tap(each.tag);
         Settle();
-        EXPECT_EQ(scans.size(), each.arrives ? 1u : 0u) << each.what;
+        ASSERT_EQ(scans.size(), each.arrives ? 1u : 0u) << each.what;
     }
+    // The last, empty tag.
     EXPECT_EQ(scans.at(0).second.Apn, -1);
     EXPECT_THAT(scans.at(0).second.Signature, IsEmpty());
 }
