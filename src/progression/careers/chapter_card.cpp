@@ -52,8 +52,7 @@ void ChapterLayoutBehaviour::RefreshGrid() {
     const Vec2 area = container.Size();
     const float width = area.x / static_cast<float>(_columns.size());
     for (size_t index = 0; index < _columns.size(); ++index) {
-        const Ref<SceneObject> column =
-            SceneObject::Create(Format("Column{0}", _container->ChildCount()), _container);
+        const Ref<SceneObject> column = SceneObject::Create(Format("Column{0}", _container->ChildCount()), _container);
         PlaceAtTopLeft(column->GetRect(), {width * static_cast<float>(index), 0}, {width, area.y});
         float top = 0;
         for (const ChapterItem& item : _columns[index].Items) {

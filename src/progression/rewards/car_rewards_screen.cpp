@@ -1,5 +1,6 @@
 #include "app/ui/grid/scrollable_car_list_view_behaviour.h"
 #include "app/ui/tooltips/tooltip.h"
+#include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
@@ -147,6 +148,14 @@ class CarReclaimedNoticeScreenController : public FrontendScreenController<CarRe
             View->_carCollectionGridViewBehaviour->Init(cars);
         View->_dismissButton->OnClick.Add(this, &CarReclaimedNoticeScreenController::BackOutScreen);
         PlayerInventory::ClearReclaimVehicleList();
+    }
+
+    void OnActivationStart() override { ScanFunctions(&FrontendScanFunctions::BlockScanning); }
+    void OnDeactivationEnd() override { ScanFunctions(&FrontendScanFunctions::UnBlockScanning); }
+
+    void ScanFunctions(void (FrontendScanFunctions::*operation)()) const {
+        if (const Ref<FrontendMetaStateContext> context = Context(); context && context->FrontendScanFunctions())
+            (*context->FrontendScanFunctions().*operation)();
     }
 };
 
