@@ -1,0 +1,171 @@
+#include "app/core/keys.h"
+#include "backend/save/general_save.h"
+#include "carview/factory/car_factory.h"
+#include "engine/ui/controls.h"
+#include "frontend/cards/car_card.h"
+#include "frontend_fixture.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "sandbox/game_server/game_server.h"
+
+namespace Testing {
+namespace {
+using enum ScreenEnums;
+using State = CarData::CarState;
+
+class CollectionTest : public FrontendTest {
+protected:
+    /// The player owns a digital car of every series and has scanned one toy car.
+    void SetUp() override {
+        FrontendTest::SetUp();
+        StartAsReturningPlayer();
+        std::map<CarSeries, int64_t> bySeries;
+        for (const auto& [apn, car] : Catalogue().Cars)
+            bySeries.try_emplace(car.Series, apn);
+        for (const auto& [series, apn] : bySeries)
+            if (PlayerInventory::GetAllCarData({.IsInstance = true, .Apn = apn}).empty())
+                Service<Sandbox::GameServer>().GiveCar(apn);
+        toy = bySeries.begin()->second;
+        Service<Sandbox::GameServer>().GiveCar(toy, "04A1B2C3D4E5F6");
+        for (const auto& [apn, car] : Catalogue().Cars)
+            if (std::ranges::find(bySeries | std::views::values, apn) ==
+                std::ranges::end(bySeries | std::views::values))
+                unowned = apn;
+        Service<Sandbox::GameServer>().EditPlayer(
+            [this](Sandbox::PlayerState& player) { player.currencies[unowned] = 2; });
+        Restart();
+        StartAsReturningPlayer();
+        StandInFor(UNOWNED_METADATA);
+        StandInFor(GARAGE_HUB);
+    }
+
+    std::vector<CarData> ShownCars() const {
+        std::vector<CarData> cars;
+        for (const Ref<SceneObject>& card : FindAllVisible("carCard"))
+            cars.push_back(card->GetComponent<CarRepresentationViewBehaviour>()->Data());
+        return cars;
+    }
+
+    static std::multiset<int64_t> Models(const std::vector<CarData>& cars) {
+        std::multiset<int64_t> models;
+        for (const CarData& car : cars)
+            models.insert(car.APN());
+        return models;
+    }
+    std::multiset<int64_t> ShownModels() const { return Models(ShownCars()); }
+
+    /// Also the cars out of view.
+    int ListedCount() const { return FindComponent<GridLayoutViewBehaviour>()->ActiveItemCount(); }
+
+    static std::vector<CarData> Owned() {
+        return PlayerInventory::GetAllCarData({.States = {State::Owned, State::Scanned}});
+    }
+
+    void PressFilter(std::string_view filter, int times) {
+        for (int press = 0; press < times; ++press)
+            Press(std::string(filter) + "/button");
+    }
+
+    int64_t toy = 0;
+    /// A car of which the player has blueprints only.
+    int64_t unowned = 0;
+};
+
+TEST_F(CollectionTest, ListsTheCollectionAndNarrowsItOnlyWhenTheFiltersAreApplied) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    Shot("collection");
+    const size_t owned = Owned().size();
+    ASSERT_GE(owned, 3u);
+    EXPECT_EQ(TextOf("toyCount").substr(0, TextOf("toyCount").find('/')), "Toy cars 1");
+    EXPECT_GT(ListedCount(), owned) << "the cars still to collect show too";
+
+    Press("showUnowned");
+    Step(2);
+    EXPECT_EQ(ListedCount(), owned);
+    EXPECT_EQ(ShownCars().size(), owned);
+    for (const CarData& car : ShownCars())
+        EXPECT_TRUE(car.State() == State::Owned || car.State() == State::Scanned);
+
+    Press("openFilters");
+    PressFilter("series", 2);
+    EXPECT_EQ(TextOf("series/button"), "Series C");
+    Shot("collection_filters");
+    Press("closeFilters");
+    EXPECT_EQ(ShownCars().size(), owned) << "nothing changes before the filters are applied";
+
+    Press("openFilters");
+    Press("applyFilters");
+    Press("closeFilters");
+    const std::vector<CarData> shown = ShownCars();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().Series(), CarSeries::C);
+
+    Press("openFilters");
+    PressFilter("series", 4);
+    EXPECT_EQ(TextOf("series/button"), "All") << "the states go round";
+    PressFilter("source", 2);
+    Press("applyFilters");
+    Press("closeFilters");
+    ASSERT_EQ(ShownCars().size(), 1u);
+    EXPECT_EQ(ShownCars().front().APN(), toy);
+}
+
+TEST_F(CollectionTest, TheChosenSortIsKeptForTheNextVisit) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const Ref<Dropdown> sort = WaitFor("sortDropdown")->GetComponent<Dropdown>();
+    EXPECT_EQ(sort->GetValue(), ApplicationBehaviour::GeneralSave()->GarageCarSortOrder());
+    sort->SetValue(4);
+    Step();
+    EXPECT_EQ(ApplicationBehaviour::GeneralSave()->GarageCarSortOrder(), 4);
+
+    OpenScreen(CREDITS);
+    OpenScreen(GARAGE_CAR_SELECT);
+    EXPECT_EQ(WaitFor("sortDropdown")->GetComponent<Dropdown>()->GetValue(), 4);
+}
+
+TEST_F(CollectionTest, AnUnownedCarOpensItsDetailsAndTheGridIsAsItWasOnTheWayBack) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(0);
+    Step(2);
+    const std::vector<CarData> before = ShownCars();
+    const std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
+    const auto unowned = std::ranges::find_if(cards, [](const Ref<SceneObject>& card) {
+        const State state = card->GetComponent<CarRepresentationViewBehaviour>()->Data().State();
+        return state != State::Owned && state != State::Scanned;
+    });
+    ASSERT_NE(unowned, cards.end());
+    const int64_t apn = (*unowned)->GetComponent<CarRepresentationViewBehaviour>()->Data().APN();
+    EXPECT_EQ(apn, this->unowned) << "the most blueprints come first";
+    Press(*unowned);
+    WaitForScreen(UNOWNED_METADATA);
+    EXPECT_EQ(DataManager::global().TryGet(Keys::METADATA_UNOWNED_CARDATA)->APN(), apn);
+
+    PressBack();
+    WaitForScreen(GARAGE_CAR_SELECT);
+    EXPECT_EQ(ShownModels(), Models(before));
+}
+
+TEST_F(CollectionTest, ACarWhoseModelIsMissingStaysInTheCollection) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    Press("showUnowned");
+    Step(2);
+    const Ref<SceneObject> card = FindAllVisible("carCard").front();
+    ASSERT_FALSE(ApplicationBehaviour::CarFactory()->AreAllCarAssetsAvailable(
+        card->GetComponent<CarRepresentationViewBehaviour>()->Data().APN()));
+    Press(card);
+    AnswerMessageBox();
+    WaitForScreen(GARAGE_CAR_SELECT);
+}
+
+TEST_F(CollectionTest, TheHubOfALoadedCarLeadsBackPastTheLoadingScreen) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, Owned().front().InstanceID());
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen,
+                                                     GARAGE_CAR_LOADING);
+    WaitForScreen(GARAGE_HUB);
+    PressBack();
+    WaitForScreen(GARAGE_CAR_SELECT);
+}
+
+} // namespace
+} // namespace Testing
