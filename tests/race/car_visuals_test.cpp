@@ -1,5 +1,7 @@
+#include "engine/cameras/virtual_camera.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/particles.h"
+#include "race/camera/gameplay_camera_system.h"
 #include "race/visuals/car_particle_controller.h"
 #include "race/visuals/car_visual_effects_system.h"
 #include "race/visuals/car_visuals_controller.h"
@@ -187,6 +189,56 @@ TEST_F(CarVisualsTest, TheOpponentShowsItsSkinWheneverTheTuningSaysItBoosts) {
     Drive(0.2f);
     EXPECT_TRUE(skin->skinEffect.skinVisuals->ActiveSelf());
     EXPECT_EQ(skin->animatedTextureEffectOuterSheath.materials[0]->GetColor().r, Color::Parse("#ff4080")->r);
+}
+
+TEST_F(CarVisualsTest, TheRaceLooksFastAndItsEffectsShow) {
+    const Ref<SceneObject> stage = Show("race/RaceLook");
+    Car& car = rig->AddCar(CarPhysicsModel::PLAYER_LANE);
+    const Ref<SceneObject> model = stage->FindChild("LookCar");
+    car.AddCarVisualsController();
+    car.GetCarVisualsController()->SetVisuals({.rootObject = model,
+                                               .carBodyVisualsObject = model->FindChild("Body"),
+                                               .wheelsObject = model->FindChild("Wheels")});
+    particles = model->GetComponentInChildren<CarParticleControllerBehaviour>();
+    particles->SpawnAllParticles(false);
+    skin = model->GetComponentInChildren<CarVisualEffectsSystem>();
+    skin->SpawnEffects(model->FindChild("Body"), true);
+    car.AddCarVisualEffectsSystem(skin);
+
+    CarPhysicsModel& physics = *car.GetCarPhysicsModel();
+    const auto positioning = std::make_shared<CameraPositioning>();
+    GameplayCameraSystem cameras(physics, *rig->track, positioning,
+                                 stage->FindChild("VirtualCarFollowerCamera")->GetComponent<VirtualCamera>(), {},
+                                 nullptr);
+    rig->conditions.raceStarted = true;
+    physics.SpeedModule.Start(85);
+    const auto drive = [&](float seconds) {
+        for (int step = 0; step < static_cast<int>(seconds * 60); ++step) {
+            rig->Step();
+            cameras.LateUpdate(1.0f / 60);
+            Step();
+        }
+    };
+    drive(2);
+    Shot("race-cruise");
+    EXPECT_FALSE(particles->BoostPS[0]->IsPlaying());
+
+    car.AddCarBoostTriggerController({{.triggerDistance = physics.Distance + 1}},
+                                     physics.BoostModule.boosterDefinition);
+    drive(0.35f);
+    Shot("race-boost");
+    EXPECT_TRUE(particles->BoostPS[0]->IsPlaying());
+    EXPECT_TRUE(particles->SpeedLinesPS[0]->Count() > 0) << "speed lines rush past while boosting";
+    EXPECT_TRUE(skin->skinEffect.skinVisuals->ActiveSelf());
+
+    drive(2);
+    EXPECT_FALSE(skin->animatedTextureEffectSides.materials[0]->GetColor().a > 0) << "the boost's glow has gone";
+    physics.HorizontalPhysics().horizontalOffset = -2;
+    physics.HorizontalPhysics().currentScrapeForce = -0.3f;
+    car.GetCarVisualsController()->Effects()->UpdateEffects(1.0f / 60);
+    Step(6);
+    Shot("race-scrape");
+    EXPECT_GT(particles->ScrapeLeftPS[0]->Count(), 0u);
 }
 
 } // namespace
