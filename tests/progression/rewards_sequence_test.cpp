@@ -172,5 +172,82 @@ TEST_F(RewardsSequenceTest, CarRewardsWithoutCarsShowNothingButTheWayOn) {
     WaitForScreen(HOME);
 }
 
+TEST_F(RewardsSequenceTest, AnUnlockedCarIsCongratulatedThenRevealedAndBecomesTheGarageCar) {
+    const std::vector<int64_t> apns{1101783078, 1101783082};
+    Start(apns);
+    const CarData first = Owned(apns[0]), second = Owned(apns[1]);
+    PlayerInventory::PendingNotifications().UnlockedCars = {first, second};
+
+    const ScreenSequence sequence = NewSequence();
+    const auto ceremony = std::make_shared<CarCeremonyTransitionData>(first);
+    ceremony->loadCar = true;
+    const auto congratulations = std::make_shared<CarRewardsTransitionData>();
+    congratulations->UnlockedCar = first;
+    sequence->sequenceEndScreen = HOME;
+    sequence->Push(CAR_CEREMONY_SCREEN);
+    sequence->Push(CAR_REWARD_SCREEN);
+    sequence->SetData(CAR_CEREMONY_SCREEN, ceremony);
+    sequence->SetData(CAR_REWARD_SCREEN, congratulations);
+    Show(sequence);
+    StepSeconds(0.5);
+
+    for (const CarData& car : {first, second}) {
+        Press("CarRewardsScreen/next");
+        WaitForScreen(CAR_CEREMONY_SCREEN);
+        StepSeconds(0.2);
+        Click(Vec2(200, 200));
+        WaitFor("CarCeremonyScreen/next");
+        EXPECT_EQ(TextOf("CarCeremonyScreen/card/name"), car.ModelShortName());
+        Shot("car_ceremony");
+        Press("CarCeremonyScreen/next");
+        if (car.InstanceID() == first.InstanceID())
+            WaitForScreen(CAR_REWARD_SCREEN);
+    }
+    WaitForScreen(HOME);
+    EXPECT_TRUE(PlayerInventory::PendingNotifications().UnlockedCars.empty());
+    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), second.InstanceID());
+}
+
+TEST_F(RewardsSequenceTest, ACarThatThePreparedEventRefusesLeavesThePreviousGarageCar) {
+    const std::vector<int64_t> apns{1101783078, 1101783082};
+    Start(apns);
+    const CarData refused = Owned(apns[1]);
+    std::string event;
+    for (const auto& [id, definition] : Catalogue().CareerEvents)
+        if (event.empty() && !EventData(id).CarRestrictions().DoesCarMeetCriteria(refused))
+            event = id;
+    ASSERT_FALSE(event.empty());
+    DataManager::global().Set(Keys::SELECTED_EVENT, event);
+    FrontendMetaStateContext::Current()->InOrBeyondPreRaceGarage = true;
+
+    const ScreenSequence sequence = NewSequence();
+    const auto ceremony = std::make_shared<CarCeremonyTransitionData>(refused);
+    ceremony->validateReplaceUserCar = true;
+    ceremony->loadCar = true;
+    sequence->sequenceEndScreen = HOME;
+    sequence->Push(CAR_CEREMONY_SCREEN);
+    sequence->SetData(CAR_CEREMONY_SCREEN, ceremony);
+    Show(sequence);
+    WaitFor("CarCeremonyScreen/next", 60);
+    Press("CarCeremonyScreen/next");
+    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("can't enter the event"));
+    WaitForScreen(HOME);
+    EXPECT_NE(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), refused.InstanceID());
+}
+
+TEST_F(RewardsSequenceTest, LeavingTheCeremonyWhileTheCarLoadsIsSafe) {
+    Start({1101783078});
+    const ScreenSequence sequence = NewSequence();
+    const auto ceremony = std::make_shared<CarCeremonyTransitionData>(Owned(1101783078));
+    ceremony->loadCar = true;
+    sequence->Push(CAR_CEREMONY_SCREEN);
+    sequence->SetData(CAR_CEREMONY_SCREEN, ceremony);
+    Show(sequence);
+    Screens().TransitionScreen(UIActions::SetScreen, HOME);
+    WaitForScreen(HOME);
+    StepSeconds(5);
+    EXPECT_TRUE(IsOnScreen(HOME));
+}
+
 } // namespace
 } // namespace Testing
