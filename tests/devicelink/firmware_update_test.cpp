@@ -1,3 +1,4 @@
+#include "app/core/keys.h"
 #include "devicelink/firmware/ota_update_manager.h"
 #include "devicelink/hub/loopway_sdk_callbacks.h"
 #include "devicelink/release/ota.h"
@@ -90,6 +91,82 @@ TEST_F(FirmwareUpdates, ARefusedSignatureEndsThePortalUpdateAtOnce) {
     Step(2);
     EXPECT_EQ(log->Of(Hw::PortalOTAFailed).size(), 1u);
     EXPECT_EQ(Manager().State(Device::Portal), State::OTAFailed);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+class FirmwareUpdateScreens : public FirmwareUpdates {
+protected:
+    /// Pages through the instructions to the way on.
+    void ReadInstructions() {
+        EXPECT_FALSE(FindVisible("start"));
+        TurnWheel("scroller", -40);
+        StepSeconds(1);
+    }
+};
+
+TEST_F(FirmwareUpdateScreens, TheBoosterAndThenTheTrackAreUpdatedInOneFlow) {
+    ConnectToys(3, 6);
+    WaitFor(Hw::TrackUpdateRequired);
+    WaitFor(Hw::BoosterUpdateRequired);
+    OpenScreen(ScreenEnums::OTA_START_SCREEN);
+    Shot("firmware_start");
+    ReadInstructions();
+    Shot("firmware_start_read");
+    Press("start");
+
+    WaitForScreen(ScreenEnums::OTA_PROGRESS_SCREEN);
+    StepUntil("the booster's half", [] { return Toys().trackSet.boosterFirmware.version == 4; }, 60);
+    Shot("firmware_progress");
+    WaitForScreen(ScreenEnums::OTA_COMPLETE_SCREEN, 120);
+    EXPECT_EQ(Toys().trackSet.trackFirmware.version, 7);
+    EXPECT_EQ(DataManager::global().Get(Keys::LAST_OTA_ATTEMPTED), "TRACK_BOOSTER_OTA");
+    EXPECT_TRUE(Manager().OTAFlowInProgress);
+    Shot("firmware_complete");
+    Press("close");
+    StepUntil("the flow's end", [] { return !Manager().OTAFlowInProgress; });
+}
+
+TEST_F(FirmwareUpdateScreens, AFailedPortalUpdateIsTriedAgainAndThenSucceeds) {
+    Toys().portal.firmwareVersion = "1.0.0";
+    Toys().bluetooth.transfersToFail = 1;
+    ConnectToys(4, 7);
+    WaitFor(Hw::PortalUpdateRequired);
+    OpenScreen(ScreenEnums::OTA_START_SCREEN);
+    ReadInstructions();
+    Press("start");
+    WaitForScreen(ScreenEnums::OTA_FAILED_SCREEN, 120);
+    Shot("firmware_failed");
+    EXPECT_EQ(Manager().State(Device::Portal), State::OTAFailed);
+
+    Press("retry");
+    WaitForScreen(ScreenEnums::OTA_START_SCREEN);
+    ReadInstructions();
+    Press("start");
+    WaitForScreen(ScreenEnums::OTA_COMPLETE_SCREEN, 120);
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.1.0");
+    Press("close");
+    WaitForScreen(ScreenEnums::HOME);
+}
+
+TEST_F(FirmwareUpdateScreens, APortalThatGoesAwayOnTheFailedScreenEndsTheFlowAndItsRecords) {
+    Toys().portal.firmwareVersion = "1.0.0";
+    Toys().bluetooth.transfersToFail = 1;
+    ConnectToys(4, 7);
+    WaitFor(Hw::PortalUpdateRequired);
+    OpenScreen(ScreenEnums::OTA_START_SCREEN);
+    ReadInstructions();
+    Press("start");
+    WaitForScreen(ScreenEnums::OTA_FAILED_SCREEN, 120);
+
+    Toys().portal.SetPowered(false);
+    WaitForScreen(ScreenEnums::HOME);
+    EXPECT_FALSE(Manager().OTAFlowInProgress);
+    EXPECT_EQ(Manager().State(Device::Portal), State::PotentialUpdateRequired);
 }
 
 } // namespace

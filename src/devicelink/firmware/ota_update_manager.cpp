@@ -69,6 +69,16 @@ OTAUpdateManager::OTAState OTAUpdateManager::State(Device device) const {
     return found == _deviceOTAInfo.end() ? OTAState::PotentialUpdateRequired : found->second.oTAState;
 }
 
+void OTAUpdateManager::SetPercentageUpdated(Device device, float percent) {
+    if (_deviceOTAInfo.contains(device))
+        _deviceOTAInfo.at(device).percentageUpdated = percent;
+}
+
+void OTAUpdateManager::SetRequired(Device device) {
+    if (_deviceOTAInfo.contains(device))
+        _deviceOTAInfo.at(device).oTAState = OTAState::OTARequired;
+}
+
 bool OTAUpdateManager::OTAStatesAreIdle() const {
     return std::ranges::all_of(_deviceOTAInfo, [](const auto& entry) {
         const OTAState state = entry.second.oTAState;

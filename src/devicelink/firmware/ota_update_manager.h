@@ -42,6 +42,11 @@ public:
 
     const OTAInfo& Info(Device device) const { return _deviceOTAInfo.at(device); }
     OTAState State(Device device) const;
+    /// For the update screens: the progress of a transfer, and a failed device to be tried again.
+    void SetPercentageUpdated(Device device, float percent);
+    void SetRequired(Device device);
+    /// Forgets all that is known of the device's firmware, so that its next report starts a check.
+    void ResetStatus(Device device);
 
     /// The update screens are in use, so no query starts by itself.
     bool OTAFlowInProgress = false;
@@ -67,7 +72,6 @@ private:
     /// Without a query of its own, the check ends as if the channel had nothing newer.
     void SettleCheck(Device device);
     void Fail(std::optional<Device> failing, bool disconnectPortal, bool sendCancelCommand, Kolo::Error error);
-    void ResetStatus(Device device);
     std::optional<Device> FirstIn(OTAState state) const;
     void Raise(QXKitEvent::Type type) const;
     void PostUpdateEvent(Device device, const std::string& error) const;

@@ -1,0 +1,179 @@
+import QtQuick
+import Engine
+import Kit
+import "../firmware"
+import "../onboarding"
+import "../widgets"
+
+// What to do before a toy's software is updated, page by page. The way on shows with the last page.
+Screen {
+    id: screen
+
+    component Pages: Item {
+        id: pages
+        default property alias content: row.data
+        property alias scroller: scroller
+        property string titleKey
+
+        anchors.fill: parent
+
+        ScreenTitle {
+            textKey: pages.titleKey
+        }
+        ScrollView {
+            id: scroller
+
+            x: Theme.margin
+            y: 300
+            width: 1776
+            height: 640
+            showsThumb: false
+
+            Row {
+                id: row
+            }
+        }
+        PageDots {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: scroller.y + scroller.height + Theme.gapSmall
+            scroller: scroller
+            count: row.children.length
+        }
+    }
+
+    UpdateForms {
+        id: forms
+
+        portal: Pages {
+            id: portalPages
+
+            titleKey: "OTAStartScreen_PortalTitle"
+
+            OnboardingPage {
+                number: 1
+                textKey: "OTAStartScreen_Step1of3"
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: "power"
+                    size: 260
+                    color: Theme.teal
+                }
+            }
+            OnboardingPage {
+                number: 2
+                textKey: "OTAStartScreen_Step2of3"
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 300
+                    height: 390
+                    sprite: "ui/art/brand/portal_back"
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: 40
+                    width: 300
+                    height: 390
+                    sprite: "ui/art/brand/portal_front"
+                }
+            }
+            OnboardingPage {
+                number: 3
+                textKey: "OTAStartScreen_Step3of3"
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: "system_update"
+                    size: 260
+                    color: Theme.gold
+                }
+            }
+        }
+        boosterTrack: Pages {
+            id: boosterTrackPages
+
+            titleKey: "OTAStartScreen_BoosterTrackTitle"
+
+            OnboardingPage {
+                number: 1
+                textKey: "OTAStartScreen_Step1of4"
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 300
+                    height: 390
+                    sprite: "ui/art/brand/portal_back"
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: 40
+                    width: 300
+                    height: 390
+                    sprite: "ui/art/brand/portal_front"
+                }
+            }
+            OnboardingPage {
+                number: 2
+                textKey: "OTAStartScreen_Step2of4"
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 360
+                    height: 360
+                    sprite: "ui/art/onboarding/booster"
+                }
+            }
+            OnboardingPage {
+                number: 3
+                textKey: "OTAStartScreen_Step3of4"
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 1100
+                    height: 120
+                    sprite: "ui/art/brand/track_straight"
+                    fillMode: Image.PreserveAspectCrop
+                }
+            }
+            OnboardingPage {
+                number: 4
+                textKey: "OTAStartScreen_Step4of4"
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: "system_update"
+                    size: 260
+                    color: Theme.gold
+                }
+            }
+        }
+    }
+    Item {
+        id: buttonContainer
+
+        anchors.fill: parent
+        Scene.active: false
+
+        Button {
+            id: start
+
+            x: parent.width - width - Theme.margin
+            y: parent.height - height - Theme.gap
+            width: 420
+            textKey: "OTAStartScreen_StartButton"
+        }
+    }
+    Behaviour {
+        type: "OTAUpdateStartScreenViewBehaviour"
+        fields: ({
+                "_backgroundTag": "Physical",
+                "_portalContainer": forms.portalContainer,
+                "_boosterTrackContainer": forms.boosterTrackContainer,
+                "StartButton": start,
+                "ButtonContainer": buttonContainer,
+                "PortalScroller": portalPages.scroller,
+                "BoosterTrackScroller": boosterTrackPages.scroller
+            })
+    }
+}
