@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/cameras/camera.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/particles.h"
@@ -207,9 +209,10 @@ TEST_F(CarVisualsTest, TheRaceLooksFastAndItsEffectsShow) {
 
     CarPhysicsModel& physics = *car.GetCarPhysicsModel();
     const auto positioning = std::make_shared<CameraPositioning>();
+    const Ref<Animator> screenEffects = Camera::Main()->GetComponent<Animator>();
     GameplayCameraSystem cameras(physics, *rig->track, positioning,
                                  stage->FindChild("VirtualCarFollowerCamera")->GetComponent<VirtualCamera>(), {},
-                                 nullptr);
+                                 screenEffects);
     rig->conditions.raceStarted = true;
     physics.SpeedModule.Start(85);
     const auto drive = [&](float seconds) {
@@ -229,6 +232,7 @@ TEST_F(CarVisualsTest, TheRaceLooksFastAndItsEffectsShow) {
     Shot("race-boost");
     EXPECT_TRUE(particles->BoostPS[0]->IsPlaying());
     EXPECT_TRUE(particles->SpeedLinesPS[0]->Count() > 0) << "speed lines rush past while boosting";
+    EXPECT_EQ(screenEffects->CurrentState(0).name, "BoostPostFx");
     EXPECT_TRUE(skin->skinEffect.skinVisuals->ActiveSelf());
 
     drive(2);
