@@ -8,6 +8,7 @@
 #include "race/visuals/car_visual_effects_system.h"
 #include "race/visuals/car_visuals_controller.h"
 #include "race/visuals/car_visuals_effects.h"
+#include "race/visuals/material_depth_control.h"
 #include "race_fixture.h"
 #include "support/game_fixture.h"
 
@@ -233,6 +234,17 @@ TEST_F(CarVisualsTest, TheRaceLooksFastAndItsEffectsShow) {
     EXPECT_TRUE(particles->BoostPS[0]->IsPlaying());
     EXPECT_TRUE(particles->SpeedLinesPS[0]->Count() > 0) << "speed lines rush past while boosting";
     EXPECT_EQ(screenEffects->CurrentState(0).name, "BoostPostFx");
+
+    // The skin measures the body from the race camera, which follows behind.
+    MaterialDepthControl& depth = *skin->skinEffect.skin;
+    EXPECT_EQ(depth.camPos, positioning->position);
+    EXPECT_LT(depth.framePoints.nearest.z, depth.framePoints.furthest.z);
+    EXPECT_GT(depth.mat->Get<float>("_depth"), 0.9f) << "in the copy's own space";
+    EXPECT_NEAR(glm::length(depth.mat->Get<Vec4>("_point")), 1, 1e-3f);
+    const MaterialDepthControl::BoundsPoints rays = depth.CalculateBoundsPointsRays();
+    EXPECT_NEAR(rays.nearest.z, depth.worldbounds.min.z, 1e-3f) << "the ray from the camera enters the rear face";
+    EXPECT_NEAR(std::abs(rays.leftest.x - rays.rightest.x), depth.worldbounds.Size().x, 1e-3f)
+        << "the side rays enter opposite faces";
     EXPECT_TRUE(skin->skinEffect.skinVisuals->ActiveSelf());
 
     drive(2);

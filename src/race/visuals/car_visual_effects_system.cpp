@@ -171,12 +171,12 @@ void AnimatedSkinEffect::Initialise(Ref<SceneObject> effectsTransform, Ref<Scene
     SceneObject& object = copy->GetObject();
     object.SetName(visualObject->Name() + "_skin");
     object.SetLayer(visualObject->Layer());
-    object.SetPosition(visualObject->TransformPoint(body->LocalBounds().Center()));
+    // Swollen about the middle of the body, so that it stands just outside it all round.
+    const Vec3 scale = visualObject->LocalScale() * SkinInflation;
+    const Vec3 middle = body->LocalBounds().Center();
     object.SetRotation(visualObject->Rotation());
-    // The mesh is drawn about the body's origin; move it back so that it swells about its own middle.
-    object.SetLocalScale(visualObject->LocalScale() * SkinInflation);
-    object.SetPosition(object.Position() -
-                       object.Rotation() * (body->LocalBounds().Center() * visualObject->LocalScale() * SkinInflation));
+    object.SetLocalScale(scale);
+    object.SetPosition(visualObject->TransformPoint(middle) - object.Rotation() * (middle * scale));
 
     skin = object.AddComponent<MaterialDepthControl>();
     const std::shared_ptr<Material> material = carSkinMaterial->Copy();
