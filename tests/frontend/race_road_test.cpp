@@ -1,0 +1,43 @@
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
+#include "engine/ui/graphics.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+
+class RaceRoadTest : public JourneyTest {
+protected:
+    /// The visible one of the cards of that name that reads the text.
+    Ref<SceneObject> CardReading(std::string_view name, const std::string& text) const {
+        for (const Ref<SceneObject>& card : FindAllVisible(name)) {
+            for (const Ref<Text>& label : card->GetComponentsInChildren<Text>())
+                if (label->GetText() == text)
+                    return card;
+        }
+        throw std::runtime_error("No " + std::string(name) + " reads " + text);
+    }
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartAsReturningPlayer();
+        WaitForScreen(HOME);
+    }
+};
+
+TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
+    Press("DigitalPlayButton");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    StepSeconds(0.5);
+    Shot("campaign_select");
+    Press(CardReading("careerCard", "Vastway City"));
+    WaitForScreen(EVENT_SELECT);
+    StepSeconds(0.5);
+    Shot("event_select");
+    EXPECT_EQ(TextOf("totalFlags"), "0/24");
+}
+
+} // namespace
+} // namespace Testing
