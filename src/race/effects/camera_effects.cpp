@@ -179,39 +179,19 @@ float CarFollowCameraEffects::GetSlowdown() const {
 }
 
 void CarFollowCameraEffects::StartEffects(eContext context) {
-    using EffectsDefinitions::StartEffect;
-    StartEffect(GetMotionEffect(context));
-    StartEffect(GetFovEffect(context));
-    StartEffect(GetTargetMotionEffect(context));
-    StartEffect(GetPostProcessEffect(context));
-    StartEffect(GetSlowmoEffect(context));
+    ForEachAction(context, [](auto* action) { EffectsDefinitions::StartEffect(action); });
 }
 
 void CarFollowCameraEffects::FixEffects(eContext context) {
-    using EffectsDefinitions::FixEffect;
-    FixEffect(GetMotionEffect(context), SMALL_FIX_TIME);
-    FixEffect(GetFovEffect(context), SMALL_FIX_TIME);
-    FixEffect(GetTargetMotionEffect(context), SMALL_FIX_TIME);
-    FixEffect(GetPostProcessEffect(context), SMALL_FIX_TIME);
-    FixEffect(GetSlowmoEffect(context), SMALL_FIX_TIME);
+    ForEachAction(context, [](auto* action) { EffectsDefinitions::FixEffect(action, SMALL_FIX_TIME); });
 }
 
 void CarFollowCameraEffects::StartOrFixEffects(eContext context) {
-    using EffectsDefinitions::StartOrFixEffect;
-    StartOrFixEffect(GetMotionEffect(context), SMALL_FIX_TIME);
-    StartOrFixEffect(GetFovEffect(context), SMALL_FIX_TIME);
-    StartOrFixEffect(GetTargetMotionEffect(context), SMALL_FIX_TIME);
-    StartOrFixEffect(GetPostProcessEffect(context), SMALL_FIX_TIME);
-    StartOrFixEffect(GetSlowmoEffect(context), SMALL_FIX_TIME);
+    ForEachAction(context, [](auto* action) { EffectsDefinitions::StartOrFixEffect(action, SMALL_FIX_TIME); });
 }
 
 void CarFollowCameraEffects::ResetFinishedEffects(eContext context) {
-    using EffectsDefinitions::ResetFinishedEffect;
-    ResetFinishedEffect(GetMotionEffect(context));
-    ResetFinishedEffect(GetFovEffect(context));
-    ResetFinishedEffect(GetTargetMotionEffect(context));
-    ResetFinishedEffect(GetPostProcessEffect(context));
-    ResetFinishedEffect(GetSlowmoEffect(context));
+    ForEachAction(context, [](auto* action) { EffectsDefinitions::ResetFinishedEffect(action); });
 }
 
 } // namespace Gameplay

@@ -119,6 +119,15 @@ public:
     CarPhysicsModel& vehicle;
 
 private:
+    /// The context's motion, fov, target-motion, post-process and slow-motion action, in that order; each may be null.
+    template <class Op>
+    void ForEachAction(eContext context, Op op) {
+        op(GetMotionEffect(context));
+        op(GetFovEffect(context));
+        op(GetTargetMotionEffect(context));
+        op(GetPostProcessEffect(context));
+        op(GetSlowmoEffect(context));
+    }
     Vec3 Correction(OrderedMap<eContext, MotionEffectAction>& map, Vec3 forward, Vec3 up, Vec3 right);
     bool Boosting() const;
 
