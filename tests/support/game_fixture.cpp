@@ -236,7 +236,8 @@ void GameTest::PressBack() {
 }
 
 void GameTest::HoldKey(Key key, bool held) {
-    constexpr std::array qtKeys{Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space};
+    constexpr std::array qtKeys{Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_W,
+                                Qt::Key_S,      Qt::Key_E,    Qt::Key_Q,     Qt::Key_F1};
     Send(QKeyEvent(held ? QEvent::KeyPress : QEvent::KeyRelease, qtKeys.at(static_cast<size_t>(key)), Qt::NoModifier));
 }
 

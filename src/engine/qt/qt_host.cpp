@@ -54,6 +54,8 @@ std::optional<Key> GameKeyFor(int qtKey) {
         return Key::E;
     case Qt::Key_Q:
         return Key::Q;
+    case Qt::Key_F1:
+        return Key::F1;
     default:
         return std::nullopt;
     }

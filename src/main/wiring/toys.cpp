@@ -4,6 +4,7 @@
 #include "main/wiring/wiring.h"
 #include "sandbox/releases/release_service.h"
 #include "sandbox/server_thread.h"
+#include "sandbox/toys/toy_bench.h"
 
 namespace Main {
 using namespace Engine;
@@ -13,6 +14,7 @@ void WireToys(const LaunchConfig& config) {
     Provide(toys);
     Provide(std::shared_ptr<Platform::BleKitBridge>(toys, &toys->bluetooth));
     Provide(std::shared_ptr<Platform::NfcReader>(toys, &toys->nfc));
+    Provide(std::make_shared<Sandbox::ToyBench>(Service<Runtime>()));
 
     const Settings::Devices& settings = config.settings.devices;
     auto& sdk = Provide(std::make_shared<Kolo::SdkSettings>(settings.updateHost, std::to_string(settings.updatePort),

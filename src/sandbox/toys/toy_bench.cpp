@@ -1,0 +1,146 @@
+#include "sandbox/toys/toy_bench.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/controls.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/localisation/localisation_manager.h"
+#include "sandbox/toys/toys.h"
+
+namespace Sandbox {
+using namespace Engine;
+using Side = TrackSet::Side;
+using PieceType = TrackSet::PieceType;
+
+namespace {
+
+constexpr float BatteryStep = 0.1f;
+constexpr float SpeedStep = 0.5f;
+constexpr float MaxSpeed = 6;
+constexpr PieceType PieceTypes[] = {PieceType::Track12Inch, PieceType::Track6Inch, PieceType::BankedCurve,
+                                    PieceType::Loop,        PieceType::JumpLaunch, PieceType::JumpLanding,
+                                    PieceType::FinishLine};
+
+/// The panel's controls and what they do to the toys.
+class ToyBenchPanel : public Component {
+public:
+    void Bind(Fields& fields) override { fields.Required("buttons", _buttons); }
+
+    void OnStart() override {
+        for (const auto& [name, button] : _buttons)
+            button->OnClick.Add(this, [this, name] { Press(name); });
+        Show();
+    }
+
+    void OnUpdate() override {
+        // The catalogue arrives with the boot, and a patch may replace it.
+        if (_cars.size() != Nimbra::Catalogue().Cars.size())
+            ReadCatalogue();
+        Show();
+    }
+
+private:
+    static Toys& Toys() { return Service<Sandbox::Toys>(); }
+
+    void ReadCatalogue() {
+        _cars.clear();
+        for (const auto& [apn, car] : Nimbra::Catalogue().Cars)
+            _cars.push_back({apn, Nimbra::Localise(car.ModelName)});
+        _car = std::min(_car, _cars.empty() ? 0 : _cars.size() - 1);
+    }
+
+    std::optional<CarTag> Car() const {
+        return _cars.empty() ? std::nullopt : std::optional(CarTag::Of(_cars[_car].first, _copy));
+    }
+
+    void Press(const std::string& name) {
+        Portal& portal = Toys().portal;
+        TrackSet& track = Toys().trackSet;
+        const auto cycle = [](size_t& index, size_t count, int step) {
+            index = count == 0 ? 0 : (index + count + step) % count;
+        };
+        if (name == "power")
+            portal.SetPowered(!portal.IsPowered());
+        else if (name == "batteryDown" || name == "batteryUp")
+            portal.SetBattery(Math::Clamp01(portal.BatteryLevel() + (name == "batteryUp" ? BatteryStep : -BatteryStep)),
+                              portal.IsCharging());
+        else if (name == "charging")
+            portal.SetBattery(portal.BatteryLevel(), !portal.IsCharging());
+        else if (name == "carPrevious" || name == "carNext")
+            cycle(_car, _cars.size(), name == "carNext" ? 1 : -1);
+        else if (name == "copy")
+            _copy = (_copy + 1) % 3;
+        else if (name == "putOn" && Car())
+            portal.PutCarOn(*Car());
+        else if (name == "takeOff")
+            portal.TakeCarOff();
+        else if (name == "slower" || name == "faster")
+            _speed = std::clamp(_speed + (name == "faster" ? SpeedStep : -SpeedStep), SpeedStep, MaxSpeed);
+        else if (name == "driveThrough" && Car())
+            portal.DriveThrough(*Car(), _speed);
+        else if (name == "tapPhone" && Car())
+            Toys().nfc.Tap(*Car());
+        else if (name == "phoneNfc")
+            Toys().nfc.SetSwitchedOn(!Toys().nfc.IsSwitchedOn());
+        else if (name == "booster")
+            track.SetBoosterAttached(!track.BoosterAttached());
+        else if (name == "pump")
+            track.PumpBooster();
+        else if (name == "piecePrevious" || name == "pieceNext")
+            cycle(_piece, std::size(PieceTypes), name == "pieceNext" ? 1 : -1);
+        else if (name == "addAhead" || name == "addBehind")
+            track.AddPiece(name == "addAhead" ? Side::Ahead : Side::Behind, {PieceTypes[_piece]});
+        else if (name == "removeAhead" || name == "removeBehind")
+            track.RemoveLastPiece(name == "removeAhead" ? Side::Ahead : Side::Behind);
+        else if (name == "finishLine")
+            track.CrossFinishLine();
+        Show();
+    }
+
+    void Show() const {
+        const Portal& portal = Toys().portal;
+        const TrackSet& track = Toys().trackSet;
+        Publish("powered", portal.IsPowered());
+        Publish("battery", fmt::format("{:.0f}%", portal.BatteryLevel() * 100));
+        Publish("charging", portal.IsCharging());
+        Publish("carName",
+                _cars.empty() ? std::string("No cars") : fmt::format("{} #{}", _cars[_car].second, _copy + 1));
+        const std::optional<CarTag>& onPortal = portal.CarOnPortal();
+        Publish("carOnPortal", onPortal && Car() && onPortal->uid == Car()->uid);
+        Publish("speed", fmt::format("{:.1f} m/s", _speed));
+        Publish("phoneNfc", Toys().nfc.IsSwitchedOn());
+        Publish("booster", track.BoosterAttached());
+        Publish("rpm", track.BoosterRpm());
+        Publish("piece", EnumName(PieceTypes[_piece]));
+        Publish("piecesAhead", static_cast<int64_t>(track.Pieces(Side::Ahead).size()));
+        Publish("piecesBehind", static_cast<int64_t>(track.Pieces(Side::Behind).size()));
+    }
+
+    std::map<std::string, Ref<Button>> _buttons;
+    std::vector<std::pair<int64_t, std::string>> _cars;
+    size_t _car = 0;
+    int _copy = 0;
+    float _speed = 2;
+    size_t _piece = 0;
+};
+
+} // namespace
+
+REGISTER_COMPONENT(ToyBenchPanel);
+
+ToyBench::ToyBench(Runtime& runtime) {
+    runtime.FrameStarted.Add(this, [this] {
+        if (Input::KeyDown(Key::F1))
+            Toggle();
+    });
+}
+
+void ToyBench::Toggle() {
+    if (!_panel) {
+        _panel = Instantiate(Resources::Load<Template>("ui/bench/ToyBench"));
+        _panel->KeepAcrossScenes();
+    }
+    _open = !_open;
+    _panel->GetComponent<ToyBenchPanel>()->Publish("open", _open);
+}
+
+} // namespace Sandbox

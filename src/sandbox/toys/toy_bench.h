@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/runtime.h"
+#include "engine/scene/scene_object.h"
+
+namespace Sandbox {
+
+/// The desktop's stand-in for the player's hands: a panel that F1 slides over the window, through which a person works
+/// the simulated toys. The game knows nothing of it.
+class ToyBench : public Engine::Object {
+public:
+    static constexpr const char* PanelName = "ToyBench";
+
+    explicit ToyBench(Engine::Runtime& runtime);
+
+    bool IsOpen() const { return _open; }
+    void Toggle();
+
+private:
+    Engine::Ref<Engine::SceneObject> _panel;
+    bool _open = false;
+};
+
+} // namespace Sandbox

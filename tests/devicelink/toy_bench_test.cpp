@@ -1,0 +1,55 @@
+#include "gamedata/catalogue/definitions.h"
+#include "sandbox/toys/toy_bench.h"
+#include "sandbox/toys/toys.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+class ToyBenchTest : public JourneyTest {
+protected:
+    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+
+    void PressF1() {
+        HoldKey(Key::F1, true);
+        Step();
+        HoldKey(Key::F1, false);
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(ToyBenchTest, F1SlidesInAPanelThatWorksTheToys) {
+    StartAsReturningPlayer();
+    EXPECT_FALSE(FindVisible("putOn"));
+    PressF1();
+    Shot("toy_bench");
+
+    Press("carNext");
+    Press("putOn");
+    ASSERT_TRUE(Toys().portal.CarOnPortal());
+    EXPECT_EQ(Toys().portal.CarOnPortal()->apn, std::next(Catalogue().Cars.begin())->first);
+    Press("takeOff");
+    EXPECT_FALSE(Toys().portal.CarOnPortal());
+
+    const float battery = Toys().portal.BatteryLevel();
+    Press("batteryDown");
+    EXPECT_NEAR(Toys().portal.BatteryLevel(), battery - 0.1f, 1e-4);
+    Press("charging");
+    EXPECT_TRUE(Toys().portal.IsCharging());
+    Press("booster");
+    EXPECT_TRUE(Toys().trackSet.BoosterAttached());
+    Press("pieceNext");
+    Press("addBehind");
+    ASSERT_EQ(Toys().trackSet.Pieces(Sandbox::TrackSet::Side::Behind).size(), 1u);
+    EXPECT_EQ(Toys().trackSet.Pieces(Sandbox::TrackSet::Side::Behind)[0].type,
+              Sandbox::TrackSet::PieceType::Track6Inch);
+    Press("power");
+    EXPECT_FALSE(Toys().portal.IsPowered());
+
+    PressF1();
+    EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen());
+    EXPECT_FALSE(FindVisible("putOn"));
+}
+
+} // namespace
+} // namespace Testing
