@@ -37,6 +37,13 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     StepSeconds(0.5);
     Shot("event_select");
     EXPECT_EQ(TextOf("totalFlags"), "0/24");
+
+    Press(CardReading("eventCard", "Green Light"));
+    WaitForScreen(RACE_SELECT);
+    StepSeconds(1);
+    Shot("race_select");
+    EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_EVENT), "D_C1_E1");
+    EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_RACE), "D_C1_E1_R1");
 }
 
 } // namespace

@@ -7,6 +7,7 @@ import "../widgets"
 // shut. The layout that makes it gives its size.
 Pressable {
     id: card
+    objectName: "eventCard"
     readonly property bool locked: lockedPanel.visible
     readonly property real time: visible ? Game.time : 0
 
