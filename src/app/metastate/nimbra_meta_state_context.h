@@ -53,6 +53,9 @@ public:
     /// Oldest first.
     const std::vector<NimbraFlowTransitionData>& FlowStack() const { return _flowStack; }
 
+    /// False keeps the context's first screen from opening, as after an entry that failed.
+    virtual bool WantsFirstScreen() const { return true; }
+
     /// Tells apart, for analytics, the games that share one context.
     virtual std::string GetSecondaryIdentifier() const { return {}; }
 

@@ -230,7 +230,7 @@ Routine NimbraMetaStateContextManager::AfterEnterContext(NimbraInfo info) {
     }
     if (info.audioContext)
         AudioManager::instance()->SetMusicContext(*info.audioContext);
-    if (info.firstScreen) {
+    if (info.firstScreen && GetCurrentContext()->WantsFirstScreen()) {
         while (Time::Unscaled() - _loadingScreenTimerStart < MinimumLoadingScreenTime)
             co_await NextFrame{};
         if (_screenManager)

@@ -1,6 +1,7 @@
 #include "race/car/car.h"
 
 #include "audio/engine/car_audio_controller.h"
+#include "race/hud/rival_position.h"
 #include "race/visuals/car_visual_effects_system.h"
 #include "race/visuals/car_visuals_controller.h"
 
@@ -44,6 +45,10 @@ void Car::AddCarAudioController(const CarAudioControllerInitialiser& initialiser
 void Car::AddRubberBandingController(std::shared_ptr<const RubberBandingDefinition> definition, Car& playerCar) {
     rubberBandingController =
         std::make_unique<CarRubberBandingController>(std::move(definition), playerCar, *this, inFTUE);
+}
+
+void Car::AddCarRivalPositionController() {
+    _carRivalPositionController = std::make_shared<CarRivalPositionController>(*this);
 }
 
 void Car::Update(float dt) {
@@ -96,6 +101,8 @@ void Car::Reset() {
     if (carBoostTriggerController)
         carBoostTriggerController->Reset();
     CarRaceGameplayData.Reset();
+    if (_carRivalPositionController)
+        _carRivalPositionController->Reset();
     if (speedoBehaviour)
         speedoBehaviour->Reset();
     _started = false;
@@ -104,6 +111,8 @@ void Car::Reset() {
 void Car::Unload() {
     if (carAudioController)
         carAudioController->Unload();
+    if (_carRivalPositionController)
+        _carRivalPositionController->Unload();
 }
 
 } // namespace Gameplay

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import Kit3D
+
+// The start of a race, placed on the start line facing along the track: a sweep past the cars on the ramp, then a
+// drop in behind them, after which the follow camera takes over.
+Node {
+    id: rig
+    objectName: "StartCameraRig"
+
+    Node {
+        id: raceStart
+        objectName: "RaceStart"
+    }
+    Node {
+        id: rampEnd
+        objectName: "RampEnd"
+        z: 24
+        y: 3
+    }
+    Node {
+        id: playerParent
+        objectName: "PlayerCarParent"
+    }
+    Node {
+        id: opponentParent
+        objectName: "OpponentCarParent"
+    }
+    Node {
+        id: ahead
+        objectName: "LookAhead"
+        z: -20
+    }
+    Node {
+        id: target
+        objectName: "CarTarget"
+        y: 1
+    }
+    Node {
+        id: side
+        objectName: "StartSideCamera"
+        position: Qt.vector3d(-16, 2.5, -14)
+
+        Behaviour {
+            type: "VirtualCamera"
+            fields: ({
+                    "priority": 0,
+                    "fieldOfView": 50,
+                    "lookAt": raceStart,
+                    "lookAtOffset": [0, 1, 0]
+                })
+        }
+    }
+    Node {
+        id: behind
+        objectName: "StartBehindCamera"
+        position: Qt.vector3d(0, 14, 34)
+
+        Behaviour {
+            type: "VirtualCamera"
+            fields: ({
+                    "priority": 0,
+                    "fieldOfView": 55,
+                    "lookAt": ahead
+                })
+        }
+    }
+    Director {
+        duration: 4.2
+        tracks: [{
+                "type": "PoseTrack",
+                "target": side,
+                "position": [[0, -16, 2.5, 14], [2, -8, 1.5, -4]]
+            }, {
+                "type": "PoseTrack",
+                "target": behind,
+                "position": [[2, 0, 14, -34], [4.2, 0, 4.5, -12]]
+            }, {
+                "type": "CameraTrack",
+                "name": "Dollycam Track",
+                "cuts": [{
+                        "start": 0,
+                        "camera": side
+                    }, {
+                        "start": 2,
+                        "camera": behind,
+                        "blend": 0.4
+                    }, {
+                        "start": 3.8,
+                        "blend": 0.4
+                    }]
+            }]
+    }
+    Behaviour {
+        type: "GameplayStartData"
+        fields: ({
+                "m_raceStart": raceStart,
+                "m_rampEnd": rampEnd
+            })
+    }
+    Behaviour {
+        type: "DollycamCarParentContainer"
+        fields: ({
+                "playerCarParent": playerParent,
+                "opponentCarParent": opponentParent
+            })
+    }
+    Behaviour {
+        type: "DollycamTargetContainer"
+        fields: ({
+                "carTargetObject": target
+            })
+    }
+}

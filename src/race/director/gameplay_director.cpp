@@ -1,0 +1,315 @@
+#include "race/director/gameplay_director.h"
+
+#include "app/core/frame_manager.h"
+#include "app/core/keys.h"
+#include "app/core/routine_runner.h"
+#include "app/performance/nimbra_performance_tracker.h"
+#include "audio/audio_manager.h"
+#include "audio/engine/car_audio_controller.h"
+#include "carview/effects/camera_effects_manager.h"
+#include "carview/effects/post_process_animation_behaviour.h"
+#include "engine/animation/timeline.h"
+#include "engine/cameras/camera.h"
+#include "engine/cameras/virtual_camera.h"
+#include "engine/rendering/post_processing.h"
+#include "gamedata/careers/event_data.h"
+#include "gamedata/cars/car_data.h"
+#include "race/director/gameplay_initialiser.h"
+#include "race/state/gameplay_states.h"
+#include "race/track/race_definition.h"
+#include "race/track/track_behaviour.h"
+
+namespace Gameplay {
+namespace {
+
+constexpr std::string_view TuningFolder = "Definitions/Gameplay/";
+constexpr std::string_view CameraTemplatePath = "Race/GameplayCameraTemplate";
+constexpr std::string_view DollycamStream = "Dollycam Track";
+constexpr std::string_view FirstCareerEvent = "D_C1_E1";
+
+/// The first asset of the folder whose type is exactly `T`.
+template <class T>
+std::shared_ptr<const T> FirstOfType(const std::vector<std::shared_ptr<Asset>>& assets) {
+    for (const auto& asset : assets) {
+        if (const Asset& found = *asset; typeid(found) == typeid(T))
+            return std::static_pointer_cast<const T>(asset);
+    }
+    return nullptr;
+}
+
+bool FirstCareerEventFinished() {
+    try {
+        return EventData(FirstCareerEvent).Finished();
+    } catch (const std::out_of_range&) {
+        return true;
+    }
+}
+
+} // namespace
+
+GameplayDirector::GameplayDirector() {
+    Global<Ref<GameplayDirector>>() = this;
+}
+
+GameplayDirector::~GameplayDirector() = default;
+
+Ref<GameplayDirector> GameplayDirector::instance() {
+    return Global<Ref<GameplayDirector>>();
+}
+
+AsyncResult GameplayDirector::Initialise() {
+    const AsyncResult result = NewResult();
+    RoutineRunner::StartRoutine(InitialiseRoutine(result));
+    return result;
+}
+
+std::string GameplayDirector::LoadTuning() {
+    std::vector<std::shared_ptr<Asset>> assets;
+    for (const std::string& path : Resources::List(TuningFolder)) {
+        if (auto asset = Resources::LoadAsset(path))
+            assets.push_back(std::move(asset));
+    }
+    _boosterDefinition = FirstOfType<Gameplay::BoosterDefinition>(assets);
+    _aiDefinition = FirstOfType<Gameplay::AIDefinition>(assets);
+    _carPhysicsDefinition = FirstOfType<Gameplay::CarPhysicsDefinition>(assets);
+    _rubberBandingDefinition = FirstOfType<Gameplay::RubberBandingDefinition>(assets);
+
+    std::string missing;
+    const auto need = [&missing](bool present, std::string_view type) {
+        if (!present)
+            missing += Format("{0}No {1} among the race's tuning", missing.empty() ? "" : "\n", type);
+    };
+    need(_boosterDefinition != nullptr, "BoosterDefinition");
+    need(_aiDefinition != nullptr, "AIDefinition");
+    need(_carPhysicsDefinition != nullptr, "CarPhysicsDefinition");
+    need(_rubberBandingDefinition != nullptr, "RubberBandingDefinition");
+    return missing;
+}
+
+Routine GameplayDirector::InitialiseRoutine(AsyncResult result) {
+    const auto fail = [&result](const std::string& error) {
+        result->SetFailure("Failed to initialise gameplay director\n" + error);
+    };
+    if (const std::string missing = LoadTuning(); !missing.empty()) {
+        fail(missing);
+        co_return;
+    }
+    const DataManager& blackboard = DataManager::global();
+    race = blackboard.TryGet(Keys::SELECTED_TRACK_SECTION).value_or(nullptr);
+    if (!race) {
+        fail("No race was chosen");
+        co_return;
+    }
+    if (!blackboard.ContainsKey(Keys::RACE_PLAYER_CAR) || !blackboard.ContainsKey(Keys::RACE_CHALLENGER_DATA)) {
+        fail("The race has no cars");
+        co_return;
+    }
+
+    const AsyncResult loaded = GameplayInitialiser::Initialise(race);
+    co_await loaded;
+    if (!loaded->DidSucceed) {
+        fail(loaded->ErrorMessage);
+        co_return;
+    }
+
+    playerFinishLine = GameplayInitialiser::PlayerFinishLine();
+    opponentFinishLine = GameplayInitialiser::OpponentFinishLine();
+    track = GameplayInitialiser::Track().Get();
+    lighting = GameplayInitialiser::Lighting();
+    if (const Ref<AudioManager> audio = AudioManager::instance()) {
+        audio->Track = track;
+        audio->RaceDefinition = dynamic_cast<Gameplay::RaceDefinition*>(race.get());
+    }
+
+    InitializeCars();
+    if (const Ref<ITrackAnim> animations = GameplayInitialiser::TrackAnim())
+        trackAnimSystem = TrackAnimationSystem(*track, *race, animations->AnimObjects(), runningAnimations);
+    CreateAndRegisterSceneCamera();
+    HookUpCameraToTimelines();
+
+    SetCurrentState(std::make_unique<InitGameplayState>(*this));
+    result->SetSuccess();
+    initialised = true;
+}
+
+void GameplayDirector::InitializeCars() {
+    const DataManager& blackboard = DataManager::global();
+    const CarInstanceData player = blackboard.Get(Keys::RACE_PLAYER_CAR);
+    const OpponentData opponent = blackboard.Get(Keys::RACE_CHALLENGER_DATA);
+    inFTUE = !FirstCareerEventFinished();
+    const int playerRating = CarData(player).CurrentPR();
+
+    conditions.physics = _carPhysicsDefinition;
+    playerCar = std::make_unique<Car>(conditions, playerRating, inFTUE, *race);
+    opponentCar = std::make_unique<Car>(conditions, opponent.PR, inFTUE, *race);
+    conditions.playerCar = playerCar.get();
+    playerCar->CarRaceGameplayData.carID = player.Id;
+
+    playerCar->AddCarController(std::make_unique<PlayerCarController>(*playerCar));
+    opponentCar->AddCarController(std::make_unique<AICarController>(
+        *opponentCar, _aiDefinition, static_cast<float>(playerRating), static_cast<float>(opponent.PR)));
+
+    const std::vector<TrackCornerMarkup>& corners = GameplayInitialiser::TrackCornerMarkup();
+    const auto jumps = GameplayInitialiser::TrackJumpsDefinition();
+    const std::vector<TrackKickerData>& kickers = GameplayInitialiser::TrackKickerData();
+    playerCar->AddCarPhysicsModel(RouteFollower(track, *race), 0, corners, _boosterDefinition, jumps);
+    opponentCar->AddCarPhysicsModel(RouteFollower(track, *race), 1, corners, _boosterDefinition, jumps);
+    for (Car* car : {playerCar.get(), opponentCar.get()}) {
+        car->AddCarDropBoostController(_boosterDefinition);
+        car->AddCarBoostTriggerController(kickers, _boosterDefinition);
+    }
+    playerCar->AddCarAudioController(GameplayInitialiser::GetCarAudioControllerInitialiser(0).value_or(CarAudioControllerInitialiser()), true);
+    opponentCar->AddCarAudioController({}, false);
+    opponentCar->AddRubberBandingController(_rubberBandingDefinition, *playerCar);
+    // The race screen's marker points at the rival only when it has one.
+    opponentCar->AddCarRivalPositionController();
+}
+
+void GameplayDirector::CreateAndRegisterSceneCamera() {
+    const Ref<SceneObject> follower = SceneObject::Create("VirtualCarFollowerCamera");
+    followCamera = follower->AddComponent<VirtualCamera>();
+    followCamera->priority = FollowCameraPriority;
+
+    const auto source = Resources::Load<Template>(CameraTemplatePath);
+    if (!source)
+        throw LoadError(Format("The race camera '{0}' is missing", CameraTemplatePath));
+    const Ref<SceneObject> cameraObject = Instantiate(source);
+    gameplayCamera = cameraObject->GetComponentInChildren<Camera>(true);
+    const Ref<CameraBrain> brain = gameplayCamera->GetObject().GetOrAddComponent<CameraBrain>();
+    brain->customBlends = race->GetBlendSettings();
+
+    if (lighting) {
+        const auto volume = cameraObject->GetComponentInChildren<PostProcessVolume>(true);
+        if (volume && lighting->PostProcessProfile())
+            volume->profile = std::make_shared<PostProcessProfile>(*lighting->PostProcessProfile());
+        if (const auto animation = cameraObject->GetComponentInChildren<PostProcessAnimationBehaviour>(true))
+            animation->StorePostProcessBaseValues(volume);
+    }
+    if (const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance()) {
+        cameras->RegisterSceneCamera(gameplayCamera);
+        cameras->SetActiveCamera(gameplayCamera);
+    }
+}
+
+void GameplayDirector::HookUpCameraToTimelines() {
+    for (const Ref<SceneObject>& rig :
+         {GameplayInitialiser::StartCameraAnimObject(), GameplayInitialiser::EndCameraAnimObject()}) {
+        if (const Ref<PlayableDirector> timeline = rig ? rig->GetComponentInChildren<PlayableDirector>(true) : nullptr)
+            timeline->SetBinding(std::string(DollycamStream), &gameplayCamera->GetObject());
+    }
+}
+
+void GameplayDirector::SetCurrentState(std::unique_ptr<GameplayState> state) {
+    if (currentState)
+        _replacedStates.push_back(std::move(currentState));
+    currentState = std::move(state);
+    currentState->Initialize();
+}
+
+void GameplayDirector::SetFollowCameraPriority(int priority) {
+    if (followCamera)
+        followCamera->priority = priority;
+}
+
+void GameplayDirector::GameplayRun() {
+    Reset();
+    currentState->SetPreRace();
+    for (Car* car : {playerCar.get(), opponentCar.get()}) {
+        if (CarAudioController* audio = car->GetCarAudioController())
+            audio->StartAudio();
+    }
+}
+
+void GameplayDirector::Update() {
+    if (!initialised)
+        return;
+    const int cap = _carPhysicsDefinition->frameSkipCap;
+    const float dt = FrameManager::FrameUpdateTime * Time::Scale();
+    lastFrameTime = dt;
+    lastDeltaTime = Time::Delta();
+    lastFrameCount = 0;
+
+    const Ref<FrameManager> frames = FrameManager::Instance();
+    const int expected = frames ? frames->ExpectedFrames() : updateCount + 1;
+    while (initialised && lastFrameCount < cap && updateCount < expected) {
+        Step(dt);
+        ++updateCount;
+    }
+    updateCount = expected;
+    _replacedStates.clear();
+}
+
+void GameplayDirector::Step(float dt) {
+    ++lastFrameCount;
+    ++totalFrameCount;
+    currentState->Update(dt);
+    if (_unloading)
+        return;
+    playerCar->Update(dt);
+    opponentCar->Update(dt);
+    const CarPhysicsModel& player = *playerCar->GetCarPhysicsModel();
+    trackAnimSystem.Update(player.Distance, player.SpeedModule.CurrentSpeed);
+
+    CarAudioController::Distances& distances = CarAudioController::CarDistances();
+    playerDistance = distances.PlayerCarDistance = player.Distance;
+    opponentDistance = distances.AICarDistance = opponentCar->GetCarPhysicsModel()->Distance;
+    if (const Ref<AudioManager> audio = AudioManager::instance())
+        audio->PlayerCarDistance = playerDistance;
+    UpdateAnimations(1);
+}
+
+void GameplayDirector::Reset() {
+    if (!initialised)
+        return;
+    raceDone = false;
+    SetRaceStarted(false);
+    ResetCars();
+    trackAnimSystem.ClearAllAnimations();
+    trackAnimSystem.Reset();
+}
+
+void GameplayDirector::ResetCars() {
+    ResetAnyAnimations();
+    playerCar->Reset();
+    opponentCar->Reset();
+}
+
+void GameplayDirector::GameplayRestart() {
+    Reset();
+    SetCurrentState(std::make_unique<InitGameplayState>(*this));
+    currentState->SetPreRace();
+    if (const Ref<AudioManager> audio = AudioManager::instance())
+        audio->GameplayRestart();
+}
+
+void GameplayDirector::GameplayUnload() {
+    _unloading = true;
+    playerCar->Unload();
+    opponentCar->Unload();
+    currentState->SetUnloading();
+}
+
+void GameplayDirector::DeInit() {
+    initialised = false;
+    _replacedStates.clear();
+    currentState.reset();
+    playerCar.reset();
+    opponentCar.reset();
+    conditions = {};
+    _boosterDefinition.reset();
+    _aiDefinition.reset();
+    _carPhysicsDefinition.reset();
+    _rubberBandingDefinition.reset();
+}
+
+void GameplayDirector::UpdateAnimations(int numSamples) {
+    for (const auto& animation : RunningAnimations(runningAnimations))
+        animation->Sample(numSamples);
+}
+
+void GameplayDirector::ResetAnyAnimations() {
+    for (const auto& animation : RunningAnimations(runningAnimations))
+        animation->Stop();
+}
+
+} // namespace Gameplay

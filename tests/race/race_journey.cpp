@@ -1,0 +1,89 @@
+#include "race/race_journey.h"
+
+#include "content/assets/asset_manager_context.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "main/game_instance.h"
+#include "race/track/i_race.h"
+
+namespace Testing {
+
+void RaceTest::SetUp() {
+    JourneyTest::SetUp();
+    StartAsReturningPlayer();
+    // The racer's bundles stay in memory, so that the car factory finds them whatever the car.
+    _testCars.Init(ApplicationBehaviour::AssetManager(), "Test cars");
+    const auto packaged =
+        Main::GameInstance::ShareFolder() / "editions/first/StreamingAssets/CMS/PackagedAssetBundles";
+    for (const char* name : {"racer", "racer_test_3"}) {
+        const auto assets = std::make_shared<std::vector<AssetManager::AssetUID>>();
+        Run(_testCars.LoadWholeBundle(name, packaged / name, assets));
+    }
+    for (auto& [apn, car] : Catalogue().Cars)
+        car.AssetBundleName = "racer_test_3";
+}
+
+void RaceTest::TearDown() {
+    _testCars.DeInit();
+    JourneyTest::TearDown();
+}
+
+void RaceTest::Prepare(const std::string& race, int ratingAhead) {
+    const std::vector<CarData> cars = PlayerInventory::GetAllCarData({.IsInstance = true});
+    ASSERT_FALSE(cars.empty());
+    playerRating = cars.front().CurrentPR();
+    DataManager& blackboard = DataManager::global();
+    blackboard.Set(Keys::SELECTED_TRACK_SECTION,
+                   Resources::Load<Gameplay::IRace>("Definitions/RaceDefinitions/" + race));
+    blackboard.Set(Keys::RACE_PLAYER_CAR, cars.front().Instance());
+    blackboard.Set(Keys::RACE_CHALLENGER_DATA,
+                   OpponentData{.APN = Catalogue().Cars.begin()->first, .PR = playerRating + ratingAhead});
+}
+
+void RaceTest::Race(const Driver& driver) {
+    EnterContext(MetaStateContextType::Gameplay);
+    StepUntil("the race's end", [&] {
+        driver(*this);
+        return RaceContext()->IsRaceDone();
+    }, 120);
+    for (Key key : {Key::Left, Key::Right})
+        Hold(key, false);
+}
+
+void RaceTest::LeaveRace() {
+    const AsyncResult unloaded = RaceContext()->ExitCoreGameLoop();
+    StepUntil("the race to unload", [&] { return unloaded->IsDone; });
+    RaceContext()->SwitchToFrontend();
+    StepUntil("the front end", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Frontend); });
+    WaitUntilSettled();
+}
+
+Gameplay::GameplayDirector& RaceTest::Director() {
+    return *Gameplay::GameplayDirector::instance();
+}
+
+Ref<GameplayMetaStateContext> RaceTest::RaceContext() {
+    return ApplicationBehaviour::NimbraMetaStateManager()->GetContext<GameplayMetaStateContext>(
+        MetaStateContextType::Gameplay);
+}
+
+void RaceTest::Racer(RaceTest& test) {
+    const Ref<Gameplay::GameplayDirector> director = Gameplay::GameplayDirector::instance();
+    if (!director || !director->RaceStarted() || !director->playerCar)
+        return;
+    const Gameplay::Car& car = *director->playerCar;
+    const Gameplay::CarPhysicsModel& physics = *car.GetCarPhysicsModel();
+    const float offset = physics.HorizontalOffset() / physics.UsableTrackWidth;
+    test.Hold(Key::Left, offset > 0.25f);
+    test.Hold(Key::Right, offset < -0.25f);
+    const Gameplay::CarBoostController* boosts = car.GetCarDropBoostController();
+    const bool boost = boosts->HaveBoostsRemaining() && !physics.BoostModule.Boosting() && !physics.IsJumping();
+    test.Hold(Key::Space, boost);
+}
+
+void RaceTest::Hold(Key key, bool held) {
+    if (std::exchange(_held[key], held) != held)
+        HoldKey(key, held);
+}
+
+} // namespace Testing

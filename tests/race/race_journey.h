@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/core/keys.h"
+#include "content/assets/asset_manager_context.h"
+#include "race/context/gameplay_meta_state_context.h"
+#include "race/director/gameplay_director.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+
+/// A returning player, and the fixture racer standing in for every car of the catalogue.
+class RaceTest : public JourneyTest {
+protected:
+    /// How the player drives, asked once a frame.
+    using Driver = std::function<void(RaceTest&)>;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Puts a race on the blackboard against an opponent of the player's rating plus `ratingAhead`.
+    void Prepare(const std::string& race, int ratingAhead = 0);
+    /// Enters the race and steps until it is done, asking the driver each frame.
+    void Race(const Driver& driver);
+    /// Leaves the result screen's way: unloads the race and returns to the front end.
+    void LeaveRace();
+
+    static Gameplay::GameplayDirector& Director();
+    static Ref<GameplayMetaStateContext> RaceContext();
+
+    /// Stays in its lane's middle and boosts whenever a booster is held.
+    static void Racer(RaceTest& test);
+    static void Idle(RaceTest&) {}
+
+    double PlayerTime() const { return DataManager::global().Get(Keys::RACE_PLAYER_TIME); }
+    double OpponentTime() const { return DataManager::global().Get(Keys::RACE_OPPONENT_TIME); }
+
+    int playerRating = 0;
+
+private:
+    void Hold(Key key, bool held);
+
+    AssetManagerContext _testCars;
+    std::map<Key, bool> _held;
+};
+
+} // namespace Testing

@@ -1,0 +1,328 @@
+#include "tools/tracks/track_baker.h"
+
+#include <glm/gtx/rotate_vector.hpp>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Tracks {
+namespace {
+
+constexpr int StepsPerSegment = 400;
+/// Degrees of bank for each unit of curvature in radians a metre, and the most it gives.
+constexpr float BankPerCurvature = 900;
+constexpr float MostBank = 28;
+/// Sharper than this counts as a corner, over at least this many metres.
+constexpr float CornerCurvature = 1.0f / 110;
+constexpr float ShortestCorner = 25;
+constexpr float WallHeight = 0.9f;
+constexpr float KerbWidth = 0.8f;
+
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+    // Centripetal, so that close points make no knots.
+    const auto knot = [](float previous, Vec3 a, Vec3 b) {
+        return previous + std::sqrt(std::max(glm::distance(a, b), 1e-4f));
+    };
+    const float t0 = 0, t1 = knot(t0, p0, p1), t2 = knot(t1, p1, p2), t3 = knot(t2, p2, p3);
+    const float u = glm::mix(t1, t2, t);
+    const Vec3 a1 = (t1 - u) / (t1 - t0) * p0 + (u - t0) / (t1 - t0) * p1;
+    const Vec3 a2 = (t2 - u) / (t2 - t1) * p1 + (u - t1) / (t2 - t1) * p2;
+    const Vec3 a3 = (t3 - u) / (t3 - t2) * p2 + (u - t2) / (t3 - t2) * p3;
+    const Vec3 b1 = (t2 - u) / (t2 - t0) * a1 + (u - t0) / (t2 - t0) * a2;
+    const Vec3 b2 = (t3 - u) / (t3 - t1) * a2 + (u - t1) / (t3 - t1) * a3;
+    return (t2 - u) / (t2 - t1) * b1 + (u - t1) / (t2 - t1) * b2;
+}
+
+struct Dense {
+    std::vector<Vec3> points;
+    std::vector<float> lengths;
+    std::vector<float> banks;
+};
+
+Dense Trace(const TrackSource& source) {
+    Dense dense;
+    const auto& p = source.points;
+    const size_t count = p.size();
+    for (size_t i = 0; i < count; ++i) {
+        const auto at = [&](size_t offset) { return Vec3(p[(i + offset) % count]); };
+        for (int step = 0; step < StepsPerSegment; ++step) {
+            const float t = static_cast<float>(step) / StepsPerSegment;
+            dense.points.push_back(CatmullRom(at(count - 1), at(0), at(1), at(2), t));
+            dense.banks.push_back(glm::mix(p[i].w, p[(i + 1) % count].w, glm::smoothstep(0.0f, 1.0f, t)));
+        }
+    }
+    dense.points.push_back(dense.points.front());
+    dense.banks.push_back(dense.banks.front());
+    dense.lengths.push_back(0);
+    for (size_t i = 1; i < dense.points.size(); ++i)
+        dense.lengths.push_back(dense.lengths.back() + glm::distance(dense.points[i - 1], dense.points[i]));
+    return dense;
+}
+
+/// Linear along the dense trace.
+template <class T>
+T Along(const Dense& dense, const std::vector<T>& values, float distance) {
+    const auto found = std::ranges::lower_bound(dense.lengths, distance);
+    const size_t upper = std::clamp<size_t>(found - dense.lengths.begin(), 1, dense.lengths.size() - 1);
+    const float span = dense.lengths[upper] - dense.lengths[upper - 1];
+    const float share = span > 0 ? (distance - dense.lengths[upper - 1]) / span : 0;
+    return glm::mix(values[upper - 1], values[upper], std::clamp(share, 0.0f, 1.0f));
+}
+
+Vec3 Rotated(Vec3 vector, Vec3 axis, float radians) {
+    return glm::rotate(vector, radians, axis);
+}
+
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    return std::atan2(glm::dot(glm::cross(from, to), axis), glm::dot(from, to));
+}
+
+/// One row of the road's cross-section, from the left wall's top to the right wall's top.
+std::vector<Mesh::Vertex> CrossSection(const Frame& frame, float halfRoad, float v, const TrackSource& source) {
+    const Vec3 right = frame.Right();
+    const Vec3 up = frame.normal;
+    const auto vertex = [&](float across, float height, Color colour, Vec3 normal) {
+        return Mesh::Vertex{frame.position + right * across + up * height, normal, {across, v}, colour};
+    };
+    const Color wallLeft{0.1f, 0.85f, 0.85f, 1};
+    const Color wallRight{0.95f, 0.2f, 0.7f, 1};
+    const Color kerb = static_cast<int>(v / 4) % 2 ? Color{0.95f, 0.95f, 0.95f, 1} : Color{0.9f, 0.15f, 0.2f, 1};
+    const Color line{0.92f, 0.92f, 0.85f, 1};
+    const Color divider{0.98f, 0.78f, 0.15f, 1};
+    const float edge = halfRoad - KerbWidth;
+    return {
+        vertex(-halfRoad, WallHeight, wallLeft, right),
+        vertex(-halfRoad, 0, wallLeft, right),
+        vertex(-halfRoad, 0, kerb, up),
+        vertex(-edge, 0, kerb, up),
+        vertex(-edge, 0, line, up),
+        vertex(-edge + 0.3f, 0, line, up),
+        vertex(-edge + 0.3f, 0, source.road, up),
+        vertex(-0.25f, 0, source.road, up),
+        vertex(-0.25f, 0, divider, up),
+        vertex(0.25f, 0, divider, up),
+        vertex(0.25f, 0, source.road, up),
+        vertex(edge - 0.3f, 0, source.road, up),
+        vertex(edge - 0.3f, 0, line, up),
+        vertex(edge, 0, line, up),
+        vertex(edge, 0, kerb, up),
+        vertex(halfRoad, 0, kerb, up),
+        vertex(halfRoad, 0, wallRight, -right),
+        vertex(halfRoad, WallHeight, wallRight, -right),
+    };
+}
+
+bool InGap(const TrackSource& source, float distance) {
+    return std::ranges::any_of(source.jumps,
+                               [&](const Jump& jump) { return distance > jump.from + 4 && distance < jump.to - 6; });
+}
+
+} // namespace
+
+TrackSource TrackSource::Read(const Json& json) {
+    TrackSource source;
+    source.name = json.at("name");
+    for (const auto& point : json.at("points"))
+        source.points.emplace_back(point.at(0), point.at(1), point.at(2), point.size() > 3 ? float(point.at(3)) : 0);
+    if (source.points.size() < 4)
+        throw std::runtime_error("a track needs at least four points");
+    source.laneWidth = json.value("laneWidth", source.laneWidth);
+    source.laneCentre = json.value("laneCentre", source.laneCentre);
+    source.kickers = json.value("kickers", std::vector<float>());
+    for (const auto& jump : json.value("jumps", Json::array()))
+        source.jumps.push_back({jump.at("from"), jump.at("to"), jump.at("height")});
+    source.seed = json.value("seed", 1u);
+    if (json.contains("ground")) {
+        const auto& g = json.at("ground");
+        source.ground = {g.at(0), g.at(1), g.at(2), 1};
+    }
+    return source;
+}
+
+Frame BakedTrack::At(float distance) const {
+    const float inLap = std::fmod(std::fmod(distance, total) + total, total);
+    const size_t below = std::min(static_cast<size_t>(inLap), frames.size() - 2);
+    const float share = inLap - static_cast<float>(below);
+    const Frame& a = frames[below];
+    const Frame& b = frames[below + 1];
+    return {glm::mix(a.position, b.position, share), glm::normalize(glm::mix(a.normal, b.normal, share)),
+            glm::normalize(glm::mix(a.direction, b.direction, share))};
+}
+
+float BakedTrack::Curvature(float distance) const {
+    const Frame before = At(distance - 4);
+    const Frame after = At(distance + 4);
+    return SignedAngle(before.direction, after.direction, At(distance).normal) / 8 * -1;
+}
+
+BakedTrack Bake(const TrackSource& source) {
+    const Dense dense = Trace(source);
+    BakedTrack track;
+    track.total = dense.lengths.back();
+    if (track.total > 65000)
+        throw std::runtime_error("a track holds at most 65,536 samples");
+    const int count = static_cast<int>(std::floor(track.total));
+
+    const auto directionAt = [&](float distance) {
+        const float d = std::fmod(distance + track.total, track.total);
+        return glm::normalize(Along(dense, dense.points, std::min(d + 0.5f, track.total)) -
+                              Along(dense, dense.points, std::max(d - 0.5f, 0.0f)));
+    };
+
+    // The normal is carried along without twist, and what fails to meet at the end is spread over the lap.
+    std::vector<Frame> frames;
+    Vec3 normal{0, 1, 0};
+    for (int metre = 0; metre <= count; ++metre) {
+        const float distance = metre == count ? track.total : static_cast<float>(metre);
+        const Vec3 direction = directionAt(distance);
+        normal = glm::normalize(normal - glm::dot(normal, direction) * direction);
+        frames.push_back({Along(dense, dense.points, distance), normal, direction});
+    }
+    const float mismatch = SignedAngle(frames.back().normal, frames.front().normal, frames.front().direction);
+    for (int metre = 0; metre <= count; ++metre) {
+        Frame& frame = frames[metre];
+        frame.normal = Rotated(frame.normal, frame.direction, mismatch * static_cast<float>(metre) / track.total);
+    }
+    track.frames = frames;
+
+    // Corners lean in by their curvature, smoothed over 30 metres, plus the authored bank.
+    std::vector<float> lean(frames.size());
+    for (size_t metre = 0; metre < frames.size(); ++metre) {
+        float sum = 0;
+        for (int offset = -15; offset <= 15; ++offset)
+            sum += track.Curvature(static_cast<float>(metre) + static_cast<float>(offset));
+        lean[metre] = std::clamp(sum / 31 * BankPerCurvature, -MostBank, MostBank);
+    }
+    for (size_t metre = 0; metre < frames.size(); ++metre) {
+        Frame& frame = track.frames[metre];
+        const float bank = lean[metre] + Along(dense, dense.banks, std::min(static_cast<float>(metre), track.total));
+        frame.normal = Rotated(frame.normal, frame.direction, -glm::radians(bank));
+    }
+    track.frames.back() = track.frames.front();
+    track.frames.back().position = track.frames.front().position;
+    return track;
+}
+
+Json SampleTable(const BakedTrack& track) {
+    Json positions = Json::array(), normals = Json::array(), directions = Json::array(), distances = Json::array();
+    const auto append = [](Json& list, Vec3 v) {
+        for (int i = 0; i < 3; ++i)
+            list.push_back(std::round(v[i] * 10000) / 10000);
+    };
+    for (size_t i = 0; i < track.frames.size(); ++i) {
+        append(positions, track.frames[i].position);
+        append(normals, track.frames[i].normal);
+        append(directions, track.frames[i].direction);
+        distances.push_back(i + 1 == track.frames.size() ? track.total : static_cast<float>(i));
+    }
+    Json metres = Json::array();
+    for (int metre = 0; metre <= static_cast<int>(track.total); ++metre)
+        metres.push_back(std::min(metre, static_cast<int>(track.frames.size()) - 1));
+    const size_t count = track.frames.size();
+    const float last = track.total - static_cast<float>(count - 2);
+    return Json{{"type", "TrackSplineSamples"},
+                {"_sampleCount", count},
+                {"_totalDistance", track.total},
+                {"_minDistanceBetweenSamples", std::min(1.0f, last)},
+                {"_maxDistanceBetweenSamples", std::max(1.0f, last)},
+                {"_averageDistanceBetweenSamples", track.total / static_cast<float>(count - 1)},
+                {"_positions", positions},
+                {"_normals", normals},
+                {"_directions", directions},
+                {"_sampleDistances", distances},
+                {"_metreToSampleStartIndex", metres}};
+}
+
+Json CornerMarkup(const BakedTrack& track) {
+    Json corners = Json::array();
+    std::optional<float> start;
+    const auto close = [&](float end) {
+        if (start && end - *start >= ShortestCorner)
+            corners.push_back({{"name", "Corner " + std::to_string(corners.size() + 1)},
+                               {"distanceStart", *start},
+                               {"distanceEnd", end}});
+        start.reset();
+    };
+    for (float distance = 0; distance < track.total; distance += 1) {
+        const bool sharp = std::abs(track.Curvature(distance)) > CornerCurvature;
+        if (sharp && !start)
+            start = distance;
+        else if (!sharp)
+            close(distance);
+    }
+    close(track.total);
+    return Json{{"trackCornerMarkups", corners}};
+}
+
+Json JumpMarkup(const TrackSource& source) {
+    Json sections = Json::array();
+    const Json arc = Json::array({Json::array({0, 0, 4, 4}), Json::array({0.5, 1, 0, 0}), Json::array({1, 0, -4, -4})});
+    for (const Jump& jump : source.jumps) {
+        const float boosted = jump.to + (jump.to - jump.from) * 0.35f;
+        sections.push_back({{"normalJump", {{"from", jump.from}, {"to", jump.to}, {"maxHeight", jump.height},
+                                            {"jumpArc", arc}}},
+                            {"boostJump", {{"from", jump.from}, {"to", boosted}, {"maxHeight", jump.height * 1.5f},
+                                           {"jumpArc", arc}}},
+                            {"maxPitch", 8},
+                            {"pitchArc", Json::array({Json::array({0, -1}), Json::array({1, 1})})}});
+    }
+    return Json{{"jumpSections", sections}};
+}
+
+Mesh RoadMesh(const TrackSource& source, const BakedTrack& track) {
+    Mesh mesh;
+    const float halfRoad = source.laneCentre + source.laneWidth / 2 + KerbWidth;
+    std::vector<std::vector<Mesh::Vertex>> rows;
+    const auto flush = [&] {
+        if (rows.size() >= 2) {
+            mesh.AddGrid(rows);
+            // The underside, seen in loops and from below the jumps.
+            std::vector<std::vector<Mesh::Vertex>> under;
+            for (auto row : rows) {
+                std::ranges::reverse(row);
+                for (Mesh::Vertex& vertex : row) {
+                    vertex.position -= vertex.normal * 0.05f;
+                    vertex.color = {0.12f, 0.12f, 0.16f, 1};
+                }
+                under.push_back(row);
+            }
+            mesh.AddGrid(under);
+        }
+        rows.clear();
+    };
+    for (float distance = 0; distance <= track.total; distance += 2) {
+        if (InGap(source, distance)) {
+            flush();
+            continue;
+        }
+        rows.push_back(CrossSection(track.At(distance), halfRoad, distance, source));
+    }
+    rows.push_back(CrossSection(track.At(track.total), halfRoad, track.total, source));
+    flush();
+    return mesh;
+}
+
+Mesh KickerMesh(const TrackSource& source, const BakedTrack& track) {
+    Mesh mesh;
+    const Color glow{0.3f, 1, 0.95f, 1};
+    for (const float at : source.kickers) {
+        for (const float side : {-1.0f, 1.0f}) {
+            for (int chevron = 0; chevron < 3; ++chevron) {
+                const float d = at + static_cast<float>(chevron) * 2.2f;
+                const Frame back = track.At(d);
+                const Frame tip = track.At(d + 1.4f);
+                const float centre = side * source.laneCentre;
+                const Vec3 lift = back.normal * 0.04f;
+                const auto point = [&](const Frame& frame, float across) {
+                    return frame.position + frame.Right() * (centre + across) + lift;
+                };
+                const float half = source.laneWidth * 0.35f;
+                mesh.AddQuad(point(back, -half), point(tip, 0), point(tip, 0.6f), point(back, -half + 0.6f), glow);
+                mesh.AddQuad(point(back, half - 0.6f), point(tip, -0.6f), point(tip, 0), point(back, half), glow);
+            }
+        }
+    }
+    return mesh;
+}
+
+} // namespace Tracks

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/rendering/mesh.h"
+
+#include <nlohmann/json.hpp>
+
+/// Turns a track's control points into its centre line, measured metre by metre, and the road along it.
+namespace Tracks {
+
+using Json = nlohmann::ordered_json;
+using namespace Engine;
+
+struct Frame {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec3 direction{0, 0, 1};
+    Vec3 Right() const { return glm::cross(normal, direction); }
+};
+
+struct Jump {
+    float from = 0;
+    float to = 0;
+    float height = 0;
+};
+
+/// A track as authored: a closed loop through control points, with its lanes and what lies along it.
+struct TrackSource {
+    static TrackSource Read(const Json& json);
+
+    std::string name;
+    /// x, y, z and an extra bank in degrees (positive lowers the right side).
+    std::vector<Vec4> points;
+    float laneWidth = 8;
+    float laneCentre = 4.5f;
+    std::vector<float> kickers;
+    std::vector<Jump> jumps;
+    /// Pieces of scenery.
+    uint32_t seed = 1;
+    Color ground{0.3f, 0.5f, 0.3f, 1};
+    Color road{0.17f, 0.18f, 0.22f, 1};
+};
+
+/// The centre line at every whole metre, and once more at the total, which repeats the start.
+struct BakedTrack {
+    std::vector<Frame> frames;
+    float total = 0;
+
+    Frame At(float distance) const;
+    /// Turning to the right is positive, in radians a metre.
+    float Curvature(float distance) const;
+};
+
+BakedTrack Bake(const TrackSource& source);
+/// The sample table, as the game reads it.
+Json SampleTable(const BakedTrack& track);
+/// Stretches of sharp curvature.
+Json CornerMarkup(const BakedTrack& track);
+Json JumpMarkup(const TrackSource& source);
+
+/// The road, its kerbs and walls, with gaps at the jumps.
+Mesh RoadMesh(const TrackSource& source, const BakedTrack& track);
+Mesh KickerMesh(const TrackSource& source, const BakedTrack& track);
+
+} // namespace Tracks
