@@ -10,17 +10,26 @@ namespace Testing {
 
 void RaceTest::SetUp() {
     JourneyTest::SetUp();
+    StartGame();
+}
+
+void RaceTest::StartGame() {
     StartAsReturningPlayer();
     // The racer's bundles stay in memory, so that the car factory finds them whatever the car.
     _testCars.Init(ApplicationBehaviour::AssetManager(), "Test cars");
-    const auto packaged =
-        Main::GameInstance::ShareFolder() / "editions/first/StreamingAssets/CMS/PackagedAssetBundles";
+    const auto packaged = Main::GameInstance::ShareFolder() / "editions/first/StreamingAssets/CMS/PackagedAssetBundles";
     for (const char* name : {"racer", "racer_test_3"}) {
         const auto assets = std::make_shared<std::vector<AssetManager::AssetUID>>();
         Run(_testCars.LoadWholeBundle(name, packaged / name, assets));
     }
     for (auto& [apn, car] : Catalogue().Cars)
         car.AssetBundleName = "racer_test_3";
+}
+
+void RaceTest::RestartGame() {
+    _testCars.DeInit();
+    KillAndRestart();
+    StartGame();
 }
 
 void RaceTest::TearDown() {
@@ -42,11 +51,14 @@ void RaceTest::Prepare(const std::string& race, int ratingAhead) {
 
 void RaceTest::Race(const Driver& driver) {
     EnterContext(MetaStateContextType::Gameplay);
-    StepUntil("the race's end", [&] {
-        driver(*this);
-        return RaceContext()->IsRaceDone();
-    }, 120);
-    for (Key key : {Key::Left, Key::Right})
+    StepUntil(
+        "the race's end",
+        [&] {
+            driver(*this);
+            return RaceContext()->IsRaceDone();
+        },
+        120);
+    for (Key key : {Key::Left, Key::Right, Key::Space})
         Hold(key, false);
 }
 

@@ -16,6 +16,10 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    /// Starts the returning player's game, with the racer's bundles loaded.
+    void StartGame();
+    /// Kills the game and starts it again on the same data.
+    void RestartGame();
 
     /// Puts a race on the blackboard against an opponent of the player's rating plus `ratingAhead`.
     void Prepare(const std::string& race, int ratingAhead = 0);

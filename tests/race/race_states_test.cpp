@@ -16,9 +16,8 @@ struct Transition {
 
 template <class State>
 auto Make() {
-    return [](GameplayDirector& director) -> std::unique_ptr<GameplayState> {
-        return std::make_unique<State>(director);
-    };
+    return
+        [](GameplayDirector& director) -> std::unique_ptr<GameplayState> { return std::make_unique<State>(director); };
 }
 
 class RaceStatesTest : public EngineTest {

@@ -36,12 +36,12 @@ TEST_F(RaceTest, TheSameSeedAndInputRepeatTheSameTimes) {
         Race(Racer);
         times.emplace_back(PlayerTime(), OpponentTime());
         const Gameplay::Car& player = *Director().playerCar;
-        for (const float value : {player.CarRaceGameplayData.averrageRivalLead,
-                                  player.CarRaceGameplayData.averageRivalVisibleTime,
-                                  player.GetCarPhysicsModel()->SpeedModule.CurrentSpeed,
-                                  player.GetCarPhysicsModel()->CurrentYaw(), Director().opponentDistance})
+        for (const float value :
+             {player.CarRaceGameplayData.averrageRivalLead, player.CarRaceGameplayData.averageRivalVisibleTime,
+              player.GetCarPhysicsModel()->SpeedModule.CurrentSpeed, player.GetCarPhysicsModel()->CurrentYaw(),
+              Director().opponentDistance})
             EXPECT_TRUE(std::isfinite(value));
-        LeaveRace();
+        RestartGame();
     }
     EXPECT_EQ(times[0], times[1]);
 }

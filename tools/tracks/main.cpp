@@ -70,8 +70,7 @@ Node {{
     }}
 }}
 )",
-                       source.name, Literal(fields), folder, ground, source.ground.r, source.ground.g,
-                       source.ground.b);
+                       source.name, Literal(fields), folder, ground, source.ground.r, source.ground.g, source.ground.b);
 }
 
 std::string Environment(const TrackSource& source) {

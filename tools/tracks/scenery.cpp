@@ -42,7 +42,9 @@ Scenery MakeScenery(const TrackSource& source, const BakedTrack& track, float gr
     Scenery scenery;
     Mesh& mesh = scenery.nearby;
     std::mt19937 random(source.seed);
-    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
     const float halfRoad = source.laneCentre + source.laneWidth / 2 + 0.8f;
 
     // Pillars wherever the road stands above the ground, and lamps along both sides.

@@ -259,12 +259,11 @@ Json JumpMarkup(const TrackSource& source) {
     const Json arc = Json::array({Json::array({0, 0, 4, 4}), Json::array({0.5, 1, 0, 0}), Json::array({1, 0, -4, -4})});
     for (const Jump& jump : source.jumps) {
         const float boosted = jump.to + (jump.to - jump.from) * 0.35f;
-        sections.push_back({{"normalJump", {{"from", jump.from}, {"to", jump.to}, {"maxHeight", jump.height},
-                                            {"jumpArc", arc}}},
-                            {"boostJump", {{"from", jump.from}, {"to", boosted}, {"maxHeight", jump.height * 1.5f},
-                                           {"jumpArc", arc}}},
-                            {"maxPitch", 8},
-                            {"pitchArc", Json::array({Json::array({0, -1}), Json::array({1, 1})})}});
+        sections.push_back(
+            {{"normalJump", {{"from", jump.from}, {"to", jump.to}, {"maxHeight", jump.height}, {"jumpArc", arc}}},
+             {"boostJump", {{"from", jump.from}, {"to", boosted}, {"maxHeight", jump.height * 1.5f}, {"jumpArc", arc}}},
+             {"maxPitch", 8},
+             {"pitchArc", Json::array({Json::array({0, -1}), Json::array({1, 1})})}});
     }
     return Json{{"jumpSections", sections}};
 }

@@ -127,7 +127,8 @@ Screen {
         }
         Component {
             id: marker
-            RivalMarker {}
+            RivalMarker {
+            }
         }
     }
     RaceTutorial {

@@ -8,9 +8,9 @@
 #include "audio/audio_manager.h"
 #include "carview/effects/height_fog_behaviour.h"
 #include "content/assets/asset_manager_context.h"
+#include "engine/input/input.h"
 #include "frontend/context/frontend_transition_data.h"
 #include "gamedata/catalogue/definitions.h"
-#include "engine/input/input.h"
 #include "race/director/gameplay_director.h"
 
 namespace Nimbra {

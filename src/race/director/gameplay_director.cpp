@@ -14,10 +14,13 @@
 #include "engine/rendering/post_processing.h"
 #include "gamedata/careers/event_data.h"
 #include "gamedata/cars/car_data.h"
+#include "race/camera/camera_definitions.h"
+#include "race/camera/gameplay_camera_system.h"
 #include "race/director/gameplay_initialiser.h"
 #include "race/state/gameplay_states.h"
 #include "race/track/race_definition.h"
 #include "race/track/track_behaviour.h"
+#include "race/visuals/car_visuals_effects_definitions.h"
 
 namespace Gameplay {
 namespace {
@@ -47,7 +50,7 @@ bool FirstCareerEventFinished() {
 
 } // namespace
 
-GameplayDirector::GameplayDirector() {
+GameplayDirector::GameplayDirector() : cameraUpdate(std::make_shared<CameraPositioning>()) {
     Global<Ref<GameplayDirector>>() = this;
 }
 
@@ -73,6 +76,8 @@ std::string GameplayDirector::LoadTuning() {
     _aiDefinition = FirstOfType<Gameplay::AIDefinition>(assets);
     _carPhysicsDefinition = FirstOfType<Gameplay::CarPhysicsDefinition>(assets);
     _rubberBandingDefinition = FirstOfType<Gameplay::RubberBandingDefinition>(assets);
+    _cameraDefinitions = FirstOfType<Gameplay::CameraDefinitions>(assets);
+    _carVisualEffectsDefinitions = FirstOfType<Gameplay::CarVisualsEffectsDefinitions>(assets);
 
     std::string missing;
     const auto need = [&missing](bool present, std::string_view type) {
@@ -83,6 +88,8 @@ std::string GameplayDirector::LoadTuning() {
     need(_aiDefinition != nullptr, "AIDefinition");
     need(_carPhysicsDefinition != nullptr, "CarPhysicsDefinition");
     need(_rubberBandingDefinition != nullptr, "RubberBandingDefinition");
+    need(_cameraDefinitions != nullptr, "CameraDefinitions");
+    need(_carVisualEffectsDefinitions != nullptr, "CarVisualsEffectsDefinitions");
     return missing;
 }
 
@@ -126,6 +133,10 @@ Routine GameplayDirector::InitialiseRoutine(AsyncResult result) {
         trackAnimSystem = TrackAnimationSystem(*track, *race, animations->AnimObjects(), runningAnimations);
     CreateAndRegisterSceneCamera();
     HookUpCameraToTimelines();
+    const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance();
+    cameraSystem = std::make_unique<GameplayCameraSystem>(*playerCar->GetCarPhysicsModel(), *track, cameraUpdate,
+                                                          followCamera, GameplayInitialiser::TrackCameraTransitions(),
+                                                          cameras ? cameras->FXAnimator() : nullptr);
 
     SetCurrentState(std::make_unique<InitGameplayState>(*this));
     result->SetSuccess();
@@ -140,6 +151,9 @@ void GameplayDirector::InitializeCars() {
     const int playerRating = CarData(player).CurrentPR();
 
     conditions.physics = _carPhysicsDefinition;
+    conditions.cameras = _cameraDefinitions;
+    conditions.carVisualEffects = _carVisualEffectsDefinitions;
+    conditions.race = race;
     playerCar = std::make_unique<Car>(conditions, playerRating, inFTUE, *race);
     opponentCar = std::make_unique<Car>(conditions, opponent.PR, inFTUE, *race);
     conditions.playerCar = playerCar.get();
@@ -154,12 +168,21 @@ void GameplayDirector::InitializeCars() {
     const std::vector<TrackKickerData>& kickers = GameplayInitialiser::TrackKickerData();
     playerCar->AddCarPhysicsModel(RouteFollower(track, *race), 0, corners, _boosterDefinition, jumps);
     opponentCar->AddCarPhysicsModel(RouteFollower(track, *race), 1, corners, _boosterDefinition, jumps);
+    for (size_t index : {0, 1}) {
+        Car& car = index == 0 ? *playerCar : *opponentCar;
+        car.AddCarVisualsController();
+        if (const auto visuals = GameplayInitialiser::GetCarVisualsObject(index))
+            car.GetCarVisualsController()->SetVisuals(*visuals);
+    }
     for (Car* car : {playerCar.get(), opponentCar.get()}) {
         car->AddCarDropBoostController(_boosterDefinition);
         car->AddCarBoostTriggerController(kickers, _boosterDefinition);
     }
-    playerCar->AddCarAudioController(GameplayInitialiser::GetCarAudioControllerInitialiser(0).value_or(CarAudioControllerInitialiser()), true);
+    playerCar->AddCarAudioController(
+        GameplayInitialiser::GetCarAudioControllerInitialiser(0).value_or(CarAudioControllerInitialiser()), true);
     opponentCar->AddCarAudioController({}, false);
+    playerCar->AddCarVisualEffectsSystem(GameplayInitialiser::GetCarVisualsEffects(0));
+    opponentCar->AddCarVisualEffectsSystem(GameplayInitialiser::GetCarVisualsEffects(1));
     opponentCar->AddRubberBandingController(_rubberBandingDefinition, *playerCar);
     // The race screen's marker points at the rival only when it has one.
     opponentCar->AddCarRivalPositionController();
@@ -207,8 +230,8 @@ void GameplayDirector::SetCurrentState(std::unique_ptr<GameplayState> state) {
 }
 
 void GameplayDirector::SetFollowCameraPriority(int priority) {
-    if (followCamera)
-        followCamera->priority = priority;
+    if (cameraSystem)
+        cameraSystem->SetCamPriority(priority);
 }
 
 void GameplayDirector::GameplayRun() {
@@ -255,6 +278,7 @@ void GameplayDirector::Step(float dt) {
     opponentDistance = distances.AICarDistance = opponentCar->GetCarPhysicsModel()->Distance;
     if (const Ref<AudioManager> audio = AudioManager::instance())
         audio->PlayerCarDistance = playerDistance;
+    cameraSystem->LateUpdate(dt);
     UpdateAnimations(1);
 }
 
@@ -264,6 +288,7 @@ void GameplayDirector::Reset() {
     raceDone = false;
     SetRaceStarted(false);
     ResetCars();
+    cameraSystem->Reset();
     trackAnimSystem.ClearAllAnimations();
     trackAnimSystem.Reset();
 }
@@ -284,6 +309,7 @@ void GameplayDirector::GameplayRestart() {
 
 void GameplayDirector::GameplayUnload() {
     _unloading = true;
+    cameraSystem->Reset();
     playerCar->Unload();
     opponentCar->Unload();
     currentState->SetUnloading();
@@ -293,6 +319,7 @@ void GameplayDirector::DeInit() {
     initialised = false;
     _replacedStates.clear();
     currentState.reset();
+    cameraSystem.reset();
     playerCar.reset();
     opponentCar.reset();
     conditions = {};
@@ -300,6 +327,8 @@ void GameplayDirector::DeInit() {
     _aiDefinition.reset();
     _carPhysicsDefinition.reset();
     _rubberBandingDefinition.reset();
+    _cameraDefinitions.reset();
+    _carVisualEffectsDefinitions.reset();
 }
 
 void GameplayDirector::UpdateAnimations(int numSamples) {

@@ -13,7 +13,11 @@ class VirtualCamera;
 
 namespace Gameplay {
 
+class GameplayCameraSystem;
 class GameplayState;
+struct CameraDefinitions;
+struct CameraPositioning;
+struct CarVisualsEffectsDefinitions;
 class RaceScreenViewBehaviour;
 
 /// Owns one digital race: its tuning, both cars, the follow camera and the state machine, and steps them in fixed
@@ -52,11 +56,13 @@ public:
 
     std::shared_ptr<const BoosterDefinition> BoosterDefinition() const { return _boosterDefinition; }
     std::shared_ptr<const Gameplay::AIDefinition> AIDefinition() const { return _aiDefinition; }
-    std::shared_ptr<const Gameplay::CarPhysicsDefinition> CarPhysicsDefinition() const {
-        return _carPhysicsDefinition;
-    }
+    std::shared_ptr<const Gameplay::CarPhysicsDefinition> CarPhysicsDefinition() const { return _carPhysicsDefinition; }
     std::shared_ptr<const Gameplay::RubberBandingDefinition> RubberBandingDefinition() const {
         return _rubberBandingDefinition;
+    }
+    std::shared_ptr<const Gameplay::CameraDefinitions> CameraDefinitions() const { return _cameraDefinitions; }
+    std::shared_ptr<const Gameplay::CarVisualsEffectsDefinitions> CarVisualEffectsDefinitions() const {
+        return _carVisualEffectsDefinitions;
     }
 
     bool RaceStarted() const { return conditions.raceStarted; }
@@ -66,6 +72,9 @@ public:
     Ref<RaceScreenViewBehaviour> raceView;
     std::unique_ptr<Car> playerCar;
     std::unique_ptr<Car> opponentCar;
+    std::unique_ptr<GameplayCameraSystem> cameraSystem;
+    /// The camera's pose, shared with the race's visuals.
+    std::shared_ptr<CameraPositioning> cameraUpdate;
     TrackAnimationSystem trackAnimSystem;
     /// Set when the race is loaded.
     Ref<ITrack> track;
@@ -110,6 +119,8 @@ private:
     std::shared_ptr<const Gameplay::AIDefinition> _aiDefinition;
     std::shared_ptr<const Gameplay::CarPhysicsDefinition> _carPhysicsDefinition;
     std::shared_ptr<const Gameplay::RubberBandingDefinition> _rubberBandingDefinition;
+    std::shared_ptr<const Gameplay::CameraDefinitions> _cameraDefinitions;
+    std::shared_ptr<const Gameplay::CarVisualsEffectsDefinitions> _carVisualEffectsDefinitions;
 };
 
 } // namespace Gameplay

@@ -3,7 +3,6 @@
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
 #include "app/core/routine_runner.h"
-#include "gamedata/cars/car_instance_data.h"
 #include "app/core/scene_loader.h"
 #include "app/core/util.h"
 #include "audio/audio_manager.h"
@@ -12,9 +11,12 @@
 #include "carview/quality/nimbra_quality_settings.h"
 #include "content/assets/asset_manager_context.h"
 #include "engine/animation/animator.h"
+#include "gamedata/cars/car_instance_data.h"
 #include "race/camera/camera_transitions.h"
 #include "race/track/race_rigs.h"
 #include "race/track/track_behaviour.h"
+#include "race/visuals/car_particle_controller.h"
+#include "race/visuals/car_visual_effects_system.h"
 
 namespace Gameplay {
 namespace {
@@ -39,11 +41,22 @@ struct LoadedRace {
     std::shared_ptr<const TrackJumpsDefinition> trackJumpsDefinition = std::make_shared<TrackJumpsDefinition>();
     std::vector<GameplayCarVisualsContainer> carVisuals;
     std::vector<CarAudioControllerInitialiser> carAudioControllerInitialisers;
+    std::vector<Ref<CarVisualEffectsSystem>> carVisualEffects;
     std::unique_ptr<SceneLighting> sceneLighting;
 };
 
 LoadedRace& Loaded() {
     return Global<LoadedRace>();
+}
+
+/// Readies the model's particles and boost skin, and keeps the skin.
+void SpawnCarEffects(const GameplayCarVisualsContainer& visuals, bool isPlayer, Ref<CarVisualEffectsSystem>& kept) {
+    if (const auto particles = visuals.rootObject->GetComponentInChildren<CarParticleControllerBehaviour>(true))
+        particles->SpawnAllParticles(false);
+    if (const auto effects = visuals.rootObject->GetComponentInChildren<CarVisualEffectsSystem>(true)) {
+        effects->SpawnEffects(visuals.carBodyVisualsObject, isPlayer);
+        kept = effects;
+    }
 }
 
 template <class T>
@@ -128,9 +141,8 @@ Routine GameplayInitialiser::InitialiseRoutine(AsyncResult result, std::shared_p
     Quality::TryGetBoolParameter(Quality::CullingSetting, Quality::CullingRemoveDistanceTrackDressingParam,
                                  removeDressing);
     int visibilityLevel = 0;
-    const bool hasVisibilityLevel =
-        Quality::TryGetIntParameter(Quality::CullingSetting, Quality::CullingObjectVisibilityLevelParam,
-                                    visibilityLevel);
+    const bool hasVisibilityLevel = Quality::TryGetIntParameter(
+        Quality::CullingSetting, Quality::CullingObjectVisibilityLevelParam, visibilityLevel);
     if ((removeDressing || hasVisibilityLevel) && !loaded.environment) {
         result->SetFailure(Format("The environment scene '{0}' holds no environment, which the quality settings "
                                   "ask to thin out",
@@ -206,6 +218,7 @@ Routine GameplayInitialiser::SetupCarsForGameplay(AsyncResult result) {
     LoadedRace& loaded = Loaded();
     loaded.carVisuals.assign(2, {});
     loaded.carAudioControllerInitialisers.assign(2, {});
+    loaded.carVisualEffects.assign(2, {});
 
     const DataManager& blackboard = DataManager::global();
     const CarInstanceData player = blackboard.Get(Keys::RACE_PLAYER_CAR);
@@ -220,6 +233,7 @@ Routine GameplayInitialiser::SetupCarsForGameplay(AsyncResult result) {
         co_return;
     }
     loaded.carVisuals[0] = ReparentVisualsObject(playerModel->Data.CarInstance);
+    SpawnCarEffects(loaded.carVisuals[0], true, loaded.carVisualEffects[0]);
     loaded.carAudioControllerInitialisers[0] = {playerModel->Data.EngineSound, playerModel->Data.EngineCharacter};
 
     const auto opponentModel = factory->LoadCarAsync(context, opponent.APN, loaded.loadedObjectsParent);
@@ -229,6 +243,7 @@ Routine GameplayInitialiser::SetupCarsForGameplay(AsyncResult result) {
         co_return;
     }
     loaded.carVisuals[1] = ReparentVisualsObject(opponentModel->Data.CarInstance);
+    SpawnCarEffects(loaded.carVisuals[1], false, loaded.carVisualEffects[1]);
 
     SetupCameraLookAt(loaded.carVisuals[0].rootObject);
     result->SetSuccess();
@@ -284,9 +299,9 @@ Routine GameplayInitialiser::Unload(std::shared_ptr<IRace> race) {
         Destroy(loaded.loadedObjectsParent);
 
     std::vector<std::shared_ptr<SceneOperation>> unloads;
-    for (const std::string& scene : {race->GetTrackSceneName(), race->GetEnvironmentSceneName(),
-                                     race->GetAudioSceneName(), race->GetTrackAnimationSceneName(),
-                                     loaded.lightingSceneName})
+    for (const std::string& scene :
+         {race->GetTrackSceneName(), race->GetEnvironmentSceneName(), race->GetAudioSceneName(),
+          race->GetTrackAnimationSceneName(), loaded.lightingSceneName})
         StartUnload(unloads, scene);
     for (const auto& unload : unloads)
         co_await unload;
@@ -303,6 +318,10 @@ std::optional<GameplayCarVisualsContainer> GameplayInitialiser::GetCarVisualsObj
 
 std::optional<CarAudioControllerInitialiser> GameplayInitialiser::GetCarAudioControllerInitialiser(size_t index) {
     return EntryOf(Loaded().carAudioControllerInitialisers, index);
+}
+
+Ref<CarVisualEffectsSystem> GameplayInitialiser::GetCarVisualsEffects(size_t index) {
+    return EntryOf(Loaded().carVisualEffects, index).value_or(nullptr);
 }
 
 Ref<TrackBehaviour> GameplayInitialiser::Track() {

@@ -6,20 +6,13 @@
 #include "race/track/scene_lighting.h"
 #include "race/track/track_animation.h"
 #include "race/track/track_markup.h"
+#include "race/visuals/car_visuals_controller.h"
 
 namespace Gameplay {
 
+class CarVisualEffectsSystem;
 struct CoreCarCameraTransition;
 class TrackBehaviour;
-
-/// A car model as the race holds it: under a new root, with its body and wheels apart.
-struct GameplayCarVisualsContainer {
-    Ref<SceneObject> rootObject;
-    /// The model as loaded; its name ends in "_visuals".
-    Ref<SceneObject> carBodyVisualsObject;
-    /// May be absent.
-    Ref<SceneObject> wheelsObject;
-};
 
 /// Loads into the engine what a race needs, and unloads it again: the race's scenes and lighting, the rigs at the
 /// start and the end, the finish line and both car models.
@@ -35,6 +28,7 @@ public:
     /// Each absent when the race has none, or the index is out of range.
     static std::optional<GameplayCarVisualsContainer> GetCarVisualsObject(size_t index);
     static std::optional<CarAudioControllerInitialiser> GetCarAudioControllerInitialiser(size_t index);
+    static Ref<CarVisualEffectsSystem> GetCarVisualsEffects(size_t index);
 
     static GameplayCarVisualsContainer ReparentVisualsObject(Ref<SceneObject> model);
 

@@ -35,7 +35,7 @@ void FTUE_BaseLayerViewBehaviour::OnAwake() {
 }
 
 void FTUE_BaseLayerViewBehaviour::UpdateTriggers(std::vector<RaceTriggerDefinition>& triggers,
-                                                const std::function<float()>& distance) {
+                                                 const std::function<float()>& distance) {
     for (RaceTriggerDefinition& trigger : triggers) {
         if (const float at = distance(); trigger.EntryDistance < at && at < trigger.ExitDistance && !trigger.Entered) {
             trigger.Entered = true;
@@ -83,8 +83,8 @@ void FTUE_BaseLayerViewBehaviour::SteerRight(bool entering) {
 void FTUE_BaseLayerViewBehaviour::Boosting(bool entering) {
     if (!entering)
         return Leave(false);
-    Show(Strings("FTUE_Baselayer_BoostTap"), Strings("FTUE_Baselayer_BoostTap"),
-         Strings("FTUE_Baselayer_BoostHeading"), true, true);
+    Show(Strings("FTUE_Baselayer_BoostTap"), Strings("FTUE_Baselayer_BoostTap"), Strings("FTUE_Baselayer_BoostHeading"),
+         true, true);
     Enter("Tap", TapLayer);
 }
 

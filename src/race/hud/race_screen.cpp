@@ -77,8 +77,8 @@ void RaceScreenViewBehaviour::OnReady() {
         director->raceView = this;
     for (const Ref<Image>& vignette : {leftVignette, rightVignette}) {
         if (vignette && leftVignette)
-            vignette->SetColor(Color(leftVignette->GetColor().r, leftVignette->GetColor().g,
-                                     leftVignette->GetColor().b, 0));
+            vignette->SetColor(
+                Color(leftVignette->GetColor().r, leftVignette->GetColor().g, leftVignette->GetColor().b, 0));
     }
     const DataManager& blackboard = DataManager::global();
     _eventId = blackboard.TryGet(Keys::SELECTED_EVENT).value_or(_eventId);
@@ -171,8 +171,8 @@ bool RaceScreenViewBehaviour::ShouldShowBoost() const {
         car.CarRaceGameplayData.crossedFinish)
         return false;
     const auto& camera = director.CarPhysicsDefinition();
-    const auto ahead = director.track->TryGetInterpolatedSampleAtDistance(
-        physics.Distance + camera->boostMeterLookAheadDistance);
+    const auto ahead =
+        director.track->TryGetInterpolatedSampleAtDistance(physics.Distance + camera->boostMeterLookAheadDistance);
     if (!ahead)
         return false;
     const float climb = glm::degrees(std::asin(Math::Clamp(ahead->direction.y, -1, 1)));

@@ -101,8 +101,8 @@ bool RivalPositionIndicatorBehaviour::CalculateScreenSpaceIndicatorPosition(Vec3
     side = Side::None;
     if (clip.x == 0 && clip.y == 0)
         return false;
-    const float slope = std::abs(clip.x) <= std::numeric_limits<float>::epsilon() ? std::numeric_limits<float>::max()
-                                                                                    : clip.y / clip.x;
+    const float slope =
+        std::abs(clip.x) <= std::numeric_limits<float>::epsilon() ? std::numeric_limits<float>::max() : clip.y / clip.x;
     const float edge = slope + (clip.y - clip.x * slope);
     if (edge >= -1 && edge <= 1) {
         point = {1, edge};

@@ -8,10 +8,12 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/cameras/virtual_camera.h"
+#include "race/camera/gameplay_camera_system.h"
 #include "race/director/gameplay_director.h"
 #include "race/director/gameplay_initialiser.h"
 #include "race/hud/race_screen_view.h"
 #include "race/track/race_rigs.h"
+#include "race/visuals/car_visuals_controller.h"
 
 namespace Gameplay {
 namespace {
@@ -38,6 +40,12 @@ void PlayFinish(const Ref<Animator>& finishLine) {
 
 Ref<PlayableDirector> TimelineOf(const Ref<SceneObject>& rig) {
     return rig ? rig->GetComponentInChildren<PlayableDirector>(true) : nullptr;
+}
+
+/// To a rig's parent, or back onto the track.
+void HandModel(Car& car, Ref<SceneObject> parent) {
+    if (CarVisualsController* visuals = car.GetCarVisualsController())
+        visuals->OverrideParentTransform(std::move(parent));
 }
 
 float Now() {
@@ -96,6 +104,11 @@ void InitGameplayState::SetUnloaded() {
 }
 
 void PreRaceGameplayState::Initialize() {
+    const Ref<SceneObject> rig = GameplayInitialiser::StartCameraAnimObject();
+    if (const auto parents = rig ? rig->GetComponentInChildren<DollycamCarParentContainer>(true) : nullptr) {
+        HandModel(*_gameplayDirector.playerCar, parents->playerCarParent);
+        HandModel(*_gameplayDirector.opponentCar, parents->opponentCarParent);
+    }
     _gameplayDirector.SetFollowCameraPriority(GameplayDirector::FollowCameraPriority);
     NimbraPerformanceTracker::OnRaceStart();
     SetStartCamera();
@@ -167,6 +180,8 @@ void StartCameraGameplayState::SetRace() {
     playableState = eState::PLAYED;
     if (playable)
         playable->Stopped.RemoveAll(this);
+    HandModel(*_gameplayDirector.playerCar, {});
+    HandModel(*_gameplayDirector.opponentCar, {});
     Become<RaceGameplayState>();
 }
 
@@ -319,6 +334,8 @@ void UnloadingGameplayState::Initialize() {
 Routine UnloadingGameplayState::UnloadRoutine() {
     if (const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance())
         cameras->UnregisterAllSceneCameras();
+    if (_gameplayDirector.cameraSystem)
+        _gameplayDirector.cameraSystem->Reset();
     co_await GameplayInitialiser::Unload(_gameplayDirector.race);
     _gameplayDirector.SetRaceStarted(false);
     unloadComplete = true;

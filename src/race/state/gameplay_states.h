@@ -94,8 +94,7 @@ public:
     void TogglePauseCars();
 
     /// Records the car's time and distance, and its crossing when it has reached the distance or is forced.
-    static void UpdateResults(Car& car, float raceTime, float raceDistance, Ref<Animator> finishLine,
-                              bool forceFinish);
+    static void UpdateResults(Car& car, float raceTime, float raceDistance, Ref<Animator> finishLine, bool forceFinish);
     /// The opponent's finish when the player crossed first: the rest of its way at 80 metres a second.
     static void FudgeOpponentTime(const Car& player, Car& opponent, float raceDistance);
 
