@@ -1,0 +1,236 @@
+import QtQuick
+import Engine
+import Kit
+import "../cards"
+import "../effects"
+
+Screen {
+    id: screen
+
+    ScreenTitle {
+        id: title
+
+        textKey: "METADATA_Title"
+    }
+    CarCard {
+        id: feature
+
+        x: Theme.margin - 80 * (1 - screen.shown)
+        y: 280
+        width: 560
+        showsFuel: false
+
+        Chip {
+            id: newMix
+
+            Scene.active: false
+            x: 20
+            y: -24
+            textKey: "METADATA_NewMix"
+        }
+    }
+    Panel {
+        id: record
+
+        x: 700
+        y: 280
+        width: 1148
+        height: 560
+
+        Heading {
+            x: Theme.gap
+            y: Theme.gap
+            textKey: "METADATA_Record"
+            size: Theme.sizeSubheading
+            color: Theme.teal
+        }
+        Row {
+            x: Theme.gap + 40
+            y: 130
+            spacing: 90
+
+            StatDial {
+                id: races
+
+                titleKey: "GENUI_Metadata_TotalRaces"
+            }
+            StatDial {
+                id: wins
+
+                titleKey: "GENUI_Metadata_RacesWon"
+            }
+            StatDial {
+                id: speed
+
+                titleKey: "GENUI_Metadata_TopSpeed"
+                showsNext: false
+            }
+        }
+        Row {
+            x: parent.width - width - Theme.gap
+            y: Theme.gap
+            spacing: Theme.gapSmall
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                textKey: "METADATA_Level"
+                size: Theme.sizeSmall
+                color: Theme.textSoft
+            }
+            LevelBadge {
+                id: badge
+
+                width: 64
+                hideWhenLevelZero: false
+            }
+            Heading {
+                id: level
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: "0 / 40"
+                size: Theme.sizeSubheading
+            }
+        }
+    }
+    Row {
+        x: record.x
+        y: record.y + record.height + Theme.gap
+        spacing: Theme.gap
+
+        Column {
+            spacing: 6
+
+            Label {
+                textKey: "GENUI_Metadata_Distance"
+                size: Theme.sizeSmall
+                color: Theme.textSoft
+            }
+            Odometer {
+                id: miles
+            }
+        }
+    }
+    Row {
+        x: parent.width - width - Theme.margin
+        anchors.verticalCenter: title.verticalCenter
+        spacing: Theme.gap
+
+        Button {
+            id: details
+
+            width: 300
+            secondary: true
+            icon: "info"
+            textKey: "METADATA_Details"
+        }
+        Button {
+            id: share
+
+            width: 420
+            icon: "photo_camera"
+            textKey: "METADATA_Share"
+        }
+    }
+    Item {
+        id: detailsPanel
+
+        anchors.fill: parent
+        z: 10
+
+        Pressable {
+            id: closeOverlay
+
+            anchors.fill: parent
+            pressedScale: 1
+            sound: ""
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.scrim
+            }
+        }
+        Panel {
+            anchors.centerIn: parent
+            width: 1200
+            height: 760
+            blocks: true
+
+            CarCard {
+                id: detailCard
+
+                x: Theme.gap
+                y: Theme.gap
+                width: 540
+                showsFuel: false
+            }
+            Column {
+                x: 620
+                y: Theme.gap + 20
+                width: parent.width - x - Theme.gap
+                spacing: Theme.gap
+
+                Label {
+                    textKey: "METADATA_TimeOnTrack"
+                    size: Theme.sizeSmall
+                    color: Theme.textSoft
+                }
+                Heading {
+                    id: timeOnTrack
+
+                    text: "--"
+                    size: Theme.sizeSubheading
+                }
+                Label {
+                    textKey: "METADATA_BestOpponent"
+                    size: Theme.sizeSmall
+                    color: Theme.textSoft
+                }
+                Heading {
+                    id: bestOpponent
+
+                    text: "--"
+                    size: Theme.sizeSubheading
+                }
+            }
+            Button {
+                id: closeDetails
+
+                x: parent.width - width - Theme.gap
+                y: parent.height - height - Theme.gap
+                width: 300
+                textKey: "FILTER_Close"
+            }
+        }
+    }
+    ScreenFlash {
+        id: flash
+
+        z: 20
+    }
+    Behaviour {
+        type: "MetadataScreenViewBehaviour"
+        fields: ({
+                "_backgroundTag": "Garage",
+                "featureCard": feature,
+                "carDetails": detailCard,
+                "carLevel": level,
+                "_carLevelBadge": badge,
+                "_newMixPanel": newMix,
+                "totalRaces": races.value,
+                "racesWon": wins.value,
+                "totalRacesNext": races.next,
+                "racesWonNext": wins.next,
+                "topMph": speed.value,
+                "speedSlider": speed.ring,
+                "_milometerBehaviour": miles,
+                "timeOnTrack": timeOnTrack,
+                "bestOpponent": bestOpponent,
+                "_carDetailsPanel": detailsPanel,
+                "_carDetailsButton": details,
+                "_carDetailsPanelCloseButton": closeDetails,
+                "_carDetailsPanelCloseButtonOverlay": closeOverlay,
+                "_baseballCardSharebutton": share,
+                "_screenFlash": flash
+            })
+    }
+}

@@ -1,0 +1,169 @@
+#include "app/core/keys.h"
+#include "frontend/cards/baseball_card.h"
+#include "frontend_fixture.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "sandbox/game_server/game_server.h"
+
+namespace Testing {
+namespace {
+using enum ScreenEnums;
+
+/// The width and height that a PNG file's header gives.
+std::pair<uint32_t, uint32_t> PngSize(const Bytes& png) {
+    const auto word = [&](size_t at) {
+        return uint32_t(png.at(at)) << 24 | uint32_t(png.at(at + 1)) << 16 | uint32_t(png.at(at + 2)) << 8 |
+               uint32_t(png.at(at + 3));
+    };
+    return {word(16), word(20)};
+}
+
+class CarDetailTest : public FrontendTest {
+protected:
+    void SetUp() override {
+        FrontendTest::SetUp();
+        StartAsReturningPlayer();
+    }
+
+    /// The player's first car, with what it has done.
+    static CarData RecordedCar(std::map<CarStats, float> stats) {
+        CarInstanceData car = PlayerInventory::GetAllCarData({.IsInstance = true}).front().Instance();
+        car.Stats = std::move(stats);
+        return CarData(car);
+    }
+
+    static std::vector<std::filesystem::path> SavedPictures() {
+        std::vector<std::filesystem::path> pictures;
+        const std::filesystem::path folder = Service<Platform::Device>().PicturesFolder();
+        if (std::filesystem::exists(folder))
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                pictures.push_back(entry.path());
+        return pictures;
+    }
+};
+
+/// Metres a second and metres that show as these miles an hour and miles.
+constexpr float MetresPerSecond(double mph) {
+    return static_cast<float>(mph / 2.23694);
+}
+constexpr float Metres(double miles) {
+    return static_cast<float>(miles / 0.000621371);
+}
+
+TEST_F(CarDetailTest, TheStatCardShowsTheRecordWithRoundedSpeedsAndTheLastDigitsOfTheMiles) {
+    struct Case {
+        float topSpeedDigital;
+        float topSpeedToy;
+        float digitalMetres;
+        float toyMetres;
+        std::string mph;
+        std::string odometer;
+    };
+    const Ref<BaseballCard> card = Show("UI/ViewPrefabs/BaseballCard")->GetComponent<BaseballCard>();
+    for (const Case& row : {Case{MetresPerSecond(20.5), 0, Metres(1000), Metres(234.5), "20", "001234"},
+                            Case{MetresPerSecond(21.5), MetresPerSecond(3), 0, Metres(1234567.2), "22", "234567"},
+                            Case{44.704f, 0, 0, 0, "100", "000000"}}) {
+        SCOPED_TRACE(row.mph);
+        card->SetData(RecordedCar({{CarStats::TopSpeedD, row.topSpeedDigital},
+                                   {CarStats::TopSpeedP, row.topSpeedToy},
+                                   {CarStats::DistanceDrivenD, row.digitalMetres},
+                                   {CarStats::DistanceDrivenP, row.toyMetres},
+                                   {CarStats::RacesWonD, 3},
+                                   {CarStats::TotalRacesD, 7}}));
+        Step();
+        EXPECT_EQ(TextOf("speed/value"), row.mph);
+        std::string odometer;
+        for (const std::string& digit : VisibleTexts())
+            if (digit.size() == 1 && std::isdigit(digit[0]))
+                odometer += digit;
+        EXPECT_THAT(odometer, testing::EndsWith(row.odometer));
+        EXPECT_EQ(TextOf("races/value"), "7");
+        EXPECT_EQ(TextOf("races/next"), "8");
+        EXPECT_EQ(TextOf("wins/next"), "4");
+    }
+    Shot("stat_card");
+}
+
+TEST_F(CarDetailTest, TheStatCardTakesTheBackgroundOfTheRarity) {
+    const Ref<BaseballCard> card = Show("UI/ViewPrefabs/BaseballCard")->GetComponent<BaseballCard>();
+    for (const auto& [rarity, background] : {std::pair{CarRarities::Uncommon, "uncommon"},
+                                             {CarRarities::Epic, "rare"},
+                                             {CarRarities::Legendary, "qelvo"},
+                                             {CarRarities::Classified, "special"}}) {
+        const auto model =
+            std::ranges::find(Catalogue().Cars, rarity, [](const auto& entry) { return entry.second.Rarity; });
+        if (model == Catalogue().Cars.end())
+            continue;
+        card->SetData(CarData(model->first, CarInstanceType::Digital));
+        Step();
+        for (const char* name : {"uncommon", "rare", "qelvo", "special"})
+            EXPECT_EQ(static_cast<bool>(FindVisible(name)), std::string_view(name) == background) << name;
+    }
+}
+
+TEST_F(CarDetailTest, TheGarageCarsStatCardIsSavedAsASquarePicture) {
+    const std::string carId = PlayerInventory::GetAllCarData({.IsInstance = true}).front().InstanceID();
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, carId);
+    OpenScreen(METADATA);
+    Shot("car_detail");
+    Press("share");
+    Press("share");
+    StepUntil("the save", [] { return !SavedPictures().empty(); });
+    StepSeconds(1);
+    const std::vector<std::filesystem::path> pictures = SavedPictures();
+    ASSERT_EQ(pictures.size(), 1u) << "the second press came while the first was on show";
+    const std::optional<Bytes> png = Platform::Files::ReadBytes(pictures.front());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(PngSize(*png), std::pair(1080u, 1080u));
+    EXPECT_THAT(Reported("sharestats", "savesuccess"), testing::ElementsAre("true"));
+    EXPECT_THAT(Reported("sharestats", "qelvo"), testing::ElementsAre(carId));
+}
+
+TEST_F(CarDetailTest, ASaveGoesOnAndIsReportedWhenTheScreenIsLeft) {
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, "a car that is gone");
+    OpenScreen(METADATA);
+    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA),
+              PlayerInventory::GetAllCarData({.IsInstance = true}).front().InstanceID())
+        << "an owned car takes the place of one that is gone";
+    Press("share");
+    PressBack();
+    StepUntil("the report", [] { return !Reported("sharestats", "savesuccess").empty(); });
+    EXPECT_EQ(SavedPictures().size(), 1u);
+    StepSeconds(2);
+}
+
+TEST_F(CarDetailTest, TheDetailsPanelClosesByBackBeforeTheScreenDoes) {
+    OpenScreen(METADATA);
+    EXPECT_FALSE(FindVisible("closeDetails"));
+    Press("details");
+    Shot("car_detail_panel");
+    PressBack();
+    Step(2);
+    EXPECT_FALSE(FindVisible("closeDetails"));
+    EXPECT_TRUE(IsOnScreen(METADATA));
+    Press("details");
+    Press("closeDetails");
+    EXPECT_FALSE(FindVisible("closeDetails"));
+}
+
+TEST_F(CarDetailTest, AnUnownedCarShowsItsDetailsAndLeadsToTheShop) {
+    StandInFor(SHOP);
+    const int64_t apn = PlayerInventory::GetAllCarData({.IsInstance = false}).front().APN();
+    DataManager::global().Set(Keys::METADATA_UNOWNED_CARDATA, CarData(apn, CarInstanceType::Digital));
+    OpenScreen(UNOWNED_METADATA);
+    Shot("unowned_car");
+    EXPECT_TRUE(FindVisible("earnBlueprints"));
+    Press("store");
+    WaitForScreen(SHOP);
+    EXPECT_EQ(DataManager::global().Get(Keys::SHOP_SELECTED_SECTION), 3);
+
+    DataManager::global().Set(Keys::METADATA_UNOWNED_CARDATA, CarData(apn, CarInstanceType::Physical));
+    OpenScreen(UNOWNED_METADATA);
+    EXPECT_FALSE(FindVisible("earnBlueprints")) << "a toy car is gained by scanning it";
+    EXPECT_FALSE(FindVisible("store"));
+}
+
+} // namespace
+} // namespace Testing
