@@ -15,4 +15,10 @@ BarButton {
         anchors.rightMargin: -6
         y: -14
     }
+    Behaviour {
+        type: "MissionButtonController"
+        fields: ({
+                "_notificationPip": pip
+            })
+    }
 }

@@ -16,6 +16,7 @@
 #include "gamedata/missions/mission_manager.h"
 #include "gamedata/mixes/mixes_manager.h"
 #include "platform/phone.h"
+#include "progression/missions/mission_button_controller.h"
 
 namespace Nimbra {
 namespace {
@@ -94,6 +95,14 @@ void TopBarController::RefreshInventory() {
     View->SoftCurrency->SetText(balance(Currencies::Soft));
     View->HardCurrency->SetText(balance(Currencies::Hard));
     RefreshDriverLevelButton();
+    RefreshMissionButton();
+}
+
+void TopBarController::RefreshMissionButton() {
+    if (const Ref<Button> button = GetButton(Missions)) {
+        if (const auto badge = button->GetObject().GetComponent<MissionButtonController>())
+            badge->RefreshState(IsInScreen(ScreenEnums::MISSIONS));
+    }
 }
 
 void TopBarController::RefreshDriverLevelButton() {
@@ -138,6 +147,8 @@ void TopBarController::SetupTopBarMode(TopBarState state) {
         ActivateButton(Scan, false);
     if (const auto& missions = PlayerInventory::MissionManager(); !missions || !missions->CanShowMissionButton())
         ActivateButton(Missions, false);
+    else if (state == TopBarState::Full)
+        RefreshMissionButton();
     RefreshDriverLevelButton();
 }
 

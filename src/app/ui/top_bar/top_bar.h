@@ -75,6 +75,7 @@ private:
     void OnApplicationInitialised();
     void RefreshInventory();
     void RefreshDriverLevelButton();
+    void RefreshMissionButton();
     void RestrictForOnboarding();
     void SetShopAttracting(bool attracting);
     const TopBarViewBehaviour::ButtonCanvasGroup* GetButtonCanvasGroup(TopBarButton kind) const;

@@ -1,0 +1,125 @@
+import QtQuick
+import Engine
+import Kit
+import "../widgets"
+
+// A mission among the rewards of a race: its name, how far it has come, and a tick once it is done. Track missions
+// wear their own colours.
+Item {
+    id: card
+
+    width: 560
+    height: 150
+
+    component Plate: Rectangle {
+        property color accent
+
+        anchors.fill: parent
+        radius: Theme.radius
+        border.width: 3
+        border.color: Qt.tint(Theme.line, Theme.alpha(accent, 0.5))
+
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: Qt.tint(Theme.panelRaised, Theme.alpha(accent, 0.3))
+            }
+            GradientStop {
+                position: 0.8
+                color: Theme.panel
+            }
+        }
+    }
+
+    Plate {
+        id: open
+
+        accent: Theme.teal
+    }
+    Plate {
+        id: complete
+
+        Scene.active: false
+        accent: Theme.gold
+    }
+    Plate {
+        id: trackOpen
+
+        Scene.active: false
+        accent: Theme.magenta
+    }
+    Plate {
+        id: trackComplete
+
+        Scene.active: false
+        accent: Theme.gold
+    }
+    Heading {
+        id: name
+
+        x: 30
+        y: 16
+        width: parent.width - 140
+        size: Theme.sizeBody
+    }
+    Label {
+        id: description
+
+        x: 30
+        y: 62
+        width: parent.width - 140
+        height: 36
+        size: Theme.sizeTiny
+        color: Theme.textSoft
+    }
+    SlicedProgressBar {
+        id: progressBar
+
+        x: 30
+        y: 108
+        width: 300
+        height: 18
+        color: complete.visible || trackComplete.visible ? Theme.gold : Theme.teal
+    }
+    Heading {
+        id: progressText
+
+        x: 350
+        y: 96
+        width: 90
+        size: Theme.sizeSmall
+    }
+    Rectangle {
+        id: tick
+
+        Scene.active: false
+        x: parent.width - width - 26
+        anchors.verticalCenter: parent.verticalCenter
+        width: 84
+        height: 84
+        radius: 42
+        color: Theme.good
+
+        Icon {
+            anchors.centerIn: parent
+            name: "check"
+            size: 60
+            color: Theme.textOnBright
+        }
+    }
+    Behaviour {
+        type: "MissionGRSRepresentationViewBehaviour"
+        fields: ({
+                "_name": name,
+                "_description": description,
+                "_progressString": progressText,
+                "_progressBar": progressBar,
+                "_background": open,
+                "_completeBackground": complete,
+                "_trackBackground": trackOpen,
+                "_trackCompleteBackground": trackComplete,
+                "_tick": tick
+            })
+    }
+}

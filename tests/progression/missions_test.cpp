@@ -1,0 +1,152 @@
+#include "backend/backend_fixture.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/ui/controls.h"
+#include "gamedata/missions/mission_manager.h"
+
+namespace Testing {
+namespace {
+
+using Sandbox::PlayerState;
+
+class MissionsTest : public BackendTest {
+protected:
+    static MissionManager& Missions() { return *PlayerInventory::MissionManager(); }
+
+    /// The ids of the dealt missions of a category, in the server's order.
+    static std::vector<std::string> Dealt(MissionCategories category) {
+        std::vector<std::string> ids;
+        for (const MissionData& mission : Missions().GetActiveMissions()) {
+            if (mission.MissionCategory() == category)
+                ids.push_back(mission.ID());
+        }
+        return ids;
+    }
+
+    /// Drives the player's first car as far as a race would count, and lets the game hear of it.
+    void CountOnFirstCar(CarStats stat, float amount) {
+        Server().EditPlayer([=](PlayerState& player) {
+            ServerCar& car = player.ownedCars.front();
+            auto stats = car.stats.ToDictionary();
+            car.stats.Set(EnumName(stat), stats[stat] + amount);
+        });
+        Await(Backend().Send(RequestSyncMissions{}));
+    }
+
+    /// The card on show whose name reads as the mission's.
+    Ref<SceneObject> CardOf(const std::string& missionId) {
+        MissionInstanceData instance;
+        instance.Id = missionId;
+        const MissionData mission(instance);
+        for (const Ref<SceneObject>& card : FindAllVisible("card")) {
+            if (const Ref<SceneObject> name = card->FindChild("name"); name && TextOf(name->Path()) == mission.Name())
+                return card;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MissionsTest, RacingFinishesAMissionWhoseClaimPaysOnceHoweverOftenItIsPressed) {
+    StartAsReturningPlayer();
+    ASSERT_EQ(Dealt(MissionCategories::City).size(), 3);
+    ASSERT_EQ(Dealt(MissionCategories::Track).size(), 3);
+    const std::string first = Dealt(MissionCategories::City).front();
+    ASSERT_EQ(first, "CITY_01");
+
+    Flags().SetHasConnectedToPortal(false);
+    OpenScreen(ScreenEnums::MISSIONS);
+    WaitUntilSettled();
+    EXPECT_TRUE(FindVisible("track/overlay")) << "no portal has been connected yet";
+    EXPECT_EQ(FindAllVisible("claim").size(), 0);
+    Shot("missions");
+    QXKitBehaviour::Queue(QXKitEvent{.type = QXKitEvent::Type::connect});
+    StepUntil("the track column to open", [&] { return !FindVisible("track/overlay"); });
+
+    CountOnFirstCar(CarStats::TotalRacesD, 2);
+    EXPECT_THAT(VisibleTexts(), testing::Contains("2/3"));
+    CountOnFirstCar(CarStats::TotalRacesD, 1);
+    StepUntil("the claim button", [&] { return FindAllVisible("claim").size() == 1; });
+    Shot("missions_claimable");
+
+    const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    const Ref<SceneObject> claim = FindVisible("claim");
+    Press(claim);
+    Click(claim->GetRect().ScreenRect().Center());
+    StepUntil("the claim's reply",
+              [] { return !Missions().GetActiveMissions().empty() && Dealt(MissionCategories::City).size() == 2; });
+    EXPECT_EQ(Server().Calls(BackendEvents::MissionClaim).size(), 1);
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coins + 300);
+}
+
+TEST_F(MissionsTest, ARedrawSwapsOneOpenMissionAndTheNextMustWait) {
+    StartAsReturningPlayer();
+    OpenScreen(ScreenEnums::MISSIONS);
+    WaitUntilSettled();
+    const std::vector<std::string> before = Dealt(MissionCategories::City);
+
+    Press(FindAllVisible("refreshPress").front());
+    AnswerMessageBox(MessageBoxButton::Cancel);
+    EXPECT_TRUE(Server().Calls(BackendEvents::MissionRedraw).empty());
+
+    Press(FindAllVisible("refreshPress").front());
+    AnswerMessageBox(MessageBoxButton::Ok);
+    StepUntil("the swap", [&] { return Dealt(MissionCategories::City) != before; });
+    const std::vector<std::string> after = Dealt(MissionCategories::City);
+    EXPECT_NE(after.front(), before.front());
+    EXPECT_EQ(std::vector(after.begin() + 1, after.end()), std::vector(before.begin() + 1, before.end()));
+
+    WaitUntilSettled();
+    EXPECT_FALSE(FindAllVisible("refresh").front()->GetComponent<Button>()->Interactable());
+    Press(FindAllVisible("refreshPress").front());
+    EXPECT_THAT(TextOf("redrawTime"), testing::MatchesRegex("0[34]:[0-5][0-9]:[0-5][0-9]"));
+    Shot("missions_redraw_wait");
+}
+
+TEST_F(MissionsTest, NewMissionsAreDealtWhenTheServerClockPassesTheRefresh) {
+    StartAsReturningPlayer();
+    RequestMissionRedraw redraw;
+    redraw.missionId = Dealt(MissionCategories::City).back();
+    Await(Backend().Send(redraw));
+    const std::vector<std::string> before = Dealt(MissionCategories::City);
+    OpenScreen(ScreenEnums::MISSIONS);
+    WaitUntilSettled();
+
+    clock->Advance(std::chrono::hours(25));
+    Await(Backend().Send(RequestSaveData{}));
+    StepUntil("a new deal", [&] { return Dealt(MissionCategories::City) != before; }, 60);
+    EXPECT_GE(Server().Calls(BackendEvents::SyncMissions).size(), 1);
+    WaitUntilSettled();
+    EXPECT_TRUE(FindAllVisible("refresh").front()->GetComponent<Button>()->Interactable())
+        << "the next free redraw has come too";
+}
+
+TEST_F(MissionsTest, ATargetedMissionsEventDealsItsMissionsUnderItsBannerUntilItEnds) {
+    const int64_t now = ToUnixMilliseconds(clock->UtcNow());
+    Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
+    Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
+    Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
+    Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 3'600'000));
+    StartAsReturningPlayer();
+    EXPECT_THAT(Dealt(MissionCategories::City), testing::ElementsAre("SKY_01", "SKY_02", "SKY_03"));
+
+    OpenScreen(ScreenEnums::MISSIONS);
+    WaitUntilSettled();
+    const Ref<SceneObject> columns = WaitFor("columns");
+    const Ref<SceneObject> banner = WaitFor("banner");
+    const auto top = [](const Ref<SceneObject>& object) { return object->GetRect().ScreenRect().Max().y; };
+    const auto bottom = [](const Ref<SceneObject>& object) { return object->GetRect().ScreenRect().min.y; };
+    EXPECT_LT(top(columns), bottom(banner)) << "the columns make room for the banner";
+    EXPECT_EQ(TextOf("banner/progress"), "0 " + Localise("GENUI_Of") + " 4");
+    Shot("missions_targeted");
+
+    CountOnFirstCar(CarStats::JumpsCompletedD, 10);
+    Press(WaitFor("claim"));
+    StepUntil("the event's progress", [&] { return TextOf("banner/progress") == "1 " + Localise("GENUI_Of") + " 4"; });
+
+    clock->Advance(std::chrono::hours(2));
+    Await(Backend().Send(RequestSaveData{}));
+    WaitUntilGone("banner");
+    EXPECT_GT(top(columns), bottom(banner) + 100) << "the columns take the banner's place again";
+}
+
+} // namespace
+} // namespace Testing
