@@ -44,6 +44,12 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     Shot("race_select");
     EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_EVENT), "D_C1_E1");
     EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_RACE), "D_C1_E1_R1");
+
+    Press("play");
+    WaitForScreen(PRE_RACE_CAR_SELECT);
+    StepSeconds(0.5);
+    Shot("pre_race_car_select");
+    EXPECT_EQ(TextOf("rivalRating"), "85");
 }
 
 } // namespace
