@@ -19,7 +19,8 @@ PlayerState PlayerState::Starter(const Definitions& catalogue, int64_t now) {
     player.displayName = "Driver " + ToUpper(player.id.substr(0, 4));
     player.currencies = {
         {RewardKey(Currencies::Soft), 1000}, {RewardKey(Currencies::Hard), 50}, {RewardKey(Currencies::Refuel), 3}};
-    player.stats = {{PlayerStats::PlayerLevel, 1}, {PlayerStats::PlayerLevelRewardClaimed, 1}};
+    // A new driver is of level 0 until the first milestone claim.
+    player.stats = {{PlayerStats::PlayerLevel, 0}, {PlayerStats::PlayerLevelRewardClaimed, 0}};
     player.settings = {{UserSettings::MissionsEnabled, true}, {UserSettings::ShowdownsEnabled, true}};
 
     const auto humblest =
