@@ -25,10 +25,10 @@ Item {
         return Array.from({
                 "length": count
             }, (_, index) => ({
-                    "name": prefix + index,
-                    "length": length,
-                    "events": events
-                }));
+                        "name": prefix + index,
+                        "length": length,
+                        "events": events
+                    }));
     }
 
     width: 180

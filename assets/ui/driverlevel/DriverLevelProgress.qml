@@ -50,7 +50,7 @@ Panel {
         id: bar
         x: Theme.gap
         y: 150
-        width: 560
+        width: 400
         height: 34
         color: Theme.violet
         speed: 0.8
@@ -59,7 +59,7 @@ Panel {
         id: lastClaimed
         x: Theme.gap
         y: bar.y + bar.height + Theme.gapSmall
-        width: 560
+        width: 400
         height: 40
         size: Theme.sizeTiny
         color: Theme.textFaint

@@ -58,8 +58,10 @@ void AdvanceMilestones(ServerCar& car, const Definitions& catalogue) {
         ServerCarMilestone& milestone = car.milestones.values[i];
         const auto found = stats.find(*stat);
         milestone.progress = found == stats.end() ? 0 : found->second;
-        const auto reached = static_cast<int>(std::ranges::count_if(
-            definition->Levels, [&](const CarMilestoneTierDefinition& tier) { return milestone.progress >= tier.Goal; }));
+        const auto reached =
+            static_cast<int>(std::ranges::count_if(definition->Levels, [&](const CarMilestoneTierDefinition& tier) {
+                return milestone.progress >= tier.Goal;
+            }));
         if (reached > milestone.level) {
             milestone.level = reached;
             milestone.leveled = true;
