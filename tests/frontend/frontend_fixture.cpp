@@ -13,11 +13,11 @@ REGISTER_SCREEN(StandInView, StandInController);
 
 } // namespace
 
-void FrontendTest::StandInFor(ScreenEnums screen) {
+void FrontendTest::StandInFor(ScreenEnums screen, std::string templatePath) {
     std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
     const auto named = [](const UIScreenDefinition& row) { return row.Identifier.Value; };
     if (std::ranges::find(table, EnumName(screen), named) == table.end())
-        table.push_back({screen, "screens/StandIn", {}, {TopBarState::Minimal}});
+        table.push_back({screen, std::move(templatePath), {}, {TopBarState::Full}});
 }
 
 void FrontendTest::StandInFor(MetaStateContextType context) {

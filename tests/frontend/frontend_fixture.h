@@ -8,7 +8,7 @@ namespace Testing {
 class FrontendTest : public JourneyTest {
 protected:
     /// Each does nothing where the game has its own.
-    void StandInFor(ScreenEnums screen);
+    void StandInFor(ScreenEnums screen, std::string templatePath = "screens/StandIn");
     void StandInFor(MetaStateContextType context);
 
     /// The values of one column of an analytics table, in the order they were posted.

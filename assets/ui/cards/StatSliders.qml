@@ -9,6 +9,7 @@ Column {
     readonly property alias acceleration: acceleration
     readonly property alias handling: handling
     readonly property alias boost: boost
+    readonly property alias animator: animator
 
     function flashLayer(name) {
         return {
