@@ -1,0 +1,187 @@
+import QtQuick
+import Engine
+import Kit
+import "../cards"
+
+// Ends a car's refuel wait: a free refuel while the player has some, else gems for the time left. It slides away
+// with its "Exit" state, whose end hides it.
+Item {
+    id: popup
+    readonly property real leaving: animator.phase("Exit")
+
+    anchors.fill: parent
+    opacity: 1 - leaving
+
+    Pressable {
+        id: backdrop
+        objectName: "refuelBackdrop"
+        anchors.fill: parent
+        pressedScale: 1
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+        }
+    }
+    Panel {
+        id: panel
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 80 * popup.leaving
+        width: 1180
+        height: 700
+        blocks: true
+
+        Heading {
+            x: Theme.gap
+            y: Theme.gap
+            textKey: "REFUEL_Title"
+            color: Theme.teal
+        }
+        CarCard {
+            id: card
+            x: Theme.gap + 10
+            y: 130
+            width: 380
+            glints: false
+        }
+        Column {
+            x: 470
+            y: 140
+            width: panel.width - x - Theme.gap
+            spacing: Theme.gap
+
+            Label {
+                id: description
+                width: parent.width
+                size: Theme.sizeBody
+            }
+            Row {
+                spacing: Theme.gap
+
+                Item {
+                    width: freeRefuel.width
+                    height: freeRefuel.height
+
+                    Button {
+                        id: freeRefuel
+                        objectName: "freeRefuel"
+                        width: 320
+                        icon: "local_gas_station"
+                        textKey: "REFUEL_Free"
+                    }
+                    Label {
+                        id: freeLeft
+                        anchors.top: freeRefuel.bottom
+                        anchors.horizontalCenter: freeRefuel.horizontalCenter
+                        size: Theme.sizeSmall
+                        color: Theme.textSoft
+                        localised: false
+                    }
+                }
+                Item {
+                    id: paidContainer
+                    width: paidRefuel.width
+                    height: paidRefuel.height
+
+                    Button {
+                        id: paidRefuel
+                        objectName: "paidRefuel"
+                        width: 320
+                        color: Theme.magenta
+                        icon: "diamond"
+                        text: cost.text
+                    }
+                    Label {
+                        id: cost
+                        objectName: "refuelCost"
+                        visible: false
+                        localised: false
+                    }
+                    Rectangle {
+                        id: glimmer
+                        anchors.fill: paidRefuel
+                        radius: Theme.radiusSmall
+                        color: "transparent"
+                        border.color: Theme.gold
+                        border.width: 3
+                        opacity: 0.4 + 0.4 * Math.sin(Game.time * 4)
+                    }
+                }
+            }
+            Row {
+                spacing: Theme.gap
+
+                Button {
+                    id: back
+                    objectName: "refuelBack"
+                    width: 300
+                    secondary: true
+
+                    Label {
+                        id: noText
+                        anchors.centerIn: parent
+                        size: Theme.sizeSubheading * 0.8
+                        font.family: Theme.headingFont
+                        font.italic: true
+                        font.weight: Font.Bold
+                        font.capitalization: Font.AllUppercase
+                        localised: false
+                    }
+                }
+                Button {
+                    id: otherCar
+                    objectName: "otherCar"
+                    Scene.active: false
+                    width: 360
+                    secondary: true
+                    icon: "swap_horiz"
+                    textKey: "REFUEL_OtherCar"
+                }
+                Button {
+                    id: track
+                    objectName: "toTrack"
+                    Scene.active: false
+                    width: 360
+                    secondary: true
+                    icon: "route"
+                    textKey: "REFUEL_Track"
+                }
+            }
+        }
+    }
+    Animator {
+        id: animator
+        states: [{
+                "name": "Shown"
+            }, {
+                "name": "Exit",
+                "length": 0.2,
+                "events": [{
+                        "time": 0.2,
+                        "method": "Hide"
+                    }]
+            }]
+        transitions: [{
+                "from": "Exit",
+                "to": "Shown"
+            }]
+    }
+    Behaviour {
+        type: "RefuelPopUpScreenViewBehaviour"
+        fields: ({
+                "_carRepresentation": card,
+                "_refuelButton": paidRefuel,
+                "_freeRefuelButton": freeRefuel,
+                "_freeRefillsLeft": freeLeft,
+                "_glimmer": glimmer,
+                "_trackButton": track,
+                "_garageButton": otherCar,
+                "_backButton": back,
+                "_backgroundBackButton": backdrop,
+                "_refuelCostText": cost,
+                "_refuelDescription": description,
+                "_noButtonText": noText,
+                "_animator": popup
+            })
+    }
+}
