@@ -2,17 +2,15 @@ import QtQuick
 import QtQuick3D
 import Engine
 import Kit3D
+import RaceKit
 
 // The race's render camera, which also reads the fingers and carries the listener.
 Node {
     objectName: "GameplayCamera"
 
-    Camera {
+    RaceCamera {
         objectName: "RaceCamera"
         Scene.tag: "MainCamera"
-        fieldOfView: 60
-        nearClip: 0.5
-        farClip: 1400
         backgroundColor: "#9cc8f0"
     }
     Behaviour {
