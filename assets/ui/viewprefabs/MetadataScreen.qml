@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../cards"
+import "../driverlevel"
 import "../effects"
 
 Screen {
@@ -11,6 +12,15 @@ Screen {
         id: title
 
         textKey: "METADATA_Title"
+    }
+    DriverLevelBadge {
+        id: driverLevel
+
+        x: title.x + title.width + Theme.gap
+        anchors.verticalCenter: title.verticalCenter
+        width: 96
+        height: 106
+        showsPip: false
     }
     CarCard {
         id: feature
@@ -230,7 +240,8 @@ Screen {
                 "_carDetailsPanelCloseButton": closeDetails,
                 "_carDetailsPanelCloseButtonOverlay": closeOverlay,
                 "_baseballCardSharebutton": share,
-                "_screenFlash": flash
+                "_screenFlash": flash,
+                "_driverLevel": driverLevel
             })
     }
 }

@@ -14,6 +14,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "platform/device.h"
+#include "progression/driverlevel/driver_level_badge.h"
 
 namespace Nimbra {
 
@@ -60,6 +61,7 @@ public:
         fields.Optional("_carDetailsPanelCloseButtonOverlay", _carDetailsPanelCloseButtonOverlay);
         fields.Required("_baseballCardSharebutton", _baseballCardSharebutton);
         fields.Required("_screenFlash", _screenFlash);
+        fields.Optional("_driverLevel", _driverLevel);
     }
 
     /// Shows the garage car; absent when the player has no car.
@@ -94,6 +96,7 @@ public:
     Ref<Button> _carDetailsPanelCloseButtonOverlay;
     Ref<Button> _baseballCardSharebutton;
     Ref<ScreenFlash> _screenFlash;
+    Ref<DriverLevelViewBehaviour> _driverLevel;
 
 private:
     void PopulateFeatureCard(const CarData& car) {
@@ -145,6 +148,8 @@ class MetadataScreenController : public FrontendScreenController<MetadataScreenV
             View->_carDetailsPanelCloseButtonOverlay->OnClick.Add(this, &MetadataScreenController::OnCloseDetails);
         View->_baseballCardSharebutton->OnClick.Add(this, &MetadataScreenController::OnShare);
         View->_carDetailsPanel->SetActive(false);
+        if (View->_driverLevel)
+            View->_driverLevel->Initialize();
     }
 
     void OnActivationStart() override {
@@ -160,7 +165,11 @@ class MetadataScreenController : public FrontendScreenController<MetadataScreenV
         SetBackFunction({});
     }
 
-    void OnDeInitView() override { PlayerInventory::OnInventoryChanged().RemoveAll(this); }
+    void OnDeInitView() override {
+        PlayerInventory::OnInventoryChanged().RemoveAll(this);
+        if (View->_driverLevel)
+            View->_driverLevel->DeInitialize();
+    }
 
     void Populate() {
         if (!View->PopulateScreenElements())
