@@ -1,7 +1,9 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/screen_sequence.h"
+#include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "frontend/context/frontend_meta_state_context.h"
 #include "frontend/context/pre_game_screen_data.h"
 #include "frontend_fixture.h"
 
@@ -110,6 +112,34 @@ TEST_F(OnboardingTest, ThePlaySelectionLeadsToTheConnectStepOfWhatThePlayerHas) 
     OpenScreen(FTUE_PORTAL_PLAY_SELECTION, sequence);
     Press("portal");
     WaitForScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK);
+}
+
+TEST_F(OnboardingTest, ThePortalScanLeadsTheScannedCarOnToTheNextStep) {
+    const ScreenSequence sequence = EndingOnCredits();
+    sequence->Push(FTUE_LEGAL);
+    OpenScreen(FTUE_PORTAL_SCAN_CAR, sequence);
+    Shot("portal_scan");
+    const auto& scans = FrontendMetaStateContext::Current()->FrontendScanFunctions();
+    EXPECT_EQ(scans->DestinationScreenAfterScan, FTUE_LEGAL);
+    EXPECT_EQ(scans->DestinationScreenTransitionData, sequence);
+    EXPECT_TRUE(FindVisible("loading")) << "the player has no toy car yet";
+
+    PressBack();
+    WaitUntilSettled();
+    EXPECT_FALSE(scans->DestinationScreenAfterScan);
+}
+
+TEST_F(OnboardingTest, ThePhoneScanStepCanBeLeftOutAfterItsSecondShowing) {
+    Ftue().NumberOfTimesShown(Slot::NfcCarScan);
+    Ftue().NumberOfTimesShown(Slot::NfcCarScan);
+    OpenScreen(FTUE_SCAN_WITH_DEVICE);
+    Shot("phone_scan");
+    TickDontShowAgain();
+    Press("dismiss");
+    Step(2);
+    EXPECT_TRUE(Ftue().DontShowMeAgain(Slot::NfcCarScan));
+    WaitUntilSettled();
+    EXPECT_TRUE(IsOnScreen(FTUE_SCAN_WITH_DEVICE)) << "the screen takes input again once the scan request is done";
 }
 
 } // namespace
