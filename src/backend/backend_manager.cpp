@@ -9,6 +9,7 @@
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
+#include "gamedata/store/store_manager.h"
 #include "platform/device.h"
 
 namespace Nimbra {
@@ -53,10 +54,14 @@ void BackendManager::InitPostBoot(std::shared_ptr<const ServerStateUpdate> setup
     OnStateUpdate.Add(this, &BackendManager::SetServerTime);
     OnStateUpdate(*setup);
     PlayerInventory::InitPostBoot(*setup);
+    if (const Ref<StoreManager> store = ApplicationBehaviour::StoreManager())
+        store->Init(*setup);
     _monitor = RoutineRunner::StartRoutine(MonitorConnection());
 }
 
 void BackendManager::Shutdown() {
+    if (const Ref<StoreManager> store = ApplicationBehaviour::StoreManager())
+        store->Shutdown();
     PlayerInventory::Shutdown();
     if (const auto monitor = std::exchange(_monitor, std::nullopt))
         monitor->Stop();

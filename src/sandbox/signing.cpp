@@ -6,6 +6,7 @@
 #include <openssl/ec.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/x509.h>
 
 namespace Sandbox {
 namespace {
@@ -62,6 +63,13 @@ std::string SigningKey::PublicPem() const {
     char* text = nullptr;
     const long length = BIO_get_mem_data(output.get(), &text);
     return {text, static_cast<size_t>(length)};
+}
+
+Bytes SigningKey::PublicDer() const {
+    Bytes der(static_cast<size_t>(std::max(i2d_PUBKEY(_key.get(), nullptr), 0)));
+    uint8_t* output = der.data();
+    i2d_PUBKEY(_key.get(), &output);
+    return der;
 }
 
 Bytes SigningKey::PublicPoint() const {

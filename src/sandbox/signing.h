@@ -22,6 +22,8 @@ public:
     static std::optional<SigningKey> FromPoint(ByteView point);
 
     std::string PublicPem() const;
+    /// An X.509 SubjectPublicKeyInfo.
+    Bytes PublicDer() const;
     /// The two 32-byte coordinates of a P-256 key; empty for another kind.
     Bytes PublicPoint() const;
 

@@ -32,6 +32,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/mixes/mixes_manager.h"
+#include "gamedata/store/store_manager.h"
 #include "platform/phone.h"
 #include "platform/preferences.h"
 
@@ -66,6 +67,7 @@ ApplicationBehaviour::ApplicationBehaviour() : _services(std::make_unique<AppSer
     _services->Create(_services->webLogin);
     _services->Create(_services->analytics);
     _services->Create(_services->backend);
+    _services->Create(_services->store);
 }
 
 ApplicationBehaviour::~ApplicationBehaviour() {
@@ -113,6 +115,7 @@ void ApplicationBehaviour::UpdateServices() {
     if (_services->assets)
         _services->assets->Update();
     _services->analytics->Update();
+    _services->store->Update();
     NimbraPerformanceTracker::Update();
     if (_services->contexts)
         _services->contexts->Update(Time::Delta());
