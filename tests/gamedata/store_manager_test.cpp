@@ -150,7 +150,12 @@ TEST_F(StoreManagerTest, BlueprintsCostWhatTheCardsWorkOutAndStaleCountsAreRefus
     const int hard = PlayerInventory::GetCurrencyOwned(Currencies::Hard);
 
     Run(Store().PurchaseStock(Zipwick, needed));
-    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Zipwick), owned + needed);
+    // Enough blueprints rank the car up at once.
+    const auto& cars = PlayerInventory::DigitalCarInstanceData();
+    const auto car = std::ranges::find(cars, Zipwick, &CarInstanceData::APN);
+    ASSERT_NE(car, cars.end());
+    EXPECT_EQ(car->Rank, 2);
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Zipwick), owned);
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Hard), hard - needed * unitCost);
     EXPECT_EQ(PlayerInventory::PendingNotifications().Rewards, std::vector{RewardData(Zipwick, needed)});
 

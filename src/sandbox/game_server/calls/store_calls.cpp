@@ -1,6 +1,7 @@
 #include "platform/crypto.h"
 #include "sandbox/billing/billing.h"
 #include "sandbox/game_server/call.h"
+#include "sandbox/game_server/car_progress.h"
 
 namespace Sandbox {
 namespace {
@@ -143,6 +144,7 @@ void BuyOffer(Call& call) {
         const int units = blueprints.lastRank ? std::min(cost.Units, blueprints.needed) : cost.Units;
         call.Spend(RewardKey(currency), units * cost.UnitCost);
         call.Grant(apn, units);
+        ApplyBlueprints(call.player, call.catalogue, call.now);
         offer->claimed = true;
         ReportOffers(call, store);
         return;
@@ -160,6 +162,7 @@ void BuyStock(Call& call) {
     Require(unitCost != call.catalogue.CarRarityStockUnitCosts.end(), "Not for sale");
     call.Spend(RewardKey(Currencies::Hard), blueprints.needed * unitCost->second);
     call.Grant(apn, blueprints.needed);
+    ApplyBlueprints(call.player, call.catalogue, call.now);
 }
 REGISTER_CALL(BuyStock, BuyStock);
 
@@ -191,6 +194,7 @@ void BuyProduct(Call& call) {
     store.orders.push_back(orderId);
     purchases += 1;
     call.Grant(definition.Rewards);
+    ApplyBlueprints(call.player, call.catalogue, call.now);
 }
 REGISTER_CALL(BuyGoogleProduct, BuyProduct);
 

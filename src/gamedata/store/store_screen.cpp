@@ -1,0 +1,274 @@
+#include "gamedata/store/store_screen.h"
+
+#include "app/analytics/event_dispatch.h"
+#include "app/core/application_behaviour.h"
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
+#include "app/metastate/nimbra_sequentials_helper.h"
+#include "app/metastate/nimbra_shared_vars.h"
+#include "app/ui/nimbra_ui_screen_controller.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "backend/features/feature_toggle_service.h"
+#include "backend/save/general_save.h"
+#include "engine/ui/scroll_view.h"
+
+namespace Nimbra {
+
+void StoreScroller::Bind(Fields& fields) {
+    fields.Required("_dailyStore", _dailyStore);
+    fields.Required("_scStore", _scStore);
+    fields.Required("_hcStore", _hcStore);
+    fields.Required("_bundleStore", _bundleStore);
+    fields.Required("_fullStockStore", _fullStockStore);
+    fields.Optional("_scrollTime", _scrollTime);
+    fields.Optional("_edgePadding", _edgePadding);
+    fields.Required("_sortDropdown", _sortDropdown);
+    fields.Required("_storeView", _storeView);
+}
+
+void StoreScroller::OnAwake() {
+    if (const Ref<SceneObject> parent = GetObject().Parent())
+        _scrollRect = parent->GetComponent<ScrollView>();
+}
+
+float StoreScroller::HorizontalNormalizedPosition() const {
+    return _scrollRect ? _scrollRect->NormalisedPosition().x : 0;
+}
+
+void StoreScroller::SetHorizontalNormalizedPosition(float position) {
+    if (_scrollRect)
+        _scrollRect->SetHorizontalPosition(Math::Clamp01(position));
+}
+
+float StoreScroller::PositionOf(StoreScrollPosition position) {
+    viewportWidth = _scrollRect ? _scrollRect->GetRect().Size().x : 0;
+    scrollRectWidth = GetRect().Size().x;
+    moveWidth = scrollRectWidth - viewportWidth;
+    const auto leftOf = [this](const Ref<RectTransform>& section) {
+        return section->AnchoredPosition().x - _edgePadding;
+    };
+    _sortAppearThreshold = moveWidth > 0 ? leftOf(_fullStockStore) / moveWidth : 0;
+    if (moveWidth <= 0)
+        return 0;
+    switch (position) {
+    case StoreScrollPosition::Start:
+        return 0;
+    case StoreScrollPosition::DailyDeal:
+        return Math::Clamp01(leftOf(_dailyStore) / moveWidth);
+    case StoreScrollPosition::SoftCurrency:
+        return Math::Clamp01(leftOf(_scStore) / moveWidth);
+    case StoreScrollPosition::HardCurrency:
+        return Math::Clamp01(leftOf(_hcStore) / moveWidth);
+    case StoreScrollPosition::FullStock:
+        return Math::Clamp01(_sortAppearThreshold);
+    }
+    return 0;
+}
+
+void StoreScroller::JumpTo(StoreScrollPosition position) {
+    if (!_scrollRect)
+        return;
+    _target.reset();
+    GetRect().RebuildLayout();
+    SetHorizontalNormalizedPosition(PositionOf(position));
+}
+
+void StoreScroller::LerpToScrollerPosition(StoreScrollPosition position) {
+    _time = 0;
+    _startPos = HorizontalNormalizedPosition();
+    _target = position;
+}
+
+void StoreScroller::OnUpdate() {
+    if (_target) {
+        const float target = PositionOf(*_target);
+        if (_time < _scrollTime) {
+            const float t = _time / _scrollTime;
+            // Eases out: fast at first, settling on the section.
+            SetHorizontalNormalizedPosition(_startPos + (1 - (1 - t) * (1 - t)) * (target - _startPos));
+            _time += Time::Delta();
+        } else {
+            SetHorizontalNormalizedPosition(target);
+            _target.reset();
+        }
+    }
+    if (_storeView && _storeView->_readyToCheckScrollPos) {
+        PositionOf(StoreScrollPosition::FullStock);
+        _sortDropdown->SetActive(HorizontalNormalizedPosition() >= _sortAppearThreshold - 1e-3f);
+    }
+}
+
+void StoreScreenViewBehaviour::Bind(Fields& fields) {
+    UIScreenViewBehaviour::Bind(fields);
+    fields.Required("_storeScroller", _storeScroller);
+    fields.Required("_bundleStore", _bundleStore);
+    fields.Required("_dailyStore", _dailyStore);
+    fields.Required("_softCurrencyStore", _softCurrencyStore);
+    fields.Required("_hardCurrencyStore", _hardCurrencyStore);
+    fields.Required("_fullStockStore", _fullStockStore);
+}
+
+/// The store: bundles, the daily deals, the coin and gem packs and the full stock of blueprints, on one strip.
+class StoreScreenController : public NimbraUIScreenController<StoreScreenViewBehaviour> {
+public:
+    void CheckUnacknowledgedRewards();
+    void OnShopButton() { View->_storeScroller->GoToMainShop(); }
+    void OnSCButton() { View->_storeScroller->GoToSCShop(); }
+    void OnHCButton() { View->_storeScroller->GoToHCShop(); }
+
+private:
+    void OnInitView() override;
+    void OnActivationStart() override;
+    void OnActivationEnd() override;
+    void OnDeactivationStart() override;
+    void OnDeInitView() override;
+    void OnRewardScreenRequested() { shouldShowRewardScreen = true; }
+    void OnOffersUpdated();
+    void PostLayoutEvents() const;
+
+    bool shouldShowRewardScreen = false;
+    int screenPicked = -1;
+};
+
+REGISTER_COMPONENT(StoreScroller);
+REGISTER_SCREEN(StoreScreenViewBehaviour, StoreScreenController);
+
+Ref<StoreScreenViewBehaviour>& StoreScreen::storeScreen() {
+    return Global<Ref<StoreScreenViewBehaviour>>();
+}
+
+Ref<StoreScreenController>& StoreScreen::storeController() {
+    return Global<Ref<StoreScreenController>>();
+}
+
+void StoreScreen::CheckUnacknowledgedRewards() {
+    if (const Ref<StoreScreenController> controller = storeController())
+        controller->CheckUnacknowledgedRewards();
+}
+
+void StoreScreenController::OnInitView() {
+    StoreScreen::storeScreen() = View;
+    const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
+    store->Enter();
+    SetShopFunction([this] { OnShopButton(); });
+    SetSCFunction([this] { OnSCButton(); });
+    SetHCFunction([this] { OnHCButton(); });
+    if (FeatureToggleService::Instance().IsFeatureEnabled(Features::BundleIAP))
+        View->_bundleStore->Init();
+    else
+        View->_bundleStore->DisableFeature();
+    View->_dailyStore->Init(store);
+    View->_fullStockStore->Init();
+    View->_softCurrencyStore->Init(store);
+    View->_hardCurrencyStore->Init(store);
+    store->Initialise();
+    store->OnOffersUpdated.Add(this, &StoreScreenController::OnOffersUpdated);
+}
+
+void StoreScreenController::OnOffersUpdated() {
+    View->_dailyStore->Init(ApplicationBehaviour::StoreManager());
+}
+
+void StoreScreenController::OnActivationStart() {
+    StoreScreen::storeController() = this;
+    const int section = DataManager::global().TryGet(Keys::SHOP_SELECTED_SECTION).value_or(0);
+    if (section != screenPicked) {
+        screenPicked = section;
+        StoreScroller& scroller = *View->_storeScroller;
+        switch (section) {
+        case 0:
+            scroller.GoToMainShop();
+            break;
+        case 1:
+            scroller.GoToSCShop();
+            break;
+        case 2:
+            scroller.GoToHCShop();
+            break;
+        case 3:
+            scroller.GoToFullStock();
+            break;
+        default:
+            break;
+        }
+    }
+    ApplicationBehaviour::StoreManager()->OnRewardScreenRequested.Add(this,
+                                                                      &StoreScreenController::OnRewardScreenRequested);
+}
+
+void StoreScreenController::OnActivationEnd() {
+    DataManager& blackboard = DataManager::global();
+    if (blackboard.TryGet(Keys::STORE_PURCHASEMADE).value_or(false)) {
+        blackboard.UnSet(Keys::STORE_PURCHASEMADE);
+        if (const auto position = blackboard.TryGet(Keys::STORE_SCROLLERPOS))
+            View->_storeScroller->SetHorizontalNormalizedPosition(*position);
+    }
+    View->_readyToCheckScrollPos = true;
+
+    const Ref<GeneralSave> save = ApplicationBehaviour::GeneralSave();
+    const DateTime today = std::chrono::floor<std::chrono::days>(Time::LocalNow());
+    if (save && save->LastDaySeenStoreScreen() != today) {
+        save->SetLastDaySeenStoreScreen(today);
+        PostLayoutEvents();
+    }
+}
+
+void StoreScreenController::PostLayoutEvents() const {
+    auto* analytics = Analytics();
+    if (!analytics)
+        return;
+    std::vector<int> softAmounts, hardAmounts;
+    std::vector<std::string> softPrices, hardPrices;
+    const auto collect = [](const auto& cards, std::vector<int>& amounts, std::vector<std::string>& prices) {
+        for (const auto& card : cards) {
+            if (card->GetObject().ActiveSelf() && card->HasData()) {
+                amounts.push_back(card->Data()->currencyAmount);
+                prices.push_back(card->Data()->cost);
+            }
+        }
+    };
+    collect(View->_softCurrencyStore->Cards(), softAmounts, softPrices);
+    collect(View->_hardCurrencyStore->Cards(), hardAmounts, hardPrices);
+    analytics->PostIAPLayoutEvent(softAmounts, softPrices, hardAmounts, hardPrices);
+
+    std::vector<int64_t> apns;
+    std::vector<std::string> currencies;
+    std::vector<int> costs, units;
+    for (const auto& card : View->_dailyStore->Cards()) {
+        if (!card->GetObject().ActiveSelf() || !card->HasData())
+            continue;
+        const BlueprintShopData& data = *card->Data();
+        apns.push_back(data.APN);
+        currencies.push_back(data.currency == Currencies::Hard ? "HC" : "SC");
+        costs.push_back(data.offerCostDefinition.UnitCost * data.offerCostDefinition.Units);
+        units.push_back(data.offerCostDefinition.Units);
+    }
+    analytics->PostDailyDealLayoutEvent(apns, currencies, costs, units);
+}
+
+void StoreScreenController::OnDeactivationStart() {
+    DataManager::global().Set(Keys::STORE_SCROLLERPOS, View->_storeScroller->HorizontalNormalizedPosition());
+    StoreScreen::storeController() = nullptr;
+    SetShopFunction({});
+    SetSCFunction({});
+    SetHCFunction({});
+    ApplicationBehaviour::StoreManager()->OnRewardScreenRequested.Remove(
+        this, &StoreScreenController::OnRewardScreenRequested);
+}
+
+void StoreScreenController::OnDeInitView() {
+    const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
+    store->OnOffersUpdated.Remove(this, &StoreScreenController::OnOffersUpdated);
+    store->Exit();
+}
+
+void StoreScreenController::CheckUnacknowledgedRewards() {
+    if (!std::exchange(shouldShowRewardScreen, false))
+        return;
+    const auto sequence = NimbraSequentialsHelper::CreateRewardsSequence(
+        MetaStateContextType::None, GetSharedUIVars<NimbraSharedUIVars>()->CarFactory);
+    if (!sequence->IsEmpty())
+        StartSequence(sequence);
+}
+
+} // namespace Nimbra

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/ui/ui_screen_view_behaviour.h"
+#include "gamedata/store/store_sections.h"
+
+namespace Engine {
+class Dropdown;
+class ScrollView;
+} // namespace Engine
+
+namespace Nimbra {
+
+class StoreScreenController;
+class StoreScreenViewBehaviour;
+
+/// Moves the store's strip of sections to a section, at once or eased, and shows the sort control of the full stock
+/// once the strip has reached it.
+class StoreScroller : public UIComponent {
+public:
+    NESTED_NAMED_ENUM(StoreScrollPosition, Start, FullStock, SoftCurrency, HardCurrency, DailyDeal);
+
+    void Bind(Fields& fields) override;
+    void OnAwake() override;
+    void OnUpdate() override;
+
+    void GoToMainShop() { JumpTo(StoreScrollPosition::Start); }
+    void GoToSCShop() { JumpTo(StoreScrollPosition::SoftCurrency); }
+    void GoToHCShop() { JumpTo(StoreScrollPosition::HardCurrency); }
+    void GoToFullStock() { JumpTo(StoreScrollPosition::FullStock); }
+    void GoToDailyShop() { JumpTo(StoreScrollPosition::DailyDeal); }
+    void LerpToScrollerPosition(StoreScrollPosition position);
+
+    /// 0 at the left end, 1 at the right.
+    float HorizontalNormalizedPosition() const;
+    void SetHorizontalNormalizedPosition(float position);
+    /// Where the strip stands at the section.
+    float PositionOf(StoreScrollPosition position);
+
+private:
+    void JumpTo(StoreScrollPosition position);
+
+    Ref<ScrollView> _scrollRect;
+    Ref<RectTransform> _dailyStore;
+    Ref<RectTransform> _scStore;
+    Ref<RectTransform> _hcStore;
+    Ref<RectTransform> _bundleStore;
+    Ref<RectTransform> _fullStockStore;
+    float _scrollTime = 0.4f;
+    /// Room left before a section that the strip moves to.
+    float _edgePadding = 0;
+    Ref<SceneObject> _sortDropdown;
+    Ref<StoreScreenViewBehaviour> _storeView;
+    float _sortAppearThreshold = 1;
+    std::optional<StoreScrollPosition> _target;
+    float _time = 0;
+    float _startPos = 0;
+    float viewportWidth = 0;
+    float scrollRectWidth = 0;
+    float moveWidth = 0;
+};
+
+class StoreScreenViewBehaviour : public UIScreenViewBehaviour {
+public:
+    void Bind(Fields& fields) override;
+
+    Ref<StoreScroller> _storeScroller;
+    Ref<StoreBundleViewBehaviour> _bundleStore;
+    Ref<StoreDailyViewBehaviour> _dailyStore;
+    Ref<StoreSoftCurrencyViewBehaviour> _softCurrencyStore;
+    Ref<StoreHardCurrencyViewBehaviour> _hardCurrencyStore;
+    Ref<StoreFullStockViewBehaviour> _fullStockStore;
+    bool _readyToCheckScrollPos = false;
+};
+
+/// Where the cards and overlays reach the open store screen.
+struct StoreScreen {
+    /// The view of the latest store screen.
+    static Ref<StoreScreenViewBehaviour>& storeScreen();
+    /// Set exactly while the store screen is active.
+    static Ref<StoreScreenController>& storeController();
+    /// Shows the rewards that a purchase queued, if there are any.
+    static void CheckUnacknowledgedRewards();
+};
+
+} // namespace Nimbra

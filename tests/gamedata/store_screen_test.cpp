@@ -1,0 +1,159 @@
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
+#include "app/ui/top_bar/top_bar.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/store/store_manager.h"
+#include "gamedata/store/store_screen.h"
+#include "sandbox/billing/billing.h"
+#include "sandbox/game_server/game_server.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+using Answer = Sandbox::Billing::Answer;
+
+class StoreScreenTest : public JourneyTest {
+protected:
+    static Sandbox::Billing& Billing() { return Service<Sandbox::Billing>(); }
+    static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
+    static StoreManager& Store() { return *ApplicationBehaviour::StoreManager(); }
+    static int Owned(Currencies currency) { return PlayerInventory::GetCurrencyOwned(currency); }
+
+    void OpenStore() {
+        OpenScreen(ScreenEnums::SHOP);
+        StepUntil("the store's prices", [] { return Store().IsAvailable(); });
+        StepSeconds(0.5);
+    }
+
+    /// Presses the overlay's button and waits for the rewards screen to show what the purchase brought; with
+    /// `leave`, goes on from there back to the store.
+    std::string BuyAndSeeRewards(const std::string& button, const std::string& shot, bool leave = true) {
+        Press(button);
+        WaitForScreen(ScreenEnums::GENERIC_REWARDS);
+        StepSeconds(1.5);
+        Shot(shot);
+        std::string rewards;
+        for (const std::string& text : VisibleTexts())
+            rewards += text + " | ";
+        if (leave) {
+            Press("next");
+            WaitForScreen(ScreenEnums::SHOP);
+            StepUntil("the store to be free", [] { return Store().IsAvailable(); });
+        }
+        return rewards;
+    }
+};
+
+TEST_F(StoreScreenTest, ACoinPackIsBoughtFromItsCardAndShownAsItsReward) {
+    StartAsReturningPlayer();
+    OpenStore();
+    Shot("store");
+    Press("TopBar/softCurrency");
+    StepSeconds(0.5);
+    const int coins = Owned(Currencies::Soft);
+
+    Press("coins1/buy");
+    WaitFor("packOverlay/buy");
+    EXPECT_EQ(TextOf("packOverlay/amount"), "7000");
+    EXPECT_EQ(TextOf("packOverlay/cost"), "$2.49");
+    Shot("store_pack_overlay");
+    Billing().answers = {Answer::Buy};
+    EXPECT_NE(BuyAndSeeRewards("packOverlay/buy", "store_pack_reward").find("7000"), std::string::npos);
+
+    EXPECT_EQ(Owned(Currencies::Soft), coins + 7000);
+    EXPECT_FALSE(FindVisible("packOverlay"));
+    EXPECT_EQ(DataManager::global().Get(Keys::STORE_SCROLLERPOS) > 0, true);
+    EXPECT_TRUE(Billing().Held().empty());
+}
+
+TEST_F(StoreScreenTest, ABundleShowsItsRewardsAndGrantsThemAll) {
+    StartAsReturningPlayer();
+    OpenStore();
+    const int coins = Owned(Currencies::Soft);
+    const int gems = Owned(Currencies::Hard);
+
+    Press("bundles/buy");
+    WaitFor("bundleOverlay/buy");
+    StepSeconds(0.3);
+    Shot("store_bundle_overlay");
+    Billing().answers = {Answer::Buy};
+    const std::string rewards = BuyAndSeeRewards("bundleOverlay/buy", "store_bundle_reward", false);
+
+    EXPECT_NE(rewards.find("10000"), std::string::npos) << rewards;
+    EXPECT_NE(rewards.find("100 |"), std::string::npos) << rewards;
+    EXPECT_EQ(Owned(Currencies::Soft), coins + 10000);
+    EXPECT_EQ(Owned(Currencies::Hard), gems + 100);
+    // Fifty blueprints build the bundle's car.
+    EXPECT_TRUE(PlayerInventory::DoesPlayerOwnCar(1101783092, false, true));
+}
+
+TEST_F(StoreScreenTest, ADailyDealIsBoughtOnceAndThenSoldOut) {
+    Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 100000; });
+    StartAsReturningPlayer();
+    OpenStore();
+    const int coins = Owned(Currencies::Soft);
+    const std::string price = TextOf("daily0/price");
+
+    Press("daily0/buy");
+    WaitFor("blueprintOverlay/confirm");
+    Shot("store_blueprint_overlay");
+    const std::string rewards = BuyAndSeeRewards("blueprintOverlay/confirm", "store_blueprint_reward");
+
+    EXPECT_EQ(PlayerInventory::PendingNotifications().Rewards, std::vector<RewardData>{}) << rewards;
+    EXPECT_EQ(Owned(Currencies::Soft), coins - std::stoi(price));
+    EXPECT_FALSE(FindVisible("daily0/buy"));
+    EXPECT_TRUE(FindVisible("daily0/soldOut"));
+}
+
+TEST_F(StoreScreenTest, TooFewGemsForTheStockLeadToTheGemPacks) {
+    Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Hard)] = 10; });
+    StartAsReturningPlayer();
+    OpenStore();
+    StoreScreen::storeScreen()->_storeScroller->GoToFullStock();
+    StepSeconds(0.3);
+    EXPECT_TRUE(FindVisible("sort"));
+    Shot("store_full_stock");
+    const int gems = Owned(Currencies::Hard);
+
+    Press("fullStock/buy");
+    EXPECT_NE(WaitForMessageBox().find("Not enough gems"), std::string::npos);
+    Shot("store_too_few_gems");
+    AnswerMessageBox(MessageBoxButton::Purchase);
+    StepSeconds(0.5);
+    EXPECT_TRUE(FindVisible("gems0/buy"));
+    EXPECT_FALSE(FindVisible("blueprintOverlay"));
+    EXPECT_EQ(Owned(Currencies::Hard), gems);
+    EXPECT_TRUE(Server().Calls(BackendEvents::BuyStock).empty());
+}
+
+TEST_F(StoreScreenTest, TheStockSellsWhatTheCarStillNeedsForItsNextRank) {
+    Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Hard)] = 5000; });
+    StartAsReturningPlayer();
+    OpenStore();
+    StoreScreen::storeScreen()->_storeScroller->GoToFullStock();
+    StepSeconds(0.3);
+    const int gems = Owned(Currencies::Hard);
+    Press("fullStock/buy");
+    WaitFor("blueprintOverlay/confirm");
+    const int price = std::stoi(TextOf("blueprintOverlay/cost"));
+    BuyAndSeeRewards("blueprintOverlay/confirm", "store_stock_reward");
+
+    EXPECT_EQ(Owned(Currencies::Hard), gems - price);
+    EXPECT_EQ(Server().Calls(BackendEvents::BuyStock).size(), 1u);
+}
+
+TEST_F(StoreScreenTest, BackClosesAnOverlayAndLeavesTheStoreOpen) {
+    Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 100000; });
+    StartAsReturningPlayer();
+    OpenStore();
+    Press("daily0/buy");
+    WaitFor("blueprintOverlay/confirm");
+    Press("TopBar/back");
+    WaitUntilGone("blueprintOverlay");
+    EXPECT_TRUE(IsOnScreen(ScreenEnums::SHOP));
+    EXPECT_TRUE(Store().IsAvailable());
+}
+
+} // namespace
+} // namespace Testing
