@@ -215,7 +215,10 @@ void ConfirmBundlePurchase::BuildRewardCards(const RewardMap& rewards) {
             continue;
         const Ref<SceneObject> made = Instantiate(card, _cardPanel);
         made->GetRect().SetAnchoredPosition({0, 0});
-        made->GetComponentInChildren<RewardRepresentationViewBehaviour>(true)->SetData(reward);
+        const auto view = made->GetComponentInChildren<RewardRepresentationViewBehaviour>(true);
+        view->SetData(reward);
+        // The overlay states what the bundle holds; counting it up is for the rewards screen.
+        view->StopAnimations();
     }
     _cachedRewards = rewards;
 }
