@@ -46,6 +46,11 @@ void DriverLevelViewBehaviour::Bind(Fields& fields) {
     fields.Optional("BadgeAltText", BadgeAltText);
 }
 
+void DriverLevelViewBehaviour::OnEnable() {
+    if (_initialised)
+        SetTier();
+}
+
 void DriverLevelViewBehaviour::OnDestroy() {
     DeInitialize();
     if (const std::shared_ptr<AudioManagerSound> sound = std::exchange(_tierSound, {}))

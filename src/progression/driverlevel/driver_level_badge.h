@@ -40,6 +40,8 @@ public:
     static constexpr int SetTierUpgradeLayer = 0;
 
     void Bind(Fields& fields) override;
+    /// A badge that was hidden missed its animations, so it shows where the driver stands now.
+    void OnEnable() override;
     void OnDestroy() override;
     /// The tier upgrade's animation calls "SetLevel" when the new number is to show, and may call
     /// "PlayTierUpgradeAudio".
