@@ -4,6 +4,7 @@
 #include "engine/rendering/material.h"
 #include "engine/rendering/particles.h"
 #include "race/camera/gameplay_camera_system.h"
+#include "race/track/track_behaviour.h"
 #include "race/visuals/car_particle_controller.h"
 #include "race/visuals/car_visual_effects_system.h"
 #include "race/visuals/car_visuals_controller.h"
@@ -36,6 +37,22 @@ protected:
         particles->SpawnAllParticles(false);
         skin = model->GetComponentInChildren<CarVisualEffectsSystem>();
         skin->SpawnEffects(model->FindChild("Body"), lane == CarPhysicsModel::PLAYER_LANE);
+        car.AddCarVisualEffectsSystem(skin);
+        return car;
+    }
+
+    /// The player's car with the stage's "LookCar" as its model.
+    Car& InstallLookCar(const Ref<SceneObject>& stage) {
+        Car& car = rig->AddCar(CarPhysicsModel::PLAYER_LANE);
+        const Ref<SceneObject> model = stage->FindChild("LookCar");
+        car.AddCarVisualsController();
+        car.GetCarVisualsController()->SetVisuals({.rootObject = model,
+                                                   .carBodyVisualsObject = model->FindChild("Body"),
+                                                   .wheelsObject = model->FindChild("Wheels")});
+        particles = model->GetComponentInChildren<CarParticleControllerBehaviour>();
+        particles->SpawnAllParticles(false);
+        skin = model->GetComponentInChildren<CarVisualEffectsSystem>();
+        skin->SpawnEffects(model->FindChild("Body"), true);
         car.AddCarVisualEffectsSystem(skin);
         return car;
     }
@@ -196,22 +213,11 @@ TEST_F(CarVisualsTest, TheOpponentShowsItsSkinWheneverTheTuningSaysItBoosts) {
 
 TEST_F(CarVisualsTest, TheRaceLooksFastAndItsEffectsShow) {
     const Ref<SceneObject> stage = Show("race/RaceLook");
-    Car& car = rig->AddCar(CarPhysicsModel::PLAYER_LANE);
-    const Ref<SceneObject> model = stage->FindChild("LookCar");
-    car.AddCarVisualsController();
-    car.GetCarVisualsController()->SetVisuals({.rootObject = model,
-                                               .carBodyVisualsObject = model->FindChild("Body"),
-                                               .wheelsObject = model->FindChild("Wheels")});
-    particles = model->GetComponentInChildren<CarParticleControllerBehaviour>();
-    particles->SpawnAllParticles(false);
-    skin = model->GetComponentInChildren<CarVisualEffectsSystem>();
-    skin->SpawnEffects(model->FindChild("Body"), true);
-    car.AddCarVisualEffectsSystem(skin);
-
+    Car& car = InstallLookCar(stage);
     CarPhysicsModel& physics = *car.GetCarPhysicsModel();
     const auto positioning = std::make_shared<CameraPositioning>();
     const Ref<Animator> screenEffects = Camera::Main()->GetComponent<Animator>();
-    GameplayCameraSystem cameras(physics, *rig->track, positioning,
+    GameplayCameraSystem cameras(physics, *rig->route, positioning,
                                  stage->FindChild("VirtualCarFollowerCamera")->GetComponent<VirtualCamera>(), {},
                                  screenEffects);
     rig->conditions.raceStarted = true;
@@ -256,6 +262,37 @@ TEST_F(CarVisualsTest, TheRaceLooksFastAndItsEffectsShow) {
     Shot("race-scrape");
     EXPECT_GT(particles->ScrapeLeftPS[0]->Count(), 0u);
 }
+
+class TrackLookTest : public CarVisualsTest, public testing::WithParamInterface<const char*> {};
+
+// Pictures from along each track, driven with boosts at the track's kickers.
+TEST_P(TrackLookTest, PicturesAlongTheTrack) {
+    const std::string name = GetParam();
+    Show("scenes/Track_" + name);
+    Show("scenes/Environment_" + name);
+    Show("scenes/Scene_LightingScenario_MidAft");
+    const Ref<SceneObject> stage = Show("race/TrackLook");
+    rig = std::make_unique<RaceRig>(Ref<ITrack>(FindComponent<TrackBehaviour>()));
+    rig->race->endDistance = rig->route->FullTrackDistance();
+    Car& car = InstallLookCar(stage);
+    CarPhysicsModel& physics = *car.GetCarPhysicsModel();
+    if (const auto kickers = rig->route->KickerDefinition())
+        car.AddCarBoostTriggerController(kickers->trackKickerDatas, physics.BoostModule.boosterDefinition);
+    GameplayCameraSystem cameras(physics, *rig->route, std::make_shared<CameraPositioning>(),
+                                 stage->FindChild("VirtualCarFollowerCamera")->GetComponent<VirtualCamera>(), {},
+                                 Camera::Main()->GetComponent<Animator>());
+    rig->conditions.raceStarted = true;
+    physics.SpeedModule.Start(80);
+    for (int step = 1; physics.Distance < rig->route->FullTrackDistance() - 50 && step < 60 * 60; ++step) {
+        rig->Step();
+        cameras.LateUpdate(1.0f / 60);
+        Step();
+        if (step % 240 == 0)
+            Shot(name + "_" + std::to_string(static_cast<int>(physics.Distance)) + "m");
+        ASSERT_TRUE(std::isfinite(cameras.PosData().position.x) && std::isfinite(cameras.PosData().fov));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(, TrackLookTest, testing::Values("VastwayRace1", "VastwayRace2", "VastwayRace3"));
 
 } // namespace
 } // namespace Testing

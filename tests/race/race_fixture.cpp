@@ -16,7 +16,12 @@ std::optional<TrackSample> RingTrack::TryGetInterpolatedSampleAtDistance(float d
                        .direction = Vec3(std::sin(angle), 0, std::cos(angle))};
 }
 
-RaceRig::RaceRig(float radius) : track(std::make_shared<RingTrack>(radius)), race(std::make_shared<RaceDefinition>()) {
+RaceRig::RaceRig(float radius) : RaceRig(Ref<ITrack>()) {
+    track = std::make_shared<RingTrack>(radius);
+    route = Ref<ITrack>(track);
+}
+
+RaceRig::RaceRig(Ref<ITrack> sceneTrack) : route(std::move(sceneTrack)), race(std::make_shared<RaceDefinition>()) {
     race->startDistance = 10;
     race->endDistance = 1500;
     conditions.physics = Resources::Load<CarPhysicsDefinition>("Definitions/Gameplay/CarPhysicsDefinition");
@@ -28,7 +33,7 @@ RaceRig::RaceRig(float radius) : track(std::make_shared<RingTrack>(radius)), rac
 
 Car& RaceRig::AddCar(int lane) {
     auto& car = *cars.emplace_back(std::make_unique<Car>(conditions, 500, false, *race));
-    car.AddCarPhysicsModel(RouteFollower(Ref<ITrack>(track), *race), lane, {},
+    car.AddCarPhysicsModel(RouteFollower(route, *race), lane, {},
                            Resources::Load<BoosterDefinition>("Definitions/Gameplay/BoosterDefinition"), nullptr);
     if (lane == CarPhysicsModel::PLAYER_LANE)
         conditions.playerCar = car;

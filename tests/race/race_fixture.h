@@ -42,12 +42,16 @@ private:
 struct RaceRig {
     /// A straight track for radius 0.
     explicit RaceRig(float radius = 0);
+    /// On a track of a scene.
+    explicit RaceRig(Engine::Ref<Gameplay::ITrack> sceneTrack);
 
     Gameplay::Car& AddCar(int lane);
     /// Steps every car by one fixed step.
     void Step(float dt = 1.0f / 60);
 
+    /// Null on a track of a scene.
     std::shared_ptr<RingTrack> track;
+    Engine::Ref<Gameplay::ITrack> route;
     std::shared_ptr<Gameplay::RaceDefinition> race;
     Gameplay::RaceConditions conditions;
     std::vector<std::unique_ptr<Gameplay::Car>> cars;
