@@ -1,0 +1,61 @@
+import QtQuick
+import Engine
+import Kit
+
+// One way into play with the toys: a picture, a name and a line, or "Coming soon" while this build lacks it.
+Pressable {
+    id: tile
+    property string textKey
+    property string subKey
+    property string icon
+    property color accent: Theme.teal
+
+    width: 540
+    height: 284
+
+    Slant {
+        Scene.sealed: true
+        anchors.fill: parent
+        // The same overhang whatever the height.
+        lean: Theme.slant * 284 / tile.height
+        color: tile.interactable ? Theme.alpha(Theme.panel, 0.94) : Theme.alpha(Theme.well, 0.88)
+        borderColor: tile.interactable ? (tile.hovered ? Qt.lighter(tile.accent, 1.2) : tile.accent) : Theme.line
+        borderWidth: tile.hovered ? 5 : 3
+    }
+    Icon {
+        x: 48
+        y: 40
+        name: tile.icon
+        size: Math.min(120, tile.height * 0.4)
+        color: tile.interactable ? tile.accent : Theme.disabled
+    }
+    Column {
+        x: 48
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        width: tile.width - 96
+        spacing: 4
+
+        Heading {
+            width: parent.width
+            textKey: tile.textKey
+            size: Theme.sizeHeading
+            color: tile.interactable ? Theme.text : Theme.textFaint
+        }
+        Label {
+            visible: tile.interactable
+            width: parent.width
+            textKey: tile.subKey
+            size: Theme.sizeSmall
+            color: Theme.textSoft
+            elide: Text.ElideRight
+        }
+        Label {
+            visible: !tile.interactable
+            width: parent.width
+            textKey: "PHYSICAL_ComingSoon"
+            size: Theme.sizeSmall
+            color: Theme.textFaint
+        }
+    }
+}

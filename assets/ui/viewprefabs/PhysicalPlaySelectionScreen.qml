@@ -1,0 +1,6 @@
+import QtQuick
+import "../physical"
+
+PhysicalPlayHub {
+    agile: true
+}

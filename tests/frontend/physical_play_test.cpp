@@ -1,0 +1,74 @@
+#include "app/core/keys.h"
+#include "devicelink/firmware/ota_update_manager.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "frontend_fixture.h"
+#include "gamedata/catalogue/definitions.h"
+#include "platform/phone.h"
+#include "sandbox/toys/toys.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+
+class PhysicalPlayTest : public FrontendTest {
+protected:
+    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+
+    void OpenHub() {
+        StartAsReturningPlayer();
+        WaitForScreen(HOME);
+        Press("PhysicalPlayButton");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    }
+};
+
+TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpens) {
+    OpenHub();
+    StepSeconds(0.5);
+    Shot("physical_play");
+    // Agile mode is switched off in the sandbox.
+    EXPECT_FALSE(FindVisible("PlayAgileModeButton"));
+    for (const char* mode : {"PlayLoopwayButton", "PlayFreePlayButton", "PlayArcadeButton", "PlayRacewayButton"})
+        EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
+
+    Press("HowToConnectButton");
+    StepUntil("the guide", [] { return Service<Platform::InAppBrowser>().IsOpen(); }, 5);
+}
+
+TEST_F(PhysicalPlayTest, TheCampaignOpensItsEventListAtTheLastPlayedChapter) {
+    StartAsReturningPlayer();
+    StandInFor(PHYSICAL_EVENT_SELECT);
+    WaitForScreen(HOME);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    DataManager::global().Set(Keys::PHYSEVENT_SCROLLERPOS, 0.7f);
+    Press("PlayLoopwayButton");
+    WaitForScreen(PHYSICAL_EVENT_SELECT);
+    EXPECT_EQ(DataManager::global().Get(Keys::PHYSEVENT_SCROLLERPOS), 0.f);
+    PressBack();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+}
+
+TEST_F(PhysicalPlayTest, ABoosterThatNeedsAnUpdateLeadsToTheUpdateFirst) {
+    Toys().trackSet.boosterFirmware.version = 3;
+    Toys().trackSet.SetBoosterAttached(true);
+    OpenHub();
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    WaitForScreen(OTA_START_SCREEN);
+    EXPECT_TRUE(QXKitBehaviour::Instance()->GetOtaUpdateManager()->IsUpdateRequired(Kolo::Qelvo::Device::Booster));
+}
+
+TEST_F(PhysicalPlayTest, ACarPutOnThePortalWhileTheHubShowsIsScanned) {
+    OpenHub();
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepSeconds(1);
+    Toys().portal.PutCarOn(Sandbox::CarTag::Of(Catalogue().Cars.begin()->first));
+    WaitForScreen(CAR_SCANNED);
+    AnswerMessageBox();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+}
+
+} // namespace
+} // namespace Testing
