@@ -158,8 +158,12 @@ Screen {
             }
             PortalButton {
                 id: portal
+                connectDialog: portalDialog
             }
         }
+    }
+    PortalConnectDialog {
+        id: portalDialog
     }
     Behaviour {
         type: "TopBarViewBehaviour"

@@ -29,6 +29,7 @@
 #include "engine/cameras/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/mixes/mixes_manager.h"
@@ -136,6 +137,11 @@ bool ApplicationBehaviour::TestSystemBackButton(bool testMessageBox) {
 }
 
 void ApplicationBehaviour::HandleBackKey() {
+    if (_backButtonOverride) {
+        if (_backButtonOverride->Interactable())
+            _backButtonOverride->OnClick();
+        return;
+    }
     const auto topBar = GetTopBarController();
     if (topBar && _systemBackBlock == 0)
         topBar->EscapeButtonPressed();

@@ -3,8 +3,9 @@
 #include "game.h"
 
 namespace Engine {
+class Button;
 class Camera;
-}
+} // namespace Engine
 
 namespace Nimbra {
 
@@ -79,6 +80,8 @@ public:
     /// While a block is raised, the back key sends the game to the background instead of going back. Pair the calls.
     void RaiseSystemBackBlock() { ++_systemBackBlock; }
     void LowerSystemBackBlock() { --_systemBackBlock; }
+    /// While one is set, the back key presses that button instead of going back. Absent clears it.
+    void OverrideBackButton(Ref<Button> button) { _backButtonOverride = button; }
 
     /// Releases everything and boots afresh.
     void Reload();
@@ -119,6 +122,7 @@ private:
     DateTime _awakeTime;
     RoutineHandle _reload;
     int _systemBackBlock = 0;
+    Ref<Button> _backButtonOverride;
     bool _inited = false;
 };
 

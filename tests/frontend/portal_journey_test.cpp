@@ -1,0 +1,92 @@
+#include "frontend/cards/car_card.h"
+#include "frontend/physical/portal_status.h"
+#include "frontend_fixture.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "sandbox/toys/toys.h"
+
+namespace Testing {
+namespace {
+using enum ScreenEnums;
+
+class PortalJourney : public FrontendTest {
+protected:
+    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+    size_t PipsShown() const { return FindAllVisible("batteryPip").size(); }
+};
+
+TEST_F(PortalJourney, ConnectThePortalSeeItsBatteryScanACarAndFindItInTheCollection) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    EXPECT_TRUE(FindVisible("portal/link_off") || FindVisible("noConnection"));
+
+    Press("portal");
+    WaitFor("PortalConnectDialog");
+    Shot("portal_connecting");
+    WaitUntilGone("PortalConnectDialog");
+    // Empty until the portal reports, then 85%.
+    StepUntil("the first report", [&] { return PipsShown() == 4; }, 5);
+
+    Toys().portal.SetBattery(0.3f, false);
+    StepUntil("the battery's report", [&] { return PipsShown() == 2; });
+    Press("portal");
+    WaitFor("PortalConnectedPopup");
+    Shot("portal_connected");
+    Press("DismissPopupButton");
+    WaitUntilGone("PortalConnectedPopup");
+
+    const int64_t apn = Catalogue().Cars.begin()->first;
+    Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
+    WaitForScreen(CAR_SCANNED);
+    AnswerMessageBox();
+    WaitForScreen(HOME);
+
+    Press("GarageButton");
+    WaitForScreen(GARAGE_CAR_SELECT);
+    EXPECT_EQ(TextOf("toyCount").substr(0, TextOf("toyCount").find('/')), "Toy cars 1");
+    bool found = false;
+    for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
+        const CarData car = card->GetComponent<CarRepresentationViewBehaviour>()->Data();
+        found |= car.IsInstance() && car.APN() == apn && car.Instance().Type == CarInstanceType::Physical;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PortalJourney, TheBatteryShowsInPipsAndAnEmptyMark) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    Press("portal");
+    WaitUntilGone("PortalConnectDialog");
+    const struct {
+        float level;
+        size_t pips;
+        bool empty;
+    } cases[] = {{0.05f, 0, true}, {0.06f, 1, false}, {0.26f, 2, false}, {1.0f, 4, false}};
+    for (const auto& each : cases) {
+        Toys().portal.SetBattery(each.level, false);
+        StepSeconds(3);
+        EXPECT_EQ(PipsShown(), each.pips) << each.level;
+        EXPECT_EQ(FindVisible("emptyBattery") != nullptr, each.empty) << each.level;
+    }
+}
+
+TEST_F(PortalJourney, CancellingTheSearchClosesTheDialogAndALostPortalShowsAsDisconnected) {
+    Toys().portal.SetPowered(false);
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    Press("portal");
+    WaitFor("PortalConnectDialog");
+    StepSeconds(3);
+    Press("CancelButton");
+    WaitUntilGone("PortalConnectDialog");
+
+    Toys().portal.SetPowered(true);
+    Press("portal");
+    WaitUntilGone("PortalConnectDialog");
+    StepUntil("the first report", [&] { return PipsShown() == 4; }, 5);
+    Toys().portal.SetPowered(false);
+    StepUntil("the lost link", [&] { return PipsShown() == 0; }, 10);
+}
+
+} // namespace
+} // namespace Testing
