@@ -3,6 +3,8 @@
 #include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
+#include "backend/backend_manager.h"
+#include "backend/server/requests.h"
 #include "engine/ui/controls.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "progression/cardetail/metadata_milestone_card.h"
@@ -107,6 +109,71 @@ TEST_F(DriverProgressTest, AClaimedMilestoneMakesWayForTheNextOneThatIsWaiting) 
     EXPECT_EQ(after.size(), 3u);
     EXPECT_EQ(std::ranges::count_if(after, [&](const std::string& id) { return !shown.contains(id); }), 1)
         << "the fourth milestone that waits to be claimed comes in";
+}
+
+TEST_F(DriverProgressTest, AfterRacesANewDriverClaimsMilestonesAndThenALevelRewardOnTheProfile) {
+    StartAsReturningPlayer();
+    ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
+        static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), false);
+    std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
+    table.insert(table.begin(), {HOME, "driverlevel/Home", {}, {}});
+    const std::string car = PlayerInventory::GetAllCarData().front().InstanceID();
+    PlayerInventory::PendingNotifications() = {};
+    for (int race = 0; race < 3; ++race) {
+        RequestCampaignStart start;
+        start.carId = car;
+        start.raceId = "D_C1_E1_R1";
+        const auto started = ApplicationBehaviour::BackendManager()->Send(start);
+        StepUntil("the start", [&] { return started->done; });
+        ASSERT_TRUE(started->Succeeded()) << race;
+        RequestCampaignEnd end;
+        end.timing.player = race < 2 ? 40 : 60;
+        end.timing.opponent = 50;
+        const auto ended = ApplicationBehaviour::BackendManager()->Send(end);
+        StepUntil("the end", [&] { return ended->done; });
+        ASSERT_TRUE(ended->Succeeded()) << race;
+    }
+    ASSERT_FALSE(PlayerInventory::PendingNotifications().MilestoneProgressedCars.empty());
+    PlayerInventory::PendingNotifications().Rewards.clear();
+
+    const ScreenSequence sequence =
+        NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::Gameplay, App().CarFactory());
+    sequence->sequenceEndScreen = HOME;
+    WaitUntilSettled();
+    const ScreenEnums first = sequence->Pop();
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen, first,
+                                                     sequence);
+    if (first == GENERIC_REWARDS) {
+        WaitFor("GenericRewardsScreen/next", 60);
+        Press("GenericRewardsScreen/next");
+    }
+    WaitForScreen(DRIVER_PROGRESS);
+    StepSeconds(1.5);
+    const auto claimable = [&] {
+        std::vector<Ref<MetaDataMilestoneCard>> open;
+        for (const auto& card : Cards())
+            if (!card->Data().Claimed() && card->GetClaimButton()->Interactable())
+                open.push_back(card);
+        return open;
+    };
+    ASSERT_EQ(claimable().size(), 1u) << "a new driver is shown one claim";
+    Press(claimable().front()->GetClaimButton()->GetObject());
+    WaitFor("DriverProgressScreen/next", 10);
+    ASSERT_EQ(claimable().size(), 1u) << "races and wins both reached their first tier";
+    Press(claimable().front()->GetClaimButton()->GetObject());
+    StepUntil("driver level 2", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) == 2; });
+    StepSeconds(2);
+    Press("DriverProgressScreen/next");
+    WaitForScreen(HOME);
+
+    OpenScreen(DRIVER_LEVEL_PROFILE);
+    Press("DriverProfileScreen/claim");
+    WaitForScreen(GENERIC_REWARDS);
+    WaitFor("GenericRewardsScreen/next");
+    EXPECT_EQ(TextOf("GenericRewardsScreen/amount"), "x500");
+    Press("GenericRewardsScreen/next");
+    WaitForScreen(DRIVER_LEVEL_PROFILE);
+    EXPECT_EQ(PlayerInventory::GetStatInt(PlayerStats::PlayerLevelRewardClaimed), 2);
 }
 
 } // namespace

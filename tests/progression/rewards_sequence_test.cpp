@@ -10,6 +10,8 @@
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/missions/mission_manager.h"
+#include "progression/rewards/reward_representation_collection.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 #include "progression/rewards/reward_screen_data.h"
 #include "sandbox/game_server/game_server.h"
@@ -132,6 +134,23 @@ TEST_F(RewardsSequenceTest, ABlueprintCountUpCanBeSkippedAndTheScreenLeftWhileIt
     Screens().TransitionScreen(UIActions::SetScreen, HOME);
     WaitForScreen(HOME);
     StepSeconds(5);
+}
+
+TEST_F(RewardsSequenceTest, ProgressedMissionsAreRevealedInRowsOfThree) {
+    Start();
+    StepUntil("the missions", [] { return !PlayerInventory::MissionManager()->GetActiveMissions().empty(); });
+    const MissionData mission = PlayerInventory::MissionManager()->GetActiveMissions().front();
+    for (int i = 0; i < 7; ++i)
+        PlayerInventory::PendingNotifications().Missions.push_back(std::make_shared<MissionData>(mission));
+    ShowPendingRewards();
+    WaitFor("GenericRewardsScreen/next", 60);
+    std::vector<int> rows;
+    for (const Ref<SceneObject>& row : WaitFor("cards")->Children()) {
+        if (row->ActiveInHierarchy() && row->GetComponentInChildren<MissionCardBehaviour>())
+            rows.push_back(static_cast<int>(row->GetComponentsInChildren<MissionCardBehaviour>().size()));
+    }
+    EXPECT_THAT(rows, testing::ElementsAre(3, 3, 1));
+    Shot("generic_rewards_missions");
 }
 
 TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnlyAboveSeriesD) {

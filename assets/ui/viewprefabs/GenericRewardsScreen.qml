@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../cards"
+import "../missions"
 import "../rewards"
 
 // The rewards of a race, a scan or a claim, revealed card by card along one row.
@@ -82,6 +83,11 @@ Screen {
         }
     }
     Component {
+        id: missionCard
+        MissionProgressCard {
+        }
+    }
+    Component {
         id: groupRow
         RewardGroupRow {
         }
@@ -104,6 +110,7 @@ Screen {
                 "_refuelCard": refuelCard,
                 "_currencyCard": currencyCard,
                 "_showdownCurrencyCard": showdownCurrencyCard,
+                "_missionCard": missionCard,
                 "_groupRow": groupRow,
                 "_cardPanel": cards,
                 "_missionPanel": missionRow,

@@ -45,8 +45,10 @@ Routine RewardRepresentationCollection::ProcessRewards(
     for (const CarData& car : refuelledCars)
         co_await SetupNotification(FuelRepresentation, car, 0, false);
     for (const std::shared_ptr<MissionData>& mission : progressedMissions) {
+        if (!mission)
+            continue;
         ScrollToEnd();
-        co_await SetupNotification(MissionRepresentation, mission, _waitTimeBetweenGroupedRewards, true);
+        co_await SetupNotification(MissionRepresentation, *mission, _waitTimeBetweenGroupedRewards, true);
     }
 
     const std::shared_ptr<ShowdownManager>& showdowns = PlayerInventory::ShowdownManager();
@@ -58,8 +60,10 @@ Routine RewardRepresentationCollection::ProcessRewards(
                 card->SetData(*team);
         }
         for (const std::shared_ptr<ShowdownActivityData>& activity : progressedActivities) {
+            if (!activity)
+                continue;
             ScrollToEnd();
-            co_await SetupNotification(ActivityRepresentation, activity, _waitTimeBetweenGroupedRewards, true);
+            co_await SetupNotification(ActivityRepresentation, *activity, _waitTimeBetweenGroupedRewards, true);
         }
     }
 

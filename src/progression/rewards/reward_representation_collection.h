@@ -2,7 +2,9 @@
 
 #include "app/ui/grid/grid_layout_item_behaviour.h"
 #include "gamedata/cars/car_data.h"
+#include "gamedata/missions/mission_data.h"
 #include "gamedata/rewards/reward_data.h"
+#include "gamedata/showdowns/showdown_data.h"
 
 namespace Engine {
 class ScrollView;
@@ -11,14 +13,11 @@ class ScrollView;
 namespace Nimbra {
 
 class CarRepresentationViewBehaviour;
-class MissionData;
 class RewardRepresentationViewBehaviour;
-class ShowdownActivityData;
-class ShowdownTeamData;
 
 /// A card of each kind that the collection fills, by the record that it shows.
-using MissionCardBehaviour = RepresentationViewBehaviour<std::shared_ptr<MissionData>>;
-using ActivityCardBehaviour = RepresentationViewBehaviour<std::shared_ptr<ShowdownActivityData>>;
+using MissionCardBehaviour = RepresentationViewBehaviour<MissionData>;
+using ActivityCardBehaviour = RepresentationViewBehaviour<ShowdownActivityData>;
 using ShowdownTeamCardBehaviour = RepresentationViewBehaviour<ShowdownTeamData>;
 
 /// A scrolling row of reward cards that appear one after another, from pools of cards that the screen hands over.
