@@ -108,5 +108,26 @@ TEST_F(RaceAudioTest, ASoundClipPlaysInsideItAndAgainWhenScrubbedBack) {
     EXPECT_FALSE(clip.audioManagerSound);
 }
 
+TEST_F(RaceAudioTest, TheTrackRushesPastTheCarAtItsMarkers) {
+    Show("scenes/Audio_VastwayRace2");
+    const Ref<AudioManager> manager = AudioManager::instance();
+    manager->Track = rig->route;
+    manager->RaceDefinition = Ref<Gameplay::IRace>(rig->race);
+    const auto voices = [] { return Service<SoundSystem>().GetStatistics().totalVoices; };
+    Step(2);
+    const int quiet = voices();
+    // The first rush is a marker at 400 m, heard from 20 m before it.
+    for (float distance = 300; distance < 375; distance += 1.5f) {
+        manager->PlayerCarDistance = distance;
+        Step();
+    }
+    EXPECT_EQ(voices(), quiet);
+    for (float distance = 375; distance < 390; distance += 1.5f) {
+        manager->PlayerCarDistance = distance;
+        Step();
+    }
+    EXPECT_GT(voices(), quiet);
+}
+
 } // namespace
 } // namespace Testing
