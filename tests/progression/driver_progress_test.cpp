@@ -24,7 +24,9 @@ REGISTER_SCREEN(ProgressHomeView, ProgressHomeController);
 /// A new driver whose starting car has reached milestones in the last race.
 class DriverProgressTest : public JourneyTest {
 protected:
-    void Start(int driverLevel, std::map<std::string, int> reached) {
+    void Start(int driverLevel, std::map<std::string, int> reached, std::vector<int64_t> moreCars = {}) {
+        for (const int64_t apn : moreCars)
+            Service<Sandbox::GameServer>().GiveCar(apn);
         Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) {
             player.stats[PlayerStats::PlayerLevel] = static_cast<float>(driverLevel);
             for (auto& [id, level] : reached) {
@@ -174,6 +176,25 @@ TEST_F(DriverProgressTest, AfterRacesANewDriverClaimsMilestonesAndThenALevelRewa
     Press("GenericRewardsScreen/next");
     WaitForScreen(DRIVER_LEVEL_PROFILE);
     EXPECT_EQ(PlayerInventory::GetStatInt(PlayerStats::PlayerLevelRewardClaimed), 2);
+}
+
+TEST_F(DriverProgressTest, LeavingWhileTheCardsSlideInIsSafe) {
+    Start(3, {}, {1101783082, 1101783083});
+    ASSERT_EQ(WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<DriverLevelProgressController>().size(),
+              3u);
+    Screens().TransitionScreen(UIActions::SetScreen, HOME);
+    WaitForScreen(HOME);
+    StepSeconds(4);
+    EXPECT_TRUE(IsOnScreen(HOME));
+}
+
+TEST_F(DriverProgressTest, TheTemplateCanSlideTheCardsOutToClose) {
+    Start(3, {}, {1101783082});
+    StepSeconds(2.5);
+    WaitFor("DriverProgressScreen")->SendMessage("SlideOutProgressCards");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOnScreen(DRIVER_PROGRESS)) << "one card after the other";
+    WaitForScreen(HOME, 5);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/widgets/layout_helpers.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/cards/car_level_badge.h"
@@ -63,6 +64,22 @@ void DriverLevelProgressController::Bind(Fields& fields) {
     fields.Optional("_carRepresentationViewBehaviour", _carRepresentationViewBehaviour);
     fields.Optional("_animator", _animator);
     fields.Optional("_claimTooltip", _claimTooltip);
+    fields.Optional("_viewPort", _viewPort);
+    fields.Optional("_viewPortRef", _viewPortRef);
+    fields.Optional("_aspectToUseCenter", _aspectToUseCenter);
+}
+
+void DriverLevelProgressController::OnAwake() {
+    const Vec2 screen = Input::ScreenSize();
+    if (!_viewPort || !_viewPortRef || screen.y <= 0 || _aspectToUseCenter < screen.x / screen.y)
+        return;
+    // The upper edge, as the distance of the rectangle's top from its upper anchor.
+    const auto top = [](const RectTransform& rect) {
+        return rect.AnchoredPosition().y + rect.SizeDelta().y * (1 - rect.Pivot().y);
+    };
+    const float rise = top(*_viewPortRef) - top(*_viewPort);
+    _viewPort->SetSizeDelta(_viewPort->SizeDelta() + Vec2(0, rise));
+    _viewPort->SetAnchoredPosition(_viewPort->AnchoredPosition() + Vec2(0, rise * _viewPort->Pivot().y));
 }
 
 void DriverLevelProgressController::OnUpdate() {

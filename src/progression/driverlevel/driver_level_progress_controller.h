@@ -30,6 +30,8 @@ public:
     static std::vector<MilestoneData> OrderedMilestones(const CarData& car);
 
     void Bind(Fields& fields) override;
+    /// On a narrow screen the milestones' window reaches as high as its reference.
+    void OnAwake() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -63,6 +65,10 @@ private:
     Ref<Nimbra::CarRepresentationViewBehaviour> _carRepresentationViewBehaviour;
     Ref<Animator> _animator;
     Ref<tooltip> _claimTooltip;
+    Ref<RectTransform> _viewPort;
+    Ref<RectTransform> _viewPortRef;
+    /// Width over height, at and below which the adjustment applies.
+    float _aspectToUseCenter = 0;
     std::vector<MilestoneData> _sortedMilestones;
     std::vector<Ref<MetaDataMilestoneCard>> _milestoneCards;
     std::optional<CarData> _carData;

@@ -77,6 +77,11 @@ public:
     Ref<DriverLevelViewBehaviour> DriverLevel() const { return _driverLevel; }
     Ref<DriverLevelViewBehaviour> DriverLevelUpgrade() const { return _driverLevelUpgrade; }
 
+    /// "SlideOutProgressCards" and "ResetLayouts", which the template may send.
+    void OnMessage(std::string_view method, const std::string&) override { Message(std::string(method)); }
+
+    Event<const std::string&> Message;
+
 private:
     Ref<Button> _continueButton;
     Ref<Text> _userName;
@@ -107,6 +112,7 @@ private:
         View->DriverLevel()->Initialize();
         upgrade->Initialize();
         View->ContinueButton()->OnClick.Add(this, &DriverProgressScreenController::Close);
+        View->Message.Add(this, &DriverProgressScreenController::OnViewMessage);
         if (DriverLevel() <= 0) {
             upgrade->TierUpgradeFinished.Add(this, &DriverProgressScreenController::FTUE_MilestoneTrigger);
             upgrade->TierUpgradeFinished.Add(this, &DriverProgressScreenController::ShowBadge);
@@ -139,6 +145,8 @@ private:
     /// The slide-in uses the cards, so it ends with them.
     void OnDeInitView() override {
         RoutineRunner::StopRoutine(std::exchange(_slideIn, {}));
+        RoutineRunner::StopRoutine(std::exchange(_slideOut, {}));
+        View->Message.RemoveAll(this);
         const Ref<DriverLevelViewBehaviour> upgrade = View->DriverLevelUpgrade();
         View->DriverLevel()->DeInitialize();
         upgrade->DeInitialize();
@@ -214,6 +222,39 @@ private:
 
     void Close() { SequencedTransition(true); }
 
+    void OnViewMessage(const std::string& method) {
+        if (method == "SlideOutProgressCards" && !_slideOut.IsRunning())
+            _slideOut = RoutineRunner::StartRoutine(SlideOutProgressCards());
+        else if (method == "ResetLayouts")
+            ResetLayouts();
+    }
+
+    /// From the last card to the first, skipping disabled lists; the screen closes after the first.
+    Routine SlideOutProgressCards() {
+        for (auto list = DriverLevelProgressControllers.rbegin(); list != DriverLevelProgressControllers.rend();
+             ++list) {
+            if (!*list || !(*list)->Enabled())
+                continue;
+            if ((*list)->GetAnimator())
+                (*list)->GetAnimator()->Play("SlideOut", 0, 0.0f);
+            co_await RealSeconds{View->TimeBetweenCardSlideOut()};
+        }
+        Close();
+    }
+
+    /// The row as wide as its cards.
+    void ResetLayouts() const {
+        const Ref<RectTransform> content = View->CarProgressRepParentRect();
+        if (!content || !View->CarProgressRepLayoutGroup() || DriverLevelProgressControllers.empty())
+            return;
+        const Ref<DriverLevelProgressController> first = DriverLevelProgressControllers.front();
+        if (!first)
+            return;
+        const Ref<SceneObject> card = &first->GetObject();
+        const auto spacing = ValueAs<float>(View->CarProgressRepLayoutGroup()->GetPeer()->Get("spacing"));
+        content->SetWidth((card->GetRect().Size().x + spacing) * static_cast<float>(amountOfCards));
+    }
+
     Routine SlideIn() {
         for (const Ref<DriverLevelProgressController>& list : DriverLevelProgressControllers) {
             if (list && list->GetAnimator())
@@ -225,6 +266,7 @@ private:
     std::vector<CarData> _sortedCarData;
     int amountOfCards = 0;
     RoutineHandle _slideIn;
+    RoutineHandle _slideOut;
 };
 
 REGISTER_SCREEN(DriverProgressScreenViewBehaviour, DriverProgressScreenController);
