@@ -38,7 +38,7 @@ public:
 
     virtual ~Billing() = default;
 
-    /// Answered by `BillingSupported` or `BillingNotSupported`. The key is the app's own, in base64.
+    /// Answered by `billingSupportedEvent` or `billingNotSupportedEvent`. The key is the app's own, in base64.
     virtual void Init(const std::string& publicKey) = 0;
     virtual void Unbind() = 0;
     /// Answered once: the products that the store prices, or none when the request failed. Either way the list of
@@ -47,23 +47,23 @@ public:
                                     std::function<void(std::optional<std::vector<BillingProduct>>)> answer) = 0;
     /// Purchases that the store reports as owned and not consumed.
     virtual std::vector<BillingPurchase> HeldPurchases() const = 0;
-    /// Buys as a non-consumable product. The completion comes after `PurchaseSucceeded` or `PurchaseFailed`.
+    /// Buys as a non-consumable product. The completion comes after `purchaseSucceededEvent` or `purchaseFailedEvent`.
     virtual void Purchase(const std::string& productId,
                           std::function<void(bool success, const std::string& error)> completion) = 0;
-    /// Answered by `ConsumePurchaseSucceeded` or `ConsumePurchaseFailed`.
+    /// Answered by `consumePurchaseSucceededEvent` or `consumePurchaseFailedEvent`.
     virtual void Consume(const std::string& productId) = 0;
 
-    Engine::Event<> BillingSupported;
-    Engine::Event<const std::string&> BillingNotSupported;
-    Engine::Event<const std::vector<BillingPurchase>&, const std::vector<BillingProduct>&> QueryInventorySucceeded;
-    Engine::Event<const std::string&> QueryInventoryFailed;
-    Engine::Event<const BillingPurchase&> AcknowledgePurchaseSucceeded;
-    Engine::Event<const std::string&> AcknowledgePurchaseFailed;
-    Engine::Event<const BillingPurchase&> PurchaseSucceeded;
+    Engine::Event<> billingSupportedEvent;
+    Engine::Event<const std::string&> billingNotSupportedEvent;
+    Engine::Event<const std::vector<BillingPurchase>&, const std::vector<BillingProduct>&> queryInventorySucceededEvent;
+    Engine::Event<const std::string&> queryInventoryFailedEvent;
+    Engine::Event<const BillingPurchase&> acknowledgePurchaseSucceededEvent;
+    Engine::Event<const std::string&> acknowledgePurchaseFailedEvent;
+    Engine::Event<const BillingPurchase&> purchaseSucceededEvent;
     /// The error text and the response code.
-    Engine::Event<const std::string&, int> PurchaseFailed;
-    Engine::Event<const BillingPurchase&> ConsumePurchaseSucceeded;
-    Engine::Event<const std::string&> ConsumePurchaseFailed;
+    Engine::Event<const std::string&, int> purchaseFailedEvent;
+    Engine::Event<const BillingPurchase&> consumePurchaseSucceededEvent;
+    Engine::Event<const std::string&> consumePurchaseFailedEvent;
 };
 
 } // namespace Platform

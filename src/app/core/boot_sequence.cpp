@@ -33,6 +33,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/mixes/mixes_manager.h"
+#include "gamedata/store/rate_it_handler.h"
 
 namespace Nimbra {
 
@@ -138,6 +139,9 @@ Routine BootSequence::SetUpPlayer() {
 void BootSequence::InitPlayerServices() {
     SaveGameManager& saveStore = _services.Create(_services.saveStore);
     saveStore.Init(PlayerInventory::SaveInstanceData());
+    RateItHandler& rateIt = _services.Create(_services.rateIt);
+    rateIt.ScreenManager(_services.screens);
+    rateIt.ContextManager(_services.contexts);
     Analytics()->PostSessionStartEvent(NimbraQualitySettings::GetQualityLevel(),
                                        NimbraQualitySettings::NativeResolutionWidth(),
                                        NimbraQualitySettings::NativeResolutionHeight());

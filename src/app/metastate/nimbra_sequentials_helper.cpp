@@ -9,6 +9,7 @@
 #include "frontend/context/pre_game_screen_data.h"
 #include "gamedata/careers/event_data.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/store/rate_it_handler.h"
 #include "progression/rewards/reward_screen_data.h"
 
 namespace Nimbra::NimbraSequentialsHelper {
@@ -170,6 +171,8 @@ ScreenSequence CreateRewardsSequence(MetaStateContextType returningFrom, Ref<Car
     if (returningFrom != MetaStateContextType::None && HasDriverProgress(pending))
         sequence->Push(DRIVER_PROGRESS);
     pending.MilestoneProgressedCars.clear();
+    if (const Ref<RateItHandler> rateIt = RateItHandler::Instance(); rateIt && !pending.UnlockedCars.empty())
+        rateIt->CheckReviewPrompt();
     PushCarScreens(*sequence, pending, carFactory, validateReplaceUserCar);
     if (pending.RewardNotificationsToShow())
         PushGenericRewards(*sequence, pending);

@@ -51,22 +51,22 @@ StoreManager::StoreManager() {
     for (const Currencies currency : EnumValues<Currencies>())
         _offers[currency];
     for (const auto& [code, symbol] : CurrencySymbols)
-        _currencyCodeToSymbol.try_emplace(code, symbol);
+        currencyCodeToSymbol.try_emplace(code, symbol);
 }
 
 void StoreManager::Init(const ServerStateUpdate& setup) {
     BackendManager::Instance()->OnStateUpdate.Add(this, &StoreManager::OnServerStateUpdate);
     Platform::Billing& billing = Billing();
-    billing.BillingSupported.Add(this, &StoreManager::OnBillingSupported);
-    billing.BillingNotSupported.Add(this, &StoreManager::OnBillingNotSupported);
-    billing.QueryInventorySucceeded.Add(this, [](const auto&, const auto&) {});
-    billing.QueryInventoryFailed.Add(this, [](const std::string&) {});
-    billing.AcknowledgePurchaseSucceeded.Add(this, &StoreManager::OnPurchaseDataReceived);
-    billing.AcknowledgePurchaseFailed.Add(this, [](const std::string&) {});
-    billing.PurchaseSucceeded.Add(this, &StoreManager::OnPurchaseDataReceived);
-    billing.PurchaseFailed.Add(this, &StoreManager::OnPurchaseFailed);
-    billing.ConsumePurchaseSucceeded.Add(this, [this](const Platform::BillingPurchase&) { OnConsumeAnswered(); });
-    billing.ConsumePurchaseFailed.Add(this, [this](const std::string&) { OnConsumeAnswered(); });
+    billing.billingSupportedEvent.Add(this, &StoreManager::OnBillingSupported);
+    billing.billingNotSupportedEvent.Add(this, &StoreManager::OnBillingNotSupported);
+    billing.queryInventorySucceededEvent.Add(this, [](const auto&, const auto&) {});
+    billing.queryInventoryFailedEvent.Add(this, [](const std::string&) {});
+    billing.acknowledgePurchaseSucceededEvent.Add(this, &StoreManager::OnPurchaseDataReceived);
+    billing.acknowledgePurchaseFailedEvent.Add(this, [](const std::string&) {});
+    billing.purchaseSucceededEvent.Add(this, &StoreManager::OnPurchaseDataReceived);
+    billing.purchaseFailedEvent.Add(this, &StoreManager::OnPurchaseFailed);
+    billing.consumePurchaseSucceededEvent.Add(this, [this](const Platform::BillingPurchase&) { OnConsumeAnswered(); });
+    billing.consumePurchaseFailedEvent.Add(this, [this](const std::string&) { OnConsumeAnswered(); });
     _subscribed = true;
     InitializeAndroidStore();
     OnServerStateUpdate(setup);
@@ -78,16 +78,16 @@ void StoreManager::Shutdown() {
     if (const Ref<BackendManager> backend = BackendManager::Instance())
         backend->OnStateUpdate.Remove(this, &StoreManager::OnServerStateUpdate);
     Platform::Billing& billing = Billing();
-    billing.BillingSupported.RemoveAll(this);
-    billing.BillingNotSupported.RemoveAll(this);
-    billing.QueryInventorySucceeded.RemoveAll(this);
-    billing.QueryInventoryFailed.RemoveAll(this);
-    billing.AcknowledgePurchaseSucceeded.RemoveAll(this);
-    billing.AcknowledgePurchaseFailed.RemoveAll(this);
-    billing.PurchaseSucceeded.RemoveAll(this);
-    billing.PurchaseFailed.RemoveAll(this);
-    billing.ConsumePurchaseSucceeded.RemoveAll(this);
-    billing.ConsumePurchaseFailed.RemoveAll(this);
+    billing.billingSupportedEvent.RemoveAll(this);
+    billing.billingNotSupportedEvent.RemoveAll(this);
+    billing.queryInventorySucceededEvent.RemoveAll(this);
+    billing.queryInventoryFailedEvent.RemoveAll(this);
+    billing.acknowledgePurchaseSucceededEvent.RemoveAll(this);
+    billing.acknowledgePurchaseFailedEvent.RemoveAll(this);
+    billing.purchaseSucceededEvent.RemoveAll(this);
+    billing.purchaseFailedEvent.RemoveAll(this);
+    billing.consumePurchaseSucceededEvent.RemoveAll(this);
+    billing.consumePurchaseFailedEvent.RemoveAll(this);
 }
 
 void StoreManager::Enter() {
@@ -114,18 +114,18 @@ void StoreManager::UpdateState(StoreState state) {
 
 TimeSpan StoreManager::OfferTimeRemaining() const {
     const DateTime now = ServerTime();
-    return _offerEndTime > now ? _offerEndTime - now : TimeSpan();
+    return offerEndTime > now ? offerEndTime - now : TimeSpan();
 }
 
 bool StoreManager::NeedsResync() const {
-    return ServerTime() > _offerEndTime;
+    return ServerTime() > offerEndTime;
 }
 
 void StoreManager::InitializeAndroidStore() {
     _storeInitializationFinished = false;
     const StoreListings& listings = Service<StoreListings>();
-    const auto key = listings.androidPublicKeys.find(ToLower(listings.applicationId));
-    Billing().Init(key == listings.androidPublicKeys.end() ? std::string() : key->second);
+    const auto key = listings._androidPublicKeyLookup.find(ToLower(listings.applicationId));
+    Billing().Init(key == listings._androidPublicKeyLookup.end() ? std::string() : key->second);
 }
 
 void StoreManager::OnServerStateUpdate(const ServerStateUpdate& update) {
@@ -159,7 +159,7 @@ void StoreManager::OnServerStateUpdate(const ServerStateUpdate& update) {
 
 void StoreManager::RequestStorePrices(std::vector<std::string> storeIds,
                                       std::function<void(const Prices&)> onComplete) {
-    _productCurrencyPrices.clear();
+    productCurrencyPrices.clear();
     Billing().RequestProductData(storeIds, [self = Ref<StoreManager>(this),
                                             onComplete](std::optional<std::vector<Platform::BillingProduct>> answer) {
         if (!self)
@@ -167,11 +167,10 @@ void StoreManager::RequestStorePrices(std::vector<std::string> storeIds,
         Prices prices;
         for (const Platform::BillingProduct& product : answer.value_or(std::vector<Platform::BillingProduct>{})) {
             prices[product.productId] = product.formattedPrice;
-            const auto symbol = self->_currencyCodeToSymbol.find(product.currencyCode);
-            self->_productCurrencyPrices[product.productId] = {
+            const auto symbol = self->currencyCodeToSymbol.find(product.currencyCode);
+            self->productCurrencyPrices[product.productId] = {
                 product.productId,
-                WithoutSymbol(product.formattedPrice,
-                              symbol == self->_currencyCodeToSymbol.end() ? "" : symbol->second),
+                WithoutSymbol(product.formattedPrice, symbol == self->currencyCodeToSymbol.end() ? "" : symbol->second),
                 product.currencyCode};
         }
         onComplete(prices);
@@ -209,7 +208,7 @@ std::vector<std::string> StoreManager::StoreIds() const {
 
 void StoreManager::UpdateOffers(const ServerStateUpdate& update) {
     if (update.offersEndUtc > 0)
-        _offerEndTime = FromUnixMilliseconds(update.offersEndUtc);
+        offerEndTime = FromUnixMilliseconds(update.offersEndUtc);
     if (update.softCurrencyOffersUpdate.values.empty() && update.hardCurrencyOffersUpdate.values.empty())
         return;
     UpdateOffer(Currencies::Soft, update.softCurrencyOffersUpdate.values);
@@ -316,17 +315,17 @@ Routine StoreManager::PurchaseProduct(std::shared_ptr<CurrencyShopData> shopData
     co_await NextFrame{};
 
     // A code left from an earlier purchase must not decide how this one ends.
-    _purchaseErrorCode = 0;
-    _purchaseErrored = false;
-    _purchaseData.reset();
-    _purchaseSignature.reset();
+    purchaseErrorCode = 0;
+    purchaseErrored = false;
+    purchaseData.reset();
+    purchaseSignature.reset();
     const auto completion = std::make_shared<PurchaseCompletion>();
     Billing().Purchase(product->StoreId,
                        [completion](bool success, const std::string& error) { *completion = {true, success, error}; });
-    co_await Until{[this, completion] { return completion->success || !_billingSupported || _purchaseErrored; }};
+    co_await Until{[this, completion] { return completion->success || !_billingSupported || purchaseErrored; }};
 
     co_await DoPurchaseVerification(shopData, createRewardsScreen, completion->success, completion->error);
-    co_await Until{[this] { return IsAvailable() || _purchaseErrored; }};
+    co_await Until{[this] { return IsAvailable() || purchaseErrored; }};
     if (!_billingSupported)
         UpdateState(STORE_AWAITING_CONNECTION);
 }
@@ -334,17 +333,17 @@ Routine StoreManager::PurchaseProduct(std::shared_ptr<CurrencyShopData> shopData
 Routine StoreManager::DoPurchaseVerification(std::shared_ptr<CurrencyShopData> shopData, bool createRewardsScreen,
                                              bool success, std::string error) {
     const std::shared_ptr<StoreProduct> product = shopData->storeProduct;
-    if (success && (!_purchaseSignature || _purchaseSignature->empty() || !_purchaseData || _purchaseData->empty())) {
+    if (success && (!purchaseSignature || purchaseSignature->empty() || !purchaseData || purchaseData->empty())) {
         co_await UIMessageBox::Show(MessageBoxType::Ok, Localise(Strings("ERROR_TitleAppStorePurchase")), error);
         UpdateState(STORE_AVAILABLE);
         co_return;
     }
     if (success) {
-        co_await VerifyReceipt(product, createRewardsScreen, *_purchaseSignature, *_purchaseData, nullptr);
+        co_await VerifyReceipt(product, createRewardsScreen, *purchaseSignature, *purchaseData, nullptr);
         co_return;
     }
 
-    if (_purchaseErrorCode == Codes::PURCHASE_ERROR_ALREADY_OWNED) {
+    if (purchaseErrorCode == Codes::PURCHASE_ERROR_ALREADY_OWNED) {
         // The store holds a purchase that was paid for but never verified: it is verified now, as a reclaim would,
         // and consumed only once the server has accepted it.
         co_await UpdatePendingPurchases();
@@ -353,7 +352,7 @@ Routine StoreManager::DoPurchaseVerification(std::shared_ptr<CurrencyShopData> s
             co_return;
         }
     }
-    RoutineRunner::StartRoutine(ShowPurchaseFailedMessageBox(_purchaseErrorCode, error));
+    RoutineRunner::StartRoutine(ShowPurchaseFailedMessageBox(purchaseErrorCode, error));
     product->UpdateState(PRODUCT_AVAILABLE);
     UpdateState(STORE_AVAILABLE);
 }
@@ -373,14 +372,14 @@ Routine StoreManager::ShowPurchaseFailedMessageBox(int code, std::string error) 
 
 Routine StoreManager::VerifyReceipt(std::shared_ptr<StoreProduct> product, bool createRewardsScreen,
                                     std::string signature, std::string data,
-                                    std::shared_ptr<ExternalOperation> operation) {
+                                    std::shared_ptr<ExternalOperation> externalOperation) {
     RequestBuyProduct request;
     request.transactionId = Random::NewGuid();
     AndroidPurchaseData purchase;
     if (const std::optional<Platform::Json> json = Platform::ParseJson(data); json && json->is_object()) {
         Platform::ReadJson(*json, purchase);
         request.transactions[purchase.orderId] = product->StoreId;
-        if (const auto price = _productCurrencyPrices.find(product->StoreId); price != _productCurrencyPrices.end())
+        if (const auto price = productCurrencyPrices.find(product->StoreId); price != productCurrencyPrices.end())
             request.prices[product->StoreId] = price->second;
     }
     request.source = "Shop";
@@ -390,12 +389,12 @@ Routine StoreManager::VerifyReceipt(std::shared_ptr<StoreProduct> product, bool 
     co_await result;
 
     if (result->ResultCode == ErrorCodes::Success) {
-        if (operation)
-            operation->Success = true;
+        if (externalOperation)
+            externalOperation->Success = true;
         if (createRewardsScreen) {
             for (const auto& [key, amount] : product->Currencies) {
-                if (operation)
-                    operation->Rewards.emplace_back(key, amount);
+                if (externalOperation)
+                    externalOperation->Rewards.emplace_back(key, amount);
                 else
                     CreateRewardScreenForPurchase(key, amount);
             }
@@ -410,15 +409,15 @@ Routine StoreManager::VerifyReceipt(std::shared_ptr<StoreProduct> product, bool 
     } else {
         product->UpdateState(PRODUCT_PENDING_VERIFICATION);
     }
-    co_await ReportVerificationError(result, operation);
+    co_await ReportVerificationError(result, externalOperation);
 }
 
 Routine StoreManager::ReportVerificationError(std::shared_ptr<BackendResult> result,
-                                              std::shared_ptr<ExternalOperation> operation) {
+                                              std::shared_ptr<ExternalOperation> externalOperation) {
     const BackendError error = result->Error.value_or(BackendError{});
-    if (operation) {
-        operation->ErrorTitle = error.Title();
-        operation->ErrorBody = error.ToString();
+    if (externalOperation) {
+        externalOperation->ErrorTitle = error.Title();
+        externalOperation->ErrorBody = error.ToString();
     } else {
         co_await UIMessageBox::Show(MessageBoxType::Ok, error.Title(), error.ToString());
     }
@@ -426,9 +425,9 @@ Routine StoreManager::ReportVerificationError(std::shared_ptr<BackendResult> res
 }
 
 Routine StoreManager::ConsumeProduct(std::string productId) {
-    _productConsumed = false;
+    productConsumed = false;
     Billing().Consume(productId);
-    co_await Until{[this] { return _productConsumed; }};
+    co_await Until{[this] { return productConsumed; }};
 }
 
 void StoreManager::CreateRewardScreenForPurchase(int64_t key, int amount) {
@@ -462,7 +461,7 @@ Routine StoreManager::ReclaimProduct(std::shared_ptr<CurrencyShopData> shopData,
 
 Routine StoreManager::VerifyReceipt(ProductList products, bool createRewardsScreen, int maxReclaimsPerAttempt,
                                     std::shared_ptr<ProductList> pendingTransactionsFound,
-                                    std::shared_ptr<ExternalOperation> operation) {
+                                    std::shared_ptr<ExternalOperation> externalOperation) {
     const std::vector<Platform::BillingPurchase> held = Billing().HeldPurchases();
     int verified = 0;
     for (const auto& product : products) {
@@ -474,7 +473,8 @@ Routine StoreManager::VerifyReceipt(ProductList products, bool createRewardsScre
         if (pendingTransactionsFound)
             pendingTransactionsFound->push_back(product);
         UpdateState(STORE_BUSY);
-        co_await VerifyReceipt(product, createRewardsScreen, purchase->signature, purchase->originalJson, operation);
+        co_await VerifyReceipt(product, createRewardsScreen, purchase->signature, purchase->originalJson,
+                               externalOperation);
         if (++verified >= maxReclaimsPerAttempt)
             break;
     }
@@ -491,8 +491,8 @@ StoreManager::ProductList StoreManager::GetUnverifiedProducts() const {
     return pending;
 }
 
-Routine StoreManager::ValidatePurchases(std::shared_ptr<ExternalOperation> operation) {
-    co_await VerifyReceipt(GetUnverifiedProducts(), true, 1, std::make_shared<ProductList>(), operation);
+Routine StoreManager::ValidatePurchases(std::shared_ptr<ExternalOperation> externalOperation) {
+    co_await VerifyReceipt(GetUnverifiedProducts(), true, 1, std::make_shared<ProductList>(), externalOperation);
 }
 
 StoreManager::SyncedCarState StoreManager::GetSyncedCarState(int64_t apn) {
@@ -545,22 +545,22 @@ void StoreManager::OnBillingSupported() {
 void StoreManager::OnBillingNotSupported(const std::string&) {
     _billingSupported = false;
     _storeInitializationFinished = true;
-    _purchaseErrored = true;
+    purchaseErrored = true;
     UpdateState(STORE_AWAITING_CONNECTION);
 }
 
 void StoreManager::OnPurchaseDataReceived(const Platform::BillingPurchase& purchase) {
-    _purchaseData = purchase.originalJson;
-    _purchaseSignature = purchase.signature;
+    purchaseData = purchase.originalJson;
+    purchaseSignature = purchase.signature;
 }
 
 void StoreManager::OnPurchaseFailed(const std::string&, int code) {
-    _purchaseErrorCode = code;
-    _purchaseErrored = true;
+    purchaseErrorCode = code;
+    purchaseErrored = true;
 }
 
 void StoreManager::OnConsumeAnswered() {
-    _productConsumed = true;
+    productConsumed = true;
     UpdateState(STORE_AVAILABLE);
 }
 

@@ -19,7 +19,7 @@ struct StoreListings {
     static constexpr const char* ApplicationIds[] = {"com.fennmoor.nimbra", "com.vorlan.qelvo", "com.halvern.qelvo"};
 
     std::string applicationId = "com.vorlan.qelvo";
-    OrderedMap<std::string, std::string> androidPublicKeys;
+    OrderedMap<std::string, std::string> _androidPublicKeyLookup;
 };
 
 /// The store: products for real money through the phone's billing, which only the server's verification of a receipt
@@ -93,8 +93,8 @@ public:
     /// Verifies the held purchase of a product pending verification again.
     Routine ReclaimProduct(std::shared_ptr<CurrencyShopData> shopData, bool createRewardsScreen);
     bool CanValidatePurchases() const;
-    /// Verifies at most one held purchase for another screen, which reads the outcome from `operation`.
-    Routine ValidatePurchases(std::shared_ptr<ExternalOperation> operation);
+    /// Verifies at most one held purchase for another screen, which reads the outcome from `externalOperation`.
+    Routine ValidatePurchases(std::shared_ptr<ExternalOperation> externalOperation);
     Routine PurchaseStock(int64_t apn, int units);
     Routine PurchaseOffer(int64_t apn, int units);
 
@@ -130,12 +130,12 @@ private:
                                    std::string error);
     Routine ShowPurchaseFailedMessageBox(int code, std::string error);
     Routine VerifyReceipt(std::shared_ptr<StoreProduct> product, bool createRewardsScreen, std::string signature,
-                          std::string data, std::shared_ptr<ExternalOperation> operation);
+                          std::string data, std::shared_ptr<ExternalOperation> externalOperation);
     Routine VerifyReceipt(ProductList products, bool createRewardsScreen, int maxReclaimsPerAttempt,
                           std::shared_ptr<ProductList> pendingTransactionsFound,
-                          std::shared_ptr<ExternalOperation> operation);
+                          std::shared_ptr<ExternalOperation> externalOperation);
     Routine ReportVerificationError(std::shared_ptr<BackendResult> result,
-                                    std::shared_ptr<ExternalOperation> operation);
+                                    std::shared_ptr<ExternalOperation> externalOperation);
     Routine ConsumeProduct(std::string productId);
     ProductList GetUnverifiedProducts() const;
     Routine PurchaseBlueprints(BackendEvents kind, int64_t apn, int units);
@@ -151,16 +151,16 @@ private:
     StoreState _currentState = StoreState::STORE_INACTIVE;
     ProductList _products;
     std::map<Currencies, OfferTable> _offers;
-    DateTime _offerEndTime = DateTime::min();
-    std::map<std::string, ProductPrice> _productCurrencyPrices;
-    std::map<std::string, std::string> _currencyCodeToSymbol;
+    DateTime offerEndTime = DateTime::min();
+    std::map<std::string, ProductPrice> productCurrencyPrices;
+    std::map<std::string, std::string> currencyCodeToSymbol;
     bool _billingSupported = false;
     bool _storeInitializationFinished = false;
-    bool _purchaseErrored = false;
-    int _purchaseErrorCode = 0;
-    std::optional<std::string> _purchaseData;
-    std::optional<std::string> _purchaseSignature;
-    bool _productConsumed = false;
+    bool purchaseErrored = false;
+    int purchaseErrorCode = 0;
+    std::optional<std::string> purchaseData;
+    std::optional<std::string> purchaseSignature;
+    bool productConsumed = false;
     std::optional<RoutineHandle> _initialisation;
     bool _subscribed = false;
 };

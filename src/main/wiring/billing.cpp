@@ -14,7 +14,7 @@ void WireBilling(const LaunchConfig&) {
     Provide<Platform::Billing>(billing);
     Provide(billing);
     for (const char* id : Nimbra::StoreListings::ApplicationIds)
-        listings->androidPublicKeys[id] = billing->PublicKey();
+        listings->_androidPublicKeyLookup[id] = billing->PublicKey();
     Provide(listings);
 }
 

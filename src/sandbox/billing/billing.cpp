@@ -99,10 +99,10 @@ void Billing::Init(const std::string& publicKey) {
     Service<Runtime>().Post(*this, [this, publicKey] {
         _bound = supported && publicKey == PublicKey();
         if (_bound)
-            BillingSupported();
+            billingSupportedEvent();
         else
-            BillingNotSupported(supported ? "The app's key is not the one of its store listing"
-                                          : "Billing unavailable");
+            billingNotSupportedEvent(supported ? "The app's key is not the one of its store listing"
+                                               : "Billing unavailable");
     });
 }
 
@@ -110,7 +110,7 @@ void Billing::RequestProductData(const std::vector<std::string>& productIds,
                                  std::function<void(std::optional<std::vector<Platform::BillingProduct>>)> answer) {
     Service<Runtime>().Post(*this, [this, productIds, answer] {
         if (!_bound || productQueriesFail) {
-            QueryInventoryFailed("The store could not be reached");
+            queryInventoryFailedEvent("The store could not be reached");
             answer(std::nullopt);
             return;
         }
@@ -120,7 +120,7 @@ void Billing::RequestProductData(const std::vector<std::string>& productIds,
             if (const auto price = pricesInCents.find(id); price != pricesInCents.end())
                 products.push_back({id, FormatPrice(price->second), currencyCode});
         }
-        QueryInventorySucceeded(_reported, products);
+        queryInventorySucceededEvent(_reported, products);
         answer(products);
     });
 }
@@ -150,7 +150,7 @@ std::string Billing::FormatPrice(int cents) const {
 void Billing::Complete(enum Answer answer, const std::string& productId,
                        const std::function<void(bool, const std::string&)>& completion) {
     const auto fail = [&](const std::string& error, int code) {
-        PurchaseFailed(error, code);
+        purchaseFailedEvent(error, code);
         completion(false, error);
     };
     if (!_bound)
@@ -167,7 +167,7 @@ void Billing::Complete(enum Answer answer, const std::string& productId,
     const BillingPurchase purchase = Sign(productId);
     _held.push_back(purchase);
     Save();
-    PurchaseSucceeded(purchase);
+    purchaseSucceededEvent(purchase);
     completion(true, "");
 }
 
@@ -187,14 +187,14 @@ void Billing::Consume(const std::string& productId) {
     Service<Runtime>().Post(*this, [this, productId] {
         const auto held = std::ranges::find(_held, productId, &BillingPurchase::productId);
         if (!_bound || consumesFail || held == _held.end()) {
-            ConsumePurchaseFailed(held == _held.end() ? "Item not owned" : "The store could not be reached");
+            consumePurchaseFailedEvent(held == _held.end() ? "Item not owned" : "The store could not be reached");
             return;
         }
         const BillingPurchase consumed = *held;
         _held.erase(held);
         std::erase_if(_reported, [&](const BillingPurchase& p) { return p.originalJson == consumed.originalJson; });
         Save();
-        ConsumePurchaseSucceeded(consumed);
+        consumePurchaseSucceededEvent(consumed);
     });
 }
 
