@@ -157,12 +157,18 @@ TEST_F(CollectionTest, ACarWhoseModelIsMissingStaysInTheCollection) {
     WaitForScreen(GARAGE_CAR_SELECT);
 }
 
-TEST_F(CollectionTest, TheHubOfALoadedCarLeadsBackPastTheLoadingScreen) {
+TEST_F(CollectionTest, ALoadedCarIsUpgradedInItsHubAndBackLeadsPastTheLoadingScreen) {
     OpenScreen(GARAGE_CAR_SELECT);
-    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, Owned().front().InstanceID());
+    const CarData car =
+        PlayerInventory::GetAllCarData({.IsInstance = true, .InstanceTypes = {CarInstanceType::Digital}}).front();
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car.InstanceID());
     Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen,
                                                      GARAGE_CAR_LOADING);
     WaitForScreen(GARAGE_HUB);
+    Shot("hub_with_panel");
+    Press("upgrade");
+    StepUntil("the upgrade",
+              [&] { return PlayerInventory::TryGetCarInstanceById(car.InstanceID())->Level == car.Level() + 1; });
     PressBack();
     WaitForScreen(GARAGE_CAR_SELECT);
 }

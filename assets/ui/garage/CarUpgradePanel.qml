@@ -10,7 +10,7 @@ Item {
     property bool showsCard: true
 
     width: 560
-    height: 840
+    height: statsPanel.y + statsPanel.height + Theme.gap + Theme.buttonHeight
 
     CarCard {
         id: card
@@ -51,15 +51,24 @@ Item {
             id: upgrade
 
             anchors.fill: parent
-            icon: "upgrade"
-            textKey: "Garage_Upgrade"
 
             Row {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: upgrade.down ? 1 : -4
+                spacing: 12
 
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "upgrade"
+                    size: Theme.sizeSubheading
+                    color: upgrade.ink
+                }
+                Heading {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textKey: "Garage_Upgrade"
+                    size: Theme.sizeSubheading
+                    color: upgrade.ink
+                }
                 Picture {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44
@@ -70,7 +79,7 @@ Item {
                     id: cost
 
                     anchors.verticalCenter: parent.verticalCenter
-                    size: Theme.sizeBody
+                    size: Theme.sizeSubheading
                     color: upgrade.ink
                 }
             }
@@ -95,7 +104,7 @@ Item {
     Behaviour {
         type: "CarUpgradePanel"
         fields: ({
-                "_carCard": card,
+                "_carCard": panel.showsCard ? card : null,
                 "_carUpgradeStatsSliders": sliders,
                 "UpgradeButton": upgrade,
                 "_glimmer": glimmer,

@@ -113,7 +113,19 @@ Screen {
                     })
             }
         }
+        CarUpgradePanel {
+            id: carPanel
+
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.bottom: playArea.top
+            anchors.bottomMargin: Theme.gap
+            width: 480
+            showsCard: false
+        }
         Item {
+            id: playArea
+
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.bottom: parent.bottom
@@ -205,7 +217,8 @@ Screen {
                 "_refuelButton": refuelButton,
                 "_refuelPopUp": refuelPopUp,
                 "ARModeButton": arButton,
-                "HideHubUIAnimator": hideHost
+                "HideHubUIAnimator": hideHost,
+                "_carPanel": carPanel
             })
     }
 }

@@ -78,6 +78,14 @@ void CarUpgradePanel::OnDestroy() {
     DestroyEffects();
 }
 
+void CarUpgradePanel::StopUpgrade() {
+    StopAllRoutines();
+    DestroyEffects();
+    RankUpRequestResult = nullptr;
+    _isCheckingUpgrade = false;
+    isUpgradeAnimationRunning = false;
+}
+
 std::array<CarUpgradePanel::StatTexts, 4> CarUpgradePanel::Stats() const {
     return {{{_speedText, _speedStatAddText},
              {_accelText, _accelStatAddText},

@@ -59,6 +59,9 @@ public:
     /// The hub is preparing the car for a race, which lets the upgrade's tooltips show.
     bool _garagePreRace = false;
 
+    /// Stops the request's handling and the show, as the hub does when it is left.
+    void StopUpgrade();
+
     bool IsCheckingUpgrade() const { return _isCheckingUpgrade; }
     bool IsUpgradeAnimationRunning() const { return isUpgradeAnimationRunning; }
 

@@ -15,6 +15,7 @@
 #include "frontend/cards/car_card.h"
 #include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_screen_controller.h"
+#include "frontend/garage/car_upgrade_panel.h"
 #include "frontend/garage/refuel_popup.h"
 #include "frontend/race/challenge_interstitial.h"
 #include "frontend/race/rival_view.h"
@@ -46,6 +47,7 @@ public:
         fields.Optional("HideHubUIAnimator", HideHubUIAnimator);
         fields.Optional("_tooltipsActive", _tooltipsActive);
         fields.Optional("_raceToolTip", _raceToolTip);
+        fields.Optional("_carPanel", _carPanel);
     }
 
     void OnUpdate() override {
@@ -132,6 +134,8 @@ public:
     Ref<Animator> HideHubUIAnimator;
     Ref<tooltipsActive> _tooltipsActive;
     Ref<tooltip> _raceToolTip;
+    /// The car's statistics and its upgrade.
+    Ref<CarUpgradePanel> _carPanel;
 
 private:
     static void Show(const Ref<SceneObject>& object, bool shown) {
@@ -159,6 +163,7 @@ protected:
         ShowHubCar();
         View->SetupPlayButton(preRace);
 
+        SetupCarPanel(preRace);
         View->PlayButton->OnClick.Add(this, &GarageHubScreenController::OnPlayRace);
         if (View->CarRepresentationButton)
             View->CarRepresentationButton->OnClick.Add(this, &GarageHubScreenController::OnRequestMetaData);
@@ -202,6 +207,8 @@ protected:
         AllowInputOnTopBar(true);
         for (const RoutineHandle& routine : std::exchange(_routines, {}))
             routine.Stop();
+        if (View->_carPanel)
+            View->_carPanel->StopUpgrade();
         View->_refuelPopUp->GoToGarageFunc.Remove(this, &GarageHubScreenController::BackOutScreen);
     }
 
@@ -226,8 +233,33 @@ private:
     }
 
     void ShowHubCar() {
-        if (const std::optional<CarData> car = HubCar())
-            View->_carRepresentation->SetData(*car);
+        const std::optional<CarData> car = HubCar();
+        if (!car)
+            return;
+        View->_carRepresentation->SetData(*car);
+        if (View->_carPanel && _carPanelReady)
+            View->_carPanel->SetupCarInfo(car->Instance(), false);
+    }
+
+    void SetupCarPanel(bool preRace) {
+        const Ref<CarUpgradePanel>& panel = View->_carPanel;
+        const std::optional<CarData> car = ControllerHelper::ShowroomCar();
+        if (!panel || !car)
+            return;
+        panel->_garagePreRace = preRace;
+        const Ref<GarageHubScreenController> self(this);
+        panel->IsRaceStarting = [self] {
+            return !self || self->IsExecutingRace || self->_playClicked || self->View->WaitingOnServerResponse;
+        };
+        panel->OnUpgraded = [self] {
+            if (self)
+                self->UpdatePR();
+        };
+        panel->Showroom = [self] {
+            return self && self->Context() ? self->Context()->Garage() : std::shared_ptr<Garage>();
+        };
+        panel->SetupCarInfo(car->Instance(), true);
+        _carPanelReady = true;
     }
 
     void OnInventoryChanged() { ShowHubCar(); }
@@ -350,6 +382,7 @@ private:
     }
 
     bool _playClicked = false;
+    bool _carPanelReady = false;
     int _backLocksRaised = 0;
     std::vector<RoutineHandle> _routines;
 };
