@@ -3,7 +3,7 @@ FUZZ_SECONDS ?= 60
 # Tests draw only for pictures, but that needs a display, and must not need the user's.
 ON_DISPLAY := xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24"
 
-.PHONY: run release test shots fuzz format setup clean
+.PHONY: run release test shots bench fuzz format setup clean
 
 run: release
 	build/release/qelvo $(ARGS)
@@ -15,6 +15,10 @@ test: build/test/build.ninja
 	tools/format.sh --check
 	cmake --build build/test -j $(JOBS)
 	$(ON_DISPLAY) ctest --test-dir build/test -j $(JOBS) --output-on-failure
+
+# The race's figures, for the release build on the lowest quality tier that a software renderer gets.
+bench: release
+	$(ON_DISPLAY) build/release/qelvo-bench $(ARGS)
 
 shots: build/test/build.ninja
 	cmake --build build/test -j $(JOBS)

@@ -128,6 +128,14 @@ TEST_F(LookTest, AFloorIsHandedItsBlurStepsAndItsCameraGoesWithIt) {
     EXPECT_TRUE(IsRed(SeenAt(ball * Vec3(1, -1, 1))));
 }
 
+TEST_F(LookTest, TheSceneDrawsOnWhenAReflectingFloorGoesAlone) {
+    ShowStage(-1);
+    SeenAt(ball);
+    Destroy(stage->FindChild("floor"));
+    Step(3);
+    EXPECT_TRUE(IsRed(SeenAt(ball)));
+}
+
 TEST_F(LookTest, AFloorWithoutItsShaderMirrorsNothing) {
     const Ref<PlaneReflection> floor = Show("rendering/Broken")->GetComponent<PlaneReflection>();
     EXPECT_FALSE(floor->CheckSupport());

@@ -76,3 +76,20 @@ TEST_F(RaceStatesTest, AnOpponentShortOfTheLineFinishesAtEightyMetresASecond) {
 
 } // namespace
 } // namespace Testing
+
+#include "race/context/gameplay_utils.h"
+
+namespace Testing {
+namespace {
+
+TEST(GameplayUtilsTest, ACarClassIsFoundByItsExactName) {
+    using Gameplay::CarClassTypes;
+    const std::vector<std::pair<std::string, CarClassTypes>> table = {
+        {"Crash", CarClassTypes::Crash}, {"Stunt", CarClassTypes::Stunt}, {"Drift", CarClassTypes::Drift},
+        {"Speed", CarClassTypes::Speed}, {"speed", CarClassTypes::None},  {"", CarClassTypes::None}};
+    for (const auto& [name, type] : table)
+        EXPECT_EQ(Gameplay::GameplayUtils::GetClassEnumFromString(name), type) << name;
+}
+
+} // namespace
+} // namespace Testing

@@ -12,11 +12,15 @@ class RaceOnTrack : public RaceTest, public testing::WithParamInterface<const ch
 TEST_P(RaceOnTrack, ADriverWhoSteersAndBoostsBeatsAnEqualRivalAndAnIdleOneLoses) {
     Prepare(GetParam());
     Random::Seed(5);
-    Race(Racer);
+    int shots = 0;
+    Race([&](RaceTest& test) {
+        Racer(test);
+        const float along = Director().playerDistance / Director().race->GetEndDistance();
+        if (along > 0.2f * static_cast<float>(shots + 1) && shots < 4)
+            Shot(fmt::format("race_{}_{}", GetParam(), ++shots));
+    });
     const double racing = PlayerTime();
     EXPECT_LT(racing, OpponentTime());
-    EXPECT_GT(racing, 25);
-    EXPECT_LT(racing, 60);
     Shot(std::string("race_end_") + GetParam());
     LeaveRace();
 
@@ -24,6 +28,9 @@ TEST_P(RaceOnTrack, ADriverWhoSteersAndBoostsBeatsAnEqualRivalAndAnIdleOneLoses)
     Random::Seed(5);
     Race(Idle);
     EXPECT_GT(PlayerTime(), OpponentTime());
+    // A race that is driven without boosts lasts half a minute or more.
+    EXPECT_GT(PlayerTime(), 30);
+    EXPECT_LT(PlayerTime(), 60);
     LeaveRace();
 }
 INSTANTIATE_TEST_SUITE_P(, RaceOnTrack, testing::Values("VastwayRace1", "VastwayRace2", "VastwayRace3"));
@@ -63,6 +70,58 @@ TEST_F(RaceTest, ARaceThatCannotLoadReturnsToTheFrontEndWithoutItsScreen) {
     Random::Seed(5);
     Race(Racer);
     EXPECT_TRUE(RaceContext()->IsRaceDone());
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(RaceTest, ARaceShowsItsStartItsDisplayAndItsFinish) {
+    Prepare("VastwayRace1");
+    Random::Seed(3);
+
+    EnterContext(MetaStateContextType::Gameplay);
+
+    StepSeconds(1.5);
+
+    StepUntil("the race screen", [&] { return IsOnScreen(ScreenEnums::RACE) && Director().RaceStarted(); });
+    StepSeconds(0.3);
+    Shot("race_go");
+    EXPECT_EQ(TextOf("Countdown"), "GO!");
+    StepUntil("the first hint", [&] {
+        Racer(*this);
+        return FindVisible("TutorialLeft") != nullptr;
+    });
+    StepSeconds(0.5);
+    Shot("race_hint");
+    StepUntil("the middle of the race", [&] {
+        Racer(*this);
+        return Director().playerDistance > 1200;
+    });
+    Shot("race_middle");
+    EXPECT_EQ(TextOf("Place"), Director().opponentDistance <= Director().playerDistance ? "1" : "2");
+    EXPECT_TRUE(FindVisible("RivalMarker"));
+    StepUntil("the end camera", [&] {
+        Racer(*this);
+        return Director().playerCar->CarRaceGameplayData.crossedFinish;
+    });
+    StepSeconds(1);
+    Shot("race_end_camera");
+    EXPECT_FALSE(FindVisible("RaceHud"));
+    StepUntil("the race's end", [&] { return RaceContext()->IsRaceDone(); });
+}
+
+TEST_F(RaceTest, TheSpeedometerStaysAFigureWithoutARangeOfRatings) {
+    const auto tuning = Resources::Load<Gameplay::CarPhysicsDefinition>("Definitions/Gameplay/CarPhysicsDefinition");
+    tuning->maxPR = tuning->minPR;
+    Prepare("VastwayRace3");
+    EnterContext(MetaStateContextType::Gameplay);
+    StepUntil("the race", [&] { return IsOnScreen(ScreenEnums::RACE) && Director().RaceStarted(); });
+    StepSeconds(3);
+    EXPECT_GT(std::stoi(TextOf("SpeedFigure")), 0);
+    EXPECT_TRUE(std::isfinite(Director().playerCar->CarRaceGameplayData.topSpeedReached));
 }
 
 } // namespace

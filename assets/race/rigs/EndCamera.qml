@@ -19,7 +19,7 @@ Node {
     Node {
         id: beside
         objectName: "EndSideCamera"
-        position: Qt.vector3d(14, 2, -18)
+        position: Qt.vector3d(18, 4, -70)
 
         Behaviour {
             type: "VirtualCamera"
@@ -35,7 +35,7 @@ Node {
         tracks: [{
                 "type": "PoseTrack",
                 "target": beside,
-                "position": [[0, 14, 2, 18], [3, 10, 3.5, 6]]
+                "position": [[0, 18, 4, 70], [3, 14, 5, 95]]
             }, {
                 "type": "CameraTrack",
                 "name": "Dollycam Track",

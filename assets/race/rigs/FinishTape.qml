@@ -15,8 +15,19 @@ Node {
                 "name": "Waiting"
             }, {
                 "name": "BreakFinish",
-                "length": 0.8
+                "length": 0.8,
+                "events": [{
+                        "time": 0,
+                        "method": "PlayAnimationSound",
+                        "argument": "BreakFinish"
+                    }]
             }]
+    }
+    Behaviour {
+        type: "AudioManagerAnimationEvent"
+        fields: ({
+                "Identifier": "BreakFinish"
+            })
     }
     Mesh {
         readonly property real burst: breaker.state === "BreakFinish" ? breaker.progress : 0

@@ -6,7 +6,8 @@ import Kit
 // for recharging and the race position.
 Item {
     id: tutorial
-    readonly property real glow: animator.current.length > 0 ? (animator.current[0].state === "Glow_Enter" ? animator.current[0].time : animator.current[0].state === "Glow_Exit" ? 1 - animator.current[0].time : 0) : 0
+    readonly property string glowState: animator.current.length > 0 ? animator.current[0].state : "Hidden"
+    readonly property real glow: glowState === "Glow_Enter" ? animator.current[0].time : glowState === "Shown" ? 1 : glowState === "Glow_Exit" ? 1 - animator.current[0].time : 0
     readonly property real tap: animator.current.length > 1 && animator.current[1].state === "Tap" ? animator.current[1].time % 1 : 0
     readonly property real pulse: animator.current.length > 2 && animator.current[2].state === "Pulse" ? animator.current[2].time % 1 : 0
 

@@ -57,11 +57,32 @@ glm::ivec2 PictureSize(const Camera& camera) {
     return glm::round(screen * std::min(scale, 1.0f));
 }
 
+/// Views that no target uses any more, by whether they were on the screen. The toolkit cannot take a view away
+/// safely once it has drawn, so views are handed on rather than destroyed.
+struct SpareViewports {
+    std::vector<Ref<SceneObject>> onScreen;
+    std::vector<Ref<SceneObject>> offScreen;
+
+    std::vector<Ref<SceneObject>>& For(bool shownOnScreen) { return shownOnScreen ? onScreen : offScreen; }
+};
+
+Ref<SceneObject> TakeSpare(bool onScreen) {
+    std::vector<Ref<SceneObject>>& spares = Global<SpareViewports>().For(onScreen);
+    std::erase(spares, nullptr);
+    if (spares.empty())
+        return nullptr;
+    const Ref<SceneObject> spare = spares.back();
+    spares.pop_back();
+    return spare;
+}
+
 } // namespace
 
 Viewport::~Viewport() {
-    if (_object)
-        Destroy(_object);
+    if (!_object)
+        return;
+    _object->GetPeer()->Set("shown", false);
+    Global<SpareViewports>().For(_onScreen).push_back(_object);
 }
 
 void Viewport::Set(const char* property, const Value& value) {
@@ -79,8 +100,12 @@ void Viewport::Show(const Camera& camera, glm::ivec2 size, bool onScreen) {
     if (!FindService<Host>())
         return;
     if (!_object) {
-        _object = Instantiate(Resources::Load<Template>("ui/Kit3D/Viewport"));
-        _object->KeepAcrossScenes();
+        _onScreen = onScreen;
+        _object = TakeSpare(onScreen);
+        if (!_object) {
+            _object = Instantiate(Resources::Load<Template>("ui/Kit3D/Viewport"));
+            _object->KeepAcrossScenes();
+        }
         _shown.clear();
     }
     const Pose pose = camera.GetObject().WorldPose();

@@ -30,6 +30,7 @@ private:
     Ref<SceneObject> _object;
     Value::Record _shown;
     int64_t _shownInFrame = -1;
+    bool _onScreen = true;
 };
 
 /// Hands the cameras and renderers to the toolkit before each frame is drawn. Reached as a `Global`.

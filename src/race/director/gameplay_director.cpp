@@ -246,6 +246,7 @@ void GameplayDirector::GameplayRun() {
 void GameplayDirector::Update() {
     if (!initialised)
         return;
+    const auto began = std::chrono::steady_clock::now();
     const int cap = _carPhysicsDefinition->frameSkipCap;
     const float dt = FrameManager::FrameUpdateTime * Time::Scale();
     lastFrameTime = dt;
@@ -260,6 +261,7 @@ void GameplayDirector::Update() {
     }
     updateCount = expected;
     _replacedStates.clear();
+    lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 void GameplayDirector::Step(float dt) {

@@ -100,6 +100,8 @@ public:
     int lastFrameCount = 0;
     int totalFrameCount = 0;
     float lastDeltaTime = 0;
+    /// Real seconds that the last frame's steps took.
+    double lastUpdateSeconds = 0;
 
 private:
     Routine InitialiseRoutine(AsyncResult result);

@@ -6,6 +6,7 @@
 #include "app/core/scene_loader.h"
 #include "app/core/util.h"
 #include "audio/audio_manager.h"
+#include "audio/scene_audio.h"
 #include "carview/factory/car_factory.h"
 #include "carview/factory/car_wheels_controller.h"
 #include "carview/quality/nimbra_quality_settings.h"
@@ -175,7 +176,8 @@ Routine GameplayInitialiser::InitialiseRoutine(AsyncResult result, std::shared_p
     loaded.sceneLighting->ApplyLightmapData();
 
     SetupEndingAndStartSequence(*race);
-    if (loaded.startCameraAnimObject && !loaded.startCameraAnimObject->GetComponentInChildren<GameplayStartData>()) {
+    if (loaded.startCameraAnimObject &&
+        !loaded.startCameraAnimObject->GetComponentInChildren<GameplayStartData>(true)) {
         result->SetFailure("The start camera rig holds no start data");
         co_return;
     }
@@ -210,6 +212,10 @@ void GameplayInitialiser::SetupEndingAndStartSequence(IRace& race) {
         if (const auto line = finish->GetComponentInChildren<FinishLineBehaviour>(true)) {
             loaded.playerFinishLine = line->playerSide;
             loaded.opponentFinishLine = line->opponentSide;
+            const auto sound =
+                line->playerSide ? line->playerSide->GetComponent<AudioManagerAnimationEvent>() : nullptr;
+            if (sound && !race.GetFinishLineAudioEvent().empty())
+                sound->FmodEvent = race.GetFinishLineAudioEvent();
         }
     }
 }
