@@ -1,0 +1,112 @@
+#include "engine/ui/graphics.h"
+#include "gamedata/careers/career_manager.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "race/race_journey.h"
+#include "sandbox/game_server/game_server.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+
+/// The road of a race, pressed through as a player would, from home to the result and back with its rewards.
+class RaceRoadJourneyTest : public RaceTest {
+protected:
+    Ref<SceneObject> CardReading(std::string_view name, const std::string& text) const {
+        for (const Ref<SceneObject>& card : FindAllVisible(name)) {
+            for (const Ref<Text>& label : card->GetComponentsInChildren<Text>())
+                if (label->GetText() == text)
+                    return card;
+        }
+        throw std::runtime_error("No " + std::string(name) + " reads " + text);
+    }
+
+    static bool IsWon(const std::string& race) {
+        return PlayerInventory::CareerManager()->GetRaceData(race).Finished();
+    }
+    static bool IsOpen(const std::string& race) {
+        return PlayerInventory::CareerManager()->GetRaceData(race).CanRace();
+    }
+};
+
+TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart) {
+    WaitForScreen(HOME);
+    const int soft = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    Press("DigitalPlayButton");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    Press(CardReading("careerCard", "Vastway City"));
+    WaitForScreen(EVENT_SELECT);
+    Press(CardReading("eventCard", "Green Light"));
+    WaitForScreen(RACE_SELECT);
+    EXPECT_FALSE(IsOpen("D_C1_E1_R2"));
+    Press("play");
+    WaitForScreen(PRE_RACE_CAR_SELECT);
+    // The racer stands in for the car's model in memory, but no download holds it, so the pick says the car is not
+    // available; the loading screen is then opened as the pick would open it.
+    Press("carCard");
+    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("Not available yet"));
+    const CarInstanceData car = PlayerInventory::DigitalCarInstanceData().at(0);
+    DataManager::global().Set(Keys::RACE_PLAYER_CAR, car);
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car.Id);
+    DataManager::global().Set(Keys::RACE_CHALLENGER_DATA, OpponentData{.APN = 1101783080, .PR = 85});
+    WaitUntilSettled();
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen,
+                                                     GARAGE_CAR_LOADING);
+    WaitForScreen(GARAGE_HUB, 60);
+    Shot("journey_hub");
+
+    Press("hubPlay");
+    StepUntil("the race", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Gameplay); }, 60);
+    ASSERT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::CampaignStart).size(), 1u);
+    StepUntil(
+        "the race's end",
+        [&] {
+            Racer(*this);
+            return RaceContext()->IsRaceDone();
+        },
+        120);
+    WaitForScreen(RACE_RESULT);
+    ASSERT_LE(PlayerTime(), OpponentTime()) << "the starter car outruns the first rival";
+    EXPECT_TRUE(FindVisible("resultWin"));
+    WaitFor("next", 60);
+    Press("next");
+
+    WaitForScreen(GENERIC_REWARDS, 60);
+    WaitFor("GenericRewardsScreen/next", 60);
+    Shot("journey_rewards");
+    EXPECT_THAT(VisibleTexts(), testing::Contains("x300"));
+    EXPECT_TRUE(IsWon("D_C1_E1_R1"));
+    EXPECT_TRUE(IsOpen("D_C1_E1_R2"));
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), soft + 300);
+
+    RestartGame();
+    WaitForScreen(HOME);
+    EXPECT_TRUE(IsWon("D_C1_E1_R1"));
+    EXPECT_TRUE(IsOpen("D_C1_E1_R2"));
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), soft + 300);
+}
+
+TEST_F(RaceRoadJourneyTest, TheResultReportsTheRaceAndQueuesWhatTheServerPaidFor) {
+    DataManager& blackboard = DataManager::global();
+    blackboard.Set(Keys::SELECTED_EVENT, "D_C1_E1");
+    blackboard.Set(Keys::SELECTED_RACE, "D_C1_E1_R1");
+    Prepare("VastwayRace1", -15);
+    ASSERT_TRUE(Service<Sandbox::GameServer>().Calls(BackendEvents::CampaignEnd).empty());
+    Race(Racer);
+    WaitForScreen(RACE_RESULT);
+    EXPECT_FALSE(FindVisible("next")) << "until the race is unloaded and the server has answered";
+    WaitFor("next", 60);
+    ASSERT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::CampaignEnd).size(), 1u);
+    const bool won = PlayerTime() <= OpponentTime();
+    EXPECT_EQ(static_cast<bool>(FindVisible("resultWin")), won);
+    EXPECT_EQ(static_cast<bool>(FindVisible("resultLose")), !won);
+    // The server refuses an end without a start: the error is shown, nothing is queued and Next still leads on.
+    EXPECT_FALSE(AnswerMessageBox().empty());
+    EXPECT_TRUE(PlayerInventory::PendingNotifications().Rewards.empty());
+    EXPECT_TRUE(DataManager::global().TryGet(Keys::LAST_RACE_OF_EVENT_WON).value_or("").empty());
+    Press("next");
+    StepUntil("the front end", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Frontend); }, 60);
+}
+
+} // namespace
+} // namespace Testing
