@@ -71,10 +71,18 @@ TEST_F(MissionsTest, RacingFinishesAMissionWhoseClaimPaysOnceHoweverOftenItIsPre
     const Ref<SceneObject> claim = FindVisible("claim");
     Press(claim);
     Click(claim->GetRect().ScreenRect().Center());
-    StepUntil("the claim's reply",
-              [] { return !Missions().GetActiveMissions().empty() && Dealt(MissionCategories::City).size() == 2; });
+    WaitForScreen(ScreenEnums::GENERIC_REWARDS);
     EXPECT_EQ(Server().Calls(BackendEvents::MissionClaim).size(), 1);
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coins + 300);
+    EXPECT_EQ(Dealt(MissionCategories::City).size(), 2);
+    Shot("missions_claim_rewards");
+
+    Press("next");
+    WaitForScreen(ScreenEnums::MISSIONS);
+    WaitUntilSettled();
+    EXPECT_EQ(FindAllVisible("countdown").size(), 1) << "the emptied place counts down to the next deal";
+    EXPECT_EQ(FindAllVisible("claim").size(), 0);
+    Shot("missions_after_claim");
 }
 
 TEST_F(MissionsTest, ARedrawSwapsOneOpenMissionAndTheNextMustWait) {

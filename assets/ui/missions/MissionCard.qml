@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../widgets"
+import "../rewards"
 
 // A mission on the missions screen: what to do, how far the player is, its reward, and the claim or redraw button.
 // `style` is the look of a targeted-missions event, or "Default".
@@ -139,12 +140,18 @@ Item {
         }
     }
     Item {
-        id: rewardHolder
-
-        x: 560
-        y: 14
+        x: 566
+        y: 10
         width: 150
-        height: card.height - 28
+        height: 208
+
+        RewardCard {
+            id: reward
+
+            playsSound: false
+            transformOrigin: Item.TopLeft
+            scale: parent.height / height
+        }
     }
     IconButton {
         id: refresh
@@ -165,10 +172,10 @@ Item {
         id: claim
 
         Scene.active: false
-        x: parent.width - width - 24
-        anchors.verticalCenter: parent.verticalCenter
-        width: 250
-        height: 96
+        x: 50
+        y: parent.height - height - 16
+        width: 260
+        height: 80
         color: Theme.gold
         textKey: "MISSION_Claim"
     }
@@ -256,6 +263,7 @@ Item {
     Behaviour {
         type: "MissionScreenRepresentationViewBehaviour"
         fields: ({
+                "_reward": reward,
                 "_name": name,
                 "_description": description,
                 "_progressString": progressText,
