@@ -27,6 +27,7 @@
 #include "gamedata/showdowns/showdown_manager.h"
 #include "loopway/loopway_transition_data.h"
 #include "minigames/portal_arcade/portal_arcade_transition_data.h"
+#include "progression/announcements/announcements_manager.h"
 #include "race/context/gameplay_transition_data.h"
 
 namespace Nimbra {
@@ -71,6 +72,7 @@ Routine FrontendMetaStateContext::EnterContextRoutine(AsyncResult result) {
     AssetManagerContext::MetaLayerAssetManagerContext().Init(ApplicationBehaviour::AssetManager(), "Meta Layer");
     if (const Ref<ShowdownManager> showdowns = SharedVars().ShowdownManager)
         co_await showdowns->LoadTeamResourcesAsync();
+    co_await _announcementsManager->WaitForInit();
     co_await _targetedMissionsManager->WaitForInit();
     OpenShowdownShowroom();
 
@@ -86,6 +88,8 @@ Routine FrontendMetaStateContext::ExitContextRoutine(AsyncResult result) {
     StopListeningForPortalDisconnect();
     ShowdownManager::ShowdownAssetLoadRequired().Remove(this, &FrontendMetaStateContext::ShowdownAssetLoadEvent);
     CloseShowroom();
+    if (_announcementsManager)
+        _announcementsManager->DeInit();
     AssetManagerContext::MetaLayerAssetManagerContext().DeInit();
     if (const Ref<ShowdownManager> showdowns = SharedVars().ShowdownManager)
         showdowns->UnloadTeamResources(true);
@@ -123,10 +127,19 @@ void FrontendMetaStateContext::StartScanServices() {
 }
 
 Routine FrontendMetaStateContext::StartManagers() {
-    if (_targetedMissionsManager)
-        co_return;
-    _targetedMissionsManager = std::make_shared<Nimbra::TargetedMissionsManager>();
-    co_await _targetedMissionsManager->Initialize();
+    if (!_targetedMissionsManager) {
+        _targetedMissionsManager = std::make_shared<Nimbra::TargetedMissionsManager>();
+        co_await _targetedMissionsManager->Initialize();
+    }
+    if (!_announcementsManager) {
+        _announcementsManager = std::make_shared<Nimbra::AnnouncementsManager>();
+        RoutineRunner::StartRoutine(_announcementsManager->Initialize(
+            SharedVars().MixesManager, PlayerInventory::ShowdownManager(), _targetedMissionsManager,
+            PlayerInventory::GenericAnnouncementManager(), SharedVars().FTUEManager,
+            ApplicationBehaviour::SaveGameManager(), SharedVars().DynamicAssetManager));
+    } else {
+        _announcementsManager->Reattach(ApplicationBehaviour::SaveGameManager());
+    }
 }
 
 void FrontendMetaStateContext::ChooseDigitalCareer() {
@@ -283,7 +296,10 @@ void FrontendMetaStateContext::DisableScanning() {
     _frontendScanFunctions->DisableScanning();
 }
 
-void FrontendMetaStateContext::CheckForNewAnnouncements() {}
+void FrontendMetaStateContext::CheckForNewAnnouncements() {
+    if (_announcementsManager)
+        _announcementsManager->CheckForAnnouncements();
+}
 
 void FrontendMetaStateContext::StartListeningToPortalDisconnect() {
     _portalDisconnectListener->EnablePortalDisconnectScanning = true;

@@ -24,6 +24,7 @@
 #include "gamedata/missions/mission_manager.h"
 #include "gamedata/mixes/mixes_manager.h"
 #include "gamedata/showdowns/showdown_manager.h"
+#include "progression/announcements/announcements_manager.h"
 
 #include <deque>
 
@@ -151,7 +152,10 @@ protected:
         ShowdownManager::ShowdownsUpdated().Add(this, &HomeScreenController::OnShowdownsUpdated);
         _checkToShowOffline = true;
         _checkToShowOTA = true;
-        HandleTooltips();
+        HandleAnnouncements();
+        if (const auto& announcements = Context()->AnnouncementsManager();
+            !announcements || !announcements->HasAnnouncementsToClaim())
+            HandleTooltips();
 
         const Ref<MixesManager> mixes = SharedVars().MixesManager;
         Show(View->NewMixImage, mixes && !mixes->GarageVisitedThisMix());
@@ -332,10 +336,24 @@ private:
             showdownTip->Deactivate();
             closed = true;
         }
-        if (state == ShowdownState::FinishedClaimable)
+        if (state == ShowdownState::FinishedClaimable) {
             Context()->CheckForNewAnnouncements();
+            HandleAnnouncements();
+        }
         if (closed)
             HandleTooltips();
+    }
+
+    void HandleAnnouncements() {
+        const auto& announcements = Context() ? Context()->AnnouncementsManager() : nullptr;
+        if (announcements && announcements->HasAnnouncementsToShow() && !_showAnnouncements.IsRunning())
+            _showAnnouncements = View->StartRoutine(ShowAnnouncements());
+    }
+
+    Routine ShowAnnouncements() {
+        while (!CanDoAction(UIActions::SetScreen))
+            co_await NextFrame{};
+        TransitionScreen(UIActions::PushModal, ScreenEnums::ANNOUNCEMENTS);
     }
 
     void ForceRewardCheck() {
@@ -371,6 +389,7 @@ private:
     bool _checkToShowOTA = false;
     bool _portalNeedsUpdate = false;
     RoutineHandle _checkForUnclaimedRewards;
+    RoutineHandle _showAnnouncements;
     bool _needsMixVersionUpdate = false;
     std::deque<Ref<tooltip>> _pendingTooltips;
     bool _forceToCheckReward = false;

@@ -1,0 +1,144 @@
+import QtQuick
+import Engine
+import Kit
+
+// An announcement that the server sent: its picture, its texts as they came, and a claim, a link or a way on.
+Item {
+    id: page
+
+    anchors.fill: parent
+
+    AnnouncementFrame {
+        id: frame
+
+        accent: Theme.gold
+    }
+    Item {
+        id: bodyMaskParent
+
+        Scene.active: false
+        anchors.fill: parent
+
+        Picture {
+            id: bodyMask1
+
+            width: parent.width * 0.5
+            height: parent.height
+            opacity: 0.5
+        }
+        Picture {
+            id: bodyMask2
+
+            x: parent.width * 0.5
+            width: parent.width * 0.5
+            height: parent.height
+            opacity: 0.15
+            mirror: true
+        }
+    }
+    Chip {
+        id: newFlag
+
+        Scene.active: false
+        x: 40
+        y: 40
+        plate: Theme.good
+        textKey: "ANNOUNCEMENT_New"
+    }
+    Column {
+        x: parent.width * 0.5 + 20
+        y: 130
+        width: parent.width * 0.5 - 80
+        spacing: Theme.gapSmall
+
+        Heading {
+            id: title
+
+            width: parent.width
+            size: Theme.sizeTitle
+            localised: false
+        }
+        Heading {
+            id: header
+
+            width: parent.width
+            size: Theme.sizeSubheading
+            color: Theme.gold
+            localised: false
+        }
+        Label {
+            id: body
+
+            width: parent.width
+            height: 330
+            color: Theme.textSoft
+            localised: false
+            verticalAlignment: Text.AlignTop
+        }
+    }
+    Label {
+        id: announcementId
+
+        x: 20
+        y: parent.height - 40
+        size: Theme.sizeTiny
+        color: Theme.textFaint
+        localised: false
+    }
+    Row {
+        x: parent.width * 0.5 + 20
+        y: parent.height - height - 60
+        spacing: Theme.gap
+
+        Button {
+            id: claim
+
+            Scene.active: false
+            width: 420
+            color: Theme.gold
+            icon: "redeem"
+            textKey: "ANNOUNCEMENT_Claim"
+        }
+        Button {
+            id: gotoButton
+
+            Scene.active: false
+            width: 420
+            color: Theme.magenta
+
+            Label {
+                id: gotoText
+
+                visible: false
+                localised: false
+                onTextChanged: gotoButton.text = text
+            }
+        }
+        Button {
+            id: continueButton
+
+            Scene.active: false
+            width: 340
+            secondary: gotoButton.visible
+            textKey: "ANNOUNCEMENT_Continue"
+        }
+    }
+    Behaviour {
+        type: "GenericAnnouncementTemplate"
+        fields: ({
+                "_continue": continueButton,
+                "_title": title,
+                "_header": header,
+                "_body": body,
+                "_claim": claim,
+                "_gotoButton": gotoButton,
+                "_gotoButtonText": gotoText,
+                "_newFlag": newFlag,
+                "_keyArt": frame.art,
+                "_bodyMaskParent": bodyMaskParent,
+                "_bodyMask1": bodyMask1,
+                "_bodyMask2": bodyMask2,
+                "_announcementIdText": announcementId
+            })
+    }
+}

@@ -1,0 +1,95 @@
+#include "progression/announcements/new_mix_cars.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "frontend/cards/car_card.h"
+#include "gamedata/inventory/player_inventory.h"
+
+namespace Nimbra {
+
+REGISTER_COMPONENT(NewMixPopUpCarItemBehaviour);
+
+void NewMixPopUpCarItemBehaviour::Bind(Fields& fields) {
+    fields.Optional("_button", _button);
+    fields.Optional("_highlightColor", _highlightColor);
+    fields.Optional("_unfocusedColor", _unfocusedColor);
+    fields.Optional("_normalColor", _normalColor);
+}
+
+void NewMixPopUpCarItemBehaviour::OnAwake() {
+    if (_button)
+        _button->OnClick.Add(this, &NewMixPopUpCarItemBehaviour::HighlightName);
+}
+
+void NewMixPopUpCarItemBehaviour::HighlightName() {
+    const bool clear = HighlightedItem == ItemNumber;
+    for (size_t i = 0; i < ModelNames.size(); ++i) {
+        if (ModelNames[i])
+            ModelNames[i]->SetColor(clear                               ? _normalColor
+                                    : static_cast<int>(i) == ItemNumber ? _highlightColor
+                                                                        : _unfocusedColor);
+    }
+    HighlightedItem = clear ? None : ItemNumber;
+}
+
+namespace NewMixCars {
+
+std::vector<CarData> Choose(bool (CarData::*test)() const) {
+    std::vector<CarData> cars;
+    for (CarData& car : PlayerInventory::GetAllCarData({.InstanceTypes = {CarInstanceType::Digital}})) {
+        if ((car.*test)() && car.Purchasable() && car.Scannable())
+            cars.push_back(std::move(car));
+    }
+    std::ranges::stable_sort(cars, [](const CarData& a, const CarData& b) {
+        return std::pair(a.Rarity(), a.ModelName()) < std::pair(b.Rarity(), b.ModelName());
+    });
+    return cars;
+}
+
+GridLayout LayoutFor(int cars) {
+    if (cars <= 6)
+        return {350, {50, -65}, {10, 10}, 3};
+    if (cars <= 9)
+        return {290, {50, -65}, {110, -20}, 3};
+    return {260, {10, -90}, {0, 0}, 4};
+}
+
+void Build(const std::vector<CarData>& cars, const std::shared_ptr<Template>& cardTemplate,
+           const Ref<SceneObject>& grid, const std::shared_ptr<Template>& nameTemplate,
+           const Ref<SceneObject>& nameList) {
+    const GridLayout layout = LayoutFor(static_cast<int>(cars.size()));
+    std::vector<Ref<NewMixPopUpCarItemBehaviour>> items;
+    std::vector<Ref<Text>> names;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        if (cardTemplate && grid) {
+            const Ref<SceneObject> card = Instantiate(cardTemplate, grid);
+            card->SetActive(true);
+            const int column = static_cast<int>(i) % layout.columns;
+            const int row = static_cast<int>(i) / layout.columns;
+            RectTransform& rect = card->GetRect();
+            // A cell takes its whole step, so that its card, which fits the cell, never covers a neighbour.
+            rect.SetSize({layout.cell + layout.spacing.x, layout.cell + layout.spacing.y});
+            rect.SetAnchoredPosition({layout.padding.x + column * (layout.cell + layout.spacing.x),
+                                      -(layout.padding.y + row * (layout.cell + layout.spacing.y))});
+            if (const auto views = card->GetComponentsInChildren<CarRepresentationViewBehaviour>(true); !views.empty())
+                views.front()->SetData(cars[i]);
+            if (const auto item = card->GetComponent<NewMixPopUpCarItemBehaviour>()) {
+                item->ItemNumber = static_cast<int>(i);
+                items.push_back(item);
+            }
+        }
+        if (nameTemplate && nameList) {
+            const Ref<SceneObject> label = Instantiate(nameTemplate, nameList);
+            label->SetActive(true);
+            if (const auto text = label->GetComponent<Text>()) {
+                text->SetText(cars[i].ModelName());
+                names.push_back(text);
+            }
+        }
+    }
+    for (const auto& item : items)
+        item->ModelNames = names;
+}
+
+} // namespace NewMixCars
+} // namespace Nimbra

@@ -1,0 +1,107 @@
+#include "backend/backend_fixture.h"
+#include "engine/ui/rect_transform.h"
+#include "frontend/context/frontend_meta_state_context.h"
+#include "progression/announcements/announcements_manager.h"
+#include "sandbox/game_server/calls/announcement_calls.h"
+
+namespace Testing {
+namespace {
+
+using Sandbox::PlayerState;
+
+class AnnouncementsTest : public BackendTest {
+protected:
+    void ScheduleTargetedMissions() {
+        const int64_t now = ToUnixMilliseconds(clock->UtcNow());
+        Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
+        Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
+        Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
+        Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 5 * 86'400'000LL));
+    }
+
+    /// An announcement of the server's with 25 gems for the taking.
+    void PostGift() {
+        ServerAnnouncement gift;
+        gift.id = "gift-1";
+        gift.title = "A gift for you";
+        gift.header = "Thanks for racing";
+        gift.body = "Here are some gems & a word of thanks: 100% from us.";
+        gift.keyArt = "gift";
+        const int64_t now = ToUnixMilliseconds(clock->UtcNow());
+        gift.startTime = now - 60'000;
+        gift.endTime = now + 86'400'000;
+        gift.rewards.Set("Hard", 25);
+        Server().EditPlayer(
+            [=](PlayerState& player) { player.Section<Sandbox::ServerAnnouncements>().waiting.push_back(gift); });
+    }
+
+    static AnnouncementsManager& Scheduler() { return *FrontendMetaStateContext::Current()->AnnouncementsManager(); }
+
+    std::string WaitForPage() {
+        WaitForScreen(ScreenEnums::ANNOUNCEMENTS);
+        WaitUntilSettled();
+        return Join(VisibleTexts(), " | ");
+    }
+};
+
+TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersItAcrossARestart) {
+    ScheduleTargetedMissions();
+    PostGift();
+    StartAsReturningPlayer();
+
+    EXPECT_THAT(WaitForPage(), testing::HasSubstr(Localise("MIX_Season2_Title")));
+    Shot("announcement_mix");
+    Press("continueButton");
+    StepUntil("the second page", [&] { return !FindVisible("pageOneInfo"); });
+    StepSeconds(1);
+    Shot("announcement_mix_cars");
+    Press("continueButton");
+
+    StepUntil("the targeted missions",
+              [&] { return Join(VisibleTexts(), " ").find(Localise("MISSION_SkyHigh_Title")) != std::string::npos; });
+    WaitUntilSettled();
+    Shot("announcement_targeted");
+    Press("continueButton");
+
+    StepUntil("the gift", [&] { return Join(VisibleTexts(), " ").find("A gift for you") != std::string::npos; });
+    WaitUntilSettled();
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Here are some gems & a word of thanks: 100% from us."));
+    EXPECT_FALSE(FindVisible("continueButton")) << "a gift is claimed, not passed over";
+    Shot("announcement_gift");
+    const int gems = PlayerInventory::GetCurrencyOwned(Currencies::Hard);
+    const Ref<SceneObject> claim = WaitFor("claim");
+    Press(claim);
+    Click(claim->GetRect().ScreenRect().Center());
+    WaitForScreen(ScreenEnums::GENERIC_REWARDS);
+    EXPECT_EQ(Server().Calls(BackendEvents::AnnouncementClaim).size(), 1);
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Hard), gems + 25);
+    Press("next");
+    WaitForScreen(ScreenEnums::HOME);
+
+    Restart();
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    WaitUntilSettled();
+    EXPECT_FALSE(Scheduler().HasAnnouncementsToShow()) << "everything was shown today";
+    EXPECT_EQ(Scheduler().Record().TimesCurrentMixAnnouncementShown, 1);
+    EXPECT_EQ(Scheduler().Record().TimesTargetedAnnouncementShown, 1);
+}
+
+TEST_F(AnnouncementsTest, PassingOverAnAnnouncementThatPaysKeepsItsRewardForLater) {
+    StartAsReturningPlayer();
+    PostGift();
+    RequestAnnouncementDismiss dismiss;
+    dismiss.announcementId = "gift-1";
+    Await(Backend().Send(dismiss));
+    EXPECT_EQ(Server().Player().Section<Sandbox::ServerAnnouncements>().waiting.size(), 1);
+
+    RequestAnnouncementClaim claim;
+    claim.announcementId = "gift-1";
+    const int gems = Server().Player().currencies[RewardKey(Currencies::Hard)];
+    EXPECT_TRUE(Await(Backend().Send(claim))->Succeeded());
+    EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Hard)], gems + 25);
+    EXPECT_TRUE(Server().Player().Section<Sandbox::ServerAnnouncements>().waiting.empty());
+}
+
+} // namespace
+} // namespace Testing
