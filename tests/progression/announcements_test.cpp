@@ -11,6 +11,8 @@ using Sandbox::PlayerState;
 
 class AnnouncementsTest : public BackendTest {
 protected:
+    AnnouncementsTest() { announcesSeason = true; }
+
     void ScheduleTargetedMissions() {
         const int64_t now = ToUnixMilliseconds(clock->UtcNow());
         Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");

@@ -3,7 +3,10 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/message_box/message_box.h"
 #include "backend/save/general_save.h"
+#include "backend/save/save_game_manager.h"
 #include "engine/ui/graphics.h"
+#include "gamedata/catalogue/definitions.h"
+#include "progression/announcements/announcements_manager.h"
 
 namespace Testing {
 namespace {
@@ -24,6 +27,18 @@ void PassFirstTimeFlow() {
     ApplicationBehaviour::GeneralSave()->SetHasConnectedToPortal(true);
 }
 
+/// A returning player has had the news of the season on sale, unless the save says otherwise.
+void MarkSeasonAnnounced() {
+    SaveGameManager& store = *ApplicationBehaviour::SaveGameManager();
+    if (store.LoadData<AnnouncementsManager::SaveData>(AnnouncementsManager::SaveKey))
+        return;
+    AnnouncementsManager::SaveData seen;
+    seen.LastAnnouncedMix = MixId(Catalogue().GetPropertyInt(Properties::SupportedCarProductSeries),
+                                  Catalogue().GetPropertyInt(Properties::SupportedCarProductSeason));
+    seen.TimesCurrentMixAnnouncementShown = std::numeric_limits<uint8_t>::max();
+    store.SaveData(AnnouncementsManager::SaveKey, seen);
+}
+
 } // namespace
 
 void JourneyTest::BootUntilInitialised() {
@@ -39,7 +54,11 @@ void JourneyTest::StartAsNewPlayer() {
 void JourneyTest::StartAsReturningPlayer() {
     Boot();
     StepUntil("the root component", [] { return static_cast<bool>(ApplicationBehaviour::Instance()); });
-    App().OnApplicationInitialised.Add(this, PassFirstTimeFlow);
+    App().OnApplicationInitialised.Add(this, [this] {
+        PassFirstTimeFlow();
+        if (!announcesSeason)
+            MarkSeasonAnnounced();
+    });
     StepUntil("the game to initialise", IsInitialised);
     FinishBoot();
 }

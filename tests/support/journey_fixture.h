@@ -16,7 +16,8 @@ protected:
     void BootUntilInitialised();
     /// Boots until nothing more happens by itself: for a new player, that is the age gate.
     void StartAsNewPlayer();
-    /// The same for a player who is past the age gate, the prologue, the city path and every tooltip.
+    /// The same for a player who is past the age gate, the prologue, the city path and every tooltip, and has had
+    /// the news of the season on sale unless `announcesSeason` is set.
     void StartAsReturningPlayer();
     /// Waits for the full reload that the game has begun, until the new services exist.
     void WaitForReload();
@@ -40,6 +41,8 @@ protected:
     std::string WaitForMessageBox(double seconds = 30);
     /// Waits for a box, presses the button and waits until the box has closed. Returns what it said.
     std::string AnswerMessageBox(MessageBoxButton button = MessageBoxButton::Ok, double seconds = 30);
+
+    bool announcesSeason = false;
 
 private:
     void FinishBoot();

@@ -17,7 +17,6 @@
 namespace Nimbra {
 namespace {
 
-constexpr const char* SaveKey = "AnnouncementManager";
 constexpr const char* GenericTemplate = "GenericAnnouncementScreen";
 
 /// The device's calendar date.

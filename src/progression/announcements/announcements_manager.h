@@ -22,6 +22,7 @@ struct GenericAnnouncementInstanceData;
 class AnnouncementsManager : public Object, public ILoadSave {
 public:
     static constexpr std::string_view DefinitionsRoot = "Definitions/AnouncementDefinitions";
+    static constexpr const char* SaveKey = "AnnouncementManager";
 
     struct SaveData {
         static constexpr std::string_view ClassName = "AnnouncementsManager+SaveData";
