@@ -9,6 +9,7 @@
 #include "backend/server/state_update.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "frontend/cards/car_card_parts.h"
 #include "frontend/cards/car_level_badge.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
@@ -16,19 +17,11 @@
 namespace Nimbra {
 namespace {
 
+using CarCard::Show;
+
 constexpr std::array<const char*, 5> TierStates{"", "Bronze", "Silver", "Gold", "Platinum"};
 constexpr int Platinum = MilestoneData::PlatinumLevel;
 constexpr int HighestBadgedCarLevel = 38;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void Show(const Ref<Component>& element, bool shown) {
-    if (element)
-        element->GetObject().SetActive(shown);
-}
 
 std::string ProgressText(int progress, int goal) {
     if (goal >= 1'000'000)

@@ -10,20 +10,18 @@
 #include "backend/server/state_update.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "frontend/cards/car_card_parts.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 
 namespace Nimbra {
 namespace {
 
+using CarCard::Show;
+
 constexpr ParameterKey ProgressBarParameterHash("LevelBar");
 constexpr int ClaimTimeoutMillis = 50000;
 constexpr float MostOfABar = 0.88f;
-
-void Show(const Ref<Component>& element, bool shown) {
-    if (element)
-        element->GetObject().SetActive(shown);
-}
 
 void ShowText(const Ref<Text>& text, const std::string& value) {
     if (!text)
