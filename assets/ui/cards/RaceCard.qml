@@ -131,20 +131,20 @@ Pressable {
         }
         Row {
             id: rewards
-            spacing: -150
-            height: 200
+            spacing: -200
+            height: 180
 
             RewardCard {
                 id: currencyReward
                 Scene.active: false
-                scale: 0.42
+                scale: 0.38
                 transformOrigin: Item.TopLeft
             }
             RewardCard {
                 id: blueprintReward
                 Scene.active: false
                 kind: "Blueprint"
-                scale: 0.42
+                scale: 0.38
                 transformOrigin: Item.TopLeft
             }
         }

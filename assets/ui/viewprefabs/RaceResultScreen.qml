@@ -13,7 +13,7 @@ Screen {
         property color accent: Theme.teal
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBarHeight + 40
+        y: 140
         width: 1200
         height: 220
 
@@ -62,14 +62,13 @@ Screen {
     Row {
         id: results
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 440
+        y: 410
         spacing: 2 * Theme.gap
 
         RaceCard {
             id: raceCard
             full: true
             interactable: false
-            height: 560
         }
         Column {
             spacing: Theme.gapSmall
