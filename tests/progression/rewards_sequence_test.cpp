@@ -5,16 +5,19 @@
 #include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
+#include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/missions/mission_manager.h"
 #include "progression/rewards/reward_representation_collection.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 #include "progression/rewards/reward_screen_data.h"
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/game_server/player_state.h"
 #include "support/journey_fixture.h"
 
 namespace Testing {
@@ -266,6 +269,24 @@ TEST_F(RewardsSequenceTest, LeavingTheCeremonyWhileTheCarLoadsIsSafe) {
     WaitForScreen(HOME);
     StepSeconds(5);
     EXPECT_TRUE(IsOnScreen(HOME));
+}
+
+TEST_F(RewardsSequenceTest, TheReclaimedNoticeListsEachModelOnceHoldsScansBackAndShowsOnce) {
+    Service<Sandbox::GameServer>().EditPlayer(
+        [](Sandbox::PlayerState& player) { player.reclaimedApns = {1101783078, 1101783078}; });
+    Start();
+    // The home screen brings it up when it first shows.
+    WaitForScreen(CAR_RECLAIMED_SCREEN);
+    StepSeconds(0.5);
+    EXPECT_EQ(FindAllVisible("CarReclaimedNoticeScreen/name").size(), 1u);
+    EXPECT_EQ(TextOf("CarReclaimedNoticeScreen/message"), Localise(Strings("OWNERSHIP_OwnershipChanged")));
+    EXPECT_TRUE(FrontendMetaStateContext::Current()->CarScanService()->BlockScan());
+    EXPECT_FALSE(PlayerInventory::AreAnyNewVehiclesReclaimed());
+    Shot("car_reclaimed");
+    Press("CarReclaimedNoticeScreen/dismiss");
+    WaitUntilSettled();
+    EXPECT_FALSE(IsOnScreen(CAR_RECLAIMED_SCREEN));
+    EXPECT_FALSE(FrontendMetaStateContext::Current()->CarScanService()->BlockScan());
 }
 
 } // namespace
