@@ -58,7 +58,8 @@ void RefuelPopUpScreenViewBehaviour::Bind(Fields& fields) {
 int RefuelPopUpScreenViewBehaviour::Price(double secondsLeft, int refuelCost, float refuelSeconds) {
     if (refuelSeconds <= 0 || secondsLeft <= 0)
         return 0;
-    return static_cast<int>(std::ceil(secondsLeft * refuelCost / refuelSeconds - 1e-9));
+    const double price = std::ceil(secondsLeft * refuelCost / refuelSeconds - 1e-9);
+    return static_cast<int>(std::min(price, double(std::numeric_limits<int>::max())));
 }
 
 void RefuelPopUpScreenViewBehaviour::Open() {

@@ -21,7 +21,8 @@ void RefuelCar(Call& call) {
         const CarSeriesDefinition& series = SeriesOf(call, car);
         const double seconds = static_cast<double>(car.refuelEndTime - call.now) / 1000;
         const double price = series.RefuelSeconds > 0 ? seconds * series.RefuelCost / series.RefuelSeconds : 0;
-        call.Spend(RewardKey(Currencies::Hard), static_cast<int>(std::ceil(price - 1e-9)));
+        const double rounded = std::min(std::ceil(price - 1e-9), double(std::numeric_limits<int>::max()));
+        call.Spend(RewardKey(Currencies::Hard), static_cast<int>(rounded));
     }
     car.fuel = SeriesOf(call, car).FuelCount;
     car.refuelEndTime = 0;
