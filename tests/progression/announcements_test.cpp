@@ -1,7 +1,9 @@
 #include "backend/backend_fixture.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "progression/announcements/announcements_manager.h"
+#include "progression/announcements/new_mix_cars.h"
 #include "sandbox/game_server/calls/announcement_calls.h"
 
 namespace Testing {
@@ -103,6 +105,45 @@ TEST_F(AnnouncementsTest, PassingOverAnAnnouncementThatPaysKeepsItsRewardForLate
     EXPECT_TRUE(Await(Backend().Send(claim))->Succeeded());
     EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Hard)], gems + 25);
     EXPECT_TRUE(Server().Player().Section<Sandbox::ServerAnnouncements>().waiting.empty());
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using NewMixPopupTest = JourneyTest;
+
+TEST_F(NewMixPopupTest, TheNewCarsFillAGridWhoseLayoutFollowsTheirNumberAndLightTheirNames) {
+    const std::tuple<int, float, int> layouts[] = {{0, 350, 3}, {6, 350, 3}, {7, 290, 3}, {9, 290, 3}, {10, 260, 4}};
+    for (const auto& [cars, cell, columns] : layouts) {
+        const NewMixCars::GridLayout layout = NewMixCars::LayoutFor(cars);
+        EXPECT_EQ(layout.cell, cell) << cars;
+        EXPECT_EQ(layout.columns, columns) << cars;
+    }
+
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    OpenModal(ScreenEnums::NEWMIXPOPUP);
+    WaitUntilSettled();
+    EXPECT_THAT(VisibleTexts(), testing::Contains(Localise("MIX_Season2_Title")));
+    Press(FindAllVisible("pageDot").back());
+    StepUntil("the cars' page", [&] { return FindVisible("pageTwo") && !FindVisible("pageOne"); });
+    StepSeconds(1);
+    Shot("new_mix_popup");
+
+    const std::vector<Ref<SceneObject>> names = WaitFor("names")->Children();
+    ASSERT_EQ(names.size(), 4);
+    const auto colourOf = [](const Ref<SceneObject>& label) { return label->GetComponent<Text>()->GetColor(); };
+    Press(FindAllVisible("carCard").at(1));
+    EXPECT_NE(colourOf(names[1]), colourOf(names[0]));
+    EXPECT_EQ(colourOf(names[0]), colourOf(names[2])) << "the other names are dimmed alike";
+    Press(FindAllVisible("carCard").at(1));
+    EXPECT_EQ(colourOf(names[1]), colourOf(names[0])) << "a second press lights none";
+
+    Press("continueButton");
+    WaitForScreen(ScreenEnums::HOME);
 }
 
 } // namespace

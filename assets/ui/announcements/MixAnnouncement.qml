@@ -1,7 +1,6 @@
 import QtQuick
 import Engine
 import Kit
-import "../cards"
 import "../widgets"
 
 // A new mix in two pages: its key art and texts, then its new cars, whose names light up when a car is pressed.
@@ -130,40 +129,13 @@ Item {
     Component {
         id: carTemplate
 
-        Item {
-            id: cell
-
-            Scene.active: false
-            width: 350
-            height: 350
-
-            CarCard {
-                id: carCard
-
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: (parent.height - 16) * 0.8
-                selectable: true
-                showsFuel: false
-            }
-            Behaviour {
-                type: "NewMixPopUpCarItemBehaviour"
-                fields: ({
-                        "_button": carCard,
-                        "_highlightColor": Theme.teal,
-                        "_unfocusedColor": Theme.textFaint,
-                        "_normalColor": Theme.text
-                    })
-            }
+        NewMixCarCell {
         }
     }
     Component {
         id: nameTemplate
 
-        Label {
-            Scene.active: false
-            width: 380
-            height: 44
-            size: Theme.sizeSmall
+        NewMixCarName {
         }
     }
     Behaviour {
