@@ -1,6 +1,8 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
 #include "app/ui/top_bar/top_bar.h"
+#include "devicelink/scan/car_scan_service.h"
+#include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/store/store_manager.h"
 #include "gamedata/store/store_screen.h"
@@ -143,15 +145,19 @@ TEST_F(StoreScreenTest, TheStockSellsWhatTheCarStillNeedsForItsNextRank) {
     EXPECT_EQ(Server().Calls(BackendEvents::BuyStock).size(), 1u);
 }
 
-TEST_F(StoreScreenTest, BackClosesAnOverlayAndLeavesTheStoreOpen) {
+TEST_F(StoreScreenTest, BackClosesAnOverlayAndLeavesTheStoreOpenAndScanning) {
     Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 100000; });
     StartAsReturningPlayer();
     OpenStore();
+    const auto scans = Contexts().GetCurrentContext().As<FrontendMetaStateContext>()->CarScanService();
+    EXPECT_TRUE(scans->ScanningEnabled);
     Press("daily0/buy");
     WaitFor("blueprintOverlay/confirm");
+    EXPECT_FALSE(scans->ScanningEnabled);
     Press("TopBar/back");
     WaitUntilGone("blueprintOverlay");
     EXPECT_TRUE(IsOnScreen(ScreenEnums::SHOP));
+    EXPECT_TRUE(scans->ScanningEnabled);
     EXPECT_TRUE(Store().IsAvailable());
 }
 

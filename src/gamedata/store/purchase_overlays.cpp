@@ -72,6 +72,7 @@ void ConfirmBluePrintPurchase::Bind(Fields& fields) {
 void ConfirmBluePrintPurchase::SetupPopup(Ref<CarRepresentationViewBehaviour> car, OfferCostDefinition cost,
                                           std::shared_ptr<BlueprintShopData> data,
                                           Ref<StoreCardBlueprintRepresentationViewBehaviour> card) {
+    StoreScreen::EnableScanning(false);
     _data = std::move(data);
     _card = card;
     if (car && car->HasData())
@@ -134,21 +135,21 @@ Routine ConfirmBluePrintPurchase::Purchase(Ref<ConfirmBluePrintPurchase> overlay
     store->UpdateState(STORE_AVAILABLE);
     if (overlay) {
         overlay->_purchase.reset();
-        overlay->CleanUp();
+        overlay->CleanUp(true);
     }
 }
 
 void ConfirmBluePrintPurchase::OnClose() {
     if (auto* analytics = Analytics(); analytics && _data)
         analytics->PostButtonClickedEvent(Format("Closed IAP: {0} {1}", _data->storeType, _data->ID()));
-    CleanUp();
+    CleanUp(true);
 }
 
 void ConfirmBluePrintPurchase::OnDisable() {
-    CleanUp();
+    CleanUp(false);
 }
 
-void ConfirmBluePrintPurchase::CleanUp() {
+void ConfirmBluePrintPurchase::CleanUp(bool enableScanning) {
     if (!std::exchange(_armed, false))
         return;
     _confirmButton->OnClick.RemoveAll(this);
@@ -159,6 +160,8 @@ void ConfirmBluePrintPurchase::CleanUp() {
         store->UpdateState(STORE_AVAILABLE);
         store->StatusChangedEvent.RemoveAll(this);
     }
+    if (enableScanning)
+        StoreScreen::EnableScanning(true);
 }
 
 void ConfirmBundlePurchase::Bind(Fields& fields) {
@@ -194,9 +197,9 @@ void ConfirmBundlePurchase::SetData(std::shared_ptr<CurrencyShopData> data) {
     _buyNow->OnClick.Add(this, &ConfirmBundlePurchase::OnBuyButton);
     _closeButton->OnClick.Add(this, &ConfirmBundlePurchase::OnCloseButton);
     TakeBackButton(*this, [this] { OnCloseButton(); });
-    if (StoreScreen::storeController())
-        Store()->StatusChangedEvent.RemoveAll(this);
+    Store()->StatusChangedEvent.RemoveAll(this);
     Store()->StatusChangedEvent.Add(this, &ConfirmBundlePurchase::OnStoreStatusChanged);
+    StoreScreen::EnableScanning(false);
     _armed = true;
 }
 
@@ -273,6 +276,7 @@ void ConfirmBundlePurchase::CleanUp() {
         store->UpdateState(STORE_AVAILABLE);
         store->StatusChangedEvent.RemoveAll(this);
     }
+    StoreScreen::EnableScanning(true);
 }
 
 void ConfirmPurchaseOverlayViewBehaviour::Bind(Fields& fields) {
@@ -310,8 +314,8 @@ void ConfirmPurchaseOverlayViewBehaviour::SetData(std::shared_ptr<CurrencyShopDa
     _buyNow->OnClick.Add(this, &ConfirmPurchaseOverlayViewBehaviour::OnBuyButton);
     _closeButton->OnClick.Add(this, &ConfirmPurchaseOverlayViewBehaviour::OnCloseButton);
     TakeBackButton(*this, [this] { OnCloseButton(); });
-    if (StoreScreen::storeController())
-        _armed = true;
+    StoreScreen::EnableScanning(false);
+    _armed = true;
 }
 
 void ConfirmPurchaseOverlayViewBehaviour::OnBuyButton() {
@@ -349,6 +353,7 @@ void ConfirmPurchaseOverlayViewBehaviour::CleanUp() {
     _buyNow->OnClick.RemoveAll(this);
     _closeButton->OnClick.RemoveAll(this);
     GiveBackButton();
+    StoreScreen::EnableScanning(true);
 }
 
 } // namespace Nimbra

@@ -27,7 +27,8 @@ public:
 private:
     void OnConfirmPurchase();
     void OnClose();
-    void CleanUp();
+    /// Deactivated by other means, it leaves car scans as they are.
+    void CleanUp(bool enableScanning);
     void OnStoreStatusChanged(StoreManager::StoreState state);
     static Routine Purchase(Ref<ConfirmBluePrintPurchase> overlay, std::shared_ptr<BlueprintShopData> data,
                             Ref<StoreCardBlueprintRepresentationViewBehaviour> card);

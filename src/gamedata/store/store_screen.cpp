@@ -11,6 +11,7 @@
 #include "backend/features/feature_toggle_service.h"
 #include "backend/save/general_save.h"
 #include "engine/ui/scroll_view.h"
+#include "frontend/context/frontend_meta_state_context.h"
 
 namespace Nimbra {
 
@@ -112,6 +113,8 @@ void StoreScreenViewBehaviour::Bind(Fields& fields) {
 class StoreScreenController : public NimbraUIScreenController<StoreScreenViewBehaviour> {
 public:
     void CheckUnacknowledgedRewards();
+    /// With this screen to return to, or with none for a scan taken while an overlay was open.
+    void EnableScanning(bool enable, bool withScreen = false);
     void OnShopButton() { View->_storeScroller->GoToMainShop(); }
     void OnSCButton() { View->_storeScroller->GoToSCShop(); }
     void OnHCButton() { View->_storeScroller->GoToHCShop(); }
@@ -139,6 +142,21 @@ Ref<StoreScreenViewBehaviour>& StoreScreen::storeScreen() {
 
 Ref<StoreScreenController>& StoreScreen::storeController() {
     return Global<Ref<StoreScreenController>>();
+}
+
+void StoreScreen::EnableScanning(bool enable) {
+    if (const Ref<StoreScreenController> controller = storeController())
+        controller->EnableScanning(enable);
+}
+
+void StoreScreenController::EnableScanning(bool enable, bool withScreen) {
+    const Ref<FrontendMetaStateContext> frontend = _context.As<FrontendMetaStateContext>();
+    if (!frontend)
+        return;
+    if (enable)
+        frontend->EnableScanning(withScreen ? Ref<IUIScreenController>(this) : nullptr);
+    else
+        frontend->DisableScanning();
 }
 
 void StoreScreen::CheckUnacknowledgedRewards() {
@@ -203,6 +221,7 @@ void StoreScreenController::OnActivationEnd() {
         if (const auto position = blackboard.TryGet(Keys::STORE_SCROLLERPOS))
             View->_storeScroller->SetHorizontalNormalizedPosition(*position);
     }
+    EnableScanning(true, true);
     View->_readyToCheckScrollPos = true;
 
     const Ref<GeneralSave> save = ApplicationBehaviour::GeneralSave();
@@ -249,6 +268,7 @@ void StoreScreenController::PostLayoutEvents() const {
 void StoreScreenController::OnDeactivationStart() {
     DataManager::global().Set(Keys::STORE_SCROLLERPOS, View->_storeScroller->HorizontalNormalizedPosition());
     StoreScreen::storeController() = nullptr;
+    EnableScanning(false);
     SetShopFunction({});
     SetSCFunction({});
     SetHCFunction({});

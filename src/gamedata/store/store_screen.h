@@ -80,6 +80,8 @@ struct StoreScreen {
     static Ref<StoreScreenController>& storeController();
     /// Shows the rewards that a purchase queued, if there are any.
     static void CheckUnacknowledgedRewards();
+    /// While the store screen is active: an overlay takes car scans away from it, and gives them back.
+    static void EnableScanning(bool enable);
 };
 
 } // namespace Nimbra
