@@ -1,4 +1,5 @@
 #include "app/core/keys.h"
+#include "app/metastate/ftue_manager.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "devicelink/scan/car_scan_service.h"
@@ -233,6 +234,39 @@ TEST_F(CarScan, AReaderThatIsOffLeadsToThePhonesSettingsAndBackIntoReaderMode) {
     Toys().nfc.SetSwitchedOn(false);
     EXPECT_THAT(AnswerMessageBox(MessageBoxButton::Cancel), HasSubstr("NFC is off"));
     EXPECT_FALSE(CarScanService::IsNFCEnabled());
+}
+
+TEST_F(CarScan, APhoneWithoutAReaderIsShownThePortalAndCarsOnItAreStillScanned) {
+    Toys().nfc.present = false;
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    EXPECT_FALSE(CarScanService::IsNFCAvailable());
+    Press("scan");
+    WaitForScreen(ScreenEnums::FTUE_BUY_PORTAL);
+    Shot("no_nfc");
+    Press("HowToBuyButton");
+    StepUntil("the shop's page", [] { return Service<Platform::InAppBrowser>().IsOpen(); }, 5);
+    Service<Platform::InAppBrowser>().Close();
+
+    ConnectPortal();
+    Toys().portal.PutCarOn(CarTag::Of(KnownApn()));
+    WaitForScreen(ScreenEnums::CAR_SCANNED);
+    AnswerMessageBox();
+    WaitForScreen(ScreenEnums::FTUE_BUY_PORTAL);
+}
+
+TEST_F(CarScan, OnceItsGuideIsDismissedTheScanButtonWaitsForThePhoneWithoutLeavingTheScreen) {
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    ApplicationBehaviour::FTUEManager()->SetDontShowMeAgain(FTUEManager::FTUE_Screen::NfcCarScan, true);
+    Press("scan");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOnScreen(ScreenEnums::HOME));
+
+    Toys().nfc.SetSwitchedOn(false);
+    AnswerMessageBox(MessageBoxButton::Cancel);
+    Press("scan");
+    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::Cancel), HasSubstr("NFC is off"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/nimbra_meta_state_context.h"
 #include "app/metastate/nimbra_sequentials_helper.h"
+#include "devicelink/scan/car_scan_service.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -267,8 +268,23 @@ void TopBarController::GoHome() {
 }
 
 void TopBarController::StartScan() {
-    if (!_currentContext.As<FrontendMetaStateContext>())
+    const auto frontend = _currentContext.As<FrontendMetaStateContext>();
+    if (!frontend)
         return;
+    const auto& scans = frontend->FrontendScanFunctions();
+    // Without a reader, a car can only be scanned on the portal.
+    if (scans && !scans->IsScanningAvailable()) {
+        _currentContext->TransitionScreen(_currentScreen.Get(), UIActions::SetScreen, ScreenEnums::FTUE_BUY_PORTAL);
+        return;
+    }
+    const auto ftue = ApplicationBehaviour::FTUEManager();
+    if (scans && ftue && ftue->DontShowMeAgain(FTUEManager::FTUE_Screen::NfcCarScan)) {
+        if (scans->IsScanningEnabled())
+            scans->ScanCar(_currentScreen, this);
+        else
+            scans->ShowNFCNotEnabledError();
+        return;
+    }
     _currentContext->TransitionScreen(_currentScreen.Get(), UIActions::SetScreen, ScreenEnums::FTUE_SCAN_WITH_DEVICE);
 }
 
