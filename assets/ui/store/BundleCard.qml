@@ -63,6 +63,7 @@ Panel {
         color: Theme.textSoft
     }
     Row {
+        id: countdown
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: states.top
         anchors.bottomMargin: Theme.gapSmall
@@ -80,6 +81,12 @@ Panel {
             anchors.verticalCenter: parent.verticalCenter
             size: Theme.sizeSmall
             color: Theme.gold
+        }
+        Behaviour {
+            type: "CareerTimerViewBehaviour"
+            fields: ({
+                    "_timer": timer
+                })
         }
     }
     Heading {
@@ -105,7 +112,7 @@ Panel {
                 "_title": title,
                 "_subtext": body,
                 "_Owned": owned,
-                "_timer": timer,
+                "_timer": countdown,
                 "_IAPGate": card.overlay
             }, states.fields)
     }

@@ -14,6 +14,7 @@
 #include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/store/purchase_overlays.h"
 #include "gamedata/store/store_screen.h"
+#include "progression/careers/career_card.h"
 #include <numeric>
 
 namespace Nimbra {
@@ -362,21 +363,10 @@ void StoreCardBundleRepresentationViewBehaviour::SetData(std::shared_ptr<Currenc
         if (_banner)
             _banner->SetColor(definition->HeaderColour);
         _cost->SetText(data->cost);
+        _timer->SetEndDate(data->storeProduct->EndsAt);
     }
     RepresentationViewBehaviour::SetData(std::move(data));
     Subscribe();
-}
-
-void StoreCardBundleRepresentationViewBehaviour::OnUpdate() {
-    if (!HasData())
-        return;
-    const auto left = std::chrono::duration_cast<std::chrono::minutes>(Data()->storeProduct->TimeRemaining());
-    const auto days = std::chrono::duration_cast<std::chrono::days>(left);
-    const auto hours = std::chrono::duration_cast<std::chrono::hours>(left - days);
-    const auto minutes = left - days - hours;
-    _timer->SetText(Format("{0}{1} {2}{3} {4}{5}", days.count(), Localise(Strings("Abbreviation_Days")), hours.count(),
-                           Localise(Strings("Abbreviation_Hours")), minutes.count(),
-                           Localise(Strings("Abbreviation_Minutes"))));
 }
 
 void StoreCardBundleRepresentationViewBehaviour::SetActiveButton(const Ref<SceneObject>& shown) {

@@ -11,6 +11,7 @@ class Text;
 
 namespace Nimbra {
 
+class CareerTimerViewBehaviour;
 class CarRepresentationViewBehaviour;
 class ConfirmBluePrintPurchase;
 class ConfirmBundlePurchase;
@@ -118,7 +119,6 @@ private:
 class StoreCardBundleRepresentationViewBehaviour : public StoreCardCurrencyViewBehaviour {
 public:
     void Bind(Fields& fields) override;
-    void OnUpdate() override;
     void SetData(std::shared_ptr<CurrencyShopData> data) override;
 
 protected:
@@ -133,7 +133,7 @@ private:
     Ref<Text> _title;
     Ref<Text> _subtext;
     Ref<SceneObject> _Owned;
-    Ref<Text> _timer;
+    Ref<CareerTimerViewBehaviour> _timer;
 };
 
 } // namespace Nimbra
