@@ -1,6 +1,7 @@
 #include "backend/backend_fixture.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
 #include "gamedata/missions/mission_manager.h"
 
 namespace Testing {
@@ -32,14 +33,32 @@ protected:
         Await(Backend().Send(RequestSyncMissions{}));
     }
 
-    /// The card on show whose name reads as the mission's.
-    Ref<SceneObject> CardOf(const std::string& missionId) {
+    /// Races the first car in the first race of the campaign, and wins.
+    void RaceOnce() {
+        RequestCampaignStart start;
+        start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
+        start.raceId = "D_C1_E1_R1";
+        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+        RequestCampaignEnd end;
+        end.timing.player = 40;
+        end.timing.opponent = 45;
+        ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
+    }
+
+    /// A control of the card on show whose name reads as the mission's.
+    Ref<SceneObject> OnCardOf(const std::string& missionId, std::string_view control) {
         MissionInstanceData instance;
         instance.Id = missionId;
-        const MissionData mission(instance);
+        const std::string name = MissionData(instance).Name();
         for (const Ref<SceneObject>& card : FindAllVisible("card")) {
-            if (const Ref<SceneObject> name = card->FindChild("name"); name && TextOf(name->Path()) == mission.Name())
-                return card;
+            const auto parts = card->Subtree(false);
+            const auto named = [&](std::string_view wanted) {
+                const auto found =
+                    std::ranges::find(parts, wanted, [](const Ref<SceneObject>& part) { return part->Name(); });
+                return found == parts.end() ? nullptr : *found;
+            };
+            if (const Ref<SceneObject> label = named("name"); label && label->GetComponent<Text>()->GetText() == name)
+                return named(control);
         }
         return nullptr;
     }
@@ -61,14 +80,17 @@ TEST_F(MissionsTest, RacingFinishesAMissionWhoseClaimPaysOnceHoweverOftenItIsPre
     QXKitBehaviour::Queue(QXKitEvent{.type = QXKitEvent::Type::connect});
     StepUntil("the track column to open", [&] { return !FindVisible("track/overlay"); });
 
-    CountOnFirstCar(CarStats::TotalRacesD, 2);
-    EXPECT_THAT(VisibleTexts(), testing::Contains("2/3"));
-    CountOnFirstCar(CarStats::TotalRacesD, 1);
-    StepUntil("the claim button", [&] { return FindAllVisible("claim").size() == 1; });
+    RaceOnce();
+    RaceOnce();
+    StepUntil("the progress", [&] { return std::ranges::count(VisibleTexts(), "2/3") == 1; });
+    RaceOnce();
+    StepUntil("the claim buttons", [&] { return FindAllVisible("claim").size() == 2; });
+    EXPECT_EQ(FindAllVisible("countdown").size(), 0) << "three wins finished both race missions";
     Shot("missions_claimable");
 
     const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
-    const Ref<SceneObject> claim = FindVisible("claim");
+    const Ref<SceneObject> claim = OnCardOf("CITY_01", "claim");
+    ASSERT_TRUE(claim);
     Press(claim);
     Click(claim->GetRect().ScreenRect().Center());
     WaitForScreen(ScreenEnums::GENERIC_REWARDS);
@@ -81,7 +103,7 @@ TEST_F(MissionsTest, RacingFinishesAMissionWhoseClaimPaysOnceHoweverOftenItIsPre
     WaitForScreen(ScreenEnums::MISSIONS);
     WaitUntilSettled();
     EXPECT_EQ(FindAllVisible("countdown").size(), 1) << "the emptied place counts down to the next deal";
-    EXPECT_EQ(FindAllVisible("claim").size(), 0);
+    EXPECT_EQ(FindAllVisible("claim").size(), 1);
     Shot("missions_after_claim");
 }
 
