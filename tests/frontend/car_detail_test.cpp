@@ -5,6 +5,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "progression/cardetail/metadata_milestone_card.h"
 #include "sandbox/game_server/game_server.h"
 
 namespace Testing {
@@ -146,6 +147,22 @@ TEST_F(CarDetailTest, TheDetailsPanelClosesByBackBeforeTheScreenDoes) {
     Press("details");
     Press("closeDetails");
     EXPECT_FALSE(FindVisible("closeDetails"));
+}
+
+TEST_F(CarDetailTest, TheMilestonesFillTheCardsInTheOrderOfTheirNames) {
+    OpenScreen(METADATA);
+    Press("details");
+    std::vector<std::string> shown;
+    for (const Ref<MetaDataMilestoneCard>& card :
+         WaitFor("milestones")->GetComponentsInChildren<MetaDataMilestoneCard>(true))
+        if (card->HasData())
+            shown.push_back(card->Data().ID());
+    std::vector<std::string> ids;
+    const CarData car = PlayerInventory::GetAllCarData({.IsInstance = true}).front();
+    for (const auto& [id, milestone] : car.Milestones())
+        ids.push_back(id);
+    std::ranges::sort(ids);
+    EXPECT_EQ(shown, ids);
 }
 
 TEST_F(CarDetailTest, AnUnownedCarShowsItsDetailsAndLeadsToTheShop) {

@@ -173,33 +173,36 @@ Screen {
                 width: 540
                 showsFuel: false
             }
-            Column {
+            Heading {
                 x: 620
-                y: Theme.gap + 20
-                width: parent.width - x - Theme.gap
-                spacing: Theme.gap
+                y: Theme.gap
+                textKey: "METADATA_Milestones"
+                size: Theme.sizeSubheading
+                color: Theme.teal
+            }
+            ScrollView {
+                id: milestoneScroller
 
-                Label {
-                    textKey: "METADATA_TimeOnTrack"
-                    size: Theme.sizeSmall
-                    color: Theme.textSoft
-                }
-                Heading {
-                    id: timeOnTrack
+                x: 620
+                y: 110
+                width: 440
+                height: parent.height - y - Theme.buttonHeight - 2 * Theme.gap
+                horizontal: false
 
-                    text: "--"
-                    size: Theme.sizeSubheading
-                }
-                Label {
-                    textKey: "METADATA_BestOpponent"
-                    size: Theme.sizeSmall
-                    color: Theme.textSoft
-                }
-                Heading {
-                    id: bestOpponent
+                Column {
+                    id: milestones
 
-                    text: "--"
-                    size: Theme.sizeSubheading
+                    width: milestoneScroller.width
+                    spacing: Theme.gapSmall
+
+                    Repeater {
+                        model: 20
+
+                        Row {
+                            MilestoneCard {
+                            }
+                        }
+                    }
                 }
             }
             Button {
@@ -233,8 +236,7 @@ Screen {
                 "topMph": speed.value,
                 "speedSlider": speed.ring,
                 "_milometerBehaviour": miles,
-                "timeOnTrack": timeOnTrack,
-                "bestOpponent": bestOpponent,
+                "milestoneGroup": milestones,
                 "_carDetailsPanel": detailsPanel,
                 "_carDetailsButton": details,
                 "_carDetailsPanelCloseButton": closeDetails,

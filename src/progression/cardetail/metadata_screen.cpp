@@ -11,9 +11,11 @@
 #include "frontend/cards/car_level_badge.h"
 #include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_screen_controller.h"
+#include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "platform/device.h"
+#include "progression/cardetail/metadata_milestone_card.h"
 #include "progression/driverlevel/driver_level_badge.h"
 
 namespace Nimbra {
@@ -62,6 +64,7 @@ public:
         fields.Required("_baseballCardSharebutton", _baseballCardSharebutton);
         fields.Required("_screenFlash", _screenFlash);
         fields.Optional("_driverLevel", _driverLevel);
+        fields.Optional("milestoneGroup", milestoneGroup);
     }
 
     /// Shows the garage car; absent when the player has no car.
@@ -72,6 +75,7 @@ public:
             figures.Show(CarFigures::Of(car->Instance()));
             if (_milometerBehaviour)
                 _milometerBehaviour->SetDigits(CarFigures::Of(car->Instance()).miles);
+            PopulateMilestones(car->Instance());
         }
         return car;
     }
@@ -97,8 +101,28 @@ public:
     Ref<Button> _baseballCardSharebutton;
     Ref<ScreenFlash> _screenFlash;
     Ref<DriverLevelViewBehaviour> _driverLevel;
+    /// Rows of milestone cards.
+    Ref<SceneObject> milestoneGroup;
 
 private:
+    /// One card for each milestone, in the order of their ids; cards beyond the milestones keep what they showed.
+    void PopulateMilestones(const CarInstanceData& car) const {
+        if (!milestoneGroup)
+            return;
+        std::vector<Ref<MetaDataMilestoneCard>> cards;
+        for (const Ref<SceneObject>& row : milestoneGroup->Children())
+            for (const Ref<SceneObject>& child : row->Children())
+                if (const Ref<MetaDataMilestoneCard> card = child->GetComponent<MetaDataMilestoneCard>())
+                    cards.push_back(card);
+        std::vector<std::string> ids;
+        for (const auto& [id, milestone] : car.Milestones)
+            if (Catalogue().CarMilestones.contains(id))
+                ids.push_back(id);
+        std::ranges::sort(ids);
+        for (size_t i = 0; i < std::min(ids.size(), cards.size()); ++i)
+            cards[i]->SetData(MilestoneData(car.Milestones.at(ids[i])));
+    }
+
     void PopulateFeatureCard(const CarData& car) {
         const bool found = PlayerInventory::TryGetCarInstanceById(car.InstanceID()).has_value();
         for (const Ref<CarRepresentationViewBehaviour>& card : {carCard, carDetails})
