@@ -67,6 +67,7 @@ TEST_F(SettingsTest, AGuestLogsInFromTheSettings) {
     OpenScreen(SETTINGS);
     EXPECT_TRUE(FindVisible("login"));
     EXPECT_FALSE(FindVisible("options"));
+    EXPECT_FALSE(CanPress(WaitFor("validate"))) << "no purchase waits to be verified";
     EXPECT_EQ(TextOf("playerId"), ApplicationBehaviour::AccountManager()->PlayerId());
     Press("login");
     Press("link0");

@@ -165,6 +165,13 @@ Screen {
                     secondary: true
                     textKey: "SETTINGS_AccountOptions"
                 }
+                Button {
+                    id: validate
+
+                    width: parent.width
+                    secondary: true
+                    textKey: "SETTINGS_Validate"
+                }
             }
         }
         Panel {
@@ -248,6 +255,7 @@ Screen {
                 "LanguageDropdown": language,
                 "LoginButton": login,
                 "OptionsButton": options,
+                "ValidatePurchasesButton": validate,
                 "DisplayName": nameCaption,
                 "DisplayNameString": displayName,
                 "PlayerID": playerId,

@@ -1,4 +1,5 @@
 #include "app/core/application_behaviour.h"
+#include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/metastate/nimbra_shared_vars.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "audio/audio_manager.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
+#include "gamedata/store/store_manager.h"
 #include "platform/preferences.h"
 
 namespace Nimbra {
@@ -38,6 +41,7 @@ public:
         fields.Required("SFXMuted", SFXMuted);
         fields.Required("SFXUnMuted", SFXUnMuted);
         fields.Optional("RectsToRebuild", RectsToRebuild);
+        fields.Optional("ValidatePurchasesButton", ValidatePurchasesButton);
     }
 
     Ref<Button> BackButton;
@@ -62,6 +66,7 @@ public:
     Ref<Button> SFXMuted;
     Ref<Button> SFXUnMuted;
     std::vector<Ref<RectTransform>> RectsToRebuild;
+    Ref<Button> ValidatePurchasesButton;
 };
 
 /// Language, sound, the player's account, the legal and help pages, and the way to the credits.
@@ -80,6 +85,7 @@ class SettingsScreenController : public FrontendScreenController<SettingsScreenV
         audioManager = SharedVars().AudioManager;
         FillLanguages();
         SetupAccountArea();
+        ShowValidateButton();
         WireButtons();
         for (const Volume& volume : {Music(), Sfx()})
             ShowVolume(volume, Service<Platform::Preferences>().GetFloat(volume.key) == Muted);
@@ -137,6 +143,8 @@ class SettingsScreenController : public FrontendScreenController<SettingsScreenV
             View->LogoutButton->OnClick.Add(this, [this] { View->StartRoutine(Logout()); });
         if (View->OptionsButton)
             View->OptionsButton->OnClick.Add(this, [this] { View->StartRoutine(AccountOptions()); });
+        if (View->ValidatePurchasesButton)
+            View->ValidatePurchasesButton->OnClick.Add(this, [this] { View->StartRoutine(ValidatePurchases()); });
         for (const Volume& volume : {Music(), Sfx()}) {
             (*View.*volume.unmuted)->OnClick.Add(this, [this, volume] { SetMuted(volume, true); });
             (*View.*volume.muted)->OnClick.Add(this, [this, volume] { SetMuted(volume, false); });
@@ -257,6 +265,40 @@ class SettingsScreenController : public FrontendScreenController<SettingsScreenV
             if (sure->Data == MessageBoxButton::Ok)
                 co_await Logout();
         }
+    }
+
+    void ShowValidateButton() const {
+        const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
+        if (View->ValidatePurchasesButton)
+            View->ValidatePurchasesButton->SetInteractable(store && store->CanValidatePurchases());
+    }
+
+    /// The wait box stays up for a little while at least, so that it can be read.
+    Routine ValidatePurchases() {
+        constexpr double ShortestWait = 2;
+        const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
+        if (!store)
+            co_return;
+        UIMessageBox::Show(MessageBoxType::Wait, Strings("SETTINGS_Validate_Title"),
+                           Strings("SETTINGS_Validate_Body1"));
+        const double started = Time::Unscaled();
+        const auto operation = std::make_shared<StoreManager::ExternalOperation>();
+        co_await store->ValidatePurchases(operation);
+        while (Time::Unscaled() - started < ShortestWait)
+            co_await NextFrame{};
+        UIMessageBox::Hide();
+
+        if (operation->Success && !operation->Rewards.empty()) {
+            auto& pending = PlayerInventory::PendingNotifications();
+            pending.Rewards.insert(pending.Rewards.end(), operation->Rewards.begin(), operation->Rewards.end());
+            StartSequence(
+                NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::None, SharedVars().CarFactory));
+        } else if (!operation->Success && !operation->ErrorTitle.empty() && !operation->ErrorBody.empty()) {
+            while (!UIMessageBox::CanShowMessageBox())
+                co_await NextFrame{};
+            co_await UIMessageBox::Show(MessageBoxType::Ok, operation->ErrorTitle, operation->ErrorBody);
+        }
+        ShowValidateButton();
     }
 
     Ref<AudioManager> audioManager;
