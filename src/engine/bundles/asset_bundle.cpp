@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/data/resources.h"
+#include "engine/rendering/mesh.h"
 #include "engine/runtime.h"
 #include "engine/scene/host.h"
 
@@ -136,6 +137,14 @@ std::shared_ptr<Asset> AssetBundle::Read(const std::string& path) {
             return nullptr;
         ResolveReferences(record);
         return Resources::ReadAsset(record);
+    }
+
+    if (path.ends_with(".mesh")) {
+        const std::string content = _files->Read(path);
+        const auto mesh = std::make_shared<MeshAsset>();
+        mesh->mesh = std::make_shared<const Mesh>(Mesh::Decode(Bytes(content.begin(), content.end())));
+        Meshes::Share(_files->Url(path), mesh->mesh);
+        return mesh;
     }
 
     if (IsPicture(path)) {

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class BundleFiles;
+struct Mesh;
 struct Value;
 
 /// A picture as an object of a bundle.
@@ -27,6 +28,12 @@ public:
     std::vector<Sprite> sprites;
 };
 
+/// A ".mesh" file of a bundle. Renderers find it by its URL for as long as somebody holds it.
+class MeshAsset : public Asset {
+public:
+    std::shared_ptr<const Mesh> mesh;
+};
+
 /// A load that ends on a later frame. The result is empty when it failed.
 template <class Result>
 struct LoadOperation {
@@ -36,8 +43,8 @@ struct LoadOperation {
     bool KeepWaiting() const { return !isDone; }
 };
 
-/// A file of named objects: templates (".qml"), data assets (".json" with a "type"), sprites (".svg", ".png") and
-/// atlases. It is read whole, so the file may be replaced while it is loaded. `name` is the one stored in the file.
+/// A file of named objects: templates (".qml"), data assets (".json" with a "type"), sprites (".svg", ".png"), meshes
+/// (".mesh") and atlases. It is read whole, so the file may be replaced while it is loaded. `name` is the one stored in the file.
 ///
 /// In its data assets, a text "./Body" stands for an object of the same bundle, and "bundle:other/Wheel" for one of
 /// another bundle that is loaded by then.
