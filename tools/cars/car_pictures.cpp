@@ -29,8 +29,9 @@ std::string Silhouette(const Frame& frame, const std::vector<Outline>& outline) 
 }
 
 /// A band along the car between two heights that follow it, as a closed path.
-std::string Band(const Frame& frame, const std::vector<Outline>& outline, const std::function<float(const Outline&)>& top,
-                 const std::function<float(const Outline&)>& bottom, const std::function<bool(const Outline&)>& where) {
+std::string Band(const Frame& frame, const std::vector<Outline>& outline,
+                 const std::function<float(const Outline&)>& top, const std::function<float(const Outline&)>& bottom,
+                 const std::function<bool(const Outline&)>& where) {
     std::string path;
     std::vector<const Outline*> run;
     const auto close = [&] {
@@ -71,17 +72,20 @@ std::string Wheel(const Frame& frame, const CarShape& shape, Vec3 centre, const 
     const float rim = radius * 0.68f;
     std::string svg;
     if (plan) {
-        svg += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="none" stroke="#ffffff" stroke-width="3"/>)~",
-                           x, y, radius);
-        svg += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="none" stroke="#ffffff" stroke-width="2"/>)~",
-                           x, y, rim);
+        svg += fmt::format(
+            R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="none" stroke="#ffffff" stroke-width="3"/>)~", x, y,
+            radius);
+        svg += fmt::format(
+            R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="none" stroke="#ffffff" stroke-width="2"/>)~", x, y,
+            rim);
     } else {
         const float well = (shape.wheelRadius + 0.07f) * frame.scale;
-        svg += fmt::format(R"~(<path d="M {:.1f} {:.1f} A {:.1f} {:.1f} 0 0 1 {:.1f} {:.1f} Z" fill="#07070d"/>)~", x - well,
-                           y, well, well, x + well, y);
+        svg += fmt::format(R"~(<path d="M {:.1f} {:.1f} A {:.1f} {:.1f} 0 0 1 {:.1f} {:.1f} Z" fill="#07070d"/>)~",
+                           x - well, y, well, well, x + well, y);
         svg += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="#17171f"/>)~", x, y, radius);
-        svg += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="none" stroke="#2b2b36" stroke-width="{:.1f}"/>)~",
-                           x, y, radius * 0.86f, radius * 0.08f);
+        svg += fmt::format(
+            R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="none" stroke="#2b2b36" stroke-width="{:.1f}"/>)~", x,
+            y, radius * 0.86f, radius * 0.08f);
         svg += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="url(#chrome)"/>)~", x, y, rim);
     }
 
@@ -90,10 +94,10 @@ std::string Wheel(const Frame& frame, const CarShape& shape, Vec3 centre, const 
         for (int spoke = 0; spoke < count; ++spoke) {
             const float angle = 6.2831853f * static_cast<float>(spoke) / static_cast<float>(count);
             const float inner = rim * 0.3f, outer = rim * 0.92f;
-            svg += fmt::format(R"~(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="{}" stroke-width="{:.1f}" stroke-linecap="round"/>)~",
-                               x + inner * std::cos(angle), y + inner * std::sin(angle),
-                               x + outer * std::cos(angle + twist), y + outer * std::sin(angle + twist), stroke,
-                               width);
+            svg += fmt::format(
+                R"~(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="{}" stroke-width="{:.1f}" stroke-linecap="round"/>)~",
+                x + inner * std::cos(angle), y + inner * std::sin(angle), x + outer * std::cos(angle + twist),
+                y + outer * std::sin(angle + twist), stroke, width);
         }
     };
     if (shape.wheelStyle == "Turbine") {
@@ -104,8 +108,9 @@ std::string Wheel(const Frame& frame, const CarShape& shape, Vec3 centre, const 
     } else if (shape.wheelStyle == "Rally") {
         for (int hole = 0; hole < 6; ++hole) {
             const float angle = 6.2831853f * static_cast<float>(hole) / 6;
-            svg += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="{}"/>)~", x + rim * 0.6f * std::cos(angle),
-                               y + rim * 0.6f * std::sin(angle), rim * 0.17f, plan ? "none" : "#2b2e38");
+            svg += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="{}"/>)~",
+                               x + rim * 0.6f * std::cos(angle), y + rim * 0.6f * std::sin(angle), rim * 0.17f,
+                               plan ? "none" : "#2b2e38");
         }
     } else {
         spokes(5, rim * 0.2f, 0);
@@ -123,12 +128,13 @@ std::string Spoiler(const Frame& frame, const CarShape& shape, bool plan) {
     const float z = (at - 0.5f) * shape.length;
     const std::string fill = plan ? "none" : "url(#accent)";
     const std::string stroke = plan ? "#ffffff" : "#15151c";
-    return fmt::format(R"~(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}" stroke="{}" stroke-width="2"/>)~",
-                       frame.X(z + 0.04f) - 4, frame.Y(deck + 0.2f), 8.0f, 0.2f * frame.scale, plan ? "none" : "#15151c",
-                       stroke) +
-           fmt::format(R"~(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" rx="4" fill="{}" stroke="{}" stroke-width="2"/>)~",
-                       frame.X(z - 0.17f), frame.Y(deck + 0.265f), 0.34f * frame.scale, 0.05f * frame.scale, fill,
-                       stroke);
+    return fmt::format(
+               R"~(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}" stroke="{}" stroke-width="2"/>)~",
+               frame.X(z + 0.04f) - 4, frame.Y(deck + 0.2f), 8.0f, 0.2f * frame.scale, plan ? "none" : "#15151c",
+               stroke) +
+           fmt::format(
+               R"~(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" rx="4" fill="{}" stroke="{}" stroke-width="2"/>)~",
+               frame.X(z - 0.17f), frame.Y(deck + 0.265f), 0.34f * frame.scale, 0.05f * frame.scale, fill, stroke);
 }
 
 std::string Lamps(const Frame& frame, const CarShape& shape) {
@@ -139,7 +145,8 @@ std::string Lamps(const Frame& frame, const CarShape& shape) {
         return at.bottom + (at.shoulder - at.bottom) * share;
     };
     return fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="#fff4c4"/>)~",
-                       frame.X(nose * 0.94f), frame.Y(height(0.96f, 0.62f)), 0.12f * frame.scale, 0.055f * frame.scale) +
+                       frame.X(nose * 0.94f), frame.Y(height(0.96f, 0.62f)), 0.12f * frame.scale,
+                       0.055f * frame.scale) +
            fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="#ff2d55"/>)~",
                        frame.X(-nose * 0.97f), frame.Y(height(0.03f, 0.7f)), 0.06f * frame.scale, 0.045f * frame.scale);
 }
@@ -152,19 +159,21 @@ std::string CardPicture(const CarShape& shape, const Paint& paint) {
     const std::array<Vec3, 4> wheels = WheelCentres(shape);
     const std::string silhouette = Silhouette(frame, outline);
 
-    std::string svg = fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" width="{}" height="{}">)~",
-                                  Width, Height, Width, Height);
-    svg += fmt::format(R"~(<defs>)~"
-                       R"~(<linearGradient id="paint" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" stop-opacity="0.45"/><stop offset="0.35" stop-color="{0}" stop-opacity="0"/><stop offset="1" stop-color="#000000" stop-opacity="0.45"/></linearGradient>)~"
-                       R"~(<linearGradient id="accent" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{1}"/><stop offset="1" stop-color="{1}" stop-opacity="0.8"/></linearGradient>)~"
-                       R"~(<linearGradient id="glass" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#3b5b8c"/><stop offset="0.5" stop-color="#0d1730"/><stop offset="1" stop-color="#1c2c50"/></linearGradient>)~"
-                       R"~(<radialGradient id="chrome" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="#ffffff"/><stop offset="0.6" stop-color="#b8c0cc"/><stop offset="1" stop-color="#6c7382"/></radialGradient>)~"
-                       R"~(<radialGradient id="shadow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" stop-opacity="0.55"/><stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>)~"
-                       R"~(<clipPath id="body"><path d="{2}"/></clipPath>)~"
-                       R"~(</defs>)~",
-                       paint.body, paint.accent, silhouette);
-    svg += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="22" fill="url(#shadow)"/>)~", Width / 2, Ground + 2,
-                       shape.length * 0.56f * frame.scale);
+    std::string svg =
+        fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" width="{}" height="{}">)~", Width,
+                    Height, Width, Height);
+    svg += fmt::format(
+        R"~(<defs>)~"
+        R"~(<linearGradient id="paint" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" stop-opacity="0.45"/><stop offset="0.35" stop-color="{0}" stop-opacity="0"/><stop offset="1" stop-color="#000000" stop-opacity="0.45"/></linearGradient>)~"
+        R"~(<linearGradient id="accent" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{1}"/><stop offset="1" stop-color="{1}" stop-opacity="0.8"/></linearGradient>)~"
+        R"~(<linearGradient id="glass" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#3b5b8c"/><stop offset="0.5" stop-color="#0d1730"/><stop offset="1" stop-color="#1c2c50"/></linearGradient>)~"
+        R"~(<radialGradient id="chrome" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="#ffffff"/><stop offset="0.6" stop-color="#b8c0cc"/><stop offset="1" stop-color="#6c7382"/></radialGradient>)~"
+        R"~(<radialGradient id="shadow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" stop-opacity="0.55"/><stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>)~"
+        R"~(<clipPath id="body"><path d="{2}"/></clipPath>)~"
+        R"~(</defs>)~",
+        paint.body, paint.accent, silhouette);
+    svg += fmt::format(R"~(<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="22" fill="url(#shadow)"/>)~", Width / 2,
+                       Ground + 2, shape.length * 0.56f * frame.scale);
     svg += Spoiler(frame, shape, false);
     svg += fmt::format(R"~(<path d="{}" fill="{}"/>)~", silhouette, paint.body);
     svg += R"~(<g clip-path="url(#body)">)~";
@@ -178,10 +187,12 @@ std::string CardPicture(const CarShape& shape, const Paint& paint) {
                            frame, outline, [](const Outline& at) { return at.bottom + 0.07f; },
                            [](const Outline& at) { return at.bottom - 0.01f; }, [](const Outline&) { return true; }),
                        "#15151c");
-    svg += fmt::format(R"~(<path d="{}" fill="url(#glass)" stroke="#0a0f1e" stroke-width="3"/>)~", Windows(frame, outline));
+    svg += fmt::format(R"~(<path d="{}" fill="url(#glass)" stroke="#0a0f1e" stroke-width="3"/>)~",
+                       Windows(frame, outline));
     svg += fmt::format(R"~(<path d="{}" fill="url(#paint)"/>)~", silhouette);
     svg += "</g>";
-    svg += fmt::format(R"~(<path d="{}" fill="none" stroke="#0a0a12" stroke-width="3" stroke-linejoin="round"/>)~", silhouette);
+    svg += fmt::format(R"~(<path d="{}" fill="none" stroke="#0a0a12" stroke-width="3" stroke-linejoin="round"/>)~",
+                       silhouette);
     svg += Lamps(frame, shape);
     for (const size_t wheel : {0u, 2u})
         svg += Wheel(frame, shape, wheels[wheel], paint, false);
@@ -193,25 +204,31 @@ std::string BlueprintPicture(const CarShape& shape) {
     const std::vector<Outline> outline = SideOutline(shape, Steps);
     const std::array<Vec3, 4> wheels = WheelCentres(shape);
 
-    std::string svg = fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" width="{}" height="{}">)~",
-                                  Width, Height, Width, Height);
-    svg += fmt::format(R"~(<rect x="4" y="4" width="{}" height="{}" rx="36" fill="#1f5fae" stroke="#9fd2ff" stroke-width="8"/>)~",
-                       Width - 8, Height - 8);
+    std::string svg =
+        fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" width="{}" height="{}">)~", Width,
+                    Height, Width, Height);
+    svg += fmt::format(
+        R"~(<rect x="4" y="4" width="{}" height="{}" rx="36" fill="#1f5fae" stroke="#9fd2ff" stroke-width="8"/>)~",
+        Width - 8, Height - 8);
     for (float x = 56; x < Width; x += 56)
-        svg += fmt::format(R"~(<line x1="{0}" y1="12" x2="{0}" y2="{1}" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2"/>)~",
-                           x, Height - 12);
+        svg += fmt::format(
+            R"~(<line x1="{0}" y1="12" x2="{0}" y2="{1}" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2"/>)~",
+            x, Height - 12);
     for (float y = 56; y < Height; y += 56)
-        svg += fmt::format(R"~(<line x1="12" y1="{0}" x2="{1}" y2="{0}" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2"/>)~",
-                           y, Width - 12);
+        svg += fmt::format(
+            R"~(<line x1="12" y1="{0}" x2="{1}" y2="{0}" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2"/>)~",
+            y, Width - 12);
     svg += Spoiler(frame, shape, true);
-    svg += fmt::format(R"~(<path d="{}" fill="#ffffff" fill-opacity="0.08" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>)~",
-                       Silhouette(frame, outline));
+    svg += fmt::format(
+        R"~(<path d="{}" fill="#ffffff" fill-opacity="0.08" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>)~",
+        Silhouette(frame, outline));
     svg += fmt::format(R"~(<path d="{}" fill="none" stroke="#ffffff" stroke-width="3"/>)~", Windows(frame, outline));
     for (const size_t wheel : {0u, 2u})
         svg += Wheel(frame, shape, wheels[wheel], {}, true);
     const float left = frame.X(-shape.length / 2), right = frame.X(shape.length / 2), y = Ground + 40;
-    svg += fmt::format(R"~(<path d="M {0:.1f} {2:.1f} L {1:.1f} {2:.1f} M {0:.1f} {3:.1f} L {0:.1f} {4:.1f} M {1:.1f} {3:.1f} L {1:.1f} {4:.1f}" stroke="#ffffff" stroke-width="3"/>)~",
-                       left, right, y, y - 14, y + 14);
+    svg += fmt::format(
+        R"~(<path d="M {0:.1f} {2:.1f} L {1:.1f} {2:.1f} M {0:.1f} {3:.1f} L {0:.1f} {4:.1f} M {1:.1f} {3:.1f} L {1:.1f} {4:.1f}" stroke="#ffffff" stroke-width="3"/>)~",
+        left, right, y, y - 14, y + 14);
     return svg + "</svg>\n";
 }
 

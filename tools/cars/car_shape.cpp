@@ -181,7 +181,8 @@ std::vector<Outline> SideOutline(const CarShape& shape, int steps) {
     for (int step = 0; step <= steps; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(steps);
         const float shoulder = shape.shoulder.At(t);
-        outline.push_back({(t - 0.5f) * shape.length, Bottom(shape, t), shoulder, std::max(shape.roof.At(t), shoulder)});
+        outline.push_back(
+            {(t - 0.5f) * shape.length, Bottom(shape, t), shoulder, std::max(shape.roof.At(t), shoulder)});
     }
     return outline;
 }
@@ -212,7 +213,8 @@ Mesh BuildBody(const CarShape& shape) {
                                  skin.vertices[triangles[at + 2]].position};
         const Vec3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0]) + Vec3(1e-9f));
         auto& part = body.parts[static_cast<size_t>(Classify(shape, corners, normal))];
-        part.insert(part.end(), triangles.begin() + static_cast<long>(at), triangles.begin() + static_cast<long>(at) + 3);
+        part.insert(part.end(), triangles.begin() + static_cast<long>(at),
+                    triangles.begin() + static_cast<long>(at) + 3);
     }
     AddLightsAndExtras(body, shape);
     return body;
@@ -232,8 +234,9 @@ Mesh BuildWheel(const CarShape& shape) {
                     {radius - 0.04f, half},
                     {rim, half}},
                    40, {}, static_cast<size_t>(WheelPart::Tyre));
-    wheel.AddLathe({{rim, half - 0.01f}, {rim * 0.96f, half - 0.05f}, {rim * 0.96f, -half + 0.05f}, {rim, -half + 0.01f}},
-                   40, {}, static_cast<size_t>(WheelPart::Rim));
+    wheel.AddLathe(
+        {{rim, half - 0.01f}, {rim * 0.96f, half - 0.05f}, {rim * 0.96f, -half + 0.05f}, {rim, -half + 0.01f}}, 40, {},
+        static_cast<size_t>(WheelPart::Rim));
 
     const auto spokes = [&](int count, float spokeWidth, float twist, WheelPart part) {
         for (int spoke = 0; spoke < count; ++spoke) {

@@ -73,13 +73,13 @@ std::string CarTemplate(const CarShape& shape, const Paint& paint) {
                               Names[wheel], Vector(at));
     }
 
-    const std::string looks = fmt::format(
-        "[{}, {}, {}, {}, {}, {}]", Material("Custom/ClearCoatSurfaceTestV2", {{"color", paint.body}}),
-        Material("Custom/ClearCoatSurfaceTestV2", {{"color", paint.accent}}),
-        Material("Paint", {{"color", "#101826"}, {"metal", 0}, {"gloss", 1}}),
-        Material("Surface", {{"color", "#1a1b22"}, {"gloss", 0.25}}),
-        Material("Surface", {{"color", "#fff4c8"}, {"lit", false}}),
-        Material("Surface", {{"color", "#ff1f4b"}, {"lit", false}}));
+    const std::string looks =
+        fmt::format("[{}, {}, {}, {}, {}, {}]", Material("Custom/ClearCoatSurfaceTestV2", {{"color", paint.body}}),
+                    Material("Custom/ClearCoatSurfaceTestV2", {{"color", paint.accent}}),
+                    Material("Paint", {{"color", "#101826"}, {"metal", 0}, {"gloss", 1}}),
+                    Material("Surface", {{"color", "#1a1b22"}, {"gloss", 0.25}}),
+                    Material("Surface", {{"color", "#fff4c8"}, {"lit", false}}),
+                    Material("Surface", {{"color", "#ff1f4b"}, {"lit", false}}));
     return fmt::format(R"(// Made by the build from the car's family shape.
 import QtQuick
 import QtQuick3D
@@ -136,8 +136,12 @@ std::vector<Car> ReadCars(const fs::path& file) {
     std::vector<Car> cars;
     for (const auto& [apn, car] : catalogue.at("Cars").items()) {
         const std::string bundle = car.at("AssetBundleName");
-        cars.push_back({apn, bundle, bundle.substr(0, bundle.find('_')), car.at("CarCardThumbnailName"),
-                        car.at("BlueprintThumbnailName"), car.at("WheelName"),
+        cars.push_back({apn,
+                        bundle,
+                        bundle.substr(0, bundle.find('_')),
+                        car.at("CarCardThumbnailName"),
+                        car.at("BlueprintThumbnailName"),
+                        car.at("WheelName"),
                         {car.at("CarColour1HTML"), car.at("CarColour2HTML"), car.at("CarColour3HTML")},
                         cars.empty() || apn == PrologueOpponent});
     }
@@ -166,15 +170,15 @@ void Build(const fs::path& carsFile, const fs::path& familiesFile, const fs::pat
         const fs::path folder = output / car.bundle;
         Write(folder / "Body.mesh", BuildBody(shape).Encode());
         Write(folder / "Car.qml", CarTemplate(shape, car.paint));
-        Write(folder / "CarAssets.json",
-              Json{{"type", "CarAssetsDefinition"},
-                   {"CarTemplate", "./Car"},
-                   {"WheelTemplate", fmt::format("bundle:{}/Wheel", car.family)},
-                   {"EngineSoundEvent", "event:/Engines/Car"},
-                   {"EngineCharacter", shape.engine}}
-                      .dump(2));
+        Write(folder / "CarAssets.json", Json{{"type", "CarAssetsDefinition"},
+                                              {"CarTemplate", "./Car"},
+                                              {"WheelTemplate", fmt::format("bundle:{}/Wheel", car.family)},
+                                              {"EngineSoundEvent", "event:/Engines/Car"},
+                                              {"EngineCharacter", shape.engine}}
+                                             .dump(2));
         Write(folder / "bundle.json", BundleFile(car.packaged, true));
-        Write(output / "metagame_common" / "SA_UI_RGBA_Cars_CC.atlas" / (car.card + ".svg"), CardPicture(shape, car.paint));
+        Write(output / "metagame_common" / "SA_UI_RGBA_Cars_CC.atlas" / (car.card + ".svg"),
+              CardPicture(shape, car.paint));
         Write(output / "cars_common" / "SA_UI_RGBA_Cars_CB.atlas" / (car.blueprint + ".svg"), BlueprintPicture(shape));
 
         bool& packaged = familyPackaged[car.family];

@@ -44,7 +44,8 @@ struct LoadOperation {
 };
 
 /// A file of named objects: templates (".qml"), data assets (".json" with a "type"), sprites (".svg", ".png"), meshes
-/// (".mesh") and atlases. It is read whole, so the file may be replaced while it is loaded. `name` is the one stored in the file.
+/// (".mesh") and atlases. It is read whole, so the file may be replaced while it is loaded. `name` is the one stored in
+/// the file.
 ///
 /// In its data assets, a text "./Body" stands for an object of the same bundle, and "bundle:other/Wheel" for one of
 /// another bundle that is loaded by then.
