@@ -117,7 +117,7 @@ import Kit3D
 
 Mesh {{
     objectName: "Wheel"
-    mesh: Qt.resolvedUrl("Wheel.mesh")
+    mesh: Qt.resolvedUrl("WheelShape.mesh")
     look: {}
 }}
 )",
@@ -184,7 +184,7 @@ void Build(const fs::path& carsFile, const fs::path& familiesFile, const fs::pat
         bool& packaged = familyPackaged[car.family];
         packaged |= car.packaged;
         const fs::path familyFolder = output / car.family;
-        Write(familyFolder / "Wheel.mesh", BuildWheel(shape).Encode());
+        Write(familyFolder / "WheelShape.mesh", BuildWheel(shape).Encode());
         Write(familyFolder / "Wheel.qml", WheelTemplate());
         Write(familyFolder / "bundle.json", BundleFile(packaged, false));
     }

@@ -76,6 +76,9 @@ Routine FrontendMetaStateContext::EnterContextRoutine(AsyncResult result) {
     co_await _targetedMissionsManager->WaitForInit();
     OpenShowdownShowroom();
 
+    // Coming from the boot's download screen, the loading screen may still be on its way in.
+    while (!CanTransition())
+        co_await NextFrame{};
     if (transition)
         ReturningToFrontend(*transition);
     InOrBeyondPreRaceGarage = false;
