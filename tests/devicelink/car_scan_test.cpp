@@ -60,6 +60,12 @@ protected:
     void Settle() { Step(4); }
 
     static int64_t KnownApn() { return Catalogue().Cars.begin()->first; }
+
+    /// A scanned car's reveal, which leads back to where the scan was made.
+    void PassCeremony() {
+        WaitForScreen(ScreenEnums::CAR_CEREMONY_SCREEN);
+        Press("next");
+    }
     static size_t PhysicalCars() { return PlayerInventory::PhysicalCarInstanceData().size(); }
     static size_t ScanCalls() { return Server().Calls(BackendEvents::CarScan).size(); }
 
@@ -76,9 +82,7 @@ TEST_F(CarScan, ACarPutOnThePortalIsRegisteredWithTheServerAndKeepsItsIdWhenScan
     Toys().portal.PutCarOn(tag);
     WaitForScreen(ScreenEnums::CAR_SCANNED);
     Shot("car_scanned");
-
-    // No car of the catalogue has its showroom model in the sandbox's content yet.
-    EXPECT_THAT(AnswerMessageBox(), HasSubstr("Not available yet"));
+    PassCeremony();
     ASSERT_EQ(PhysicalCars(), 1u);
     const CarInstanceData car = PlayerInventory::PhysicalCarInstanceData().front();
     EXPECT_EQ(car.APN, tag.apn);
@@ -88,7 +92,7 @@ TEST_F(CarScan, ACarPutOnThePortalIsRegisteredWithTheServerAndKeepsItsIdWhenScan
     EnableScanning();
     Toys().portal.PutCarOn(tag);
     WaitForScreen(ScreenEnums::CAR_SCANNED);
-    AnswerMessageBox();
+    PassCeremony();
     ASSERT_EQ(PhysicalCars(), 1u);
     EXPECT_EQ(PlayerInventory::PhysicalCarInstanceData().front().Id, car.Id);
     EXPECT_EQ(Server().Player().scannedCars.size(), 1u);
@@ -99,7 +103,7 @@ TEST_F(CarScan, ACarHeldToThePhoneIsReadAsTheSameTagAsOnThePortal) {
     const CarTag tag = CarTag::Of(KnownApn(), 3);
     Toys().nfc.Tap(tag);
     WaitForScreen(ScreenEnums::CAR_SCANNED);
-    AnswerMessageBox();
+    PassCeremony();
 
     ASSERT_EQ(ScanCalls(), 1u);
     const Platform::Json body = Server().Calls(BackendEvents::CarScan).front();
@@ -211,7 +215,7 @@ TEST_F(CarScan, EnablingScanningTwiceStillOpensOneScreenForAScan) {
     });
     Toys().nfc.Tap(CarTag::Of(KnownApn()));
     WaitForScreen(ScreenEnums::CAR_SCANNED);
-    AnswerMessageBox();
+    PassCeremony();
     EXPECT_EQ(transitions, 1);
     Frontend().TransitionScreenEventData.RemoveAll(&Frontend());
 }
@@ -223,8 +227,7 @@ TEST_F(CarScan, AReaderThatIsOffLeadsToThePhonesSettingsAndBackIntoReaderMode) {
         if (page == Sandbox::Phone::Page::NFCSettings)
             Toys().nfc.SetSwitchedOn(true);
     });
-    StartAsReturningPlayer();
-    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::Ok), HasSubstr("NFC is off"));
+    StartAsReturningPlayer([&] { EXPECT_THAT(AnswerMessageBox(MessageBoxButton::Ok), HasSubstr("NFC is off")); });
     StepUntil("the reader mode", [] { return NfcManager::NFCEnabled() == 0; });
     EXPECT_THAT(phone.pagesOpened, ElementsAre(Sandbox::Phone::Page::NFCSettings));
     EXPECT_TRUE(CarScanService::IsNFCAvailable());

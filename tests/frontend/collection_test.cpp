@@ -145,14 +145,23 @@ TEST_F(CollectionTest, AnUnownedCarOpensItsDetailsAndTheGridIsAsItWasOnTheWayBac
     EXPECT_EQ(ShownModels(), Models(before));
 }
 
-TEST_F(CollectionTest, ACarWhoseModelIsMissingStaysInTheCollection) {
+/// A player who passed over the content download, so that only the packaged cars have their models.
+class CollectionWithoutDownloadsTest : public CollectionTest {
+protected:
+    CollectionWithoutDownloadsTest() { skipsContentDownload = true; }
+};
+
+TEST_F(CollectionWithoutDownloadsTest, ACarWhoseModelIsMissingStaysInTheCollection) {
     OpenScreen(GARAGE_CAR_SELECT);
     Press("showUnowned");
     Step(2);
-    const Ref<SceneObject> card = FindAllVisible("carCard").front();
-    ASSERT_FALSE(ApplicationBehaviour::CarFactory()->AreAllCarAssetsAvailable(
-        card->GetComponent<CarRepresentationViewBehaviour>()->Data().APN()));
-    Press(card);
+    const std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
+    const auto card = std::ranges::find_if(cards, [](const Ref<SceneObject>& shown) {
+        const int64_t apn = shown->GetComponent<CarRepresentationViewBehaviour>()->Data().APN();
+        return !ApplicationBehaviour::CarFactory()->AreAllCarAssetsAvailable(apn);
+    });
+    ASSERT_NE(card, cards.end());
+    Press(*card);
     AnswerMessageBox();
     WaitForScreen(GARAGE_CAR_SELECT);
 }

@@ -4,6 +4,8 @@
 #include "app/ui/message_box/message_box.h"
 #include "backend/save/general_save.h"
 #include "backend/save/save_game_manager.h"
+#include "content/cms/cms_download_flow_helper.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "gamedata/catalogue/definitions.h"
 #include "progression/announcements/announcements_manager.h"
@@ -51,7 +53,7 @@ void JourneyTest::StartAsNewPlayer() {
     FinishBoot();
 }
 
-void JourneyTest::StartAsReturningPlayer() {
+void JourneyTest::StartAsReturningPlayer(const std::function<void()>& beforeDownload) {
     Boot();
     StepUntil("the root component", [] { return static_cast<bool>(ApplicationBehaviour::Instance()); });
     App().OnApplicationInitialised.Add(this, [this] {
@@ -60,6 +62,8 @@ void JourneyTest::StartAsReturningPlayer() {
             MarkSeasonAnnounced();
     });
     StepUntil("the game to initialise", IsInitialised);
+    if (beforeDownload)
+        beforeDownload();
     FinishBoot();
 }
 
@@ -67,10 +71,21 @@ void JourneyTest::FinishBoot() {
     const auto hasBooted = [this] { return App().HasBooted() || Contexts().GetCurrentContext(); };
     StepUntil("the content manifest", [&] { return hasBooted() || IsOnScreen(ScreenEnums::CMS_BOOT_SCREEN); });
     if (!hasBooted()) {
-        Press("download");
+        if (skipsContentDownload)
+            PassOverContentDownload();
+        else
+            Press("download");
         StepUntil("the content download", hasBooted);
     }
     WaitUntilSettled();
+}
+
+void JourneyTest::PassOverContentDownload() {
+    // The screen hides its way past the download from players; a test takes it to stand for one whose download has
+    // not happened yet.
+    const Ref<CMSDownloadFlowHelper> download = FindComponent<CMSDownloadFlowHelper>();
+    ASSERT_TRUE(download && download->SkipButton) << "The download screen has no way past the download";
+    download->SkipButton->OnClick();
 }
 
 void JourneyTest::WaitForReload() {

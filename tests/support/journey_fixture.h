@@ -17,8 +17,9 @@ protected:
     /// Boots until nothing more happens by itself: for a new player, that is the age gate.
     void StartAsNewPlayer();
     /// The same for a player who is past the age gate, the prologue, the city path and every tooltip, and has had
-    /// the news of the season on sale unless `announcesSeason` is set.
-    void StartAsReturningPlayer();
+    /// the news of the season on sale unless `announcesSeason` is set. What the player does while the boot's content
+    /// download waits goes in `beforeDownload`.
+    void StartAsReturningPlayer(const std::function<void()>& beforeDownload = {});
     /// Waits for the full reload that the game has begun, until the new services exist.
     void WaitForReload();
     /// Waits until no context switch is running and no screen is coming or going.
@@ -42,10 +43,14 @@ protected:
     /// Waits for a box, presses the button and waits until the box has closed. Returns what it said.
     std::string AnswerMessageBox(MessageBoxButton button = MessageBoxButton::Ok, double seconds = 30);
 
-    bool announcesSeason = false;
+    /// The same for a player who is past the age gate, the prologue, the city path and every tooltip, and has had
+    /// the news of the season on sale unless `announcesSeason` is set. What the player does while the boot's content
+    /// download waits goes in `beforeDownload`.
+    void StartAsReturningPlayer(const std::function<void()>& beforeDownload = {});
 
 private:
     void FinishBoot();
+    void PassOverContentDownload();
     Ref<IUIScreenController> Open(UIActions action, ScreenEnums screen, UITransitionDataPtr data);
 };
 
