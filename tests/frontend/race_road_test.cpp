@@ -52,13 +52,8 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     Shot("pre_race_car_select");
     EXPECT_EQ(TextOf("rivalRating"), "85");
 
-    // This build ships no car models, so the pick is refused, and the hub is opened as the pick would open it.
     Press("carCard");
-    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("Not available yet"));
-    const auto car = PlayerInventory::DigitalCarInstanceData().at(0);
-    DataManager::global().Set(Keys::RACE_PLAYER_CAR, car);
-    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car.Id);
-    OpenScreen(GARAGE_HUB);
+    WaitForScreen(GARAGE_HUB);
     StepSeconds(1);
     Shot("car_hub");
     EXPECT_EQ(TextOf("hubRivalRating"), "85");

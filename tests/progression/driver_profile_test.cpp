@@ -76,6 +76,11 @@ TEST_F(DriverProfileTest, ALevelRewardClaimedOnTheProfileIsShownAndTheBarStartsA
     WaitFor("GenericRewardsScreen/next", 30);
     EXPECT_EQ(TextOf("GenericRewardsScreen/amount"), "x1000");
     Press("GenericRewardsScreen/next");
+    // The level's car is shown, and then revealed, before the profile returns.
+    WaitUntilGone("GenericRewardsScreen/next");
+    Press("next");
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    Press("next", 60);
     WaitForScreen(DRIVER_LEVEL_PROFILE);
     EXPECT_EQ(PlayerInventory::GetStatInt(PlayerStats::PlayerLevelRewardClaimed), 5);
     EXPECT_EQ(Progress()->ProgressBar()->CurrentPercentage(), 0) << "the way to level 8 starts empty";

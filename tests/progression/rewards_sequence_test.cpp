@@ -5,6 +5,7 @@
 #include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
+#include "carview/showroom/garage.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
@@ -241,6 +242,9 @@ TEST_F(RewardsSequenceTest, ACarThatThePreparedEventRefusesLeavesThePreviousGara
     ASSERT_FALSE(event.empty());
     DataManager::global().Set(Keys::SELECTED_EVENT, event);
     FrontendMetaStateContext::Current()->InOrBeyondPreRaceGarage = true;
+    const CarData previous = Owned(apns[0]);
+    Run(FrontendMetaStateContext::Current()->Garage()->LoadSelectedCar(NewResult(), previous.Instance()));
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, previous.InstanceID());
 
     const ScreenSequence sequence = NewSequence();
     const auto ceremony = std::make_shared<CarCeremonyTransitionData>(refused);
@@ -254,7 +258,7 @@ TEST_F(RewardsSequenceTest, ACarThatThePreparedEventRefusesLeavesThePreviousGara
     Press("CarCeremonyScreen/next");
     EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("can't enter the event"));
     WaitForScreen(HOME);
-    EXPECT_NE(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), refused.InstanceID());
+    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), previous.InstanceID());
 }
 
 TEST_F(RewardsSequenceTest, LeavingTheCeremonyWhileTheCarLoadsIsSafe) {
