@@ -66,7 +66,8 @@ TEST_F(PhysicalPlayTest, ACarPutOnThePortalWhileTheHubShowsIsScanned) {
     StepSeconds(1);
     Toys().portal.PutCarOn(Sandbox::CarTag::Of(Catalogue().Cars.begin()->first));
     WaitForScreen(CAR_SCANNED);
-    AnswerMessageBox();
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    Press("next");
     WaitForScreen(PHYSICAL_PLAY_SELECTION);
 }
 

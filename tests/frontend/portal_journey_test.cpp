@@ -38,7 +38,8 @@ TEST_F(PortalJourney, ConnectThePortalSeeItsBatteryScanACarAndFindItInTheCollect
     const int64_t apn = Catalogue().Cars.begin()->first;
     Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
     WaitForScreen(CAR_SCANNED);
-    AnswerMessageBox();
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    Press("next");
     WaitForScreen(HOME);
 
     Press("GarageButton");

@@ -40,6 +40,10 @@ protected:
             rewards += text + " | ";
         if (leave) {
             Press("next");
+            // A purchase that ranks a car up shows the car's new rank before the store returns.
+            WaitUntilSettled();
+            if (!IsOnScreen(ScreenEnums::SHOP))
+                Press("next");
             WaitForScreen(ScreenEnums::SHOP);
             StepUntil("the store to be free", [] { return Store().IsAvailable(); });
         }
