@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(, RaceOnTrack, testing::Values("VastwayRace1", "Vastway
 TEST_F(RaceTest, TheSameSeedAndInputRepeatTheSameTimes) {
     std::vector<std::pair<double, double>> times;
     for (int run = 0; run < 2; ++run) {
+        // Each run starts alike: a returning player whose content is already on the device.
+        RestartGame();
         Prepare("VastwayRace2");
         Random::Seed(9);
         Race(Racer);
@@ -48,7 +50,6 @@ TEST_F(RaceTest, TheSameSeedAndInputRepeatTheSameTimes) {
               player.GetCarPhysicsModel()->SpeedModule.CurrentSpeed, player.GetCarPhysicsModel()->CurrentYaw(),
               Director().opponentDistance})
             EXPECT_TRUE(std::isfinite(value));
-        RestartGame();
     }
     EXPECT_EQ(times[0], times[1]);
 }

@@ -43,10 +43,9 @@ protected:
     /// Waits for a box, presses the button and waits until the box has closed. Returns what it said.
     std::string AnswerMessageBox(MessageBoxButton button = MessageBoxButton::Ok, double seconds = 30);
 
-    /// The same for a player who is past the age gate, the prologue, the city path and every tooltip, and has had
-    /// the news of the season on sale unless `announcesSeason` is set. What the player does while the boot's content
-    /// download waits goes in `beforeDownload`.
-    void StartAsReturningPlayer(const std::function<void()>& beforeDownload = {});
+    bool announcesSeason = false;
+    /// Whether the boot passes over the content download, leaving the cars that are not packaged without content.
+    bool skipsContentDownload = false;
 
 private:
     void FinishBoot();
