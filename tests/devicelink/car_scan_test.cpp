@@ -254,7 +254,7 @@ TEST_F(CarScan, APhoneWithoutAReaderIsShownThePortalAndCarsOnItAreStillScanned) 
     ConnectPortal();
     Toys().portal.PutCarOn(CarTag::Of(KnownApn()));
     WaitForScreen(ScreenEnums::CAR_SCANNED);
-    AnswerMessageBox();
+    PassCeremony();
     WaitForScreen(ScreenEnums::FTUE_BUY_PORTAL);
 }
 
