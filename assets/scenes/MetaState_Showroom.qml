@@ -290,9 +290,10 @@ Scene {
             }
         }
         Mesh {
+            // A glowing band round the stage's edge, below its top.
             mesh: "cylinder"
-            y: 0.09
-            scale: Qt.vector3d(8.1, 0.02, 8.1)
+            y: 0.035
+            scale: Qt.vector3d(8.1, 0.07, 8.1)
             materials: Surface {
                 color: "#19e3d0"
                 lit: false

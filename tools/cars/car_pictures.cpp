@@ -62,10 +62,6 @@ std::string Windows(const Frame& frame, const std::vector<Outline>& outline) {
         [](const Outline& at) { return at.roof > at.shoulder + 0.12f; });
 }
 
-float StripeTop(const Outline& at) {
-    return at.shoulder - 0.22f * (at.shoulder - at.bottom);
-}
-
 std::string Wheel(const Frame& frame, const CarShape& shape, Vec3 centre, const Paint& paint, bool plan) {
     const float x = frame.X(centre.z), y = frame.Y(centre.y);
     const float radius = shape.wheelRadius * frame.scale;
@@ -177,11 +173,6 @@ std::string CardPicture(const CarShape& shape, const Paint& paint) {
     svg += Spoiler(frame, shape, false);
     svg += fmt::format(R"~(<path d="{}" fill="{}"/>)~", silhouette, paint.body);
     svg += R"~(<g clip-path="url(#body)">)~";
-    svg += fmt::format(R"~(<path d="{}" fill="url(#accent)"/>)~",
-                       Band(
-                           frame, outline, [](const Outline& at) { return StripeTop(at); },
-                           [](const Outline& at) { return StripeTop(at) - 0.07f; },
-                           [](const Outline& at) { return StripeTop(at) - 0.07f > at.bottom; }));
     svg += fmt::format(R"~(<path d="{}" fill="{}"/>)~",
                        Band(
                            frame, outline, [](const Outline& at) { return at.bottom + 0.07f; },

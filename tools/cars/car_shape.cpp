@@ -91,9 +91,6 @@ BodyPart Classify(const CarShape& shape, const std::array<Vec3, 3>& corners, Vec
         return BodyPart::Glass;
     if (centre.y < bottom + 0.07f || normal.y < -0.6f)
         return BodyPart::Trim;
-    const float stripeTop = shoulder - 0.22f * (shoulder - bottom);
-    if (std::abs(normal.x) > 0.55f && centre.y < stripeTop && centre.y > stripeTop - 0.07f)
-        return BodyPart::Accent;
     if (shape.stripes && normal.y > 0.55f && std::abs(std::abs(centre.x) - 0.16f) < 0.06f)
         return BodyPart::Accent;
     return BodyPart::Paint;

@@ -1,0 +1,97 @@
+#include "app/core/application_behaviour.h"
+#include "carview/quality/nimbra_quality_settings.h"
+#include "carview/showroom/garage.h"
+#include "content/assets/asset_manager.h"
+#include "engine/qt/qt_host.h"
+#include "engine/rendering/renderer.h"
+#include "frontend/context/frontend_meta_state_context.h"
+#include "gamedata/catalogue/definitions.h"
+#include "support/journey_fixture.h"
+
+#include <QImage>
+
+namespace Testing {
+namespace {
+
+/// The catalogue's cars in the showroom behind the home screen, after the player has downloaded them.
+class ShowroomCarsTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartAsReturningPlayer();
+        WaitForScreen(ScreenEnums::HOME);
+        // The home screen's own car is on its way in.
+        StepSeconds(2);
+    }
+
+    static Garage& Showroom() { return *FrontendMetaStateContext::Current()->Garage(); }
+
+    static bool IsLoaded(const std::string& bundle) {
+        const AssetManager& assets = *ApplicationBehaviour::AssetManager();
+        const auto uid = assets.TryGetBundleUID(bundle);
+        return uid && assets.HasBundle(*uid) && assets.ReferenceCount(*uid) > 0;
+    }
+
+    void ShowCar(int64_t apn) {
+        Run(Showroom().RemoveOldCar());
+        const AsyncResult loaded = NewResult();
+        Run(Showroom().LoadCar(loaded, apn, Garage::CarSlot::Main, false));
+        ASSERT_TRUE(loaded->DidSucceed) << apn;
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhenRemoved) {
+    for (const auto& [apn, car] : Catalogue().Cars) {
+        ShowCar(apn);
+        const Ref<SceneObject> model = Showroom().SelectedCar();
+        ASSERT_TRUE(model) << car.AssetBundleName;
+        EXPECT_TRUE(IsLoaded(car.AssetBundleName));
+
+        const float ground = model->Position().y;
+        CarWheelsController wheels;
+        wheels.SetRootCarObject(model);
+        for (int wheel = 0; wheel < CarWheelConsts::MaxWheels; ++wheel) {
+            const float lowest = wheels.GetWheelCamberTransform(wheel)->Position().y - wheels.GetWheelRadius(wheel);
+            EXPECT_NEAR(lowest, ground, 0.01f) << car.AssetBundleName << " wheel " << wheel;
+            EXPECT_GT(wheels.GetWheelRadius(wheel), 0.25f) << car.AssetBundleName;
+        }
+        const Bounds body = model->GetComponent<Renderer>()->WorldBounds();
+        EXPECT_GT(body.min.y, ground + 0.05f) << car.AssetBundleName << " rests on its body";
+        EXPECT_GT(body.Size().z, 3.0f) << car.AssetBundleName;
+        EXPECT_LT(body.Size().x, body.Size().z) << car.AssetBundleName;
+    }
+
+    std::string last;
+    for (const auto& [apn, car] : Catalogue().Cars)
+        last = car.AssetBundleName;
+    Run(Showroom().RemoveOldCar());
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsLoaded(last));
+    EXPECT_FALSE(IsLoaded(Catalogue().Cars.begin()->second.AssetBundleName));
+}
+
+TEST_F(ShowroomCarsTest, TheLowestAndHighestLevelsDrawTheShowroomDifferently) {
+    ShowCar(Catalogue().Cars.begin()->first);
+    std::vector<QImage> pictures;
+    for (const int level : {-1, 2}) {
+        NimbraQualitySettings::TrySetQualityLevel(level, false);
+        StepSeconds(1);
+        Shot(fmt::format("showroom_level_{}", level));
+        pictures.push_back(Service<QtHost>().Grab());
+    }
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    int differing = 0;
+    for (int y = 0; y < pictures[0].height(); y += 4) {
+        for (int x = 0; x < pictures[0].width(); x += 4) {
+            const QColor a = pictures[0].pixelColor(x, y), b = pictures[1].pixelColor(x, y);
+            differing +=
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24;
+        }
+    }
+    const int samples = (pictures[0].width() / 4) * (pictures[0].height() / 4);
+    EXPECT_GT(differing, samples / 20) << "shadows, reflections and effects change a twentieth of the picture at least";
+}
+
+} // namespace
+} // namespace Testing
