@@ -274,6 +274,14 @@ TEST_P(TrackLookTest, PicturesAlongTheTrack) {
     const Ref<SceneObject> stage = Show("race/TrackLook");
     rig = std::make_unique<RaceRig>(Ref<ITrack>(FindComponent<TrackBehaviour>()));
     rig->race->endDistance = rig->route->FullTrackDistance();
+
+    // Wherever the road runs flat, it leans no further than its corners do, also after a loop.
+    for (float distance = 0; distance < rig->route->FullTrackDistance(); distance += 5) {
+        const TrackSample sample = *rig->route->TryGetInterpolatedSampleAtDistance(distance);
+        if (std::abs(sample.direction.y) < 0.2f)
+            ASSERT_LT(std::abs(sample.right().y), std::sin(glm::radians(30.0f))) << "banked at " << distance << " m";
+    }
+
     Car& car = InstallLookCar(stage);
     CarPhysicsModel& physics = *car.GetCarPhysicsModel();
     if (const auto kickers = rig->route->KickerDefinition())

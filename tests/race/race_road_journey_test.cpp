@@ -58,14 +58,20 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
     Press("hubPlay");
     StepUntil("the race", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Gameplay); }, 60);
     ASSERT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::CampaignStart).size(), 1u);
+    // Pictures are taken as the showroom gives way to the race, and along it.
+    Shot("journey_race_start");
+    int frame = 0;
     StepUntil(
         "the race's end",
         [&] {
             Racer(*this);
+            if (++frame % 600 == 0)
+                Shot("journey_race_" + std::to_string(frame / 60) + "s");
             return RaceContext()->IsRaceDone();
         },
         120);
     WaitForScreen(RACE_RESULT);
+    Shot("journey_race_result");
     ASSERT_LE(PlayerTime(), OpponentTime()) << "the starter car outruns the first rival";
     EXPECT_TRUE(FindVisible("resultWin"));
     WaitFor("next", 60);
@@ -93,6 +99,11 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
     const int credited = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
     PressBack();
     WaitForScreen(EVENT_SELECT);
+    PressBack();
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    PressBack();
+    WaitForScreen(HOME);
+    Shot("journey_home_again");
 
     RestartGame();
     WaitForScreen(HOME);

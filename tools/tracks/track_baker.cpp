@@ -12,6 +12,8 @@ constexpr int StepsPerSegment = 400;
 /// Degrees of bank for each unit of curvature in radians a metre, and the most it gives.
 constexpr float BankPerCurvature = 900;
 constexpr float MostBank = 28;
+/// Degrees a metre by which a twisted road is turned back to level, at most.
+constexpr float LevellingPerMetre = 2.5f;
 /// Sharper than this counts as a corner, over at least this many metres.
 constexpr float CornerCurvature = 1.0f / 110;
 constexpr float ShortestCorner = 25;
@@ -169,13 +171,24 @@ BakedTrack Bake(const TrackSource& source) {
                               Along(dense, dense.points, std::max(d - 0.5f, 0.0f)));
     };
 
-    // The normal is carried along without twist, and what fails to meet at the end is spread over the lap.
+    // The normal is carried along without twist, and what fails to meet at the end is spread over the lap. Carried
+    // through a loop that moves sideways, it comes out twisted, so it is drawn back towards keeping the road's sides
+    // level, the right way up or upside down, the more the flatter the road; going straight up it is left as carried.
     std::vector<Frame> frames;
     Vec3 normal{0, 1, 0};
     for (int metre = 0; metre <= count; ++metre) {
         const float distance = metre == count ? track.total : static_cast<float>(metre);
         const Vec3 direction = directionAt(distance);
         normal = glm::normalize(normal - glm::dot(normal, direction) * direction);
+        const Vec3 up{0, 1, 0};
+        const Vec3 level = up - glm::dot(up, direction) * direction;
+        const float flatness = glm::length(level);
+        if (flatness > 1e-3f) {
+            const Vec3 target = (glm::dot(normal, level) >= 0 ? level : -level) / flatness;
+            const float roll = SignedAngle(normal, target, direction);
+            const float most = glm::radians(LevellingPerMetre) * flatness;
+            normal = Rotated(normal, direction, std::clamp(roll, -most, most));
+        }
         frames.push_back({Along(dense, dense.points, distance), normal, direction});
     }
     const float mismatch = SignedAngle(frames.back().normal, frames.front().normal, frames.front().direction);
