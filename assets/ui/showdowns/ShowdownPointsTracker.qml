@@ -1,0 +1,291 @@
+import QtQuick
+import Engine
+import Kit
+import "../widgets"
+import "../rewards"
+
+// The player's showdown points along the bar of progress rewards, a mark at each reward's threshold, and the claim of
+// the rewards passed. The button with the "i" explains it.
+Item {
+    id: tracker
+    readonly property real claiming: animator.phase("Claim")
+
+    width: 1120
+    height: 220
+
+    Panel {
+        anchors.fill: parent
+        color: Theme.alpha(Theme.panel, 0.94)
+        border.color: Theme.alpha(Theme.violet, 0.7)
+        border.width: 3
+    }
+    Item {
+        id: teamView
+
+        x: 22
+        y: 22
+        width: 120
+        height: 120
+
+        Rectangle {
+            id: disc
+
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.violet
+            border.width: 4
+            border.color: Theme.text
+
+            Behaviour {
+                type: "Image"
+            }
+        }
+        Picture {
+            id: mascot
+
+            anchors.centerIn: parent
+            width: 104
+            height: 104
+        }
+        Behaviour {
+            type: "ShowdownTeamRepresentationViewBehaviour"
+            fields: ({
+                    "_mascotFrontView": mascot,
+                    "_baseColoredAssets": [disc]
+                })
+        }
+    }
+    Column {
+        x: 22
+        y: 146
+        width: 120
+
+        Heading {
+            id: currentPoints
+
+            width: parent.width
+            size: Theme.sizeSubheading
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.gold
+        }
+    }
+    Item {
+        id: pog
+
+        x: 168
+        y: 26
+        width: 54
+        height: 54
+
+        RewardCard {
+            id: pogCard
+
+            kind: "ShowdownCurrency"
+            playsSound: false
+            transformOrigin: Item.TopLeft
+            scale: parent.width / width
+        }
+    }
+    Label {
+        x: 232
+        y: 28
+        width: 420
+        height: 50
+        size: Theme.sizeSmall
+        color: Theme.textSoft
+        textKey: "SHOWDOWN_YourPoints"
+    }
+    Label {
+        id: nextTarget
+
+        x: 232
+        y: 78
+        width: 470
+        height: 40
+        size: Theme.sizeTiny
+        color: Theme.text
+    }
+    Item {
+        id: track
+
+        x: 172
+        y: 150
+        width: 560
+        height: 26
+
+        SlicedProgressBar {
+            id: bar
+
+            anchors.fill: parent
+            color: Theme.violet
+        }
+        Item {
+            id: dot
+
+            width: 0
+            height: parent.height
+
+            Rectangle {
+                anchors.right: parent.right
+                anchors.rightMargin: -width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 30
+                height: 30
+                radius: 15
+                color: Theme.ground
+                border.width: 4
+                border.color: Theme.gold
+            }
+            Label {
+                id: dotPoints
+
+                anchors.right: parent.right
+                anchors.rightMargin: -width / 2
+                y: -40
+                width: 110
+                height: 32
+                centered: true
+                size: Theme.sizeTiny
+                color: Theme.textSoft
+            }
+            Behaviour {
+                type: "RectTransform"
+                fields: ({
+                        "anchorMin": [0, 0],
+                        "anchorMax": [0, 1],
+                        "pivot": [1, 0.5]
+                    })
+            }
+            Behaviour {
+                type: "ProgressSliderDot"
+                fields: ({
+                        "_pointsTarget": dotPoints
+                    })
+            }
+        }
+    }
+    Heading {
+        id: finalTarget
+
+        x: track.x + track.width + 30
+        y: track.y - 8
+        width: 110
+        size: Theme.sizeSmall
+        color: Theme.gold
+    }
+    Item {
+        x: parent.width - 380
+        y: 18
+        width: 134
+        height: 184
+
+        RewardCard {
+            id: claimReward
+
+            playsSound: false
+            transformOrigin: Item.TopLeft
+            scale: parent.height / height
+        }
+    }
+    Button {
+        id: claim
+
+        x: parent.width - width - 24
+        anchors.verticalCenter: parent.verticalCenter
+        width: 210
+        height: 88
+        color: Theme.gold
+        scale: 1 - 0.1 * Math.sin(Math.PI * tracker.claiming)
+        textKey: "SHOWDOWN_Claim"
+    }
+    Label {
+        id: completeText
+
+        Scene.active: false
+        x: parent.width - 240
+        anchors.verticalCenter: parent.verticalCenter
+        width: 220
+        height: 100
+        centered: true
+        size: Theme.sizeSmall
+        color: Theme.gold
+        textKey: "SHOWDOWN_TrackerComplete"
+    }
+    IconButton {
+        id: info
+
+        x: 660
+        y: 18
+        width: 64
+        icon: "info"
+    }
+    Panel {
+        id: popUp
+
+        Scene.active: false
+        x: 320
+        y: parent.height + 12
+        width: 620
+        height: 150
+        blocks: true
+        border.color: Theme.violet
+        opacity: animator.state === "Show" ? Math.min(1, animator.progress * 4) : 1
+
+        Label {
+            anchors.fill: parent
+            anchors.margins: 20
+            size: Theme.sizeSmall
+            color: Theme.textSoft
+            textKey: "SHOWDOWN_TrackerInfo"
+        }
+    }
+    Animator {
+        id: animator
+
+        states: [{
+                "name": "Idle"
+            }, {
+                "name": "Show",
+                "length": 0.2,
+                "events": [{
+                        "time": 0,
+                        "method": "ShowPopUp"
+                    }]
+            }, {
+                "name": "Hide",
+                "length": 0.01,
+                "events": [{
+                        "time": 0,
+                        "method": "HidePopUp"
+                    }]
+            }, {
+                "name": "Claim",
+                "length": 0.777
+            }]
+        transitions: [{
+                "trigger": "Claim",
+                "to": "Claim"
+            }, {
+                "from": "Claim",
+                "to": "Idle"
+            }]
+    }
+    Behaviour {
+        type: "ShowdownProgressTrackerRepresentationViewBehaviour"
+        fields: ({
+                "_teamViewBehaviour": teamView,
+                "_currentPoints": currentPoints,
+                "_nextTargetPoints": nextTarget,
+                "_finalTargetPoints": finalTarget,
+                "_progressBars": [bar],
+                "_progressDotLocations": [dot],
+                "_claimButton": claim,
+                "_claimReward": claimReward,
+                "_completeText": completeText,
+                "_showdownRewardPog": pogCard,
+                "_popUp": popUp,
+                "_popUpButton": info,
+                "_animator": animator
+            })
+    }
+}

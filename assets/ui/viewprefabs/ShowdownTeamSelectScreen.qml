@@ -1,0 +1,214 @@
+import QtQuick
+import Engine
+import Kit
+import "../showdowns"
+import "../rewards"
+
+// The two teams of a showdown side by side, each with the blueprints of the car that its members win, and a button
+// to join each.
+Screen {
+    id: screen
+
+    ScreenTitle {
+        textKey: "SHOWDOWN_TeamSelect_Title"
+    }
+    Label {
+        x: Theme.margin
+        y: Theme.topBarHeight + 112
+        width: parent.width - 2 * Theme.margin
+        height: 44
+        size: Theme.sizeSmall
+        color: Theme.textSoft
+        textKey: "SHOWDOWN_TeamSelect_Body"
+    }
+    Picture {
+        id: beamsA
+
+        x: 20
+        y: 160
+        width: 860
+        height: 860
+        sprite: "ui/art/showdown/sunrise"
+        color: Theme.alpha(Theme.teal, 0.25)
+        rotation: -Game.time * 4
+    }
+    Picture {
+        id: beamsB
+
+        x: parent.width - width - 20
+        y: 160
+        width: 860
+        height: 860
+        sprite: "ui/art/showdown/sunrise"
+        color: Theme.alpha(Theme.magenta, 0.25)
+        rotation: Game.time * 4
+    }
+    Item {
+        id: columnA
+
+        x: 110 - 60 * (1 - screen.shown)
+        y: 300
+        width: 790
+        height: 700
+
+        ShowdownTeamCard {
+            id: teamOne
+
+            width: 480
+            height: 520
+            selectSound: team1
+        }
+        Column {
+            x: 520
+            y: 10
+            width: 260
+            spacing: 10
+
+            Label {
+                id: nemesisOne
+
+                width: parent.width
+                height: 40
+                centered: true
+                size: Theme.sizeSmall
+                color: Theme.gold
+            }
+            Item {
+                width: parent.width
+                height: 330
+
+                RewardCard {
+                    id: prizeOne
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    kind: "Blueprint"
+                    playsSound: false
+                    transformOrigin: Item.Top
+                    scale: parent.height / height
+                }
+            }
+            Item {
+                id: carNameA
+
+                Scene.active: false
+                width: parent.width
+                height: 56
+
+                Heading {
+                    id: prizeCarOne
+
+                    width: parent.width
+                    size: Theme.sizeSubheading
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        }
+        Button {
+            id: team1
+
+            y: 560
+            width: 480
+            height: 104
+            textKey: "SHOWDOWN_Join"
+        }
+    }
+    Heading {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 470
+        size: 120
+        color: Theme.gold
+        opacity: screen.shown
+        textKey: "SHOWDOWN_VS"
+    }
+    Item {
+        id: columnB
+
+        x: parent.width - width - 110 + 60 * (1 - screen.shown)
+        y: 300
+        width: 790
+        height: 700
+
+        ShowdownTeamCard {
+            id: teamTwo
+
+            x: parent.width - width
+            width: 480
+            height: 520
+            selectSound: team2
+        }
+        Column {
+            x: 0
+            y: 10
+            width: 260
+            spacing: 10
+
+            Label {
+                id: nemesisTwo
+
+                width: parent.width
+                height: 40
+                centered: true
+                size: Theme.sizeSmall
+                color: Theme.gold
+            }
+            Item {
+                width: parent.width
+                height: 330
+
+                RewardCard {
+                    id: prizeTwo
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    kind: "Blueprint"
+                    playsSound: false
+                    transformOrigin: Item.Top
+                    scale: parent.height / height
+                }
+            }
+            Item {
+                id: carNameB
+
+                Scene.active: false
+                width: parent.width
+                height: 56
+
+                Heading {
+                    id: prizeCarTwo
+
+                    width: parent.width
+                    size: Theme.sizeSubheading
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        }
+        Button {
+            id: team2
+
+            x: parent.width - width
+            y: 560
+            width: 480
+            height: 104
+            color: Theme.magenta
+            textKey: "SHOWDOWN_Join"
+        }
+    }
+    Behaviour {
+        type: "ShowdownSelectViewBehaviour"
+        fields: ({
+                "_backgroundTag": "Rewards",
+                "_nemesisOne": nemesisOne,
+                "_nemesisTwo": nemesisTwo,
+                "_nemesisOneBlueprintReward": prizeCarOne,
+                "_nemesisTwoBlueprintReward": prizeCarTwo,
+                "_team1Button": team1,
+                "_team2Button": team2,
+                "_teamOneRepresentationViewBehaviour": teamOne,
+                "_teamTwoRepresentationViewBehaviour": teamTwo,
+                "_teamOneRewardRepresentationViewBehaviour": prizeOne,
+                "_teamTwoRewardRepresentationViewBehaviour": prizeTwo,
+                "_sunBeams": [beamsA, beamsB],
+                "_teamCarNameContainerA": carNameA,
+                "_teamCarNameContainerB": carNameB
+            })
+    }
+}
