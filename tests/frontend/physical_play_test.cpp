@@ -29,8 +29,9 @@ TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpe
     Shot("physical_play");
     // Agile mode is switched off in the sandbox.
     EXPECT_FALSE(FindVisible("PlayAgileModeButton"));
-    for (const char* mode : {"PlayLoopwayButton", "PlayFreePlayButton", "PlayArcadeButton", "PlayRacewayButton"})
+    for (const char* mode : {"PlayFreePlayButton", "PlayArcadeButton"})
         EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
+    EXPECT_TRUE(CanPress(WaitFor("PlayLoopwayButton")));
     EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
 
     Press("HowToConnectButton");
@@ -39,7 +40,6 @@ TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpe
 
 TEST_F(PhysicalPlayTest, TheCampaignOpensItsEventListAtTheLastPlayedChapter) {
     StartAsReturningPlayer();
-    StandInFor(PHYSICAL_EVENT_SELECT);
     WaitForScreen(HOME);
     Press("PhysicalPlayButton");
     WaitForScreen(PHYSICAL_PLAY_SELECTION);
@@ -47,6 +47,17 @@ TEST_F(PhysicalPlayTest, TheCampaignOpensItsEventListAtTheLastPlayedChapter) {
     Press("PlayLoopwayButton");
     WaitForScreen(PHYSICAL_EVENT_SELECT);
     EXPECT_EQ(DataManager::global().Get(Keys::PHYSEVENT_SCROLLERPOS), 0.f);
+    PressBack();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+}
+
+TEST_F(PhysicalPlayTest, WithoutTheGuidedBuildTheRacewayButtonOpensTheRacewayMenu) {
+    OpenHub();
+    Press("PlayRacewayButton");
+    WaitForScreen(RACEWAY_MENU);
+    StepUntil("the click's report", [] {
+        return std::ranges::count(Reported("buttonclicked", "buttonname"), "Physical Play Menu Raceway") == 1;
+    });
     PressBack();
     WaitForScreen(PHYSICAL_PLAY_SELECTION);
 }

@@ -11,16 +11,6 @@ using enum ScreenEnums;
 
 class RaceRoadTest : public JourneyTest {
 protected:
-    /// The visible one of the cards of that name that reads the text.
-    Ref<SceneObject> CardReading(std::string_view name, const std::string& text) const {
-        for (const Ref<SceneObject>& card : FindAllVisible(name)) {
-            for (const Ref<Text>& label : card->GetComponentsInChildren<Text>())
-                if (label->GetText() == text)
-                    return card;
-        }
-        throw std::runtime_error("No " + std::string(name) + " reads " + text);
-    }
-
     void SetUp() override {
         JourneyTest::SetUp();
         StartAsReturningPlayer();

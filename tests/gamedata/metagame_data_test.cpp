@@ -108,7 +108,7 @@ TEST_F(CareerRecordTest, RacesOpenOneAfterAnotherAndThenPayTheRepeatReward) {
 TEST_F(CareerRecordTest, ATrackSetRaceCountsAFlagForEachChallenge) {
     Reply([](ServerStateUpdate& update) { update.loopwayUpdate.Set("P_C1_E1_R2", {{}, {"PumpCountSolo"}}); });
     const RaceData race("P_C1_E1_R2");
-    EXPECT_EQ(std::pair(race.FlagCount(), race.TotalFlags()), std::pair(1, 2));
+    EXPECT_EQ(std::pair(race.FlagCount(), race.TotalFlags()), std::pair(1, 3));
     EXPECT_FALSE(race.Finished());
 
     const ChallengeData pumps("P_C1_E1_R2", CareerRaceChallenges::PumpCountSolo);

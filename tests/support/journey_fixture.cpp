@@ -141,6 +141,15 @@ void JourneyTest::EnterContext(MetaStateContextType type, std::shared_ptr<Nimbra
     EXPECT_TRUE(result->DidSucceed) << "Could not enter " << EnumName(type) << ": " << result->ErrorMessage;
 }
 
+Ref<SceneObject> JourneyTest::CardReading(std::string_view name, const std::string& text) const {
+    for (const Ref<SceneObject>& card : FindAllVisible(name)) {
+        for (const Ref<Text>& label : card->GetComponentsInChildren<Text>())
+            if (label->GetText() == text)
+                return card;
+    }
+    throw std::runtime_error("No " + std::string(name) + " reads " + text);
+}
+
 std::string JourneyTest::WaitForMessageBox(double seconds) {
     Ref<MessageBoxViewBehaviour> box;
     const auto isOpen = [&] {

@@ -38,6 +38,9 @@ protected:
     Ref<IUIScreenController> OpenModal(ScreenEnums screen, UITransitionDataPtr data = {});
     void EnterContext(MetaStateContextType type, std::shared_ptr<NimbraMetastateTransitionData> data = {});
 
+    /// The visible one of the controls so named that has a text reading `text`. Throws when there is none.
+    Ref<SceneObject> CardReading(std::string_view name, const std::string& text) const;
+
     /// Returns every text of the box, joined by line breaks.
     std::string WaitForMessageBox(double seconds = 30);
     /// Waits for a box, presses the button and waits until the box has closed. Returns what it said.

@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_screen_controller.h"
+#include "minigames/raillex/raillex_bin_meta_state_context.h"
 
 namespace Nimbra {
 namespace {
@@ -79,7 +80,7 @@ protected:
         Wire(View->PlayAgileModeButton, CanEnter(MetaStateContextType::AgileMode), &C::OnPlayAgileMode);
         Wire(View->PlayArcadeButton, ControllerHelper::IsScreenAvailable(arcade), &C::OnPlayArcade);
         Wire(View->PlayArcadeBigButton, ControllerHelper::IsScreenAvailable(arcade), &C::OnPlayArcade);
-        Wire(View->PlayRacewayButton, CanEnter(MetaStateContextType::RaillexBin), &C::OnPlayRaceway);
+        Wire(View->PlayRacewayButton, true, &C::OnPlayRaceway);
         Wire(View->HowToConnectButton, true, &C::OnHowToConnect);
 
         Show(View->PlayRacewayButtonParent, raceway);
@@ -189,7 +190,16 @@ private:
 
     void OnPlayRaceway() {
         PostClick("Physical Play Menu Raceway");
-        // Leaving the guided build returns here: the front end reduces its way back to this screen.
+        // Without the guided build, the raceway menu that it leads on to opens at once, with its modes.
+        if (!CanEnter(MetaStateContextType::RaillexBin)) {
+            TransitionScreen(UIActions::SetScreen, ScreenEnums::RACEWAY_MENU);
+            return;
+        }
+        const auto contexts = SharedVars().MetastateContextGetter;
+        if (const auto build =
+                contexts ? contexts->GetContext<RaillexBinMetaStateContext>(EnumName(MetaStateContextType::RaillexBin))
+                         : nullptr)
+            build->ScreenToBackOut = ScreenEnums::PHYSICAL_PLAY_SELECTION;
         const ScreenSequence sequence = NewSequence();
         sequence->switchContextFunction = Context()->SwitchAction(&FrontendMetaStateContext::SwitchToRaillexBuildMode);
         StartSequence(sequence);

@@ -3,7 +3,6 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
-#include "app/ui/grid/grid_layout_data_binding.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "app/ui/tooltips/tooltip.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "frontend/race/challenge_interstitial.h"
+#include "frontend/race/chapter_grid_data_binding.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -44,36 +44,6 @@ void PostButtonClicked(const std::string& text) {
 }
 
 } // namespace
-
-/// Feeds chapter cards to the event list, and passes on the events that are picked on them.
-class ChapterGridDataBinding : public GridLayoutDataBinding<ChapterData> {
-public:
-    using GridLayoutDataBinding::GridLayoutDataBinding;
-
-    /// Shows every chapter of the career, in catalogue order.
-    void SetCareer(Careers career) {
-        _career = career;
-        SetGridData(PlayerInventory::CareerManager()->GetAllChapters(career));
-    }
-    Careers Career() const { return _career; }
-
-    void OnVisibleGridLayout(GridLayoutItemBehaviour& card, int index) override {
-        auto& chapter = dynamic_cast<ChapterRepresentationViewBehaviour&>(card);
-        chapter.OnEventSelected.Add(this, &ChapterGridDataBinding::EventSelected);
-        chapter.SetData(_gridData.at(static_cast<size_t>(index)));
-    }
-    void OnHiddenGridLayout(GridLayoutItemBehaviour& card, int /*index*/) override {
-        dynamic_cast<ChapterRepresentationViewBehaviour&>(card).OnEventSelected.Remove(
-            this, &ChapterGridDataBinding::EventSelected);
-    }
-
-    Event<EventData> OnEventSelected;
-
-private:
-    void EventSelected(const EventData& event) { OnEventSelected(event); }
-
-    Careers _career{};
-};
 
 class EventSelectScreenViewBehaviour : public UIScreenViewBehaviour {
 public:

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/ui/grid/grid_layout_data_binding.h"
+#include "gamedata/careers/chapter_data.h"
+
+namespace Nimbra {
+
+/// Feeds chapter cards to an event list, and passes on the events that are picked on them.
+class ChapterGridDataBinding : public GridLayoutDataBinding<ChapterData> {
+public:
+    using GridLayoutDataBinding::GridLayoutDataBinding;
+
+    /// Shows every chapter of the career, in catalogue order.
+    void SetCareer(Careers career);
+    Careers Career() const { return _career; }
+
+    void OnVisibleGridLayout(GridLayoutItemBehaviour& card, int index) override;
+    void OnHiddenGridLayout(GridLayoutItemBehaviour& card, int index) override;
+
+    Event<EventData> OnEventSelected;
+
+private:
+    void EventSelected(const EventData& event) { OnEventSelected(event); }
+
+    Careers _career{};
+};
+
+} // namespace Nimbra

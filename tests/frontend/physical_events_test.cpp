@@ -1,0 +1,204 @@
+#include "app/core/keys.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/metastate/screen_sequence.h"
+#include "backend/save/general_save.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "frontend/cards/car_card.h"
+#include "frontend/context/pre_game_screen_data.h"
+#include "frontend_fixture.h"
+#include "gamedata/careers/chapter_data.h"
+#include "gamedata/careers/event_data.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/toys.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+using Fault = Sandbox::WebStandIn::Fault;
+
+class PhysicalEventsTest : public FrontendTest {
+protected:
+    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+    static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
+    static DataManager& Blackboard() { return DataManager::global(); }
+
+    void OpenEvents() {
+        WaitForScreen(HOME);
+        Press("PhysicalPlayButton");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+        Press("PlayLoopwayButton");
+        WaitForScreen(PHYSICAL_EVENT_SELECT);
+        WaitUntilSettled();
+    }
+
+    /// The first event's races all won, so that the second is open.
+    static void FinishFirstEvent() {
+        using enum CareerRaceChallenges;
+        Server().EditPlayer([](Sandbox::PlayerState& player) {
+            player.loopwayChallenges["P_C1_E1_R1"] = {CarCountLapCount, PumpCountSolo, LapCountAverageTime};
+            player.loopwayChallenges["P_C1_E1_R2"] = {CarCountLapCount, PumpCountSolo, HighRPMSolo};
+            player.loopwayChallenges["P_C1_E1_R3"] = {CarCountLapCount, PumpCountSolo, LapCountAverageSpeed};
+        });
+    }
+
+    /// Once the catalogue is known; the game learns of it at its next start.
+    static void GiveToyCar() { Server().GiveCar(Catalogue().Cars.begin()->first, "04A1B2C3D4E5F6"); }
+
+    void PressEvent(const char* id) { Press(CardReading("eventCard", EventData(id).Name())); }
+
+    /// The toy cars listed that the player has scanned; the others are shown to be found.
+    int ScannedCards() const {
+        int scanned = 0;
+        for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
+            const CarData car = card->GetComponent<CarRepresentationViewBehaviour>()->Data();
+            EXPECT_TRUE(car.IsPhysical());
+            scanned += car.State() == CarData::CarState::Scanned;
+        }
+        return scanned;
+    }
+
+    void ConnectPortal() {
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        StepUntil("the portal", [] { return IsPortalConnected(); }, 10);
+    }
+
+    /// Opens the car choice as the step of a sequence that starts the mini-game, if one is given, and ends on the
+    /// hub.
+    void OpenCarSelect(std::optional<MiniGames> game) {
+        const ScreenSequence sequence = NewSequence();
+        sequence->sequenceEndScreen = PHYSICAL_PLAY_SELECTION;
+        const auto data = std::make_shared<PreLoopwayCarSelectTransitionData>();
+        data->MiniGame = game;
+        sequence->SetData(PHYSICAL_CAR_SELECT, data);
+        OpenScreen(PHYSICAL_CAR_SELECT, sequence);
+        WaitUntilSettled();
+    }
+};
+
+TEST_F(PhysicalEventsTest, AnEventOpensItsChallengesAndBackReturnsToTheList) {
+    FinishFirstEvent();
+    StartAsReturningPlayer();
+    OpenEvents();
+    Shot("physical_events");
+    const ChapterData chapter = EventData("P_C1_E1").Chapter();
+    EXPECT_EQ(TextOf("physicalFlags"), Format("{0}/{1}", chapter.FlagCount(), chapter.TotalFlags()));
+    EXPECT_EQ(chapter.FlagCount(), 9);
+
+    PressEvent("P_C1_E2");
+    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    WaitUntilSettled();
+    Shot("physical_event_challenges");
+    EXPECT_EQ(Blackboard().TryGet(Keys::SELECTED_EVENT), "P_C1_E2");
+    EXPECT_EQ(Blackboard().TryGet(Keys::SELECTED_RACE), "P_C1_E2_R1");
+    EXPECT_EQ(TextOf("physicalEventName"), EventData("P_C1_E2").Name());
+    std::vector<std::string> challenges;
+    for (const char* card : {"challenge1/challengeText", "challenge2/challengeText", "challenge3/challengeText"})
+        challenges.push_back(TextOf(card));
+    EXPECT_THAT(challenges,
+                testing::UnorderedElementsAre("Clear 3 loops", "Land 2 jumps", "Pump the booster 10 times"));
+    // The track-set race is not in this build.
+    EXPECT_FALSE(CanPress(WaitFor("challengesPlay")));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
+
+    PressBack();
+    WaitForScreen(PHYSICAL_EVENT_SELECT);
+}
+
+TEST_F(PhysicalEventsTest, AWonEventIsCelebratedOnceAndASingleCharacterIsNot) {
+    for (const std::string won : {"Shakedown", "S"}) {
+        SCOPED_TRACE(won);
+        StartAsReturningPlayer();
+        WaitForScreen(HOME);
+        Blackboard().Set(Keys::LAST_RACE_OF_PHYSICAL_EVENT_WON, won);
+        OpenScreen(PHYSICAL_EVENT_SELECT);
+        Step(5);
+        EXPECT_EQ(FindVisible("interstitial") != nullptr, won.size() > 1);
+        EXPECT_FALSE(Blackboard().ContainsKey(Keys::LAST_RACE_OF_PHYSICAL_EVENT_WON));
+        Restart();
+    }
+}
+
+TEST_F(PhysicalEventsTest, PlayLeadsThroughThePortalAndTheCarsAndRemembersTheEventUnlessItIsTheFirst) {
+    struct Case {
+        const char* event;
+        bool choosesCars;
+    };
+    // The first-time event goes first: the other is remembered from then on.
+    for (const Case& row : {Case{"P_C1_E1", false}, Case{"P_C1_E2", true}}) {
+        SCOPED_TRACE(row.event);
+        FinishFirstEvent();
+        StartAsReturningPlayer();
+        StandInFor(MetaStateContextType::Loopway);
+        StandInFor(CONNECT_LOOPWAY);
+        OpenEvents();
+        PressEvent(row.event);
+        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+        Press("challengesPlay");
+        WaitForScreen(CONNECT_LOOPWAY);
+        const auto sequence = std::dynamic_pointer_cast<NimbraSequentialScreenTransitionData>(
+            Screens().GetCurrentTopScreen()->GetUITransitionData());
+        ASSERT_TRUE(sequence);
+        EXPECT_EQ(sequence->IsEmpty(), !row.choosesCars);
+        EXPECT_EQ(ApplicationBehaviour::GeneralSave()->LastPlayedPhysicalEventId(), row.choosesCars ? row.event : "");
+        // The first-time event leaves no way back to its challenges.
+        PressBack();
+        WaitForScreen(row.choosesCars ? PHYSICAL_EVENT_CHALLENGES : PHYSICAL_EVENT_SELECT);
+        Restart();
+    }
+}
+
+TEST_F(PhysicalEventsTest, PlayWaitsForEnoughScannedCarsAndAPortalScanUnlocksIt) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    Blackboard().UnSet(Keys::SELECTED_EVENT);
+    Blackboard().UnSet(Keys::SELECTED_RACE);
+    OpenCarSelect(std::nullopt);
+    Shot("physical_car_select_locked");
+    EXPECT_FALSE(FindVisible("physicalPlay"));
+    EXPECT_TRUE(FindVisible("physicalPlayLocked"));
+    EXPECT_EQ(TextOf("scanToPlay"), "Scan 1 more to play");
+    EXPECT_EQ(ScannedCards(), 0);
+
+    ConnectPortal();
+    Toys().portal.PutCarOn(Sandbox::CarTag::Of(Catalogue().Cars.begin()->first));
+    WaitForScreen(CAR_SCANNED);
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    Press("next");
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    WaitFor("physicalPlay");
+    Shot("physical_car_select");
+    EXPECT_FALSE(FindVisible("scanToPlay"));
+    EXPECT_EQ(ScannedCards(), 1);
+}
+
+TEST_F(PhysicalEventsTest, PlayStartsTheSequencesMiniGameOnlyWhenTheServerAgrees) {
+    StartAsReturningPlayer();
+    GiveToyCar();
+    Restart();
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    // The campaign's sequence names no mini-game, and steps on without asking.
+    OpenCarSelect(std::nullopt);
+    Press("physicalPlay");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    EXPECT_TRUE(Server().Calls(BackendEvents::MiniGameStart).empty());
+
+    Server().Disrupt(BackendEvents::MiniGameStart, Fault::Refuse, 1);
+    OpenCarSelect(MiniGames::FreePlay);
+    Press("physicalPlay");
+    EXPECT_FALSE(AnswerMessageBox().empty());
+    WaitFor("physicalPlay");
+    EXPECT_TRUE(IsOnScreen(PHYSICAL_CAR_SELECT));
+
+    Press("physicalPlay");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    const std::vector<Platform::Json> calls = Server().Calls(BackendEvents::MiniGameStart);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().at("miniGame"), "FreePlay");
+}
+
+} // namespace
+} // namespace Testing
