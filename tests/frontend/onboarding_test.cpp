@@ -1,11 +1,14 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/screen_sequence.h"
+#include "devicelink/hub/qxkit_behaviour.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "frontend/context/pre_game_screen_data.h"
+#include "frontend/onboarding/slide_show_transition_data.h"
 #include "frontend_fixture.h"
+#include "sandbox/toys/toys.h"
 
 namespace Testing {
 namespace {
@@ -140,6 +143,67 @@ TEST_F(OnboardingTest, ThePhoneScanStepCanBeLeftOutAfterItsSecondShowing) {
     EXPECT_TRUE(Ftue().DontShowMeAgain(Slot::NfcCarScan));
     WaitUntilSettled();
     EXPECT_TRUE(IsOnScreen(FTUE_SCAN_WITH_DEVICE)) << "the screen takes input again once the scan request is done";
+}
+
+TEST_F(OnboardingTest, AMiniGamesSlideShowShowsItsGameAndStartsThePlayWhenContinued) {
+    struct Case {
+        ScreenEnums game;
+        Slot slot;
+        const char* slides;
+    };
+    for (const Case& row :
+         {Case{FTUE_SLINGSHOT, Slot::Slingshot, "slingshotSlides"}, Case{FTUE_HOOPS, Slot::Hoops, "hoopsSlides"},
+          Case{FTUE_REACTOR, Slot::Reactor, "reactorSlides"}}) {
+        SCOPED_TRACE(EnumName(row.game));
+        // The toggle is offered from the second showing on.
+        Ftue().NumberOfTimesShown(row.slot);
+        int plays = 0;
+        const auto data = std::make_shared<FTUESlideShowTransitionData>();
+        data->ScreenId = row.game;
+        data->Complete = [&plays] { ++plays; };
+        OpenScreen(FTUE_SLIDE_SHOW, data);
+        EXPECT_TRUE(FindVisible(row.slides));
+        EXPECT_EQ(FindAllVisible("slingshotSlides").size() + FindAllVisible("hoopsSlides").size() +
+                      FindAllVisible("reactorSlides").size(),
+                  1u);
+        EXPECT_FALSE(FindVisible("dismiss"));
+        ShowPages("scroller", 0.5f);
+        Shot(std::string("slide_show_") + row.slides);
+        ShowPages("scroller", 1);
+        TickDontShowAgain();
+        Press("dismiss");
+        Step(2);
+        EXPECT_EQ(plays, 1);
+        EXPECT_TRUE(Ftue().DontShowMeAgain(row.slot));
+    }
+}
+
+TEST_F(OnboardingTest, ASlideShowOpenedWithoutItsGameNeitherRemembersNorStartsAnything) {
+    Ftue().NumberOfTimesShown(Slot::Slingshot);
+    OpenScreen(FTUE_SLIDE_SHOW);
+    EXPECT_TRUE(FindVisible("slingshotSlides"));
+    ShowPages("scroller", 1);
+    TickDontShowAgain();
+    Press("dismiss");
+    Step(2);
+    EXPECT_FALSE(Ftue().DontShowMeAgain(Slot::Slingshot));
+    EXPECT_TRUE(IsOnScreen(FTUE_SLIDE_SHOW));
+}
+
+TEST_F(OnboardingTest, TheSlingshotStepsLeadToTheSlingshotOnTheLastStepOrOnceThePortalConnects) {
+    StandInFor(SLINGSHOT);
+    OpenScreen(HOWTOSLINGSHOT);
+    Shot("how_to_slingshot");
+    EXPECT_TRUE(FindVisible("scrollArrows"));
+    EXPECT_FALSE(FindVisible("dismiss"));
+    ShowPages("scroller", 1);
+    EXPECT_FALSE(FindVisible("scrollArrows"));
+    Press("dismiss");
+    WaitForScreen(SLINGSHOT);
+
+    OpenScreen(HOWTOSLINGSHOT);
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    WaitForScreen(SLINGSHOT);
 }
 
 } // namespace

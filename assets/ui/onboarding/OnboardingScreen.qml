@@ -16,6 +16,9 @@ Screen {
     // The view's own fields.
     property var moreFields: ({})
     readonly property alias buttons: buttons
+    // Arrows on the right edge that point on to the next page, for a view that hides them on the last.
+    property bool hasArrows: false
+    readonly property alias scrollArrows: arrows
 
     ScreenTitle {
         textKey: screen.titleKey
@@ -40,6 +43,17 @@ Screen {
         y: scroller.y + scroller.height + Theme.gapSmall
         scroller: scroller
         count: screen.pageCount
+    }
+    Icon {
+        id: arrows
+        objectName: "scrollArrows"
+
+        visible: screen.hasArrows
+        x: parent.width - width - 12
+        y: scroller.y + scroller.height / 2 - height
+        name: "arrow_right"
+        size: 96
+        color: Theme.teal
     }
     Item {
         id: buttons

@@ -1,0 +1,143 @@
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "frontend/onboarding/onboarding_screen.h"
+#include "frontend/onboarding/slide_show_transition_data.h"
+#include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
+
+namespace Nimbra {
+namespace {
+
+using Slot = FTUEManager::FTUE_Screen;
+
+class FTUE_UsingSlingshotViewBehaviour : public OnboardingViewBehaviour {
+public:
+    FTUE_UsingSlingshotViewBehaviour() : OnboardingViewBehaviour(2) {}
+
+    void Bind(Fields& fields) override {
+        OnboardingViewBehaviour::Bind(fields);
+        fields.Optional("_scrollArrows", _scrollArrows);
+    }
+
+    /// Point on through the steps until the last one.
+    Ref<SceneObject> _scrollArrows;
+};
+
+/// The steps of a slingshot launch. Going on, or connecting the portal meanwhile, opens the slingshot.
+class FTUE_UsingSlingshotController : public NimbraUIScreenController<FTUE_UsingSlingshotViewBehaviour> {
+    static constexpr float LastStep = 0.95f;
+
+    void OnInitView() override {
+        View->_dismissButton->OnClick.Add(this, &FTUE_UsingSlingshotController::OnDismiss);
+        CountOnboardingShowing(*View, {Slot::HowToSlingshot});
+        if (View->_buttonContainer)
+            View->_buttonContainer->SetActive(false);
+        QXKitBehaviour::Register(QXKitEvent::Type::connect, this, &FTUE_UsingSlingshotController::OnPortalConnected);
+    }
+
+    void OnDeInitView() override {
+        QXKitBehaviour::DeRegister(QXKitEvent::Type::connect, this, &FTUE_UsingSlingshotController::OnPortalConnected);
+    }
+
+    void Update(float) override {
+        if (!View->_pictureScroller || !View->_buttonContainer)
+            return;
+        const bool last = View->_pictureScroller->NormalisedPosition().x >= LastStep;
+        View->_buttonContainer->SetActive(last);
+        if (View->_scrollArrows)
+            View->_scrollArrows->SetActive(!last);
+    }
+
+    void OnPortalConnected(const QXKitEvent&) { OnDismiss(); }
+
+    void OnDismiss() {
+        RememberOnboardingDismissal(*View, Slot::HowToSlingshot);
+        TransitionScreen(UIActions::SetScreen, ScreenEnums::SLINGSHOT);
+    }
+};
+
+class FTUESlideShowScreenViewBehaviour : public OnboardingViewBehaviour {
+public:
+    FTUESlideShowScreenViewBehaviour() : OnboardingViewBehaviour(1) {}
+
+    void Bind(Fields& fields) override {
+        OnboardingViewBehaviour::Bind(fields);
+        fields.Optional("_slingshotSlides", _slingshotSlides);
+        fields.Optional("_hoopsSlides", _hoopsSlides);
+        fields.Optional("_reactorSlides", _reactorSlides);
+    }
+
+    /// Shows the slides of the game that is about to be played.
+    void ShowSlidesOf(ScreenEnums game) const {
+        const auto show = [](const Ref<SceneObject>& slides, bool shown) {
+            if (slides)
+                slides->SetActive(shown);
+        };
+        show(_slingshotSlides, game == ScreenEnums::FTUE_SLINGSHOT);
+        show(_hoopsSlides, game == ScreenEnums::FTUE_HOOPS);
+        show(_reactorSlides, game != ScreenEnums::FTUE_SLINGSHOT && game != ScreenEnums::FTUE_HOOPS);
+    }
+
+    Ref<SceneObject> _slingshotSlides;
+    Ref<SceneObject> _hoopsSlides;
+    Ref<SceneObject> _reactorSlides;
+};
+
+/// How a portal mini-game is played, before its first play. Continuing starts the play that the arcade handed over.
+class FTUESlideShowScreenController : public NimbraUIScreenController<FTUESlideShowScreenViewBehaviour> {
+public:
+    using TransitionData = FTUESlideShowTransitionData;
+
+private:
+    static constexpr float LastPage = 0.9f;
+
+    static Slot SlotOf(ScreenEnums game) {
+        if (game == ScreenEnums::FTUE_HOOPS)
+            return Slot::Hoops;
+        if (game == ScreenEnums::FTUE_SLINGSHOT)
+            return Slot::Slingshot;
+        return Slot::Reactor;
+    }
+
+    std::shared_ptr<TransitionData> Data() const { return GetUITransitionData<TransitionData>(); }
+    ScreenEnums Game() const {
+        const std::shared_ptr<TransitionData> data = Data();
+        return data ? data->ScreenId : ScreenEnums::FTUE_SLINGSHOT;
+    }
+
+    void OnInitView() override {
+        View->_dismissButton->OnClick.Add(this, &FTUESlideShowScreenController::OnContinue);
+        View->ShowSlidesOf(Game());
+        CountOnboardingShowing(*View, {SlotOf(Game()), true});
+        if (View->_buttonContainer)
+            View->_buttonContainer->SetActive(false);
+    }
+
+    void OnActivationEnd() override { ScanForPortalDisconnect(true); }
+    void OnDeactivationStart() override { ScanForPortalDisconnect(false); }
+
+    void Update(float) override { RevealButtonsOnLastPage(*View, LastPage); }
+
+    void ScanForPortalDisconnect(bool enabled) const {
+        if (const auto arcade = _context.As<PortalArcadeMetaStateContext>()) {
+            if (NimbraPortalDisconnectListener* listener = arcade->PortalDisconnectListener())
+                listener->EnablePortalDisconnectScanning = enabled;
+        }
+    }
+
+    void OnContinue() {
+        const std::shared_ptr<TransitionData> data = Data();
+        if (!data)
+            return;
+        RememberOnboardingDismissal(*View, SlotOf(data->ScreenId));
+        if (data->Complete)
+            data->Complete();
+    }
+};
+
+} // namespace
+
+REGISTER_SCREEN(FTUE_UsingSlingshotViewBehaviour, FTUE_UsingSlingshotController);
+REGISTER_SCREEN(FTUESlideShowScreenViewBehaviour, FTUESlideShowScreenController);
+
+} // namespace Nimbra
