@@ -1,3 +1,5 @@
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/ui/nimbra_ui_screen_controller.h"
@@ -9,6 +11,8 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "progression/cardetail/metadata_milestone_card.h"
 #include "progression/driverlevel/driver_level_progress_controller.h"
+#include "progression/rewards/reward_representation_collection.h"
+#include "progression/rewards/reward_representation_view_behaviour.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
 #include "support/journey_fixture.h"
@@ -113,7 +117,7 @@ TEST_F(DriverProgressTest, AClaimedMilestoneMakesWayForTheNextOneThatIsWaiting) 
         << "the fourth milestone that waits to be claimed comes in";
 }
 
-TEST_F(DriverProgressTest, AfterRacesANewDriverClaimsMilestonesAndThenALevelRewardOnTheProfile) {
+TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaimsMilestonesAndALevelReward) {
     StartAsReturningPlayer();
     ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
         static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), false);
@@ -121,34 +125,78 @@ TEST_F(DriverProgressTest, AfterRacesANewDriverClaimsMilestonesAndThenALevelRewa
     table.insert(table.begin(), {HOME, "driverlevel/Home", {}, {}});
     const std::string car = PlayerInventory::GetAllCarData().front().InstanceID();
     PlayerInventory::PendingNotifications() = {};
-    for (int race = 0; race < 3; ++race) {
+    // The first event's three wins pay the blueprints of a new car.
+    for (const char* race : {"D_C1_E1_R1", "D_C1_E1_R2", "D_C1_E1_R3"}) {
         RequestCampaignStart start;
         start.carId = car;
-        start.raceId = "D_C1_E1_R1";
+        start.raceId = race;
         const auto started = ApplicationBehaviour::BackendManager()->Send(start);
         StepUntil("the start", [&] { return started->done; });
         ASSERT_TRUE(started->Succeeded()) << race;
         RequestCampaignEnd end;
-        end.timing.player = race < 2 ? 40 : 60;
+        end.timing.player = 40;
         end.timing.opponent = 50;
         const auto ended = ApplicationBehaviour::BackendManager()->Send(end);
         StepUntil("the end", [&] { return ended->done; });
         ASSERT_TRUE(ended->Succeeded()) << race;
     }
-    ASSERT_FALSE(PlayerInventory::PendingNotifications().MilestoneProgressedCars.empty());
-    PlayerInventory::PendingNotifications().Rewards.clear();
+    auto& pending = PlayerInventory::PendingNotifications();
+    // As each race's result screen queues the currencies that its win paid.
+    pending.Rewards = {
+        {Currencies::Soft, 300}, {Currencies::Soft, 350}, {Currencies::Soft, 400}, {Currencies::Hard, 10}};
+    ASSERT_THAT(pending.UnlockedCars, testing::ElementsAre(testing::Property(&CarData::APN, 1101783079)));
+    const CarData unlocked = pending.UnlockedCars.front();
+    ASSERT_FALSE(pending.MilestoneProgressedCars.empty());
 
     const ScreenSequence sequence =
         NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::Gameplay, App().CarFactory());
     sequence->sequenceEndScreen = HOME;
     WaitUntilSettled();
     const ScreenEnums first = sequence->Pop();
+    ASSERT_EQ(first, GENERIC_REWARDS);
     Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen, first,
                                                      sequence);
-    if (first == GENERIC_REWARDS) {
-        WaitFor("GenericRewardsScreen/next", 60);
-        Press("GenericRewardsScreen/next");
-    }
+    WaitForScreen(GENERIC_REWARDS);
+    // The currencies come first, then the missions that the races finished, one after another, and then the way on.
+    const auto revealed = [&] {
+        std::vector<RewardData> rewards;
+        size_t missions = 0;
+        for (const Ref<SceneObject>& card : WaitFor("cards")->Children()) {
+            const auto reward = card->GetComponent<RewardRepresentationViewBehaviour>();
+            if (reward && card->ActiveInHierarchy() && reward->HasData())
+                rewards.push_back(reward->Data());
+            if (card->ActiveInHierarchy())
+                for (const auto& mission : card->GetComponentsInChildren<MissionCardBehaviour>())
+                    missions += mission->GetObject().ActiveInHierarchy() ? 1 : 0;
+        }
+        return std::pair(rewards, missions);
+    };
+    std::set<size_t> missionCounts;
+    StepUntil(
+        "the way on",
+        [&] {
+            missionCounts.insert(revealed().second);
+            return static_cast<bool>(FindVisible("GenericRewardsScreen/next"));
+        },
+        60);
+    EXPECT_THAT(revealed().first,
+                testing::ElementsAre(RewardData(Currencies::Soft, 1050), RewardData(Currencies::Hard, 10)));
+    EXPECT_THAT(missionCounts, testing::IsSupersetOf<size_t>({1, 2}));
+    Shot("journey_event_rewards");
+    Press("GenericRewardsScreen/next");
+
+    WaitForScreen(CAR_REWARD_SCREEN);
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("CarRewardsScreen/name"), unlocked.ModelShortName());
+    Press("CarRewardsScreen/next");
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    StepSeconds(0.2);
+    Click(Vec2(200, 200));
+    WaitFor("CarCeremonyScreen/next", 60);
+    EXPECT_EQ(TextOf("CarCeremonyScreen/card/name"), unlocked.ModelShortName());
+    Shot("journey_event_ceremony");
+    Press("CarCeremonyScreen/next");
+
     WaitForScreen(DRIVER_PROGRESS);
     StepSeconds(1.5);
     const auto claimable = [&] {
@@ -167,6 +215,8 @@ TEST_F(DriverProgressTest, AfterRacesANewDriverClaimsMilestonesAndThenALevelRewa
     StepSeconds(2);
     Press("DriverProgressScreen/next");
     WaitForScreen(HOME);
+    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), unlocked.InstanceID())
+        << "the revealed car became the garage car";
 
     OpenScreen(DRIVER_LEVEL_PROFILE);
     Press("DriverProfileScreen/claim");

@@ -14,11 +14,12 @@ Screen {
         textKey: "REWARDS_YouEarned"
         x: Theme.margin - 120 * (1 - screen.shown)
     }
-    // Wider than the window by half a card, so that the newest card stands in the middle.
+    // Wider than the window by a card: the row is padded by half this width at each end, so that the newest card
+    // stands in the middle of the window.
     ScrollView {
         id: scroller
         y: 300
-        width: parent.width + 170
+        width: parent.width + 340
         height: 540
         showsThumb: false
 
