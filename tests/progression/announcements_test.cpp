@@ -2,6 +2,8 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/context/frontend_meta_state_context.h"
+#include "gamedata/announcements/generic_announcement_manager.h"
+#include "progression/announcements/announcement_definitions.h"
 #include "progression/announcements/announcements_manager.h"
 #include "progression/announcements/new_mix_cars.h"
 #include "sandbox/game_server/calls/announcement_calls.h"
@@ -23,20 +25,30 @@ protected:
         Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 5 * 86'400'000LL));
     }
 
-    /// An announcement of the server's with 25 gems for the taking.
-    void PostGift() {
-        ServerAnnouncement gift;
-        gift.id = "gift-1";
-        gift.title = "A gift for you";
-        gift.header = "Thanks for racing";
-        gift.body = "Here are some gems & a word of thanks: 100% from us.";
-        gift.keyArt = "gift";
+    /// An announcement of the server's, running for a day, with this id, title and picture.
+    ServerAnnouncement News(std::string id, std::string title, std::string keyArt = "gift") const {
+        ServerAnnouncement news;
+        news.id = std::move(id);
+        news.title = std::move(title);
+        news.header = "Thanks for racing";
+        news.body = "Here are some gems & a word of thanks: 100% from us.";
+        news.keyArt = std::move(keyArt);
         const int64_t now = ToUnixMilliseconds(clock->UtcNow());
-        gift.startTime = now - 60'000;
-        gift.endTime = now + 86'400'000;
-        gift.rewards.Set("Hard", 25);
+        news.startTime = now - 60'000;
+        news.endTime = now + 86'400'000;
+        return news;
+    }
+
+    void Post(const ServerAnnouncement& news) {
         Server().EditPlayer(
-            [=](PlayerState& player) { player.Section<Sandbox::ServerAnnouncements>().waiting.push_back(gift); });
+            [=](PlayerState& player) { player.Section<Sandbox::ServerAnnouncements>().waiting.push_back(news); });
+    }
+
+    /// An announcement of the server's with 25 gems for the taking.
+    void PostGift(std::string keyArt = "gift") {
+        ServerAnnouncement gift = News("gift-1", "A gift for you", std::move(keyArt));
+        gift.rewards.Set("Hard", 25);
+        Post(gift);
     }
 
     static AnnouncementsManager& Scheduler() { return *FrontendMetaStateContext::Current()->AnnouncementsManager(); }
@@ -105,6 +117,80 @@ TEST_F(AnnouncementsTest, PassingOverAnAnnouncementThatPaysKeepsItsRewardForLate
     EXPECT_TRUE(Await(Backend().Send(claim))->Succeeded());
     EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Hard)], gems + 25);
     EXPECT_TRUE(Server().Player().Section<Sandbox::ServerAnnouncements>().waiting.empty());
+}
+
+TEST_F(AnnouncementsTest, AGiftWhosePictureIsStillOnItsWayWaitsForItAndIsShownOnceItHasCome) {
+    announcesSeason = false;
+    PostGift("a picture still on its way");
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    WaitUntilSettled();
+    EXPECT_FALSE(Scheduler().HasAnnouncementsToShow());
+    EXPECT_FALSE(Scheduler().HasAnnouncementsToClaim()) << "no reward page was queued";
+    const auto& waiting = PlayerInventory::GenericAnnouncementManager()->Announcements;
+    ASSERT_EQ(waiting.size(), 1u) << "it stays for a later check";
+
+    waiting.front()->KeyArt = Resources::LoadSprite("ui/art/announcements/gift");
+    waiting.front()->IsAssetLoaded = true;
+    Scheduler().CheckForAnnouncements();
+    EXPECT_TRUE(Scheduler().HasAnnouncementsToClaim());
+    OpenModal(ScreenEnums::ANNOUNCEMENTS);
+    EXPECT_THAT(WaitForPage(), testing::HasSubstr("A gift for you"));
+    EXPECT_TRUE(FindVisible("claim"));
+}
+
+TEST_F(AnnouncementsTest, AServerAnnouncementLeadsOnlyToAScreenThatTheGameHas) {
+    announcesSeason = false;
+    ServerAnnouncement nowhere = News("news-1", "Somewhere new");
+    nowhere.deepLinkScreenId = "NO_SUCH_SCREEN";
+    nowhere.deepLinkLoc = "Take me there";
+    Post(nowhere);
+    StartAsReturningPlayer();
+    EXPECT_THAT(WaitForPage(), testing::HasSubstr("Somewhere new"));
+    EXPECT_FALSE(FindVisible("gotoButton")) << "a link to no screen is no way on";
+    Press("continueButton");
+    StepUntil("home", [&] { return IsOnScreen(ScreenEnums::HOME); });
+    EXPECT_TRUE(Server().Player().Section<Sandbox::ServerAnnouncements>().waiting.empty());
+
+    ServerAnnouncement missions = News("news-2", "New missions");
+    missions.deepLinkScreenId = "MISSIONS";
+    missions.deepLinkLoc = "See the missions";
+    Post(missions);
+    Restart();
+    StartAsReturningPlayer();
+    EXPECT_THAT(WaitForPage(), testing::HasSubstr("New missions"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("See the missions"));
+    Shot("announcement_link");
+    Press("gotoButton");
+    WaitForScreen(ScreenEnums::MISSIONS);
+    EXPECT_TRUE(Server().Player().Section<Sandbox::ServerAnnouncements>().waiting.empty());
+}
+
+TEST_F(AnnouncementsTest, AnAnnouncementsScreenWithoutAPageGivesWayToTheNextOneOrToHome) {
+    announcesSeason = false;
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    WaitUntilSettled();
+    ASSERT_FALSE(Scheduler().HasAnnouncementsToShow());
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::PushModal,
+                                                     ScreenEnums::ANNOUNCEMENTS);
+    StepSeconds(1);
+    WaitUntilSettled();
+    EXPECT_TRUE(IsOnScreen(ScreenEnums::HOME));
+    EXPECT_FALSE(IsOnScreen(ScreenEnums::ANNOUNCEMENTS));
+
+    // A page that cannot be made gives way to the next one.
+    const auto broken = std::make_shared<GenericAnnouncementDefinition>();
+    broken->templateAddress = "NoSuchPage";
+    const auto news = std::make_shared<GenericAnnouncementDefinition>();
+    news->templateAddress = "GenericAnnouncementScreen";
+    news->Title = "After the page that could not be made";
+    news->KeyArt = Resources::LoadSprite("ui/art/announcements/gift");
+    Scheduler().AnnouncementDefinitions() = {broken, news};
+    OpenModal(ScreenEnums::ANNOUNCEMENTS);
+    StepUntil("the next page", [&] {
+        return Join(VisibleTexts(), " ").find("After the page that could not be made") != std::string::npos;
+    });
 }
 
 } // namespace

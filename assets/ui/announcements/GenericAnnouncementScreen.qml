@@ -85,16 +85,17 @@ Item {
         color: Theme.textFaint
         localised: false
     }
+    // Two buttons at most show at once, and they keep inside the texts' column.
     Row {
         x: parent.width * 0.5 + 20
         y: parent.height - height - 60
-        spacing: Theme.gap
+        spacing: Theme.gapSmall
 
         Button {
             id: claim
 
             Scene.active: false
-            width: 420
+            width: 320
             color: Theme.gold
             icon: "redeem"
             textKey: "ANNOUNCEMENT_Claim"
@@ -103,7 +104,7 @@ Item {
             id: gotoButton
 
             Scene.active: false
-            width: 420
+            width: 400
             color: Theme.magenta
 
             Label {
@@ -111,14 +112,14 @@ Item {
 
                 visible: false
                 localised: false
-                onTextChanged: gotoButton.text = text
+                onTextChanged: gotoButton.text = gotoText.text
             }
         }
         Button {
             id: continueButton
 
             Scene.active: false
-            width: 340
+            width: 320
             secondary: gotoButton.visible
             textKey: "ANNOUNCEMENT_Continue"
         }

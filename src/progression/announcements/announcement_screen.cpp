@@ -58,13 +58,14 @@ protected:
             AudioManagerUISound::PlayUISound(_def->SoundFX);
         // Without a page to show there is nothing to wait for.
         if (!_UIObject && !_load.IsRunning())
-            Continue();
+            GiveWay();
     }
 
     void OnDeactivationEnd() override { BlockScanning(false); }
 
     void OnDeInitView() override {
         _load.Stop();
+        _giveWay.Stop();
         _UIObject = nullptr;
     }
 
@@ -91,7 +92,7 @@ private:
                 Destroy(page);
             // An announcement that cannot be shown gives way to the next one.
             if (ViewState() == UIScreenViewState::Activated)
-                Continue();
+                GiveWay();
             co_return;
         }
         ConnectButtons();
@@ -113,6 +114,20 @@ private:
         } else if (const auto button = _UIObject->GetContinueButton()) {
             button->OnClick.Add(this, &AnnouncementScreenController::Continue);
         }
+    }
+
+    /// Leaves a screen that has no page for the next one, or for the screen below, once the transition that brought
+    /// it in has ended.
+    void GiveWay() {
+        if (!_giveWay.IsRunning())
+            _giveWay = RoutineRunner::StartRoutine(GiveWayOnceSettled(this));
+    }
+
+    static Routine GiveWayOnceSettled(Ref<AnnouncementScreenController> screen) {
+        while (screen && !screen->CanDoAction(UIActions::PushModal))
+            co_await NextFrame{};
+        if (screen)
+            screen->Continue();
     }
 
     void Continue() {
@@ -202,6 +217,7 @@ private:
     std::shared_ptr<AnnouncementTemplateDefinition> _def;
     Ref<AnnouncementTemplateBehaviour> _UIObject;
     RoutineHandle _load;
+    RoutineHandle _giveWay;
     std::vector<RewardData> _rewards;
     std::shared_ptr<BackendResult> _dismissRequestResult;
     std::shared_ptr<BackendResult> _rewardClaimRequestResult;
