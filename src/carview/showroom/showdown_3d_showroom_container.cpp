@@ -6,6 +6,8 @@
 #include "engine/animation/timeline.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/showdowns/showdown_manager.h"
 
 namespace Nimbra {
 namespace {
@@ -61,13 +63,36 @@ void Showdown3DShowroomContainer::Init() {
 }
 
 void Showdown3DShowroomContainer::DeInit() {
-    CameraEffectsManager::Instance()->UnregisterSceneCamera(_showdownCamera);
+    if (const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance())
+        cameras->UnregisterSceneCamera(_showdownCamera);
     _showdown3DSceneParent->SetActive(false);
+    _hasShowdown = false;
     _playableDirector->Stopped.Remove(this, &Showdown3DShowroomContainer::OnPlayableDirectorFinished);
+}
+
+void Showdown3DShowroomContainer::OnUpdate() {
+    if (!_showdown3DSceneParent->ActiveSelf())
+        return;
+    // The garage gives the showroom camera back whenever an opaque background goes.
+    const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance();
+    if (cameras && cameras->ActiveCamera() == _mainCamera)
+        cameras->SetActiveCamera(_showdownCamera);
+    if (!_hasShowdown)
+        return;
+    const Ref<Garage> garage = ShowdownGarage();
+    if (garage && (garage->ShowdownLeftCar() != _placedLeftCar || garage->ShowdownRightCar() != _placedRightCar))
+        SetupCars(*garage);
+}
+
+Ref<Garage> Showdown3DShowroomContainer::ShowdownGarage() {
+    const auto& showdowns = PlayerInventory::ShowdownManager();
+    return showdowns ? showdowns->GarageService : nullptr;
 }
 
 void Showdown3DShowroomContainer::ActivationStart() {
     _showdown3DSceneParent->SetActive(true);
+    // The cars' colliders fit their meshes only once they are shown.
+    _placedLeftCar = _placedRightCar = nullptr;
     CameraEffectsManager::Instance()->SetActiveCamera(_showdownCamera);
     _screenAnimator->SetBool(IsActivated, true);
     _playableDirector->Play(_carEntryPlayable, PlayableDirector::WrapMode::None);
@@ -86,7 +111,17 @@ void Showdown3DShowroomContainer::HideScene() {
     CameraEffectsManager::Instance()->SetActiveCamera(_mainCamera);
 }
 
+void Showdown3DShowroomContainer::SetupData(const ShowdownData& showdown) {
+    _leftTeamRepresentation->SetData(showdown.TeamAData());
+    _rightTeamRepresentation->SetData(showdown.TeamBData());
+    _hasShowdown = true;
+    if (const Ref<Garage> garage = ShowdownGarage())
+        SetupCars(*garage);
+}
+
 void Showdown3DShowroomContainer::SetupCars(const Garage& garage) {
+    _placedLeftCar = garage.ShowdownLeftCar();
+    _placedRightCar = garage.ShowdownRightCar();
     if (garage.ShowdownLeftCar() && garage.ShowdownRightCar()) {
         _carDirector->SetBinding("LeftCarTrack", garage.ShowdownLeftCar());
         _carDirector->SetBinding("RightCarTrack", garage.ShowdownRightCar());
@@ -101,9 +136,10 @@ void Showdown3DShowroomContainer::PlaceNoseToNose(const Garage& garage) {
     if (!left || !right)
         return;
     const float gap = (_startingLeftCarPos.x - NoseOffset(*left)) - (_startingRightCarPos.x + NoseOffset(*right));
-    const Vec3 advance = Math::Right * (gap / 2 + _noseGapAdjuster);
-    _leftCarLocator->SetPosition(_startingLeftCarPos - advance);
-    _rightCarLocator->SetPosition(_startingRightCarPos + advance);
+    const float advance = gap / 2 + _noseGapAdjuster;
+    // Only along x, so that the height that `SetCarYPosition` gave stays.
+    MoveAlong(*_leftCarLocator, &Vec3::x, _startingLeftCarPos.x - advance);
+    MoveAlong(*_rightCarLocator, &Vec3::x, _startingRightCarPos.x + advance);
 }
 
 void Showdown3DShowroomContainer::PlaceSmoke(const Garage& garage) {

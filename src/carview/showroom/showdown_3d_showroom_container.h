@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game.h"
+#include "app/ui/grid/grid_layout_item_behaviour.h"
+#include "gamedata/showdowns/showdown_data.h"
 
 namespace Engine {
 class Animator;
@@ -12,13 +13,19 @@ class Timeline;
 namespace Nimbra {
 
 class Garage;
-class ShowdownData;
 
-/// The showroom's second set: the two prize cars of the showdown, nose to nose. Its camera looks along -z, so the
-/// left team stands at the greater x.
+/// The showroom's second set: the two prize cars of the showdown, nose to nose under the teams' colours and mascots.
+/// Its camera looks along -z, so the left team stands at the greater x.
+///
+/// A screen that shows it calls `ActivationStart`, `SetupData`, `SetWinningPosition` and `SetCarYPosition`, and
+/// `DeactivationStart`, then `HideScene` (or `DeactivationEnd`) when it goes. The prize cars are the garage's
+/// showdown cars, which the showdown manager loads; cars that arrive while the set is shown take their places then.
 class Showdown3DShowroomContainer : public Component {
 public:
+    using TeamCard = RepresentationViewBehaviour<ShowdownTeamData>;
+
     void Bind(Fields& fields) override;
+    void OnUpdate() override;
 
     void Init();
     void DeInit();
@@ -28,6 +35,7 @@ public:
     void DeactivationEnd() { HideScene(); }
     void HideScene();
 
+    /// Team A on the left, team B on the right, with the cars that the showdown manager's garage shows.
     void SetupData(const ShowdownData& showdown);
     /// The part of `SetupData` that binds and places the garage's showdown cars.
     void SetupCars(const Garage& garage);
@@ -41,6 +49,7 @@ public:
 
 private:
     void OnPlayableDirectorFinished(PlayableDirector& director);
+    static Ref<Garage> ShowdownGarage();
     void PlaceNoseToNose(const Garage& garage);
     void PlaceSmoke(const Garage& garage);
 
@@ -51,8 +60,8 @@ private:
     Ref<PlayableDirector> _playableDirector;
     std::shared_ptr<Timeline> _carEntryPlayable;
     std::shared_ptr<Timeline> _carLoopPlayable;
-    Ref<SceneObject> _leftTeamRepresentation;
-    Ref<SceneObject> _rightTeamRepresentation;
+    Ref<TeamCard> _leftTeamRepresentation;
+    Ref<TeamCard> _rightTeamRepresentation;
     Ref<PlayableDirector> _carDirector;
     /// Half the camera's sideways travel on a square screen.
     float _cameraTruckBounds = 1.45f;
@@ -70,6 +79,10 @@ private:
     float _smokeZDepth = 0;
     Vec3 _startingLeftCarPos{0};
     Vec3 _startingRightCarPos{0};
+    /// The cars that the set was last laid out for.
+    Ref<SceneObject> _placedLeftCar;
+    Ref<SceneObject> _placedRightCar;
+    bool _hasShowdown = false;
 };
 
 } // namespace Nimbra

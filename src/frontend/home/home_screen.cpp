@@ -144,7 +144,7 @@ protected:
         if (!Context())
             return;
         if (const Ref<Showdown3DShowroomContainer>& showdown = Context()->Showdown3DShowroomContainer())
-            showdown->GetObject().SetActive(false);
+            showdown->HideScene();
         if (const Ref<NimbraUIScreenManager> screens = SharedVars().ScreenManager)
             screens->StopListeningToOTAUpdates();
         QXKitBehaviour::Register(QXKitEvent::Type::offlineDataReceived, this,

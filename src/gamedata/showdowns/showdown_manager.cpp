@@ -1,6 +1,8 @@
 #include "gamedata/showdowns/showdown_manager.h"
 
+#include "app/core/routine_runner.h"
 #include "backend/server_clock.h"
+#include "carview/showroom/garage.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 
@@ -123,8 +125,18 @@ Routine ShowdownManager::LoadTeamResourcesAsync() {
         co_await LoadPrizeCar(team);
 }
 
-Routine ShowdownManager::LoadPrizeCar(ShowdownTeams) {
-    co_return;
+Routine ShowdownManager::LoadPrizeCar(ShowdownTeams team) {
+    // Team A's prize stands on the left of the showroom's showdown set and team B's on the right, whichever of the two
+    // this run loaded.
+    const bool left = team == _activeShowdown.TeamA.Team;
+    if (!GarageService || (!left && team != _activeShowdown.TeamB.Team))
+        co_return;
+    const ShowdownTeamData data(left ? _activeShowdown.TeamA : _activeShowdown.TeamB);
+    const std::optional<RewardData> prize = data.Prize();
+    if (!prize)
+        co_return;
+    const auto slot = left ? Garage::CarSlot::ShowdownLeft : Garage::CarSlot::ShowdownRight;
+    co_await RoutineRunner::StartRoutine(GarageService->LoadCar(NewResult(), prize->Type, slot, true));
 }
 
 void ShowdownManager::UnloadTeamResources(bool unloadAll) {
