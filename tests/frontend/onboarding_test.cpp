@@ -1,5 +1,7 @@
 #include "app/metastate/ftue_manager.h"
+#include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/metastate/screen_sequence.h"
+#include "backend/backend_manager.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/controls.h"
@@ -8,6 +10,8 @@
 #include "frontend/context/pre_game_screen_data.h"
 #include "frontend/onboarding/slide_show_transition_data.h"
 #include "frontend_fixture.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/showdowns/showdown_manager.h"
 #include "sandbox/toys/toys.h"
 
 namespace Testing {
@@ -34,6 +38,16 @@ protected:
     void ShowPages(std::string_view scroller, float position) {
         WaitFor(scroller)->GetComponent<ScrollView>()->SetHorizontalPosition(position);
         Step(2);
+    }
+
+    /// A showdown between the foxes and the sharks that ends after `length`, or has ended for a negative one.
+    static void StartShowdown(std::chrono::hours length) {
+        ServerStateUpdate update;
+        update.showdownUpdate.update = ServerUpdates::Full;
+        update.showdownUpdate.endTime =
+            ToUnixMilliseconds(BackendManager::Instance()->ServerTime() + std::chrono::duration_cast<TimeSpan>(length));
+        update.showdownUpdate.teams = {{.team = ShowdownTeams::Foxes}, {.team = ShowdownTeams::Sharks}};
+        BackendManager::Instance()->OnStateUpdate(update);
     }
 
     void TickDontShowAgain() {
@@ -204,6 +218,36 @@ TEST_F(OnboardingTest, TheSlingshotStepsLeadToTheSlingshotOnTheLastStepOrOnceThe
     OpenScreen(HOWTOSLINGSHOT);
     QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
     WaitForScreen(SLINGSHOT);
+}
+
+TEST_F(OnboardingTest, TheShowdownIntroductionShowsOnceAndGoesOnToTheTeamChoice) {
+    StartShowdown(std::chrono::hours(72));
+    const ScreenSequence first = NimbraSequentialsHelper::CreateShowdownTeamSequence();
+    EXPECT_TRUE(Ftue().DontShowMeAgain(Slot::ShowdownEvent));
+    EXPECT_EQ(NimbraSequentialsHelper::CreateShowdownTeamSequence()->Pop(), SHOWDOWN_TEAM_SELECT);
+
+    OpenScreen(first->Pop(), first);
+    WaitForScreen(FTUE_SHOWDOWN_EVENT);
+    StepSeconds(0.5);
+    Shot("showdown_intro");
+    EXPECT_EQ(TextOf("showdownName"), "FOXES VS SHARKS");
+    EXPECT_THAT(VisibleTexts(), testing::Contains("FOXES")) << "no team is chosen, so the first team shows";
+    EXPECT_FALSE(FindVisible("dontShowAgain"));
+    ShowPages("scroller", 0.5f);
+    Shot("showdown_intro_points");
+    EXPECT_TRUE(FindVisible("showdownIntroReward"));
+    Press("dismiss");
+    WaitForScreen(SHOWDOWN_TEAM_SELECT);
+}
+
+TEST_F(OnboardingTest, TheShowdownIntroductionGoesHomeWhenTheShowdownEnds) {
+    StartShowdown(std::chrono::hours(72));
+    OpenScreen(FTUE_SHOWDOWN_EVENT, NimbraSequentialsHelper::CreateShowdownTeamSequence());
+    StepSeconds(1);
+    EXPECT_TRUE(IsOnScreen(FTUE_SHOWDOWN_EVENT));
+    StartShowdown(std::chrono::hours(-1));
+    WaitForScreen(HOME);
+    EXPECT_FALSE(Contexts().GetCurrentContext()->PopFlowStack()) << "the way back leads nowhere now";
 }
 
 } // namespace

@@ -164,6 +164,15 @@ ScreenSequence CreateCMSSequence(ScreenEnums target) {
     return sequence;
 }
 
+ScreenSequence CreateShowdownTeamSequence() {
+    const ScreenSequence sequence = NewSequence();
+    sequence->Push(SHOWDOWN_OVERVIEW);
+    sequence->Push(SHOWDOWN_TEAM_SELECT);
+    PushOnboarding(*sequence->screenStack, FTUE_SHOWDOWN_EVENT);
+    ApplicationBehaviour::FTUEManager()->SetDontShowMeAgain(FTUEManager::FTUE_Screen::ShowdownEvent, true);
+    return sequence;
+}
+
 ScreenSequence CreateRewardsSequence(MetaStateContextType returningFrom, Ref<CarFactory> carFactory,
                                      bool validateReplaceUserCar) {
     const ScreenSequence sequence = NewSequence();

@@ -31,6 +31,8 @@ ScreenSequence CreateSpeederSequence(MiniGames game, Screens screens);
 ScreenSequence CreateReactorSequence(MiniGames game, Screens screens);
 ScreenSequence CreateRaceModeSequence(Screens screens);
 ScreenSequence CreateCMSSequence(ScreenEnums target);
+/// For a player without a showdown team: the introduction the first time only, the choice of a team, the overview.
+ScreenSequence CreateShowdownTeamSequence();
 
 /// Shows the pending notifications, and takes them all but the unlocked cars, which their ceremony takes.
 ScreenSequence CreateRewardsSequence(MetaStateContextType returningFrom, Ref<CarFactory> carFactory,
