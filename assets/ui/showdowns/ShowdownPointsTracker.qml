@@ -69,27 +69,18 @@ Item {
             color: Theme.gold
         }
     }
-    Item {
+    ShowdownRewardChip {
         id: pog
 
-        x: 168
-        y: 26
-        width: 54
-        height: 54
-
-        RewardCard {
-            id: pogCard
-
-            kind: "ShowdownCurrency"
-            playsSound: false
-            transformOrigin: Item.TopLeft
-            scale: parent.width / width
-        }
+        x: 176
+        y: 30
+        kind: "ShowdownCurrency"
+        showsAmount: false
     }
     Label {
         x: 232
         y: 28
-        width: 420
+        width: 340
         height: 50
         size: Theme.sizeSmall
         color: Theme.textSoft
@@ -100,7 +91,7 @@ Item {
 
         x: 232
         y: 78
-        width: 470
+        width: 400
         height: 40
         size: Theme.sizeTiny
         color: Theme.text
@@ -110,7 +101,7 @@ Item {
 
         x: 172
         y: 150
-        width: 560
+        width: 470
         height: 26
 
         SlicedProgressBar {
@@ -119,57 +110,16 @@ Item {
             anchors.fill: parent
             color: Theme.violet
         }
-        Item {
+        ShowdownProgressDot {
             id: dot
-
-            width: 0
-            height: parent.height
-
-            Rectangle {
-                anchors.right: parent.right
-                anchors.rightMargin: -width / 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: 30
-                height: 30
-                radius: 15
-                color: Theme.ground
-                border.width: 4
-                border.color: Theme.gold
-            }
-            Label {
-                id: dotPoints
-
-                anchors.right: parent.right
-                anchors.rightMargin: -width / 2
-                y: -40
-                width: 110
-                height: 32
-                centered: true
-                size: Theme.sizeTiny
-                color: Theme.textSoft
-            }
-            Behaviour {
-                type: "RectTransform"
-                fields: ({
-                        "anchorMin": [0, 0],
-                        "anchorMax": [0, 1],
-                        "pivot": [1, 0.5]
-                    })
-            }
-            Behaviour {
-                type: "ProgressSliderDot"
-                fields: ({
-                        "_pointsTarget": dotPoints
-                    })
-            }
         }
     }
     Heading {
         id: finalTarget
 
-        x: track.x + track.width + 30
-        y: track.y - 8
-        width: 110
+        x: track.x + track.width + 26
+        y: track.y - 10
+        width: 70
         size: Theme.sizeSmall
         color: Theme.gold
     }
@@ -214,8 +164,8 @@ Item {
     IconButton {
         id: info
 
-        x: 660
-        y: 18
+        x: 590
+        y: 22
         width: 64
         icon: "info"
     }
@@ -279,13 +229,21 @@ Item {
                 "_finalTargetPoints": finalTarget,
                 "_progressBars": [bar],
                 "_progressDotLocations": [dot],
+                "_progressDotTemplate": dotCopy,
                 "_claimButton": claim,
                 "_claimReward": claimReward,
                 "_completeText": completeText,
-                "_showdownRewardPog": pogCard,
+                "_showdownRewardPog": pog,
                 "_popUp": popUp,
                 "_popUpButton": info,
                 "_animator": animator
             })
+    }
+    Component {
+        id: dotCopy
+
+        ShowdownProgressDot {
+            objectName: "dot"
+        }
     }
 }

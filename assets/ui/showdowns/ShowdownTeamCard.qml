@@ -57,23 +57,24 @@ Item {
             height: 380
             opacity: 0.5
         }
-        Panel {
+        // Behind a car team's blueprint, where a mascot team has its silhouette.
+        Item {
             id: versus
 
             Scene.active: false
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 20
-            width: 120
-            height: 84
-            color: Theme.alpha(Theme.night, 0.5)
-            border.color: Theme.alpha(Theme.text, 0.3)
+            anchors.fill: parent
 
-            Heading {
+            Label {
                 anchors.centerIn: parent
-                size: Theme.sizeHeading
-                color: Theme.alpha(Theme.text, 0.6)
+                size: 300
+                font.family: Theme.headingFont
+                font.weight: Font.Black
+                font.italic: true
+                color: Theme.alpha(Theme.night, 0.35)
                 textKey: "SHOWDOWN_VS"
+            }
+            Behaviour {
+                type: "Image"
             }
         }
         Picture {

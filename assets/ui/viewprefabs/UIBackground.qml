@@ -11,6 +11,8 @@ Screen {
 
     component Entry: Item {
         property bool transparent: false
+        // Comes without a cross-fade, to cover the 3D scene at once.
+        property bool instant: false
 
         anchors.fill: parent
 
@@ -92,6 +94,15 @@ Screen {
             }
         }
         Entry {
+            objectName: "BlueDottedInstant"
+            instant: true
+            Backdrop {
+                motif: "blueprint"
+                leftColor: Theme.blue
+                rightColor: Theme.violet
+            }
+        }
+        Entry {
             objectName: "Custom"
             Backdrop {
                 motif: "rays"
@@ -130,7 +141,8 @@ Screen {
                                 "Tag": entry.objectName,
                                 "RootTransform": entry,
                                 "CanvasGroup": entry,
-                                "HasTransparency": entry.transparent
+                                "HasTransparency": entry.transparent,
+                                "NoFade": entry.instant
                             }))
             })
     }

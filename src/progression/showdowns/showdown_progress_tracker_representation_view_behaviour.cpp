@@ -37,6 +37,7 @@ void ShowdownProgressTrackerRepresentationViewBehaviour::Bind(Fields& fields) {
     fields.Optional("_finalTargetPoints", _finalTargetPoints);
     fields.Optional("_progressBars", _progressBars);
     fields.Optional("_progressDotLocations", _progressDotLocations);
+    fields.Optional("_progressDotTemplate", _progressDotTemplate);
     fields.Optional("_claimButton", _claimButton);
     fields.Optional("_claimReward", _claimReward);
     fields.Optional("_completeText", _completeText);
@@ -107,16 +108,18 @@ void ShowdownProgressTrackerRepresentationViewBehaviour::SetupDots(const Showdow
         std::erase_if(copies, [](const Ref<ProgressSliderDot>& copy) { return !copy; });
         // The template serves the first reward and a copy each further one; copies of an earlier data set are
         // used again, and those that are left over go.
-        while (copies.size() + 1 < rewards.size()) {
-            const Ref<SceneObject> copy = Instantiate(original->GetObject(), original->GetObject().Parent());
-            copies.push_back(copy->GetComponent<ProgressSliderDot>());
+        const std::shared_ptr<Template>& source =
+            _progressDotTemplate ? _progressDotTemplate : original->GetObject().Source();
+        while (source && copies.size() + 1 < rewards.size()) {
+            const Ref<SceneObject> copy = Instantiate(source, original->GetObject().Parent());
+            copies.push_back(copy->GetComponentInChildren<ProgressSliderDot>());
         }
         while (copies.size() + 1 > std::max<size_t>(rewards.size(), 1)) {
             Destroy(Ref<SceneObject>(&copies.back()->GetObject()));
             copies.pop_back();
         }
         original->GetObject().SetActive(!rewards.empty());
-        for (size_t i = 0; i < rewards.size(); ++i) {
+        for (size_t i = 0; i < std::min(rewards.size(), copies.size() + 1); ++i) {
             const Ref<ProgressSliderDot>& serving = i == 0 ? original : copies[i - 1];
             serving->GetObject().SetActive(true);
             serving->SetupProgressDot(rewards[i].Threshold, max, count);

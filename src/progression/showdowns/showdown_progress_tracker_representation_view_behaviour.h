@@ -48,6 +48,8 @@ private:
     Ref<Text> _finalTargetPoints;
     std::vector<Ref<SlicedProgressBar>> _progressBars;
     std::vector<Ref<ProgressSliderDot>> _progressDotLocations;
+    /// What the dots after the first are made from; without it, from the template dot itself when it can be copied.
+    std::shared_ptr<Template> _progressDotTemplate;
     Ref<Button> _claimButton;
     Ref<RewardRepresentationViewBehaviour> _claimReward;
     Ref<SceneObject> _completeText;

@@ -133,6 +133,7 @@ private:
         if (!showdowns)
             return;
         const ShowdownInstanceData& showdown = showdowns->ActiveShowdown();
+        _shownShowdown = ShowdownData(showdown).ID();
         const ShowdownTeamData teamA(showdown.TeamA);
         const ShowdownTeamData teamB(showdown.TeamB);
 
@@ -172,12 +173,23 @@ private:
             card->ClearData();
     }
 
+    /// A showdown that the server has already replaced by the next one has ended too: its teams can be joined no more.
     void EndCheck() {
         const auto& showdowns = PlayerInventory::ShowdownManager();
         const ShowdownManager::State state =
             showdowns ? showdowns->GetShowdownState() : ShowdownManager::State::Inactive;
-        if (state != ShowdownManager::State::Inactive && state != ShowdownManager::State::FinishedUnclaimable)
+        const bool replaced = showdowns && ShowdownData(showdowns->ActiveShowdown()).ID() != _shownShowdown;
+        if (state != ShowdownManager::State::Inactive && state != ShowdownManager::State::FinishedUnclaimable &&
+            !replaced)
             return;
+        if (!_goingHome.IsRunning())
+            _goingHome = View->StartRoutine(GoHome());
+    }
+
+    /// Waits for a moment when the screens may change, so that the way back is not cleared while the player stays.
+    Routine GoHome() {
+        while (Context() && !Context()->CanTransition())
+            co_await NextFrame{};
         if (const Ref<FrontendMetaStateContext> context = Context())
             context->ClearFlowStack();
         TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::HOME);
@@ -202,6 +214,8 @@ private:
     }
 
     std::shared_ptr<BackendResult> _teamSelectRequestResult;
+    std::string _shownShowdown;
+    RoutineHandle _goingHome;
 };
 
 REGISTER_SCREEN(ShowdownSelectViewBehaviour, ShowdownSelectScreenController);

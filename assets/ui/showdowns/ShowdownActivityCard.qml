@@ -1,0 +1,256 @@
+import QtQuick
+import Engine
+import Kit
+import "../widgets"
+
+// A showdown activity: what to do, how far the player is, what it pays, and the button that goes to it or claims it.
+Item {
+    id: card
+    property color accent: Theme.teal
+    readonly property real claiming: animator.phase("Claim")
+
+    width: 430
+    height: 150
+    scale: 1 - 0.06 * Math.sin(Math.PI * claiming)
+
+    Rectangle {
+        id: city
+
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        border.width: 2
+        border.color: Theme.alpha(card.accent, 0.5)
+
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: Qt.tint(Theme.panelRaised, Theme.alpha(card.accent, 0.18))
+            }
+            GradientStop {
+                position: 0.8
+                color: Theme.panel
+            }
+        }
+    }
+    Rectangle {
+        id: track
+
+        Scene.active: false
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        border.width: 2
+        border.color: Theme.alpha(Theme.magenta, 0.6)
+
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: Qt.tint(Theme.panelRaised, Theme.alpha(Theme.magenta, 0.2))
+            }
+            GradientStop {
+                position: 0.8
+                color: Theme.panel
+            }
+        }
+    }
+    Rectangle {
+        id: complete
+
+        Scene.active: false
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        border.width: 4
+        border.color: Theme.gold
+
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: Qt.tint(Theme.panelRaised, Theme.alpha(Theme.gold, 0.3))
+            }
+            GradientStop {
+                position: 0.8
+                color: Theme.panel
+            }
+        }
+    }
+    Icon {
+        x: 14
+        y: 12
+        name: track.visible ? "nfc" : "location_city"
+        size: 30
+        color: track.visible ? Theme.magenta : card.accent
+    }
+    Heading {
+        id: name
+
+        x: 52
+        y: 8
+        width: 236
+        size: Theme.sizeSmall
+        color: complete.visible ? Theme.gold : Theme.text
+    }
+    Label {
+        id: description
+
+        x: 16
+        y: 48
+        width: 272
+        height: 52
+        size: Theme.sizeTiny
+        color: Theme.textSoft
+        verticalAlignment: Text.AlignTop
+    }
+    Item {
+        id: barHolder
+
+        x: 16
+        y: 112
+        width: 200
+        height: 24
+
+        SlicedProgressBar {
+            id: bar
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 16
+            color: track.visible ? Theme.magenta : card.accent
+        }
+    }
+    Label {
+        id: progress
+
+        x: 222
+        y: 106
+        width: 70
+        height: 36
+        size: Theme.sizeTiny
+        horizontalAlignment: Text.AlignRight
+    }
+    Column {
+        x: 304
+        y: 8
+        width: 116
+        spacing: 0
+
+        Item {
+            id: currencies
+
+            width: parent.width
+            height: 80
+
+            Column {
+                ShowdownRewardChip {
+                    id: coins
+                }
+                ShowdownRewardChip {
+                    id: points
+
+                    kind: "ShowdownCurrency"
+                }
+            }
+        }
+        Item {
+            id: blueprints
+
+            Scene.active: false
+            width: parent.width
+            height: 80
+
+            ShowdownRewardChip {
+                id: prize
+
+                anchors.verticalCenter: parent.verticalCenter
+                kind: "Blueprint"
+            }
+        }
+    }
+    Button {
+        id: go
+
+        x: parent.width - width - 10
+        y: parent.height - height - 8
+        width: 118
+        height: 54
+        secondary: true
+        textKey: "SHOWDOWN_Go"
+    }
+    Button {
+        id: claim
+
+        Scene.active: false
+        x: parent.width - width - 10
+        y: parent.height - height - 8
+        width: 118
+        height: 54
+        color: Theme.gold
+        textKey: "SHOWDOWN_Claim"
+    }
+    Item {
+        id: claimed
+
+        Scene.active: false
+        x: parent.width - width - 10
+        y: parent.height - height - 8
+        width: 118
+        height: 54
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "check_circle"
+                size: 36
+                color: Theme.good
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.sizeTiny
+                color: Theme.good
+                textKey: "SHOWDOWN_Claimed"
+            }
+        }
+    }
+    Animator {
+        id: animator
+
+        states: [{
+                "name": "Idle"
+            }, {
+                "name": "Claim",
+                "length": 0.5
+            }]
+        transitions: [{
+                "trigger": "Claim",
+                "to": "Claim"
+            }, {
+                "from": "Claim",
+                "to": "Idle"
+            }]
+    }
+    Behaviour {
+        type: "ShowdownActivityRepresentationViewBehaviour"
+        fields: ({
+                "_name": name,
+                "_description": description,
+                "_progressString": progress,
+                "_progressBar": bar,
+                "_currencyReward": coins,
+                "_showdownReward": points,
+                "_blueprintReward": prize,
+                "_currencyContainer": currencies,
+                "_blueprintContainer": blueprints,
+                "_background": city,
+                "_backGroundTrack": track,
+                "_completeBackground": complete,
+                "_claimButton": claim,
+                "_goButton": go,
+                "_completeContainer": claimed,
+                "_activityAnimator": animator
+            })
+    }
+}

@@ -1,0 +1,236 @@
+#include "progression/showdowns/showdown_activity_tier_view_behaviour.h"
+
+#include "app/analytics/analytics_manager.h"
+#include "app/analytics/event_dispatch.h"
+#include "app/core/application_behaviour.h"
+#include "app/ui/message_box/ui_message_box.h"
+#include "app/ui/top_bar/top_bar.h"
+#include "backend/backend_manager.h"
+#include "backend/server/requests.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/showdowns/showdown_manager.h"
+#include "progression/showdowns/showdown_activity_representation_view_behaviour.h"
+
+namespace Nimbra {
+namespace {
+
+/// The unlock's own animation, before the overlay goes.
+constexpr float UnlockSeconds = 1.2f;
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(ShowdownActivityTierViewBehaviour);
+
+void ShowdownActivityTierViewBehaviour::Bind(Fields& fields) {
+    fields.Optional("_activitySlot", _activitySlot);
+    fields.Optional("_activitySlotContainer", _activitySlotContainer);
+    fields.Required("_activityTier", _activityTier);
+    fields.Optional("_lockedTier", _lockedTier);
+    fields.Optional("_lockedTierButton", _lockedTierButton);
+    fields.Optional("_lockedAmount", _lockedAmount);
+    fields.Optional("_lockPreviousTier", _lockPreviousTier);
+    fields.Optional("_lockedPrevAmount", _lockedPrevAmount);
+    fields.Optional("_animator", _animator);
+}
+
+void ShowdownActivityTierViewBehaviour::OnAwake() {
+    if (!_animator)
+        _animator = GetObject().GetComponent<Animator>();
+}
+
+void ShowdownActivityTierViewBehaviour::OnDestroy() {
+    std::exchange(_unlockRoutine, {}).Stop();
+    ShowdownManager::ShowdownsUpdated().Remove(this, &ShowdownActivityTierViewBehaviour::TierCheck);
+    ShowdownManager::ShowdownsUpdated().Remove(this, &ShowdownActivityTierViewBehaviour::RefreshActivities);
+}
+
+void ShowdownActivityTierViewBehaviour::Initialize() {
+    SetupActivities();
+    if (_lockedTierButton) {
+        _lockedTierButton->OnClick.RemoveAll(this);
+        _lockedTierButton->OnClick.Add(this, [this] { UnlockTier(_lockedTierButton); });
+    }
+    if (!std::exchange(_subscribed, true)) {
+        ShowdownManager::ShowdownsUpdated().Add(this, &ShowdownActivityTierViewBehaviour::TierCheck);
+        ShowdownManager::ShowdownsUpdated().Add(this, &ShowdownActivityTierViewBehaviour::RefreshActivities);
+    }
+    TierCheck();
+}
+
+void ShowdownActivityTierViewBehaviour::SetupActivities() {
+    if (!_activitySlot || !_activitySlotContainer || !_activities.empty())
+        return;
+    for (int i = 0; i < NUM_ACTIVITIES; ++i) {
+        const Ref<SceneObject> slot = Instantiate(_activitySlot, _activitySlotContainer);
+        const auto cards = slot->GetComponentsInChildren<ShowdownActivityRepresentationViewBehaviour>(true);
+        _activities.push_back(cards.empty() ? nullptr : cards.front());
+    }
+    RefreshActivities();
+    _tierUnlocked = _latestActivityTier == _activityTier;
+}
+
+void ShowdownActivityTierViewBehaviour::RefreshActivities() {
+    const auto& showdowns = PlayerInventory::ShowdownManager();
+    if (!showdowns)
+        return;
+    const ShowdownInstanceData& showdown = showdowns->ActiveShowdown();
+    _latestActivityTier = showdown.LatestActivityTier;
+    Activities = showdown.Activities;
+    if (!_activitySlot || !_activitySlotContainer)
+        return;
+    const std::vector<ShowdownActivityInstanceData> ofTier = ActivitiesOfTier();
+    for (size_t slot = 0; slot < _activities.size(); ++slot) {
+        const Ref<ShowdownActivityRepresentationViewBehaviour>& card = _activities[slot];
+        if (!card)
+            continue;
+        // A place that the showdown leaves empty shows no card.
+        card->GetObject().SetActive(slot < ofTier.size() || card->HasData());
+        if (slot < ofTier.size())
+            card->SetData(ShowdownActivityData(ofTier[slot]));
+    }
+}
+
+// A server that sends all sixteen lists them tier by tier, so that this tier's are those at its four places; one
+// that sends fewer still has each shown in its own tier.
+std::vector<ShowdownActivityInstanceData> ShowdownActivityTierViewBehaviour::ActivitiesOfTier() const {
+    std::vector<ShowdownActivityInstanceData> ofTier;
+    for (const ShowdownActivityInstanceData& activity : Activities) {
+        const ShowdownActivityDefinition* definition = Catalogue().ShowdownActivities.Find(activity.Id);
+        if (!activity.Id.empty() && definition && definition->Tier == _activityTier)
+            ofTier.push_back(activity);
+    }
+    return ofTier;
+}
+
+// Every update shows the tier as the highest unlocked tier says, so that a tier unlocked elsewhere opens here too,
+// and only the next tier, which the unlock request buys, offers the purchase.
+void ShowdownActivityTierViewBehaviour::TierCheck() {
+    if (_unlockRoutine.IsRunning())
+        return;
+    if (const auto& showdowns = PlayerInventory::ShowdownManager())
+        _latestActivityTier = showdowns->ActiveShowdown().LatestActivityTier;
+    const int tier = static_cast<int>(_activityTier);
+    const int latest = static_cast<int>(_latestActivityTier);
+    _tierUnlocked = tier <= latest;
+    Show(_lockedTier, tier == latest + 1);
+    Show(_lockPreviousTier, tier > latest + 1);
+    if (!_tierUnlocked)
+        SetTierAmount();
+}
+
+int ShowdownActivityTierViewBehaviour::UnlockCost() const {
+    const ShowdownActivityTierDefinition* definition = Catalogue().ShowdownActivityTiers.Find(_activityTier);
+    if (!definition || definition->id != _activityTier)
+        return 0;
+    const auto price = definition->unlockCost.find(RewardKey(Currencies::Hard));
+    return price == definition->unlockCost.end() ? 0 : price->second;
+}
+
+void ShowdownActivityTierViewBehaviour::SetTierAmount() {
+    const ShowdownActivityTierDefinition* definition = Catalogue().ShowdownActivityTiers.Find(_activityTier);
+    if (!definition || definition->id != _activityTier)
+        return;
+    const std::string price = std::to_string(UnlockCost());
+    for (const Ref<Text>& text : {_lockedAmount, _lockedPrevAmount}) {
+        if (text)
+            text->SetText(price);
+    }
+}
+
+void ShowdownActivityTierViewBehaviour::SetRewardsFunction(const std::function<void()>& action) {
+    for (const auto& card : _activities) {
+        if (card)
+            card->CheckUnacknowledgedRewards.push_back(action);
+    }
+}
+
+void ShowdownActivityTierViewBehaviour::SetUISuppressFunction(const std::function<void(bool)>& action) {
+    for (const auto& card : _activities) {
+        if (card)
+            card->RequestUISuppress.Add(this, action);
+    }
+}
+
+void ShowdownActivityTierViewBehaviour::SetCarScanSuppressFunction(const std::function<void(bool)>& action) {
+    for (const auto& card : _activities) {
+        if (card)
+            card->RequestCarScanSuppress.Add(this, action);
+    }
+}
+
+void ShowdownActivityTierViewBehaviour::SetGoCityFunction(const std::function<void()>& action) {
+    for (const auto& card : _activities) {
+        if (card)
+            card->GoToCity.push_back(action);
+    }
+}
+
+void ShowdownActivityTierViewBehaviour::SetGoTrackFunction(const std::function<void()>& action) {
+    for (const auto& card : _activities) {
+        if (card)
+            card->GoToTrack.push_back(action);
+    }
+}
+
+void ShowdownActivityTierViewBehaviour::UnlockTier(Ref<Button> button) {
+    if (_unlockRoutine.IsRunning())
+        return;
+    const int have = PlayerInventory::GetCurrencyOwned(Currencies::Hard);
+    const int need = UnlockCost();
+    if (have < need) {
+        if (auto* analytics = Analytics())
+            analytics->PostInsufficientCurrencyEvent(need, have, true, "ShowdownActivityTier");
+        _unlockRoutine = StartRoutine(OfferHardCurrency());
+        return;
+    }
+    if (button)
+        button->SetInteractable(false);
+    _unlockRequestResult = BackendManager::Instance()->Send(RequestShowdownActivityTierUnlock{});
+    _unlockRoutine = StartRoutine(UnlockResult(button, _unlockRequestResult));
+}
+
+Routine ShowdownActivityTierViewBehaviour::OfferHardCurrency() {
+    const auto answer =
+        UIMessageBox::Show(MessageBoxType::CancelPurchase, Strings("MsgBoxHeader_Hard"), Strings("MsgBoxBody_Hard"));
+    co_await answer;
+    if (!answer->DidSucceed || answer->Data != MessageBoxButton::Purchase)
+        co_return;
+    if (const Ref<SceneObject> bar = SceneObject::FindWithTag("TopBar")) {
+        if (const Ref<TopBarViewBehaviour> view = bar->GetComponent<TopBarViewBehaviour>()) {
+            for (const auto& entry : view->ButtonCanvasGroups) {
+                if (entry.topBarButton == TopBarButton::HardCurrency && entry.button)
+                    entry.button->OnClick();
+            }
+        }
+    }
+}
+
+Routine ShowdownActivityTierViewBehaviour::UnlockResult(Ref<Button> button, std::shared_ptr<BackendResult> result) {
+    co_await result;
+    if (result->Succeeded()) {
+        if (_animator)
+            _animator->SetTrigger("Trigger");
+        co_await Seconds{UnlockSeconds};
+        Show(_lockedTier, false);
+        _tierUnlocked = true;
+    } else if (result->ResultCode != ErrorCodes::SyncState) {
+        co_await ShowBackendError(result);
+    }
+    _unlockRequestResult = nullptr;
+    if (button)
+        button->SetInteractable(true);
+    // The overlays follow the state that the reply brought, now that the unlock has played.
+    _unlockRoutine = {};
+    TierCheck();
+}
+
+} // namespace Nimbra
