@@ -117,6 +117,35 @@ TEST_F(DriverProgressTest, AClaimedMilestoneMakesWayForTheNextOneThatIsWaiting) 
         << "the fourth milestone that waits to be claimed comes in";
 }
 
+TEST_F(DriverProgressTest, AClaimOnTheSecondCarOfAModelRefreshesThatCarsOwnMilestones) {
+    const std::string twin = "twin-0001";
+    Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) {
+        ServerCar car = player.ownedCars.front();
+        car.id = twin;
+        for (auto& milestone : car.milestones.values)
+            milestone.level = 1;
+        player.ownedCars.push_back(car);
+    });
+    Start(3, {});
+    StepSeconds(1.5);
+    const auto twinCards = [&] {
+        std::vector<Ref<MetaDataMilestoneCard>> cards;
+        for (const auto& card : Cards())
+            if (card->CarID() == twin)
+                cards.push_back(card);
+        return cards;
+    };
+    ASSERT_EQ(twinCards().size(), 3u);
+    const std::string claimed = twinCards()[0]->Data().ID();
+    Press(twinCards()[0]->GetClaimButton()->GetObject());
+    StepUntil("the card to make way", [&] {
+        return std::ranges::none_of(twinCards(), [&](const auto& card) { return card->Data().ID() == claimed; });
+    });
+    ASSERT_EQ(twinCards().size(), 3u);
+    for (const auto& card : twinCards())
+        EXPECT_FALSE(card->Data().Claimed()) << card->Data().ID() << " is one of the other car's";
+}
+
 TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaimsMilestonesAndALevelReward) {
     StartAsReturningPlayer();
     ApplicationBehaviour::FTUEManager()->SetTooltipSeen(

@@ -1,7 +1,9 @@
+#include "app/ui/widgets/progress_bars.h"
 #include "backend/backend_fixture.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "gamedata/catalogue/definitions.h"
 #include "gamedata/missions/mission_manager.h"
 
 namespace Testing {
@@ -176,6 +178,33 @@ TEST_F(MissionsTest, ATargetedMissionsEventDealsItsMissionsUnderItsBannerUntilIt
     Await(Backend().Send(RequestSaveData{}));
     WaitUntilGone("banner");
     EXPECT_GT(top(columns), bottom(banner) + 100) << "the columns take the banner's place again";
+}
+
+TEST_F(MissionsTest, AMissionWithoutARewardShowsNoneAndAnEventWithoutAGoalShowsAnEmptyBar) {
+    const int64_t now = ToUnixMilliseconds(clock->UtcNow());
+    Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
+    Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
+    Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
+    Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 3'600'000));
+    StartAsReturningPlayer();
+    Catalogue().Missions.Find("SKY_01")->Rewards = {};
+    Catalogue().TargetedMissions.Find("SkyHighWeek")->RewardGoalCount = 0;
+
+    OpenScreen(ScreenEnums::MISSIONS);
+    WaitUntilSettled();
+    ASSERT_TRUE(OnCardOf("SKY_01", "name"));
+    EXPECT_FALSE(OnCardOf("SKY_01", "reward"));
+    EXPECT_TRUE(OnCardOf("SKY_02", "reward"));
+    EXPECT_EQ(TextOf("banner/progress"), "0 " + Localise("GENUI_Of") + " 0");
+    EXPECT_EQ(WaitFor("banner/progressBar")->GetComponent<SlicedProgressBar>()->TargetPercentage, 0);
+}
+
+TEST(MissionRecord, AServerMissionWithoutObjectivesHasMadeNoProgress) {
+    ServerMission mission;
+    mission.id = "CITY_01";
+    const MissionInstanceData instance(mission);
+    EXPECT_EQ(instance.Progress, 0);
+    EXPECT_EQ(instance.ProgressionDelta, 0);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "app/ui/widgets/progress_bars.h"
 #include "backend/backend_manager.h"
 #include "backend/server/requests.h"
-#include "backend/server/state_update.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "frontend/cards/car_card_parts.h"
@@ -71,11 +70,6 @@ void MetaDataMilestoneCard::Bind(Fields& fields) {
     fields.Optional("MileStoneImageContainer", MileStoneImageContainer);
     fields.Optional("CarLevelBadgeSetter", CarLevelBadgeSetter);
     fields.Optional("Animator", Animator);
-}
-
-void MetaDataMilestoneCard::OnDestroy() {
-    if (const Ref<BackendManager> backend = ApplicationBehaviour::BackendManager(); backend && _listeningForSync)
-        backend->OnStateUpdate.Remove(this, &MetaDataMilestoneCard::SyncMilestone);
 }
 
 bool MetaDataMilestoneCard::IsClaiming() const {
@@ -223,38 +217,22 @@ Routine MetaDataMilestoneCard::CheckForRequestResponse(std::shared_ptr<BackendRe
     Show(InfoButton, true);
     ClaimButton->SetInteractable(false);
     co_await result;
-    if (result->Succeeded()) {
+    // A state error comes with the server's state, which the inventory holds already: the card shows it at once.
+    if (result->Succeeded() || result->ResultCode == ErrorCodes::SyncState) {
         const std::shared_ptr<RequestCarClaim> request = ClaimRequest;
         if (const auto car = PlayerInventory::TryGetCarInstanceById(request->carId)) {
             if (const MilestoneInstanceData* milestone = car->Milestones.Find(request->milestoneId))
                 SetData(MilestoneData(*milestone));
         }
-        ++_carLevel;
-        if (const auto car = PlayerInventory::TryGetCarInstanceById(request->carId); car && CarLevelBadgeSetter)
-            CarLevelBadgeSetter->SetCarLevelBadge(*car, true);
-    } else if (result->ResultCode == ErrorCodes::SyncState) {
-        if (const Ref<BackendManager> backend = ApplicationBehaviour::BackendManager(); !_listeningForSync) {
-            backend->OnStateUpdate.Add(this, &MetaDataMilestoneCard::SyncMilestone);
-            _listeningForSync = true;
+        if (result->Succeeded()) {
+            ++_carLevel;
+            if (const auto claimed = PlayerInventory::TryGetCarInstanceById(request->carId);
+                claimed && CarLevelBadgeSetter)
+                CarLevelBadgeSetter->SetCarLevelBadge(*claimed, true);
         }
     }
     ClaimButton->SetInteractable(true);
     co_await NextFrame{};
-}
-
-void MetaDataMilestoneCard::SyncMilestone(const ServerStateUpdate& update) {
-    if (ClaimRequest) {
-        for (const ServerCar& car : update.ownedCarsUpdate.cars) {
-            if (car.id != ClaimRequest->carId)
-                continue;
-            for (const auto& [id, milestone] : car.milestones.ToDictionary()) {
-                if (id == MilestoneId)
-                    SetData(MilestoneData(MilestoneInstanceData(milestone, id)));
-            }
-        }
-    }
-    ApplicationBehaviour::BackendManager()->OnStateUpdate.Remove(this, &MetaDataMilestoneCard::SyncMilestone);
-    _listeningForSync = false;
 }
 
 } // namespace Nimbra

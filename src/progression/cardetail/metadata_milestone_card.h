@@ -15,7 +15,6 @@ namespace Nimbra {
 class CarLevelBadgeSetter;
 struct BackendResult;
 struct RequestCarClaim;
-struct ServerStateUpdate;
 
 /// One milestone of one car: its tier's look, title, progress and bar, the car's level badge, and the button that
 /// claims the tier reached. Each refresh raises `OnDataSet`.
@@ -24,7 +23,6 @@ public:
     static constexpr int ClaimTimeoutMillis = 50000;
 
     void Bind(Fields& fields) override;
-    void OnDestroy() override;
     void SetData(MilestoneData milestone) override;
 
     /// The car instance the milestone belongs to; without one a claim is for the garage car.
@@ -49,7 +47,6 @@ private:
     void ShowCarLevel() const;
     void ShowIcon(const MilestoneData& milestone) const;
     Routine CheckForRequestResponse(std::shared_ptr<BackendResult> result);
-    void SyncMilestone(const ServerStateUpdate& update);
 
     std::array<Ref<SceneObject>, 5> _cards;
     std::array<Ref<SceneObject>, 5> _grads;
@@ -76,7 +73,6 @@ private:
     std::shared_ptr<BackendResult> PendingRequest;
     std::shared_ptr<RequestCarClaim> ClaimRequest;
     int _currentTier = -1;
-    bool _listeningForSync = false;
 };
 
 } // namespace Nimbra
