@@ -198,6 +198,10 @@ TEST_F(PhysicalEventsTest, PlayStartsTheSequencesMiniGameOnlyWhenTheServerAgrees
     const std::vector<Platform::Json> calls = Server().Calls(BackendEvents::MiniGameStart);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().at("miniGame"), "FreePlay");
+    // The choice of cars keeps no way back to itself: back leads to where the sequence started.
+    const std::optional<NimbraFlowTransitionData> back = Contexts().GetCurrentContext()->PopFlowStack();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Identifier, EnumName(PHYSICAL_PLAY_SELECTION));
 }
 
 } // namespace

@@ -160,17 +160,21 @@ private:
             co_await result;
             _requestMiniGameStart = nullptr;
             if (result->Succeeded()) {
-                SequencedTransition();
+                StepOn();
             } else {
                 // A refusal other than a stale state is told; a box that cannot show returns at once.
                 co_await ShowBackendError(result);
                 OnVerifyRaceFailed();
             }
         } else {
-            SequencedTransition();
+            StepOn();
         }
         AllowInputOnTopBar(true);
     }
+
+    /// The choice leaves no way back to itself: back from what follows, or a return from the play, leads to the screen
+    /// that started the sequence.
+    void StepOn() { SequencedTransition(true); }
 
     void OnVerifyRaceFailed() {
         Context()->EnableScanning(nullptr);
