@@ -6,6 +6,8 @@
 #include "engine/rendering/renderer.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/showdowns/showdown_manager.h"
 #include "support/journey_fixture.h"
 
 #include <QImage>
@@ -62,9 +64,13 @@ TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhen
         EXPECT_LT(body.Size().x, body.Size().z) << car.AssetBundleName;
     }
 
+    // The showdown's prize cars stand in the showroom too, and keep their bundles.
+    const ShowdownInstanceData& showdown = PlayerInventory::ShowdownManager()->ActiveShowdown();
     std::string last;
-    for (const auto& [apn, car] : Catalogue().Cars)
-        last = car.AssetBundleName;
+    for (const auto& [apn, car] : Catalogue().Cars) {
+        if (!showdown.TeamA.WinnerRewards.Find(apn) && !showdown.TeamB.WinnerRewards.Find(apn))
+            last = car.AssetBundleName;
+    }
     Run(Showroom().RemoveOldCar());
     StepSeconds(0.5);
     EXPECT_FALSE(IsLoaded(last));

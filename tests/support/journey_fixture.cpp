@@ -8,6 +8,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/showdowns/showdown_manager.h"
 #include "progression/announcements/announcements_manager.h"
 
 namespace Testing {
@@ -29,15 +31,22 @@ void PassFirstTimeFlow() {
     ApplicationBehaviour::GeneralSave()->SetHasConnectedToPortal(true);
 }
 
-/// A returning player has had the news of the season on sale, unless the save says otherwise.
-void MarkSeasonAnnounced() {
+/// A returning player has had the news of the season on sale and of the showdown under way, unless the save says
+/// otherwise.
+void MarkNewsSeen(bool season, bool showdown) {
     SaveGameManager& store = *ApplicationBehaviour::SaveGameManager();
     if (store.LoadData<AnnouncementsManager::SaveData>(AnnouncementsManager::SaveKey))
         return;
     AnnouncementsManager::SaveData seen;
-    seen.LastAnnouncedMix = MixId(Catalogue().GetPropertyInt(Properties::SupportedCarProductSeries),
-                                  Catalogue().GetPropertyInt(Properties::SupportedCarProductSeason));
-    seen.TimesCurrentMixAnnouncementShown = std::numeric_limits<uint8_t>::max();
+    if (season) {
+        seen.LastAnnouncedMix = MixId(Catalogue().GetPropertyInt(Properties::SupportedCarProductSeries),
+                                      Catalogue().GetPropertyInt(Properties::SupportedCarProductSeason));
+        seen.TimesCurrentMixAnnouncementShown = std::numeric_limits<uint8_t>::max();
+    }
+    if (const auto& showdowns = PlayerInventory::ShowdownManager(); showdown && showdowns) {
+        seen.LastShowdownEndTime = showdowns->ActiveShowdown().EndTime;
+        seen.TimesShowdownShown = std::numeric_limits<uint8_t>::max();
+    }
     store.SaveData(AnnouncementsManager::SaveKey, seen);
 }
 
@@ -58,8 +67,7 @@ void JourneyTest::StartAsReturningPlayer(const std::function<void()>& beforeDown
     StepUntil("the root component", [] { return static_cast<bool>(ApplicationBehaviour::Instance()); });
     App().OnApplicationInitialised.Add(this, [this] {
         PassFirstTimeFlow();
-        if (!announcesSeason)
-            MarkSeasonAnnounced();
+        MarkNewsSeen(!announcesSeason, !announcesShowdown);
     });
     StepUntil("the game to initialise", IsInitialised);
     if (beforeDownload)

@@ -17,7 +17,8 @@ protected:
     /// Boots until nothing more happens by itself: for a new player, that is the age gate.
     void StartAsNewPlayer();
     /// The same for a player who is past the age gate, the prologue, the city path and every tooltip, and has had
-    /// the news of the season on sale unless `announcesSeason` is set. What the player does while the boot's content
+    /// the news of the season on sale and of the showdown under way unless `announcesSeason` or `announcesShowdown`
+    /// is set. What the player does while the boot's content
     /// download waits goes in `beforeDownload`.
     void StartAsReturningPlayer(const std::function<void()>& beforeDownload = {});
     /// Waits for the full reload that the game has begun, until the new services exist.
@@ -47,6 +48,7 @@ protected:
     std::string AnswerMessageBox(MessageBoxButton button = MessageBoxButton::Ok, double seconds = 30);
 
     bool announcesSeason = false;
+    bool announcesShowdown = false;
     /// Whether the boot passes over the content download, leaving the cars that are not packaged without content.
     bool skipsContentDownload = false;
 

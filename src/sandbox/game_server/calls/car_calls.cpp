@@ -40,8 +40,9 @@ void LevelUpCar(Call& call) {
     call.Spend(RewardKey(Currencies::Soft), SeriesOf(call, car).LevelCosts[static_cast<size_t>(car.level)]);
     ++car.level;
 
+    const CarStats upgrade = car.uid.empty() ? CarStats::UpgradeD : CarStats::UpgradeP;
     OrderedMap<CarStats, float> stats = car.stats.ToDictionary();
-    car.stats.Set(EnumName(CarStats::UpgradeD), stats[CarStats::UpgradeD] + 1);
+    car.stats.Set(EnumName(upgrade), stats[upgrade] + 1);
 }
 REGISTER_CALL(CarLevelUp, LevelUpCar);
 

@@ -34,6 +34,8 @@ void ScanCar(Call& call) {
         call.player.scannedApns.push_back(tag.Apn);
         call.player.stats[PlayerStats::PlayerUniqueCarScans] += 1;
     }
+    OrderedMap<CarStats, float> stats = car->stats.ToDictionary();
+    car->stats.Set(EnumName(CarStats::TimesScannedP), stats[CarStats::TimesScannedP] + 1);
     // The game takes the first car of the reply as the one scanned, also when nothing about it changed.
     call.reply.sessionCarsUpdate.cars.insert(call.reply.sessionCarsUpdate.cars.begin(), *car);
 }
