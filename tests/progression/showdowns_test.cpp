@@ -1,0 +1,249 @@
+#include "app/metastate/nimbra_sequentials_helper.h"
+#include "backend/backend_fixture.h"
+#include "backend/server/debug_command.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "frontend/context/frontend_meta_state_context.h"
+#include "gamedata/cars/car_data.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/showdowns/showdown_manager.h"
+#include "progression/showdowns/showdown_progress_tracker_representation_view_behaviour.h"
+
+namespace Testing {
+namespace {
+
+using Sandbox::PlayerState;
+using State = ShowdownManager::State;
+
+/// The game's showdown screens against the sandbox, whose clock starts half a day into a showdown of the Foxes and
+/// the Sharks.
+class ShowdownScreensTest : public BackendTest {
+protected:
+    /// The player boots with these gems.
+    void StartWithGems(int gems) {
+        SetGems(gems);
+        StartAsReturningPlayer();
+    }
+
+    static ShowdownManager& Showdowns() { return *PlayerInventory::ShowdownManager(); }
+    static const ShowdownInstanceData& Active() { return Showdowns().ActiveShowdown(); }
+
+    /// The way the game leads a player without a team: the introduction the first time, the choice, the overview.
+    void OpenTeamChoice() {
+        const ScreenSequence sequence = NimbraSequentialsHelper::CreateShowdownTeamSequence();
+        OpenScreen(sequence->Pop(), sequence);
+        WaitUntilSettled();
+        if (IsOnScreen(ScreenEnums::FTUE_SHOWDOWN_EVENT)) {
+            Press("dismiss");
+            WaitForScreen(ScreenEnums::SHOWDOWN_TEAM_SELECT);
+            WaitUntilSettled();
+        }
+    }
+
+    void Join(ShowdownTeams team) {
+        RequestShowdownStart start;
+        start.team = team;
+        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+    }
+
+    void OpenActivities() {
+        OpenScreen(ScreenEnums::SHOWDOWN_ACTIVITIES);
+        WaitUntilSettled();
+    }
+
+    void RaceOnce() {
+        RequestCampaignStart start;
+        start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
+        start.raceId = "D_C1_E1_R1";
+        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+        RequestCampaignEnd end;
+        end.timing.player = 40;
+        end.timing.opponent = 45;
+        ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
+    }
+
+    static void SetGems(int gems) {
+        Server().EditPlayer([=](PlayerState& player) { player.currencies[RewardKey(Currencies::Hard)] = gems; });
+    }
+
+    /// Which of a tier's overlays shows: "open", "buy" or "behind".
+    std::string TierLook(std::string_view tier) const {
+        const std::string name(tier);
+        if (FindVisible(name + "/locked"))
+            return "buy";
+        if (FindVisible(name + "/lockedBehind"))
+            return "behind";
+        return "open";
+    }
+
+    std::vector<std::string> TierLooks() const {
+        return {TierLook("bronze"), TierLook("silver"), TierLook("gold"), TierLook("platinum")};
+    }
+
+    /// Presses twice in one frame, as a quick double tap would.
+    void DoublePress(std::string_view name) {
+        const Ref<SceneObject> control = WaitFor(name);
+        Press(control);
+        Click(control->GetRect().ScreenRect().Center());
+    }
+};
+
+TEST_F(ShowdownScreensTest, APlayerChoosesATeamAndWorksThroughTheActivitiesAndTheirTiers) {
+    StartWithGems(10);
+    OpenTeamChoice();
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"FOXES", "SHARKS"}));
+    EXPECT_EQ(TextOf("teamOne/points"), std::to_string(static_cast<int>(Active().TeamA.Score)));
+    Shot("showdown_team_select");
+
+    DoublePress("team2");
+    WaitForScreen(ScreenEnums::SHOWDOWN_OVERVIEW);
+    EXPECT_EQ(Server().Calls(BackendEvents::ShowdownStart).size(), 1);
+    EXPECT_EQ(Active().ChosenTeam.Team, ShowdownTeams::Sharks);
+    WaitUntilSettled();
+    EXPECT_EQ(TextOf("leftTeam/name"), "FOXES");
+    EXPECT_EQ(TextOf("rightTeam/name"), "SHARKS");
+    Shot("showdown_overview");
+
+    Press("activities");
+    WaitForScreen(ScreenEnums::SHOWDOWN_ACTIVITIES);
+    WaitUntilSettled();
+    EXPECT_THAT(TierLooks(), testing::ElementsAre("open", "buy", "behind", "behind"));
+    EXPECT_EQ(TextOf("silver/price"), "10");
+    EXPECT_EQ(TextOf("gold/priceBehind"), "20");
+    EXPECT_FALSE(FindVisible("bronze/claim"));
+    Shot("showdown_activities");
+
+    RaceOnce();
+    RaceOnce();
+    WaitFor("bronze/claim");
+    Shot("showdown_activity_claimable");
+    const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    DoublePress("bronze/claim");
+    WaitForScreen(ScreenEnums::GENERIC_REWARDS);
+    EXPECT_EQ(Server().Calls(BackendEvents::ShowdownActivityClaim).size(), 1);
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coins + 200);
+    while (!IsOnScreen(ScreenEnums::SHOWDOWN_ACTIVITIES)) {
+        Press("next");
+        WaitUntilSettled();
+    }
+    EXPECT_TRUE(FindVisible("bronze/claimed"));
+    EXPECT_FALSE(FindVisible("bronze/claim"));
+
+    Press("silver/buy");
+    StepUntil("the unlock", [&] { return Active().LatestActivityTier == Tiers::Silver; });
+    WaitUntilGone("silver/locked");
+    EXPECT_THAT(TierLooks(), testing::ElementsAre("open", "open", "buy", "behind"));
+    EXPECT_EQ(Server().Calls(BackendEvents::ShowdownActivityTierUnlock).size(), 1);
+    Shot("showdown_tier_unlocked");
+}
+
+TEST_F(ShowdownScreensTest, TheTeamChoiceOfCarTeamsNamesThePrizeCarsAndAShowdownThatEndsSendsThePlayerHome) {
+    StartAsReturningPlayer();
+    clock->Advance(std::chrono::days(3));
+    Await(Backend().Send(RequestSaveData{}));
+    StepUntil("the showdown of two cars", [] { return Active().TeamA.Team == ShowdownTeams::Thunderhoof; }, 60);
+    OpenTeamChoice();
+    const auto carName = [](const ShowdownTeamInstanceData& team) {
+        return ToUpper(CarData(ShowdownTeamData(team).Prize()->Type, CarInstanceType::Digital).ModelShortName());
+    };
+    EXPECT_EQ(TextOf("prizeCarOne"), carName(Active().TeamA));
+    EXPECT_EQ(TextOf("prizeCarTwo"), carName(Active().TeamB));
+    EXPECT_TRUE(FindVisible("teamOne/versus")) << "a car team has no mascot";
+    EXPECT_FALSE(FindVisible("teamOne/silhouette"));
+    EXPECT_TRUE(FindVisible("beamsA"));
+    Shot("showdown_team_select_cars");
+
+    DebugCommand end;
+    end.commandType = DebugCommands::EndShowdown;
+    ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
+    WaitForScreen(ScreenEnums::HOME);
+    EXPECT_THAT(FrontendMetaStateContext::Current()->FlowStack(),
+                testing::Not(testing::Contains(testing::Field(&NimbraFlowTransitionData::Identifier,
+                                                              EnumName(ScreenEnums::SHOWDOWN_TEAM_SELECT)))))
+        << "no way back to a showdown that is over";
+}
+
+TEST_F(ShowdownScreensTest, ATierOpenedElsewhereOpensOnTheShownScreenAndOnlyTheNextOneIsForSale) {
+    StartWithGems(9);
+    Join(ShowdownTeams::Foxes);
+    OpenActivities();
+    ASSERT_THAT(TierLooks(), testing::ElementsAre("open", "buy", "behind", "behind"));
+    Press("silver/buy");
+    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::Cancel), testing::HasSubstr(Localise("MsgBoxHeader_Hard")));
+    EXPECT_TRUE(Server().Calls(BackendEvents::ShowdownActivityTierUnlock).empty()) << "too few gems to ask";
+
+    SetGems(100);
+
+    for (const auto& expected : {std::vector<std::string>{"open", "open", "buy", "behind"},
+                                 std::vector<std::string>{"open", "open", "open", "buy"},
+                                 std::vector<std::string>{"open", "open", "open", "open"}}) {
+        ASSERT_TRUE(Await(Backend().Send(RequestShowdownActivityTierUnlock{}))->Succeeded());
+        StepUntil("the tiers to follow", [&] { return TierLooks() == expected; });
+    }
+    EXPECT_TRUE(FindAllVisible("buy").empty());
+}
+
+TEST_F(ShowdownScreensTest, LeavingWhileATierOpensOrAClaimPlaysLeavesTheShowdownUsable) {
+    StartWithGems(100);
+    Join(ShowdownTeams::Sharks);
+    OpenActivities();
+    Press("silver/buy");
+    StepUntil("the unlock", [&] { return Active().LatestActivityTier == Tiers::Silver; });
+    PressBack();
+    WaitUntilSettled();
+    EXPECT_FALSE(IsOnScreen(ScreenEnums::SHOWDOWN_ACTIVITIES));
+
+    RaceOnce();
+    RaceOnce();
+    OpenActivities();
+    EXPECT_THAT(TierLooks(), testing::ElementsAre("open", "open", "buy", "behind"));
+    Press("bronze/claim");
+    PressBack();
+    WaitUntilSettled();
+    StepUntil("the claim to end", [] { return !Showdowns().ShowdownClaimRequestResult; });
+    EXPECT_TRUE(Active().Activities.front().Claimed);
+}
+
+TEST_F(ShowdownScreensTest, AnActivityLeadsToItsEventsWhoseBackButtonLeadsHome) {
+    StartAsReturningPlayer();
+    Join(ShowdownTeams::Sharks);
+    OpenActivities();
+    ASSERT_EQ(Catalogue().ShowdownActivities.at(Active().Activities.front().Id).ActivityCategory,
+              MissionCategories::City);
+    Press("bronze/go");
+    WaitForScreen(ScreenEnums::EVENT_SELECT);
+    WaitUntilSettled();
+    PressBack();
+    WaitForScreen(ScreenEnums::HOME);
+}
+
+TEST_F(ShowdownScreensTest, TheTrackerMarksEachRewardOnceHoweverOftenItIsSetAndClaimsOnce) {
+    StartAsReturningPlayer();
+    Join(ShowdownTeams::Foxes);
+    DebugCommand points;
+    points.commandType = DebugCommands::AddShowdownPoints;
+    points.data = DebugCommand::Data{.amount = 45};
+    ASSERT_TRUE(Await(Backend().Send(points))->Succeeded());
+
+    Show("showdowns/PointsTracker");
+    const auto tracker = WaitFor("tracker")->GetComponent<ShowdownProgressTrackerRepresentationViewBehaviour>();
+    const size_t thresholds =
+        Catalogue().ShowdownProgressTrackers.at(Active().ProgressTrackerId).ProgressRewards.size();
+    for (int i = 0; i < 3; ++i) {
+        tracker->SetData(ShowdownData(Active()).ProgressTrackerData());
+        Step();
+        EXPECT_EQ(FindAllVisible("tracker/dot").size(), thresholds) << "after setting it " << i + 1 << " times";
+    }
+    EXPECT_EQ(TextOf("tracker/currentPoints"), "45");
+    Shot("showdown_points_tracker");
+
+    PlayerInventory::PendingNotifications().Rewards.clear();
+    DoublePress("tracker/claim");
+    StepUntil("the claim to end", [] { return !Showdowns().ShowdownClaimRequestResult; });
+    EXPECT_EQ(Server().Calls(BackendEvents::ShowdownProgressTrackerClaim).size(), 1);
+    EXPECT_THAT(PlayerInventory::PendingNotifications().Rewards,
+                testing::UnorderedElementsAre(RewardData(Currencies::Soft, 500), RewardData(Currencies::Hard, 15)));
+}
+
+} // namespace
+} // namespace Testing
