@@ -48,11 +48,11 @@ protected:
             });
             tier->SetUISuppressFunction([self](bool allow) {
                 if (self)
-                    self->AllowInputOnScreenAndTopBar(allow);
+                    self->OnRequestUISuppress(allow);
             });
             tier->SetCarScanSuppressFunction([self](bool allow) {
                 if (self)
-                    self->SuppressCarScan(allow);
+                    self->OnRequestCarScanSuppress(allow);
             });
             tier->SetGoCityFunction([self] {
                 if (self)
@@ -95,7 +95,9 @@ private:
             NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::None, SharedVars().CarFactory));
     }
 
-    void SuppressCarScan(bool allow) {
+    void OnRequestUISuppress(bool allow) { AllowInputOnScreenAndTopBar(allow); }
+
+    void OnRequestCarScanSuppress(bool allow) {
         const Ref<FrontendMetaStateContext> context = Context();
         if (!context)
             return;

@@ -121,10 +121,18 @@ void ShowdownActivityTierViewBehaviour::TierCheck() {
     const int tier = static_cast<int>(_activityTier);
     const int latest = static_cast<int>(_latestActivityTier);
     _tierUnlocked = tier <= latest;
-    Show(_lockedTier, tier == latest + 1);
+    if (tier == latest + 1)
+        return LockTier();
+    Show(_lockedTier, false);
     Show(_lockPreviousTier, tier > latest + 1);
     if (!_tierUnlocked)
         SetTierAmount();
+}
+
+void ShowdownActivityTierViewBehaviour::LockTier() {
+    Show(_lockedTier, true);
+    Show(_lockPreviousTier, false);
+    SetTierAmount();
 }
 
 int ShowdownActivityTierViewBehaviour::UnlockCost() const {
@@ -204,14 +212,10 @@ Routine ShowdownActivityTierViewBehaviour::OfferHardCurrency() {
     co_await answer;
     if (!answer->DidSucceed || answer->Data != MessageBoxButton::Purchase)
         co_return;
-    if (const Ref<SceneObject> bar = SceneObject::FindWithTag("TopBar")) {
-        if (const Ref<TopBarViewBehaviour> view = bar->GetComponent<TopBarViewBehaviour>()) {
-            for (const auto& entry : view->ButtonCanvasGroups) {
-                if (entry.topBarButton == TopBarButton::HardCurrency && entry.button)
-                    entry.button->OnClick();
-            }
-        }
-    }
+    const Ref<SceneObject> bar = SceneObject::FindWithTag("TopBar");
+    const Ref<TopBarViewBehaviour> view = bar ? bar->GetComponent<TopBarViewBehaviour>() : nullptr;
+    if (const Ref<Button> button = view ? view->HardCurrencyButton() : nullptr)
+        button->OnClick();
 }
 
 Routine ShowdownActivityTierViewBehaviour::UnlockResult(Ref<Button> button, std::shared_ptr<BackendResult> result) {

@@ -39,6 +39,7 @@ private:
     void RefreshActivities();
     std::vector<ShowdownActivityInstanceData> ActivitiesOfTier() const;
     void TierCheck();
+    void LockTier();
     void SetTierAmount();
     void UnlockTier(Ref<Button> button);
     Routine UnlockResult(Ref<Button> button, std::shared_ptr<BackendResult> result);

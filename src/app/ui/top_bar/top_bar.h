@@ -28,6 +28,12 @@ public:
 
     bool BackButtonVisible() const { return _backButtonRoot->ActiveSelf(); }
     void SetBackButtonVisible(bool visible) { _backButtonRoot->SetActive(visible); }
+    /// Absent when the bar has none.
+    Ref<Button> HardCurrencyButton() const {
+        const auto entry =
+            std::ranges::find(ButtonCanvasGroups, TopBarButton::HardCurrency, &ButtonCanvasGroup::topBarButton);
+        return entry == ButtonCanvasGroups.end() ? nullptr : entry->button;
+    }
 
     std::vector<ButtonCanvasGroup> ButtonCanvasGroups;
     Ref<Text> SoftCurrency;
