@@ -4,6 +4,7 @@
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/announcements/generic_announcement_manager.h"
 #include "progression/announcements/announcement_definitions.h"
+#include "progression/announcements/announcement_pages.h"
 #include "progression/announcements/announcements_manager.h"
 #include "progression/announcements/new_mix_cars.h"
 #include "sandbox/game_server/calls/announcement_calls.h"
@@ -230,6 +231,20 @@ TEST_F(NewMixPopupTest, TheNewCarsFillAGridWhoseLayoutFollowsTheirNumberAndLight
 
     Press("continueButton");
     WaitForScreen(ScreenEnums::HOME);
+}
+
+TEST_F(NewMixPopupTest, AManyCarEventNamesTheCarsThatItHasAndLeavesTheOtherNamesBlank) {
+    StartAsReturningPlayer();
+    const Ref<SceneObject> page = Show("announcements/ManyCarEvent");
+    const auto event = std::make_shared<MultiCarTargetedMissionsDefinition>();
+    event->TitleLocKey = "MISSION_SkyHigh_Title";
+    event->CarNames = {"Skyvault Rally"};
+    page->GetComponentInChildren<MultiCarTargetedMissionsTemplate>()->Initialize(event, {});
+    const auto name = [&](const char* car) { return WaitFor(car)->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(name("car0"), "Skyvault Rally");
+    EXPECT_EQ(name("car1"), "");
+    EXPECT_EQ(name("car2"), "");
+    EXPECT_EQ(TextOf("title"), Localise("MISSION_SkyHigh_Title"));
 }
 
 } // namespace
