@@ -3,6 +3,7 @@
 #include "app/metastate/screen_sequence.h"
 #include "backend/save/general_save.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/ui/scroll_view.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/context/pre_game_screen_data.h"
 #include "frontend_fixture.h"
@@ -83,11 +84,15 @@ TEST_F(PhysicalEventsTest, AnEventOpensItsChallengesAndBackReturnsToTheList) {
     StartAsReturningPlayer();
     OpenEvents();
     Shot("physical_events");
-    const ChapterData chapter = EventData("P_C1_E1").Chapter();
-    EXPECT_EQ(TextOf("physicalFlags"), Format("{0}/{1}", chapter.FlagCount(), chapter.TotalFlags()));
-    EXPECT_EQ(chapter.FlagCount(), 9);
+    EXPECT_EQ(EventData("P_C1_E1").Chapter().FlagCount(), 9);
+    int total = 0;
+    for (const char* event : {"P_C1_E1", "P_C2_E1", "P_C3_E1"})
+        total += EventData(event).Chapter().TotalFlags();
+    EXPECT_EQ(TextOf("physicalFlags"), Format("9/{0}", total));
 
+    const Ref<ScrollView> chapters = WaitFor("physicalChapters")->GetComponent<ScrollView>();
     PressEvent("P_C1_E2");
+    EXPECT_EQ(Blackboard().Get(Keys::PHYSEVENT_SCROLLERPOS), chapters->NormalisedPosition().x);
     WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
     WaitUntilSettled();
     Shot("physical_event_challenges");
@@ -105,6 +110,26 @@ TEST_F(PhysicalEventsTest, AnEventOpensItsChallengesAndBackReturnsToTheList) {
 
     PressBack();
     WaitForScreen(PHYSICAL_EVENT_SELECT);
+}
+
+TEST_F(PhysicalEventsTest, TheListOpensWhereItWasLeftOrElseAtTheChapterPlayedLast) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    ApplicationBehaviour::GeneralSave()->SetLastPlayedPhysicalEventId("P_C2_E1");
+    struct Case {
+        float stored;
+        float expected;
+    };
+    // The list's very start counts as no position.
+    for (const Case& row : {Case{0.37f, 0.37f}, Case{0, 1}}) {
+        SCOPED_TRACE(row.stored);
+        Blackboard().Set(Keys::PHYSEVENT_SCROLLERPOS, row.stored);
+        OpenScreen(PHYSICAL_EVENT_SELECT);
+        StepSeconds(2);
+        EXPECT_NEAR(WaitFor("physicalChapters")->GetComponent<ScrollView>()->NormalisedPosition().x, row.expected,
+                    0.01f);
+        OpenScreen(HOME);
+    }
 }
 
 TEST_F(PhysicalEventsTest, AWonEventIsCelebratedOnceAndASingleCharacterIsNot) {
