@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/announcements/generic_announcement_manager.h"
+#include "gamedata/showdowns/showdown_manager.h"
 #include "progression/announcements/announcement_definitions.h"
 #include "progression/announcements/announcement_pages.h"
 #include "progression/announcements/announcements_manager.h"
@@ -62,6 +63,7 @@ protected:
 };
 
 TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersItAcrossARestart) {
+    announcesShowdown = true;
     ScheduleTargetedMissions();
     PostGift();
     StartAsReturningPlayer();
@@ -78,6 +80,13 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
               [&] { return Join(VisibleTexts(), " ").find(Localise("MISSION_SkyHigh_Title")) != std::string::npos; });
     WaitUntilSettled();
     Shot("announcement_targeted");
+    Press("continueButton");
+
+    StepUntil("the showdown", [&] {
+        return Join(VisibleTexts(), " ").find(Localise("SHOWDOWN_ANNOUNCEMENT_Title")) != std::string::npos;
+    });
+    WaitUntilSettled();
+    Shot("announcement_showdown");
     Press("continueButton");
 
     StepUntil("the gift", [&] { return Join(VisibleTexts(), " ").find("A gift for you") != std::string::npos; });
@@ -102,6 +111,7 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
     EXPECT_FALSE(Scheduler().HasAnnouncementsToShow()) << "everything was shown today";
     EXPECT_EQ(Scheduler().Record().TimesCurrentMixAnnouncementShown, 1);
     EXPECT_EQ(Scheduler().Record().TimesTargetedAnnouncementShown, 1);
+    EXPECT_EQ(Scheduler().Record().LastShowdownEndTime, PlayerInventory::ShowdownManager()->ActiveShowdown().EndTime);
 }
 
 TEST_F(AnnouncementsTest, PassingOverAnAnnouncementThatPaysKeepsItsRewardForLater) {

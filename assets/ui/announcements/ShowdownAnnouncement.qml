@@ -13,7 +13,15 @@ Item {
 
         accent: Theme.orange
         tagKey: "SHOWDOWN_Tag"
-        art.sprite: "ui/art/brand/rival_car"
+        art.sprite: "ui/art/brand/night_city"
+    }
+    // The rival's car, whole, over the city.
+    Picture {
+        x: 20
+        y: parent.height * 0.5 - 180
+        width: parent.width * 0.5
+        height: 360
+        sprite: "ui/art/brand/rival_car"
     }
     Column {
         x: parent.width * 0.5 + 20
