@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../cards"
+import "../showdowns"
 import "../widgets"
 
 // The hub over the showroom: the showroom car's card on the left, the ways into the game on the right.
@@ -105,6 +106,13 @@ Screen {
             }
         }
     }
+    ShowdownCard {
+        id: showdownCard
+
+        objectName: "showdownCard"
+        x: Theme.margin - 200 * (1 - screen.shown)
+        y: Theme.topBarHeight + Theme.gapSmall
+    }
     Item {
         x: Theme.margin - 200 * (1 - screen.shown)
         anchors.bottom: parent.bottom
@@ -173,6 +181,7 @@ Screen {
                 "_garageButton": garage,
                 "DigitalPlayButton": digitalPlay,
                 "PhysicalPlayButton": physicalPlay,
+                "ShowdownRepresentation": showdownCard,
                 "NewMixImage": newMix,
                 "HomeScreenToolTip": homeTip,
                 "CityButtonToolTip": cityTip,

@@ -25,6 +25,7 @@
 #include "gamedata/mixes/mixes_manager.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "progression/announcements/announcements_manager.h"
+#include "progression/showdowns/showdown_representation_view_behaviour.h"
 
 #include <deque>
 
@@ -56,6 +57,7 @@ public:
         fields.Optional("_garageButton", _garageButton);
         fields.Optional("DigitalPlayButton", DigitalPlayButton);
         fields.Optional("PhysicalPlayButton", PhysicalPlayButton);
+        fields.Optional("ShowdownRepresentation", ShowdownRepresentation);
         fields.Optional("NewMixImage", NewMixImage);
         fields.Optional("HomeScreenToolTip", HomeScreenToolTip);
         fields.Optional("CityButtonToolTip", CityButtonToolTip);
@@ -72,6 +74,7 @@ public:
     Ref<Button> _garageButton;
     Ref<Button> DigitalPlayButton;
     Ref<Button> PhysicalPlayButton;
+    Ref<ShowdownRepresentationViewBehaviour> ShowdownRepresentation;
     Ref<SceneObject> NewMixImage;
     Ref<tooltip> HomeScreenToolTip;
     Ref<tooltip> CityButtonToolTip;
@@ -112,6 +115,7 @@ protected:
                 if (self)
                     self->ForceRewardCheck();
             });
+        InitShowdownCard();
         Show(View->NewMixImage, false);
     }
 
@@ -150,6 +154,8 @@ protected:
         QXKitBehaviour::Register(QXKitEvent::Type::offlineDataReceived, this,
                                  &HomeScreenController::OnOfflineDataReceived);
         ShowdownManager::ShowdownsUpdated().Add(this, &HomeScreenController::OnShowdownsUpdated);
+        if (View->ShowdownRepresentation)
+            View->ShowdownRepresentation->RequestUISuppress.Add(this, &HomeScreenController::AllowInput);
         _checkToShowOffline = true;
         _checkToShowOTA = true;
         HandleAnnouncements();
@@ -174,6 +180,8 @@ protected:
         QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
                                    &HomeScreenController::OnPortalUpdateRequired);
         ShowdownManager::ShowdownsUpdated().Remove(this, &HomeScreenController::OnShowdownsUpdated);
+        if (View->ShowdownRepresentation)
+            View->ShowdownRepresentation->RequestUISuppress.Remove(this, &HomeScreenController::AllowInput);
         if (Context())
             Context()->DisableScanning();
         std::exchange(_checkForUnclaimedRewards, {}).Stop();
@@ -235,6 +243,28 @@ private:
     }
 
     void OnCarDetails() { TransitionScreen(UIActions::SetScreen, METADATA); }
+
+    void InitShowdownCard() {
+        const Ref<ShowdownRepresentationViewBehaviour>& card = View->ShowdownRepresentation;
+        if (!card)
+            return;
+        const Ref<HomeScreenController> self(this);
+        card->SetCheckUnacknowledgedRewards([self] {
+            if (self)
+                self->StartRewardsSequence();
+        });
+        card->SetNoTeamChosen([self] {
+            if (self)
+                self->StartSequence(NimbraSequentialsHelper::CreateShowdownTeamSequence());
+        });
+        card->SetTeamChosen([self] {
+            if (self)
+                self->TransitionScreen(UIActions::SetScreen, SHOWDOWN_OVERVIEW);
+        });
+        card->Initialize();
+    }
+
+    void AllowInput(bool interactable) { AllowInputOnScreenAndTopBar(interactable); }
 
     void OnPhysicalPlay() { TransitionScreen(UIActions::SetScreen, PHYSICAL_PLAY_SELECTION); }
 
