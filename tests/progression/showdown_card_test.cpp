@@ -104,5 +104,15 @@ TEST_F(ShowdownCardTest, TheClaimOfAFinishedShowdownPaysOnceShowsTheRewardAndPut
     EXPECT_FALSE(FindVisible("showdownCard/showdownButton")) << "the paid showdown is put away";
 }
 
+TEST_F(ShowdownCardTest, APlayerWhoSwitchedShowdownsOffSeesNoCard) {
+    Server().EditPlayer([](Sandbox::PlayerState& player) { player.settings[UserSettings::ShowdownsEnabled] = false; });
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    WaitUntilSettled();
+    ASSERT_EQ(Showdowns().GetShowdownState(), ShowdownManager::State::ActiveTeamNotSelected);
+    EXPECT_FALSE(FindVisible("showdownCard/showdownButton"));
+    EXPECT_FALSE(FindVisible("showdownCard/claimButton"));
+}
+
 } // namespace
 } // namespace Testing
