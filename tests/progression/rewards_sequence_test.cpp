@@ -161,21 +161,28 @@ TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnlyAbov
     constexpr int64_t seriesD = 1101783078, seriesC = 1101783082;
     Start({seriesD, seriesC});
     struct Case {
-        std::optional<CarData> unlocked, rankedUp;
+        std::optional<CarData> unlocked, rankedUp, prPlused;
         bool tip;
     };
     const int seriesTip = static_cast<int>(tooltip::ToolTipId::ToolTip_CarSeries);
-    for (const auto& [unlocked, rankedUp, tip] : std::vector<Case>{{std::nullopt, Owned(seriesC), false},
-                                                                   {Owned(seriesD), std::nullopt, false},
-                                                                   {Owned(seriesC), Owned(seriesD), true}}) {
+    for (const auto& [unlocked, rankedUp, prPlused, tip] :
+         std::vector<Case>{{std::nullopt, Owned(seriesC), std::nullopt, false},
+                           {Owned(seriesD), std::nullopt, std::nullopt, false},
+                           {std::nullopt, std::nullopt, Owned(seriesD), false},
+                           {Owned(seriesC), Owned(seriesD), std::nullopt, true}}) {
         ApplicationBehaviour::FTUEManager()->SetTooltipSeen(seriesTip, false);
         const auto cars = std::make_shared<CarRewardsTransitionData>();
         cars->UnlockedCar = unlocked;
         cars->RankedUpcar = rankedUp;
+        cars->PRplusedcar = prPlused;
         Show(CarRewards(cars));
         StepSeconds(0.5);
         EXPECT_EQ(TextOf("CarRewardsScreen/title"), "Congratulations!");
         EXPECT_EQ(FindAllVisible("CarRewardsScreen/name").size(), unlocked && rankedUp ? 2u : 1u);
+        if (prPlused) {
+            EXPECT_THAT(VisibleTexts(), testing::Contains(Localise(Strings("REWARDS_PRPlus"))));
+            Shot("car_rewards_pr_plus");
+        }
         EXPECT_EQ(static_cast<bool>(FindVisible("ToolTip_CarSeries")), tip);
         if (tip) {
             Shot("car_rewards");
