@@ -135,6 +135,22 @@ TEST_F(ShowdownScreensTest, APlayerChoosesATeamAndWorksThroughTheActivitiesAndTh
     EXPECT_THAT(TierLooks(), testing::ElementsAre("open", "open", "buy", "behind"));
     EXPECT_EQ(Server().Calls(BackendEvents::ShowdownActivityTierUnlock).size(), 1);
     Shot("showdown_tier_unlocked");
+
+    clock->Advance(std::chrono::days(3));
+    Await(Backend().Send(RequestSaveData{}));
+    StepUntil("the end", [] { return Showdowns().GetShowdownState() == State::FinishedClaimable; }, 60);
+    WaitFor("claimButton");
+    Shot("showdown_over");
+    const int coinsBefore = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    const bool won = Active().ChosenTeam.Score > Active().RivalTeam.Score;
+    DoublePress("claimButton");
+    WaitForScreen(ScreenEnums::GENERIC_REWARDS);
+    EXPECT_EQ(Server().Calls(BackendEvents::ShowdownEnd).size(), 1);
+    if (won)
+        EXPECT_TRUE(PlayerInventory::DoesPlayerOwnCar(Active().ChosenTeam.WinnerRewards.begin()->first, false, true));
+    else
+        EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coinsBefore + 1000) << "the losers' reward";
+    Shot("showdown_end_prize");
 }
 
 TEST_F(ShowdownScreensTest, TheTeamChoiceOfCarTeamsNamesThePrizeCarsAndAShowdownThatEndsSendsThePlayerHome) {

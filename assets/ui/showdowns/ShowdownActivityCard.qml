@@ -10,7 +10,7 @@ Item {
     readonly property real claiming: animator.phase("Claim")
 
     width: 430
-    height: 150
+    height: 140
     scale: 1 - 0.06 * Math.sin(Math.PI * claiming)
 
     Rectangle {
@@ -95,9 +95,9 @@ Item {
         id: description
 
         x: 16
-        y: 48
+        y: 44
         width: 272
-        height: 52
+        height: 50
         size: Theme.sizeTiny
         color: Theme.textSoft
         verticalAlignment: Text.AlignTop
@@ -106,7 +106,7 @@ Item {
         id: barHolder
 
         x: 16
-        y: 112
+        y: 104
         width: 200
         height: 24
 
@@ -123,7 +123,7 @@ Item {
         id: progress
 
         x: 222
-        y: 106
+        y: 98
         width: 70
         height: 36
         size: Theme.sizeTiny

@@ -11,7 +11,7 @@ Item {
     readonly property real unlocking: animator.phase("Unlock")
 
     width: 430
-    height: 720
+    height: 658
 
     Row {
         x: 4
@@ -35,7 +35,7 @@ Item {
         id: cards
 
         y: 68
-        spacing: 14
+        spacing: 10
     }
     Item {
         id: locked

@@ -7,8 +7,12 @@ import "../showdowns"
 Screen {
     id: screen
 
-    ScreenTitle {
-        textKey: "SHOWDOWN_Activities"
+    ShowdownPanel {
+        id: showdownPanel
+
+        x: Theme.margin
+        y: Theme.topBarHeight + Theme.gapSmall - 40 * (1 - screen.shown)
+        opacity: screen.shown
     }
     Row {
         id: tiers
@@ -47,6 +51,7 @@ Screen {
         type: "ShowdownActivitiesViewBehaviour"
         fields: ({
                 "_backgroundTag": "Default",
+                "_showdownRepresentation": showdownPanel,
                 "_bronzeActivityTier": bronze,
                 "_silverActivityTier": silver,
                 "_goldActivityTier": gold,

@@ -21,12 +21,19 @@ Screen {
         width: parent.width
         height: 250
     }
+    ShowdownPanel {
+        id: showdownPanel
+
+        x: Theme.margin
+        y: Theme.topBarHeight + Theme.gapSmall - 40 * (1 - screen.shown)
+        opacity: screen.shown
+    }
     Item {
         id: leftTeamUI
 
         Scene.active: false
         x: Theme.margin - 80 * (1 - screen.shown)
-        y: Theme.topBarHeight + 150
+        y: Theme.topBarHeight + 290
         width: 560
         height: 150
 
@@ -39,7 +46,7 @@ Screen {
 
         Scene.active: false
         x: parent.width - width - Theme.margin + 80 * (1 - screen.shown)
-        y: Theme.topBarHeight + 150
+        y: Theme.topBarHeight + 290
         width: 560
         height: 150
 
@@ -49,14 +56,6 @@ Screen {
             x: parent.width - width
             mirrored: true
         }
-    }
-    Heading {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBarHeight + 160
-        size: 110
-        color: Theme.gold
-        opacity: screen.shown
-        textKey: "SHOWDOWN_VS"
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -82,6 +81,7 @@ Screen {
                 "_backgroundTag": "Transparent",
                 "_activitiesScreenButton": activities,
                 "_showdownInfoButton": info,
+                "_showdownRepViewBehaviour": showdownPanel,
                 "_leftTeam": leftTeam,
                 "_rightTeam": rightTeam,
                 "_carFloorRect": carFloor,

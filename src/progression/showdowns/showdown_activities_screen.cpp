@@ -6,6 +6,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "progression/showdowns/showdown_activity_tier_view_behaviour.h"
+#include "progression/showdowns/showdown_representation_view_behaviour.h"
 
 namespace Nimbra {
 
@@ -24,7 +25,7 @@ public:
         return {_bronzeActivityTier, _silverActivityTier, _goldActivityTier, _platinumActivityTier};
     }
 
-    Ref<RepresentationViewBehaviour<ShowdownData>> _showdownRepresentation;
+    Ref<ShowdownRepresentationViewBehaviour> _showdownRepresentation;
     Ref<ShowdownActivityTierViewBehaviour> _bronzeActivityTier;
     Ref<ShowdownActivityTierViewBehaviour> _silverActivityTier;
     Ref<ShowdownActivityTierViewBehaviour> _goldActivityTier;
@@ -36,8 +37,15 @@ public:
 class ShowdownActivitiesScreenController : public FrontendScreenController<ShowdownActivitiesViewBehaviour> {
 protected:
     void OnInitView() override {
-        SetupData();
         const Ref<ShowdownActivitiesScreenController> self(this);
+        if (const auto& card = View->_showdownRepresentation) {
+            card->Initialize();
+            card->SetCheckUnacknowledgedRewards([self] {
+                if (self)
+                    self->CheckRewards();
+            });
+        }
+        SetupData();
         for (const Ref<ShowdownActivityTierViewBehaviour>& tier : View->Tiers()) {
             if (!tier)
                 continue;

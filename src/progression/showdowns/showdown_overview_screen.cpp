@@ -11,6 +11,7 @@
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
+#include "progression/showdowns/showdown_representation_view_behaviour.h"
 #include "progression/showdowns/showdown_team_representation_view_behaviour.h"
 
 namespace Nimbra {
@@ -40,7 +41,7 @@ public:
 
     Ref<Button> _activitiesScreenButton;
     Ref<Button> _showdownInfoButton;
-    Ref<RepresentationViewBehaviour<ShowdownData>> _showdownRepViewBehaviour;
+    Ref<ShowdownRepresentationViewBehaviour> _showdownRepViewBehaviour;
     Ref<ShowdownTeamRepresentationViewBehaviour> _leftTeam;
     Ref<ShowdownTeamRepresentationViewBehaviour> _rightTeam;
     Curve _winningPercentageOffset = Curve::Linear(0, 0, 1, 1);
@@ -81,6 +82,9 @@ protected:
         }
         if (const Ref<FrontendMetaStateContext> context = Context())
             _showroom = context->Showdown3DShowroomContainer();
+        // The card follows the showdown by itself too, so that its claim of a finished showdown works here.
+        if (const auto& card = View->_showdownRepViewBehaviour)
+            card->Initialize();
         ShowTeamPanels(false);
     }
 
