@@ -28,10 +28,26 @@ protected:
     static ShowdownManager& Showdowns() { return *PlayerInventory::ShowdownManager(); }
     static const ShowdownInstanceData& Active() { return Showdowns().ActiveShowdown(); }
 
-    /// The way the game leads a player without a team: the introduction the first time, the choice, the overview.
+    /// The way from the home screen's showdown card for a player without a team: the introduction the first time,
+    /// the choice, then the overview.
+    void OpenTeamChoiceFromHome() {
+        WaitForScreen(ScreenEnums::HOME);
+        WaitUntilSettled();
+        Press("showdownCard/showdownButton");
+        StepUntil("the showdown's way in", [&] {
+            return IsOnScreen(ScreenEnums::FTUE_SHOWDOWN_EVENT) || IsOnScreen(ScreenEnums::SHOWDOWN_TEAM_SELECT);
+        });
+        PassIntroduction();
+    }
+
+    /// The same sequence, opened from wherever the player is.
     void OpenTeamChoice() {
         const ScreenSequence sequence = NimbraSequentialsHelper::CreateShowdownTeamSequence();
         OpenScreen(sequence->Pop(), sequence);
+        PassIntroduction();
+    }
+
+    void PassIntroduction() {
         WaitUntilSettled();
         if (IsOnScreen(ScreenEnums::FTUE_SHOWDOWN_EVENT)) {
             Press("dismiss");
@@ -90,7 +106,7 @@ protected:
 
 TEST_F(ShowdownScreensTest, APlayerChoosesATeamAndWorksThroughTheActivitiesAndTheirTiers) {
     StartWithGems(10);
-    OpenTeamChoice();
+    OpenTeamChoiceFromHome();
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"FOXES", "SHARKS"}));
     EXPECT_EQ(TextOf("teamOne/points"), std::to_string(static_cast<int>(Active().TeamA.Score)));
     Shot("showdown_team_select");
