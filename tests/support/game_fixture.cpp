@@ -258,12 +258,19 @@ void GameTest::Shot(std::string_view name) {
     EXPECT_TRUE(Service<QtHost>().Grab().save(QString::fromStdString(file))) << "No picture for " << name;
 }
 
-std::string GameTest::DescribeScreen() const {
-    std::vector<std::string> controls;
+std::vector<Ref<SceneObject>> GameTest::PressableControls() const {
+    std::vector<Ref<SceneObject>> controls;
     for (const Ref<Selectable>& control : FindComponents<Selectable>()) {
         if (CanPress(control->GetObject()))
-            controls.push_back(control->GetObject().Name());
+            controls.emplace_back(&control->GetObject());
     }
+    return controls;
+}
+
+std::string GameTest::DescribeScreen() const {
+    std::vector<std::string> controls;
+    for (const Ref<SceneObject>& control : PressableControls())
+        controls.push_back(control->Name());
     return "Texts: " + Join(VisibleTexts(), " | ") + "\nPressable: " + Join(controls, ", ");
 }
 

@@ -40,6 +40,8 @@ protected:
     void Press(std::string_view name, double seconds = 30);
     void Press(Ref<SceneObject> control, double seconds = 30);
     bool CanPress(Ref<SceneObject> control) const;
+    /// Every control that a press would reach now.
+    std::vector<Ref<SceneObject>> PressableControls() const;
     void Click(Vec2 screenPosition);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void TurnWheel(std::string_view name, float notches);
