@@ -56,10 +56,12 @@ void GameInstance::Boot() {
     Scenes::Load("ExpansionGate", LoadMode::Replace);
 }
 
-void GameInstance::RunUntilQuit() {
+void GameInstance::RunUntilQuit(const std::function<void()>& betweenFrames) {
     auto previous = SteadyClock::now();
     auto due = previous;
     while (!_runtime.IsQuitting()) {
+        if (betweenFrames)
+            betweenFrames();
         const auto now = SteadyClock::now();
         _runtime.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         const int rate = _runtime.IsPaused() ? 10 : _runtime.targetFrameRate > 0 ? _runtime.targetFrameRate : 60;

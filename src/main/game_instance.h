@@ -3,6 +3,8 @@
 #include "engine/runtime.h"
 #include "main/settings.h"
 
+#include <functional>
+
 namespace Main {
 
 struct LaunchConfig {
@@ -25,8 +27,8 @@ public:
     static std::filesystem::path ShareFolder();
 
     void Boot();
-    /// Steps frames in real time until the game quits.
-    void RunUntilQuit();
+    /// Steps frames in real time until the game quits. `betweenFrames` runs before each frame.
+    void RunUntilQuit(const std::function<void()>& betweenFrames = {});
     /// Tells the game to quit, and gives its last requests a moment to finish.
     void ShutDown();
 

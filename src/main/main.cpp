@@ -1,6 +1,7 @@
 #include "engine/qt/qt_host.h"
 #include "main/game_instance.h"
 #include "main/options.h"
+#include "main/script_player.h"
 
 #include <fmt/core.h>
 
@@ -19,10 +20,23 @@ int Run(const Main::Options& options) {
         .dataFolder = options.dataFolder,
         .seed = options.seed.value_or(std::random_device{}()),
     };
+    std::optional<Main::ScriptPlayer> script;
+    if (options.scriptFile)
+        script = Main::ScriptPlayer::Load(*options.scriptFile);
     const auto toolkit = Engine::StartToolkit(config.headless);
     Main::GameInstance game(config);
     game.Boot();
-    game.RunUntilQuit();
+    game.RunUntilQuit([&] {
+        if (script && !script->Advance()) {
+            game.GetRuntime().Quit();
+            if (!script->failure)
+                fmt::print("qelvo: the script has run to its end\n");
+        }
+    });
+    if (script && script->failure) {
+        fmt::print(stderr, "qelvo: the script failed. {}\n", *script->failure);
+        return 1;
+    }
     return 0;
 }
 

@@ -19,6 +19,8 @@ struct Options {
     /// None when no file was named and the default one does not exist.
     std::optional<std::filesystem::path> settingsFile;
     std::optional<uint64_t> seed;
+    /// Steps for `ScriptPlayer` to play; the game then quits at their end.
+    std::optional<std::filesystem::path> scriptFile;
 };
 
 } // namespace Main

@@ -15,6 +15,11 @@ using namespace std::chrono_literals;
 
 /// A player who meets one screen for this long has found one that cannot be left.
 constexpr int StuckFrames = 5 * 60 * 60;
+/// What the monkey found, with what it did last.
+struct Failure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// How long the servers hold back their answers when told to delay them.
 constexpr int DelayFrames = 40 * 60;
 
@@ -52,8 +57,14 @@ void MonkeyTest::Play(uint64_t seed, int frames) {
     // The weights of the actions, in the order of `Action`.
     std::discrete_distribution<int> pick{60, 10, 8, 4, 3, 2, 1, 2, 1, 3, 1, 1, 0.5, 0.3, 0.3};
     while (_frame < frames) {
-        Act(static_cast<Action>(pick(_random)));
-        Wait(std::uniform_int_distribution(1, 40)(_random));
+        try {
+            Act(static_cast<Action>(pick(_random)));
+            Wait(std::uniform_int_distribution(1, 40)(_random));
+        } catch (const Failure&) {
+            throw;
+        } catch (const std::exception& error) {
+            Fail(error.what());
+        }
     }
     if (std::getenv("QELVO_MONKEY_FRAMES")) {
         for (const auto& [place, framesThere] : _visits)
@@ -76,7 +87,8 @@ void MonkeyTest::Act(Action action) {
         const std::vector<Ref<SceneObject>> controls = PressableControls();
         if (controls.empty())
             return;
-        const Ref<SceneObject> control = controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(_random)];
+        const Ref<SceneObject> control =
+            controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(_random)];
         Note("press " + control->Path());
         const Rect area = control->GetRect().ScreenRect();
         Press(control);
@@ -246,8 +258,8 @@ void MonkeyTest::Note(std::string what) {
 }
 
 void MonkeyTest::Fail(const std::string& why) {
-    throw std::runtime_error(fmt::format("{}\nAt frame {}, on {}, after:\n{}\n{}", why, _frame, Whereabouts(),
-                                         Join({_lastActions.begin(), _lastActions.end()}, "\n"), DescribeScreen()));
+    throw Failure(fmt::format("{}\nAt frame {}, on {}, after:\n{}\n{}", why, _frame, Whereabouts(),
+                              Join({_lastActions.begin(), _lastActions.end()}, "\n"), DescribeScreen()));
 }
 
 } // namespace Testing

@@ -1,15 +1,15 @@
 #include "support/game_fixture.h"
 
 #include "engine/qt/qt_host.h"
-#include "engine/qt/qt_peer.h"
+#include "engine/qt/scripted_input.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "engine/ui/scroll_view.h"
 
-#include <QCoreApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include <QImage>
 
 namespace Testing {
+using namespace ScriptedInput;
+
 namespace {
 
 /// Qt cannot be started twice, so it lasts from the first test that needs it to the end of the run.
@@ -27,70 +27,6 @@ private:
 };
 
 Toolkit* const toolkit = static_cast<Toolkit*>(testing::AddGlobalTestEnvironment(new Toolkit));
-
-QQuickItem* ItemOf(const SceneObject& object) {
-    return qobject_cast<QQuickItem*>(QtObjectOf(object.GetPeer()));
-}
-
-bool IsVisible(const SceneObject& object) {
-    const QQuickItem* item = ItemOf(object);
-    return object.ActiveInHierarchy() && (!item || item->isVisible());
-}
-
-bool Matches(const SceneObject& object, std::vector<std::string> names) {
-    if (object.Name() != names.back())
-        return false;
-    names.pop_back();
-    for (Ref<SceneObject> above = object.Parent(); above && !names.empty(); above = above->Parent()) {
-        if (above->Name() == names.back())
-            names.pop_back();
-    }
-    return names.empty();
-}
-
-void Send(QInputEvent&& event) {
-    // A second apart, so that two clicks are never a double click.
-    static ulong timestamp = 0;
-    event.setTimestamp(timestamp += 1000);
-    QCoreApplication::sendEvent(&Service<QtHost>().Window(), &event);
-}
-
-void SendMouse(QEvent::Type type, Vec2 position) {
-    const QPointF at = Service<QtHost>().ToWindow(position);
-    Send(QMouseEvent(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier));
-}
-
-void ScrollIntoView(SceneObject& control) {
-    const Ref<ScrollView> view = control.Parent() ? control.Parent()->GetComponentInParent<ScrollView>() : nullptr;
-    if (!view || !view->Enabled())
-        return;
-    const Rect window = view->GetRect().ScreenRect();
-    const Vec2 centre = control.GetRect().ScreenRect().Center();
-    if (window.Contains(centre))
-        return;
-    const Rect content = view->Content().ScreenRect();
-    const Vec2 position = (centre - window.size * 0.5f - content.min) / glm::max(content.size - window.size, Vec2(1));
-    view->SetHorizontalPosition(position.x);
-    view->SetVerticalPosition(position.y);
-}
-
-/// A point at which a press reaches the control, trying its centre first.
-std::optional<Vec2> FindPressPoint(Ref<SceneObject> control) {
-    if (!control || !IsVisible(*control))
-        return std::nullopt;
-    const Rect area = control->GetRect().ScreenRect();
-    for (const Vec2& share : {Vec2(0.5f), Vec2(0.5f, 0.85f), Vec2(0.5f, 0.15f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f)}) {
-        const Vec2 point = area.min + area.size * share;
-        const Ref<SceneObject> hit = Service<Host>().HitTest(point);
-        if (!hit || !hit->IsWithin(*control) || !Rect{{}, Input::ScreenSize()}.Contains(point))
-            continue;
-        const Ref<Selectable> selectable = hit->GetComponent<Selectable>();
-        if (!selectable || selectable->Interactable())
-            return point;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -136,20 +72,11 @@ Ref<SceneObject> GameTest::Show(std::string_view resourcePath) {
 }
 
 std::vector<Ref<SceneObject>> GameTest::FindAllVisible(std::string_view name) const {
-    const std::vector<std::string> names = Split(name, "/");
-    std::vector<Ref<SceneObject>> found;
-    for (const Ref<SceneObject>& root : AllRootObjects()) {
-        for (const Ref<SceneObject>& object : root->Subtree(false)) {
-            if (object->Name() == names.back() && Matches(*object, names) && IsVisible(*object))
-                found.push_back(object);
-        }
-    }
-    return found;
+    return ScriptedInput::FindAllVisible(name);
 }
 
 Ref<SceneObject> GameTest::FindVisible(std::string_view name) const {
-    const std::vector<Ref<SceneObject>> found = FindAllVisible(name);
-    return found.empty() ? nullptr : found.back();
+    return ScriptedInput::FindVisible(name);
 }
 
 Ref<SceneObject> GameTest::WaitFor(std::string_view name, double seconds) {
@@ -206,26 +133,23 @@ void GameTest::Press(Ref<SceneObject> control, double seconds) {
 }
 
 void GameTest::Click(Vec2 screenPosition) {
-    SendMouse(QEvent::MouseButtonPress, screenPosition);
-    SendMouse(QEvent::MouseButtonRelease, screenPosition);
+    SendClick(screenPosition);
     Step(2);
 }
 
 void GameTest::Drag(Vec2 from, Vec2 to, int frames) {
-    SendMouse(QEvent::MouseButtonPress, from);
+    SendMouse(MouseAction::Press, from);
     for (int frame = 1; frame <= frames; ++frame) {
         Step();
-        SendMouse(QEvent::MouseMove, Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        SendMouse(MouseAction::Move, Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
     }
     Step();
-    SendMouse(QEvent::MouseButtonRelease, to);
+    SendMouse(MouseAction::Release, to);
     Step();
 }
 
 void GameTest::TurnWheel(std::string_view name, float notches) {
-    const QPointF at = Service<QtHost>().ToWindow(WaitFor(name)->GetRect().ScreenRect().Center());
-    Send(QWheelEvent(at, at, {}, {0, Math::RoundToInt(notches * 120)}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                     false));
+    SendWheel(WaitFor(name)->GetRect().ScreenRect().Center(), notches);
     Step();
 }
 
@@ -236,16 +160,11 @@ void GameTest::PressBack() {
 }
 
 void GameTest::HoldKey(Key key, bool held) {
-    constexpr std::array qtKeys{Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_W,
-                                Qt::Key_S,      Qt::Key_E,    Qt::Key_Q,     Qt::Key_F1};
-    Send(QKeyEvent(held ? QEvent::KeyPress : QEvent::KeyRelease, qtKeys.at(static_cast<size_t>(key)), Qt::NoModifier));
+    SendKey(key, held);
 }
 
 void GameTest::Type(std::string_view text) {
-    for (const QChar character : QString::fromUtf8(text.data(), std::ssize(text))) {
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            Send(QKeyEvent(type, Qt::Key_unknown, Qt::NoModifier, character));
-    }
+    SendText(text);
     Step();
 }
 

@@ -1,16 +1,10 @@
 #include "support/journey_fixture.h"
 
-#include "app/metastate/ftue_manager.h"
+#include "app/debug/returning_player.h"
 #include "app/ui/message_box/message_box.h"
-#include "backend/save/general_save.h"
-#include "backend/save/save_game_manager.h"
 #include "content/cms/cms_download_flow_helper.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "gamedata/catalogue/definitions.h"
-#include "gamedata/inventory/player_inventory.h"
-#include "gamedata/showdowns/showdown_manager.h"
-#include "progression/announcements/announcements_manager.h"
 
 namespace Testing {
 namespace {
@@ -18,36 +12,6 @@ namespace {
 bool IsInitialised() {
     const auto app = ApplicationBehaviour::Instance();
     return app && app->Inited();
-}
-
-void PassFirstTimeFlow() {
-    FTUEManager& ftue = *ApplicationBehaviour::FTUEManager();
-    ftue.SetAgeSubmitted(true);
-    ftue.MarkPrologueRacePending_Home();
-    ftue.MarkPrologueRaceComplete();
-    ftue.SetForceCityFTUEOff(true);
-    for (int tooltip = 0; tooltip < FTUEManager::MaxTooltipsCount; ++tooltip)
-        ftue.SetTooltipSeen(tooltip, true);
-    ApplicationBehaviour::GeneralSave()->SetHasConnectedToPortal(true);
-}
-
-/// A returning player has had the news of the season on sale and of the showdown under way, unless the save says
-/// otherwise.
-void MarkNewsSeen(bool season, bool showdown) {
-    SaveGameManager& store = *ApplicationBehaviour::SaveGameManager();
-    if (store.LoadData<AnnouncementsManager::SaveData>(AnnouncementsManager::SaveKey))
-        return;
-    AnnouncementsManager::SaveData seen;
-    if (season) {
-        seen.LastAnnouncedMix = MixId(Catalogue().GetPropertyInt(Properties::SupportedCarProductSeries),
-                                      Catalogue().GetPropertyInt(Properties::SupportedCarProductSeason));
-        seen.TimesCurrentMixAnnouncementShown = std::numeric_limits<uint8_t>::max();
-    }
-    if (const auto& showdowns = PlayerInventory::ShowdownManager(); showdown && showdowns) {
-        seen.LastShowdownEndTime = showdowns->ActiveShowdown().EndTime;
-        seen.TimesShowdownShown = std::numeric_limits<uint8_t>::max();
-    }
-    store.SaveData(AnnouncementsManager::SaveKey, seen);
 }
 
 } // namespace
@@ -66,7 +30,7 @@ void JourneyTest::StartAsReturningPlayer(const std::function<void()>& beforeDown
     Boot();
     StepUntil("the root component", [] { return static_cast<bool>(ApplicationBehaviour::Instance()); });
     App().OnApplicationInitialised.Add(this, [this] {
-        PassFirstTimeFlow();
+        PassFirstSteps();
         MarkNewsSeen(!announcesSeason, !announcesShowdown);
     });
     StepUntil("the game to initialise", IsInitialised);

@@ -1,15 +1,21 @@
-// Runs one race in a window as a player who does nothing would, and prints what it measured as `name: value` lines:
-// the frames a second of the race, the 99th percentile of the race's own work in a frame, the time from asking for
-// the race to its start, and the largest memory the process held.
+// Plays in a window as a returning player who does nothing would, and prints what it measured as `name: value`
+// lines: the time from the start to the home screen; the frames a second on the home screen; the 95th percentile of
+// the main loop's work to open a screen, beyond that of a quiet frame; for one race, its frames a second, the 99th
+// percentile of its own work in a frame and the time from asking for it to its start; the growth of the memory held
+// from the 3rd race to the 20th; and the largest memory the process held.
 // Usage: qelvo-bench [race name]
 
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
 #include "app/core/routine_runner.h"
+#include "app/debug/returning_player.h"
+#include "app/metastate/nimbra_meta_state_context.h"
 #include "app/metastate/nimbra_meta_state_context_manager.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
 #include "carview/factory/car_factory.h"
 #include "content/assets/asset_manager_context.h"
 #include "engine/qt/qt_host.h"
+#include "engine/qt/scripted_input.h"
 #include "gamedata/cars/car_instance_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "main/game_instance.h"
@@ -29,13 +35,25 @@ using namespace Nimbra;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * percent / 100)];
+}
+
 struct Bench {
     Main::GameInstance& game;
     Clock::time_point previous = Clock::now();
+    /// How long the last frame's work took.
+    Clock::duration lastFrame{};
 
     void Frame() {
         const auto now = Clock::now();
         game.GetRuntime().Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        lastFrame = Clock::now() - now;
     }
 
     void Until(const char* what, const std::function<bool()>& condition, double seconds = 120) {
@@ -48,13 +66,99 @@ struct Bench {
     }
 };
 
-double PeakMegabytes() {
+/// A line of /proc/self/status, such as "VmHWM" for the peak and "VmRSS" for now.
+double MemoryMegabytes(std::string_view entry) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(entry) && line.size() > entry.size() && line[entry.size()] == ':')
+            return std::stod(line.substr(entry.size() + 1)) / 1024;
     }
     return 0;
+}
+
+Ref<NimbraMetaStateContextManager> Contexts() {
+    return ApplicationBehaviour::NimbraMetaStateManager();
+}
+
+bool IsOnScreen(ScreenEnums screen) {
+    const auto screens = ApplicationBehaviour::ScreenManager();
+    const auto top = screens && screens->Initialised() ? screens->GetCurrentTopScreen() : nullptr;
+    return top && top->BaseView() && top->ScreenID() == EnumName(screen) &&
+           top->ViewState() == UIScreenViewState::Activated && screens->CanDoAction(UIActions::SetScreen) &&
+           !Contexts()->IsChangingContext();
+}
+
+/// Starts the game until the front end has settled, taking the content download when it is offered.
+void BootToFrontEnd(Main::GameInstance& game, Bench& bench, const std::function<void()>& onInitialised = {}) {
+    game.Boot();
+    bench.Until("the root component", [] { return static_cast<bool>(ApplicationBehaviour::Instance()); });
+    const Object listener;
+    if (onInitialised)
+        ApplicationBehaviour::Instance()->OnApplicationInitialised.Add(&listener, onInitialised);
+    bench.Until("the front end", [&] {
+        if (const auto download = ScriptedInput::FindVisible("download"))
+            if (const auto point = ScriptedInput::FindPressPoint(download))
+                ScriptedInput::SendClick(*point);
+        return Contexts() && Contexts()->IsCurrentContext(MetaStateContextType::Frontend) &&
+               !Contexts()->IsChangingContext();
+    });
+}
+
+/// The first start of a player who then passes every first step, as one who has played before has.
+void MakeReturningPlayer(const Main::LaunchConfig& config) {
+    Main::GameInstance game(config);
+    Bench bench{game};
+    BootToFrontEnd(game, bench, [] {
+        PassFirstSteps();
+        MarkNewsSeen(true, true);
+    });
+    bench.Until("the home screen", [] { return IsOnScreen(ScreenEnums::HOME); });
+    game.ShutDown();
+}
+
+/// Paced as the game paces itself, at 60 frames a second at most.
+double MeasureMenuFps(Bench& bench) {
+    constexpr int Frames = 300;
+    const auto started = Clock::now();
+    auto due = started;
+    for (int frame = 0; frame < Frames; ++frame) {
+        bench.Frame();
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / 60, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    return Frames / std::chrono::duration<double>(Clock::now() - started).count();
+}
+
+/// For each screen, the main loop's work from asking for it until it takes input, beyond that of a quiet frame.
+std::vector<double> MeasureScreenOpenings(Bench& bench) {
+    std::vector<double> quiet;
+    bench.Until("quiet frames", [&] {
+        quiet.push_back(Milliseconds(bench.lastFrame));
+        return quiet.size() >= 60;
+    });
+    const double quietFrame = Percentile(quiet, 50);
+
+    using enum ScreenEnums;
+    std::vector<double> openings;
+    const auto open = [&](ScreenEnums screen) {
+        const auto asked = Clock::now();
+        double work = 0;
+        Contexts()->GetCurrentContext()->TransitionScreen(
+            ApplicationBehaviour::ScreenManager()->GetCurrentTopScreen().Get(), UIActions::SetScreen, screen, nullptr);
+        bench.Until(EnumName(screen).c_str(), [&] {
+            work += std::max(0.0, Milliseconds(bench.lastFrame) - quietFrame);
+            return Clock::now() > asked + std::chrono::milliseconds(50) && IsOnScreen(screen);
+        });
+        openings.push_back(work);
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const ScreenEnums screen : {GARAGE_CAR_SELECT, SHOP, SETTINGS, EVENT_SELECT, PHYSICAL_PLAY_SELECTION,
+                                         DIGITAL_CAMPAIGN_SELECTION, CREDITS}) {
+            open(screen);
+            open(HOME);
+        }
+    }
+    return openings;
 }
 
 /// Gives every car without bundles of its own the fixtures' racer, and keeps that in memory.
@@ -73,24 +177,13 @@ void StandInForMissingCars(AssetManagerContext& cars, Bench& bench) {
     }
 }
 
-int Run(const std::string& raceName) {
-    const fs::path data = fs::temp_directory_path() / fmt::format("qelvo-bench-{}", ::getpid());
-    fs::create_directories(data);
-    Main::LaunchConfig config{.dataFolder = data, .seed = 7};
-    config.settings.window.width = 1280;
-    config.settings.window.height = 720;
-    const auto toolkit = Engine::StartToolkit(false);
-    Main::GameInstance game(config);
-    Bench bench{game};
-    game.Boot();
-    const auto contexts = [] { return ApplicationBehaviour::NimbraMetaStateManager(); };
-    bench.Until("the front end", [&] {
-        return contexts() && contexts()->IsCurrentContext(MetaStateContextType::Frontend) &&
-               !contexts()->IsChangingContext();
-    });
+struct RaceFigures {
+    double fps = 0;
+    double logicP99Milliseconds = 0;
+    double loadMilliseconds = 0;
+};
 
-    AssetManagerContext cars;
-    StandInForMissingCars(cars, bench);
+RaceFigures Race(Bench& bench, const std::string& raceName) {
     const int64_t apn = Catalogue().Cars.begin()->first;
     DataManager& blackboard = DataManager::global();
     blackboard.Set(Keys::SELECTED_TRACK_SECTION,
@@ -100,11 +193,11 @@ int Run(const std::string& raceName) {
 
     const auto asked = Clock::now();
     const AsyncResult entered = NewResult();
-    contexts()->EnterContext(MetaStateContextType::Gameplay, nullptr, entered);
+    Contexts()->EnterContext(MetaStateContextType::Gameplay, nullptr, entered);
     bench.Until("the race to load", [&] { return entered->IsDone; });
     if (!entered->DidSucceed)
         throw std::runtime_error("the race did not load: " + entered->ErrorMessage);
-    const double loadMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+    RaceFigures figures{.loadMilliseconds = Milliseconds(Clock::now() - asked)};
 
     const auto director = [] { return Gameplay::GameplayDirector::instance(); };
     bench.Until("the start", [&] { return director()->RaceStarted(); });
@@ -116,13 +209,50 @@ int Run(const std::string& raceName) {
         ++frames;
         return director()->playerCar->CarRaceGameplayData.crossedFinish;
     });
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    std::ranges::sort(logic);
+    figures.fps = frames / std::chrono::duration<double>(Clock::now() - started).count();
+    figures.logicP99Milliseconds = Percentile(logic, 99);
 
-    fmt::print("race_fps: {:.1f}\n", frames / seconds);
-    fmt::print("race_logic_p99_ms: {:.3f}\n", logic[std::min(logic.size() - 1, logic.size() * 99 / 100)]);
-    fmt::print("race_load_ms: {:.0f}\n", loadMilliseconds);
-    fmt::print("peak_rss_mb: {:.0f}\n", PeakMegabytes());
+    const AsyncResult left = NewResult();
+    Contexts()->EnterContext(MetaStateContextType::Frontend, nullptr, left);
+    bench.Until("the way back", [&] { return left->IsDone && !Contexts()->IsChangingContext(); });
+    return figures;
+}
+
+int Run(const std::string& raceName) {
+    const fs::path data = fs::temp_directory_path() / fmt::format("qelvo-bench-{}", ::getpid());
+    fs::create_directories(data);
+    Main::LaunchConfig config{.dataFolder = data, .seed = 7};
+    config.settings.window.width = 1280;
+    config.settings.window.height = 720;
+    const auto toolkit = Engine::StartToolkit(false);
+    MakeReturningPlayer(config);
+
+    Main::GameInstance game(config);
+    Bench bench{game};
+    const auto started = Clock::now();
+    BootToFrontEnd(game, bench);
+    bench.Until("the home screen", [] { return IsOnScreen(ScreenEnums::HOME); });
+    fmt::print("boot_to_home_ms: {:.0f}\n", Milliseconds(Clock::now() - started));
+    fmt::print("menu_fps: {:.1f}\n", MeasureMenuFps(bench));
+    fmt::print("screen_open_p95_ms: {:.1f}\n", Percentile(MeasureScreenOpenings(bench), 95));
+
+    AssetManagerContext cars;
+    StandInForMissingCars(cars, bench);
+    const RaceFigures first = Race(bench, raceName);
+    fmt::print("race_fps: {:.1f}\n", first.fps);
+    fmt::print("race_logic_p99_ms: {:.3f}\n", first.logicP99Milliseconds);
+    fmt::print("race_load_ms: {:.0f}\n", first.loadMilliseconds);
+
+    constexpr int FirstCounted = 3, LastCounted = 20;
+    double heldAtFirstCounted = 0;
+    for (int race = 2; race <= LastCounted; ++race) {
+        Race(bench, raceName);
+        if (race == FirstCounted)
+            heldAtFirstCounted = MemoryMegabytes("VmRSS");
+    }
+    const double growth = (MemoryMegabytes("VmRSS") / heldAtFirstCounted - 1) * 100;
+    fmt::print("rss_growth_percent: {:.1f}\n", growth);
+    fmt::print("peak_rss_mb: {:.0f}\n", MemoryMegabytes("VmHWM"));
     cars.DeInit();
     game.ShutDown();
     fs::remove_all(data);
