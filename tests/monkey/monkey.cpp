@@ -201,6 +201,7 @@ void MonkeyTest::Act(Action action) {
 void MonkeyTest::DelayCalls() {
     Note("delay the server's answers");
     holdClock = false;
+    _delayEnds = _frame + DelayFrames;
     Server().Disrupt(Sandbox::WebStandIn::EveryCall, Fault::Stall, std::uniform_int_distribution(1, 4)(_random));
     Wait(DelayFrames);
     Note("answer again");
@@ -214,6 +215,7 @@ void MonkeyTest::RestartGame(bool kill) {
     else
         Restart();
     holdClock = true;
+    _delayEnds = 0;
     Boot();
     if (afterRestart)
         afterRestart();
@@ -222,12 +224,14 @@ void MonkeyTest::RestartGame(bool kill) {
 void MonkeyTest::Wait(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         // A stalled call ends in its time-out, which needs the clock to run.
-        if (!holdClock && !BackgroundWork::AnyPending())
+        if (!holdClock && _frame >= _delayEnds && !BackgroundWork::AnyPending())
             holdClock = true;
         Step();
         ++_frame;
         if (const std::vector<std::string> faults = TakeFaults(); !faults.empty())
             Fail("The game logged a fault: " + Join(faults, "\n"));
+        if (_frame % 30 == 0)
+            FailOnMissingTexts();
         const std::string whereabouts = Whereabouts();
         ++_visits[whereabouts];
         if (whereabouts != _whereabouts) {
@@ -236,6 +240,15 @@ void MonkeyTest::Wait(int frames) {
         } else if (_frame - _sameSince > StuckFrames) {
             Fail("The player could not leave " + whereabouts);
         }
+    }
+}
+
+void MonkeyTest::FailOnMissingTexts() {
+    // The catalogue marks a key without a text with "@", and a language without texts with "ERR:LOCLANG:".
+    for (const std::string& text : VisibleTexts()) {
+        const bool isKey = text.size() > 1 && text[0] == '@' && text.find(' ') == text.npos;
+        if (isKey || text.find("ERR:LOCLANG:") != text.npos)
+            Fail("The screen shows a text that is missing: " + text);
     }
 }
 

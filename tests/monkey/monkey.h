@@ -9,7 +9,7 @@ namespace Testing {
 
 /// The booted game played at random from a seed: it presses whatever can be pressed, sends the back key, scans cars
 /// on the toys, reloads and restarts, while the stand-ins drop links and fail, cut or delay requests. A test fails on
-/// any fault, and on a screen that the player cannot leave.
+/// any fault, on a text that is missing, and on a screen that the player cannot leave.
 ///
 /// QELVO_MONKEY_SEEDS ("1,2,3") and QELVO_MONKEY_FRAMES set a longer run than the one that the tests make.
 class MonkeyTest : public JourneyTest {
@@ -50,6 +50,7 @@ private:
     void Wait(int frames);
     void DelayCalls();
     void RestartGame(bool kill);
+    void FailOnMissingTexts();
     /// What says that the player has moved on: the context, the top screen and whether a box is open.
     std::string Whereabouts() const;
     void Note(std::string what);
@@ -58,6 +59,8 @@ private:
     std::mt19937_64 _random;
     int _frame = 0;
     int _sameSince = 0;
+    /// Until then the clock runs while the servers keep their answers back.
+    int _delayEnds = 0;
     std::string _whereabouts;
     std::deque<std::string> _lastActions;
     /// The frames spent in each place, for a long run's summary.
