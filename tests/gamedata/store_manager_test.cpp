@@ -1,8 +1,10 @@
 #include "app/core/routine_runner.h"
+#include "app/ui/message_box/message_box.h"
 #include "gamedata/cars/shop_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/store/store_manager.h"
+#include "platform/files.h"
 #include "sandbox/billing/billing.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
@@ -114,6 +116,29 @@ TEST_F(StoreManagerTest, AProductThatTheStoreHoldsAlreadyIsVerifiedRatherThanCon
     EXPECT_EQ(Soft(), before + 2500);
     EXPECT_TRUE(Billing().Held().empty());
     EXPECT_EQ(pack->storeProduct->CurrentState, PRODUCT_AVAILABLE);
+}
+
+TEST_F(StoreManagerTest, AHeldPurchaseOfAnOddShapeGoesToTheServerToBeChecked) {
+    // The phone's store keeps the record that it signed; this one names its order by a number.
+    const std::string record = R"({"orderId": 5, "productId": "qelvo.sc_tier_1"})";
+    const Platform::Json held = {
+        {"orders", 1}, {"held", {{{"productId", "qelvo.sc_tier_1"}, {"originalJson", record}, {"signature", "AA=="}}}}};
+    ASSERT_TRUE(Platform::Files::Write(folder.Path() / "sandbox/billing.json", Platform::WriteJson(held)));
+    KillAndRestart();
+    StartAsReturningPlayer();
+    OpenStore();
+    const auto pack = Pack("SC_TIER_1");
+    ASSERT_EQ(pack->storeProduct->CurrentState, PRODUCT_PENDING_VERIFICATION);
+
+    const RoutineHandle reclaim = RoutineRunner::StartRoutine(Store().ReclaimProduct(pack, true));
+    StepUntil("the reclaim", [&] {
+        if (FindComponent<MessageBoxViewBehaviour>() && !UIMessageBox::CanShowMessageBox())
+            AnswerMessageBox();
+        return !reclaim.IsRunning();
+    });
+    const std::vector<Platform::Json> calls = Server().Calls(BackendEvents::BuyGoogleProduct);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["signedData"], record);
 }
 
 TEST_F(StoreManagerTest, AFailedPurchaseExplainsItselfAndLeavesTheProductBuyable) {

@@ -375,10 +375,9 @@ Routine StoreManager::VerifyReceipt(std::shared_ptr<StoreProduct> product, bool 
                                     std::shared_ptr<ExternalOperation> externalOperation) {
     RequestBuyProduct request;
     request.transactionId = Random::NewGuid();
-    AndroidPurchaseData purchase;
-    if (const std::optional<Platform::Json> json = Platform::ParseJson(data); json && json->is_object()) {
-        Platform::ReadJson(*json, purchase);
-        request.transactions[purchase.orderId] = product->StoreId;
+    // The store's own record of the purchase; the server checks it against its signature whatever it holds.
+    if (const auto purchase = Platform::FromJsonText<AndroidPurchaseData>(data)) {
+        request.transactions[purchase->orderId] = product->StoreId;
         if (const auto price = productCurrencyPrices.find(product->StoreId); price != productCurrencyPrices.end())
             request.prices[product->StoreId] = price->second;
     }
