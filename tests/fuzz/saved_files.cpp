@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Main::Settings::Load(file);
     } catch (const Engine::LoadError&) {
     }
-    ReadSave(Platform::ToBase64({data, data + size}));
+    ReadSave(Platform::ToBase64(std::span<const uint8_t>(data, size)));
     ReadSave(content);
     return 0;
 }

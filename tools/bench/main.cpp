@@ -39,6 +39,13 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+/// With QELVO_BENCH_DETAILS set, each measurement goes to the error output as it is made.
+template <class... Args>
+void Detail(fmt::format_string<Args...> format, Args&&... arguments) {
+    if (std::getenv("QELVO_BENCH_DETAILS"))
+        fmt::print(stderr, "{}\n", fmt::format(format, std::forward<Args>(arguments)...));
+}
+
 double Percentile(std::vector<double> values, int percent) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * percent / 100)];
@@ -142,14 +149,19 @@ std::vector<double> MeasureScreenOpenings(Bench& bench) {
     std::vector<double> openings;
     const auto open = [&](ScreenEnums screen) {
         const auto asked = Clock::now();
-        double work = 0;
+        double work = 0, longest = 0;
+        int frames = 0;
         Contexts()->GetCurrentContext()->TransitionScreen(
             ApplicationBehaviour::ScreenManager()->GetCurrentTopScreen().Get(), UIActions::SetScreen, screen, nullptr);
         bench.Until(EnumName(screen).c_str(), [&] {
             work += std::max(0.0, Milliseconds(bench.lastFrame) - quietFrame);
+            longest = std::max(longest, Milliseconds(bench.lastFrame));
+            ++frames;
             return Clock::now() > asked + std::chrono::milliseconds(50) && IsOnScreen(screen);
         });
         openings.push_back(work);
+        Detail("{}: {:.1f} ms beyond {:.1f} ms a frame, over {} frames, the longest {:.1f} ms", EnumName(screen), work,
+               quietFrame, frames, longest);
     };
     for (int round = 0; round < 3; ++round) {
         for (const ScreenEnums screen : {GARAGE_CAR_SELECT, SHOP, SETTINGS, EVENT_SELECT, PHYSICAL_PLAY_SELECTION,
@@ -247,6 +259,7 @@ int Run(const std::string& raceName) {
     double heldAtFirstCounted = 0;
     for (int race = 2; race <= LastCounted; ++race) {
         Race(bench, raceName);
+        Detail("race {}: {:.0f} MB held", race, MemoryMegabytes("VmRSS"));
         if (race == FirstCounted)
             heldAtFirstCounted = MemoryMegabytes("VmRSS");
     }
