@@ -300,6 +300,57 @@ TEST_P(TrackLookTest, PicturesAlongTheTrack) {
         ASSERT_TRUE(std::isfinite(cameras.PosData().position.x) && std::isfinite(cameras.PosData().fov));
     }
 }
+// Nothing of the scenery stands on the road up to the height of a car and its camera, on any of its stretches. Pillars
+// under the road and lamps that lean over its edge from above are allowed.
+TEST_P(TrackLookTest, TheSceneryStandsClearOfTheRoad) {
+    const std::string name = GetParam();
+    Show("scenes/Track_" + name);
+    const Ref<SceneObject> environment = Show("scenes/Environment_" + name);
+    const TrackBehaviour& track = *FindComponent<TrackBehaviour>();
+    const float halfRoad = track.Centre() + track.Width() / 2 + 0.8f;
+    const float clearHeight = 4.5f;
+
+    // Samples a metre apart, by squares of the ground that are wider than the road.
+    constexpr float Square = 10;
+    const auto squareOf = [](Vec3 at) {
+        return std::pair{static_cast<int>(std::floor(at.x / Square)), static_cast<int>(std::floor(at.z / Square))};
+    };
+    std::map<std::pair<int, int>, std::vector<std::pair<float, TrackSample>>> samples;
+    for (float distance = 0; distance < track.FullTrackDistance(); distance += 1) {
+        const TrackSample sample = *track.TryGetInterpolatedSampleAtDistance(distance);
+        samples[squareOf(sample.position)].emplace_back(distance, sample);
+    }
+
+    size_t checked = 0;
+    for (const Ref<Renderer>& renderer : environment->GetComponentsInChildren<Renderer>()) {
+        ASSERT_TRUE(renderer->GetMesh()) << renderer->GetObject().Name();
+        const Pose pose = renderer->GetObject().WorldPose();
+        const Mat4 toWorld = Math::Transform(pose.position, pose.rotation, pose.scale);
+        for (const Mesh::Vertex& vertex : renderer->GetMesh()->vertices) {
+            const Vec3 at = toWorld * Vec4(vertex.position, 1);
+            const auto [x, z] = squareOf(at);
+            ++checked;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const auto found = samples.find({x + dx, z + dz});
+                    if (found == samples.end())
+                        continue;
+                    for (const auto& [distance, sample] : found->second) {
+                        const Vec3 offset = at - sample.position;
+                        const float up = glm::dot(offset, sample.normal);
+                        ASSERT_FALSE(std::abs(glm::dot(offset, sample.direction)) <= 0.5f &&
+                                     std::abs(glm::dot(offset, sample.right())) < halfRoad && up > 0 &&
+                                     up < clearHeight)
+                            << renderer->GetObject().Name() << " stands on the road at " << distance << " m, " << up
+                            << " m above it and " << glm::dot(offset, sample.right()) << " m across";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10000u);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TrackLookTest, testing::Values("VastwayRace1", "VastwayRace2", "VastwayRace3"));
 
 } // namespace

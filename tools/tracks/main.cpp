@@ -2,6 +2,7 @@
 // track's scene, which holds the track's component with its corners, kickers and jumps.
 // Usage: qelvo-tracks <source.json> <resources folder>
 
+#include "engine/core/strings.h"
 #include "platform/files.h"
 #include "tools/tracks/scenery.h"
 
@@ -19,7 +20,27 @@ std::string Literal(const Json& json) {
     return json.dump();
 }
 
-std::string Scene(const TrackSource& source, const BakedTrack& track, float ground) {
+/// A node named `name` that holds one mesh for each piece, in files of the track's folder named after it.
+std::string Pieces(const TrackSource& source, const std::string& name, size_t count, const std::string& look) {
+    std::string meshes;
+    for (size_t piece = 0; piece < count; ++piece) {
+        meshes += fmt::format(R"(
+        Mesh {{
+            objectName: "{1}_{2}"
+            mesh: "race/tracks/{0}/{1}_{2}"
+            materials: {3}
+        }})",
+                              source.name, name, piece, look);
+    }
+    return fmt::format(R"(
+    Node {{
+        id: {0}
+        objectName: "{1}"{2}
+    }})",
+                       ToLower(name), name, meshes);
+}
+
+std::string Scene(const TrackSource& source, const BakedTrack& track, float ground, size_t roadPieces) {
     const std::string folder = "race/tracks/" + source.name + "/";
     Json kickers = Json::array();
     for (const float at : source.kickers)
@@ -30,6 +51,7 @@ std::string Scene(const TrackSource& source, const BakedTrack& track, float grou
                          {"trackCornerMarkupDefinition", CornerMarkup(track)},
                          {"trackKickerDefinition", {{"trackKickerDatas", kickers}}},
                          {"trackJumpsDefinition", JumpMarkup(source)}};
+    // The road has an underside of its own, so neither side needs to be drawn from behind.
     return fmt::format(R"(// Made by the track baker from assets/tracks/{0}.json.
 import QtQuick
 import QtQuick3D
@@ -42,15 +64,7 @@ Node {{
     Behaviour {{
         type: "TrackBehaviour"
         fields: ({1})
-    }}
-    Mesh {{
-        objectName: "Road"
-        mesh: "{2}Road"
-        materials: Surface {{
-            twoSided: true
-            gloss: 0.25
-        }}
-    }}
+    }}{7}
     Mesh {{
         objectName: "Kickers"
         mesh: "{2}Kickers"
@@ -70,10 +84,11 @@ Node {{
     }}
 }}
 )",
-                       source.name, Literal(fields), folder, ground, source.ground.r, source.ground.g, source.ground.b);
+                       source.name, Literal(fields), folder, ground, source.ground.r, source.ground.g, source.ground.b,
+                       Pieces(source, "Road", roadPieces, "Surface { gloss: 0.25 }"));
 }
 
-std::string Environment(const TrackSource& source) {
+std::string Environment(const TrackSource& source, const Scenery& scenery) {
     return fmt::format(R"(// Made by the track baker from assets/tracks/{0}.json.
 import QtQuick
 import QtQuick3D
@@ -82,25 +97,7 @@ import Kit3D
 
 Node {{
     objectName: "Environment_{0}"
-
-    Mesh {{
-        id: nearby
-        objectName: "Nearby"
-        mesh: "race/tracks/{0}/Nearby"
-        materials: Surface {{}}
-    }}
-    Mesh {{
-        id: skyline
-        objectName: "Skyline"
-        mesh: "race/tracks/{0}/Skyline"
-        materials: Surface {{}}
-    }}
-    Mesh {{
-        id: forest
-        objectName: "Forest"
-        mesh: "race/tracks/{0}/Forest"
-        materials: Surface {{}}
-    }}
+{1}{2}{3}
     Behaviour {{
         type: "EnvironmentBehaviour"
         fields: ({{
@@ -109,7 +106,9 @@ Node {{
     }}
 }}
 )",
-                       source.name);
+                       source.name, Pieces(source, "Nearby", scenery.nearby.squares.size(), "Surface {}"),
+                       Pieces(source, "Skyline", scenery.skyline.squares.size(), "Surface {}"),
+                       Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"));
 }
 
 template <class Content>
@@ -131,17 +130,25 @@ int main(int argc, char** argv) {
         const float ground = GroundHeight(track);
         const fs::path out = argv[2];
         const fs::path folder = out / "race/tracks" / source.name;
+        // Pieces of an earlier bake may no longer exist.
+        fs::remove_all(folder);
         Write(folder / "Samples.json", std::string_view(SampleTable(track).dump()));
         const Scenery scenery = MakeScenery(source, track, ground);
-        for (const auto& [name, mesh] :
-             {std::pair{"Road", RoadMesh(source, track)}, std::pair{"Kickers", KickerMesh(source, track)},
-              std::pair{"Nearby", scenery.nearby}, std::pair{"Skyline", scenery.skyline},
-              std::pair{"Forest", scenery.forest}}) {
+        const std::vector<Mesh> road = RoadPieces(source, track);
+        const auto write = [&](const std::string& name, const Mesh& mesh) {
             const Bytes bytes = mesh.Encode();
-            Write(folder / (std::string(name) + ".mesh"), std::span<const uint8_t>(bytes));
+            Write(folder / (name + ".mesh"), std::span<const uint8_t>(bytes));
+        };
+        write("Kickers", KickerMesh(source, track));
+        for (const auto& [name, pieces] :
+             {std::pair{"Road", road}, std::pair{"Nearby", scenery.nearby.Pieces()},
+              std::pair{"Skyline", scenery.skyline.Pieces()}, std::pair{"Forest", scenery.forest.Pieces()}}) {
+            for (size_t piece = 0; piece < pieces.size(); ++piece)
+                write(fmt::format("{}_{}", name, piece), pieces[piece]);
         }
-        Write(out / "scenes" / ("Track_" + source.name + ".qml"), std::string_view(Scene(source, track, ground)));
-        Write(out / "scenes" / ("Environment_" + source.name + ".qml"), std::string_view(Environment(source)));
+        Write(out / "scenes" / ("Track_" + source.name + ".qml"),
+              std::string_view(Scene(source, track, ground, road.size())));
+        Write(out / "scenes" / ("Environment_" + source.name + ".qml"), std::string_view(Environment(source, scenery)));
         std::cout << fmt::format("{}: {:.0f} m\n", source.name, track.total);
     } catch (const std::exception& error) {
         std::cerr << argv[1] << ": " << error.what() << "\n";

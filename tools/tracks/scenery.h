@@ -2,16 +2,30 @@
 
 #include "tools/tracks/track_baker.h"
 
+#include <map>
+
 namespace Tracks {
+
+/// A mesh cut into squares of the ground, each holding what stands on it, so that a view draws only the squares that
+/// it sees and a square out of sight costs nothing.
+struct Tiles {
+    static constexpr float Size = 200;
+
+    /// Adds a shape, into the square of the point where it stands.
+    void Add(const Mesh& shape, const Mat4& placed, Color tint);
+    std::vector<Mesh> Pieces() const;
+
+    std::map<std::pair<int, int>, Mesh> squares;
+};
 
 /// What stands around a track, so that speed can be felt, placed by the track's seed and never on the road.
 struct Scenery {
     /// Pillars under the road, lamps beside it and the nearest trees.
-    Mesh nearby;
+    Tiles nearby;
     /// Towers and hills beyond.
-    Mesh skyline;
+    Tiles skyline;
     /// More trees, which the lower quality levels leave out.
-    Mesh forest;
+    Tiles forest;
 };
 
 Scenery MakeScenery(const TrackSource& source, const BakedTrack& track, float groundHeight);

@@ -19,6 +19,8 @@ constexpr float CornerCurvature = 1.0f / 110;
 constexpr float ShortestCorner = 25;
 constexpr float WallHeight = 0.9f;
 constexpr float KerbWidth = 0.8f;
+/// About how much road one mesh holds, so that a view draws only the stretches that it sees.
+constexpr float RoadPieceLength = 150;
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     // Centripetal, so that close points make no knots.
@@ -281,13 +283,13 @@ Json JumpMarkup(const TrackSource& source) {
     return Json{{"jumpSections", sections}};
 }
 
-Mesh RoadMesh(const TrackSource& source, const BakedTrack& track) {
-    Mesh mesh;
+std::vector<Mesh> RoadPieces(const TrackSource& source, const BakedTrack& track) {
+    std::vector<Mesh> pieces(1);
     const float halfRoad = source.laneCentre + source.laneWidth / 2 + KerbWidth;
     std::vector<std::vector<Mesh::Vertex>> rows;
     const auto flush = [&] {
         if (rows.size() >= 2) {
-            mesh.AddGrid(rows);
+            pieces.back().AddGrid(rows);
             // The underside, seen in loops and from below the jumps.
             std::vector<std::vector<Mesh::Vertex>> under;
             for (auto row : rows) {
@@ -298,20 +300,31 @@ Mesh RoadMesh(const TrackSource& source, const BakedTrack& track) {
                 }
                 under.push_back(row);
             }
-            mesh.AddGrid(under);
+            pieces.back().AddGrid(under);
         }
         rows.clear();
     };
+    const float pieceLength = track.total / std::max(1.0f, std::round(track.total / RoadPieceLength));
+    float pieceEnd = pieceLength;
     for (float distance = 0; distance <= track.total; distance += 2) {
         if (InGap(source, distance)) {
             flush();
             continue;
         }
         rows.push_back(CrossSection(track.At(distance), halfRoad, distance, source));
+        if (distance >= pieceEnd && distance + pieceLength / 2 < track.total) {
+            // The next piece starts where this one ends, so that no seam shows.
+            const std::vector<Mesh::Vertex> shared = rows.back();
+            flush();
+            pieces.emplace_back();
+            rows.push_back(shared);
+            pieceEnd += pieceLength;
+        }
     }
     rows.push_back(CrossSection(track.At(track.total), halfRoad, track.total, source));
     flush();
-    return mesh;
+    std::erase_if(pieces, [](const Mesh& piece) { return piece.vertices.empty(); });
+    return pieces;
 }
 
 Mesh KickerMesh(const TrackSource& source, const BakedTrack& track) {

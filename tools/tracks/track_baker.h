@@ -57,8 +57,8 @@ Json SampleTable(const BakedTrack& track);
 Json CornerMarkup(const BakedTrack& track);
 Json JumpMarkup(const TrackSource& source);
 
-/// The road, its kerbs and walls, with gaps at the jumps.
-Mesh RoadMesh(const TrackSource& source, const BakedTrack& track);
+/// The road, its kerbs and walls, with gaps at the jumps, in pieces of consecutive stretches.
+std::vector<Mesh> RoadPieces(const TrackSource& source, const BakedTrack& track);
 Mesh KickerMesh(const TrackSource& source, const BakedTrack& track);
 
 } // namespace Tracks

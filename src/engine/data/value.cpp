@@ -56,6 +56,22 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
+bool operator==(const Value& a, const Value& b) {
+    return a.data.index() == b.data.index() &&
+           std::visit(
+               [&]<class T>(const T& left) {
+                   const T& right = std::get<T>(b.data);
+                   if constexpr (std::same_as<T, Value::Record>) {
+                       return std::ranges::equal(left, right, [](const auto& x, const auto& y) {
+                           return x.name == y.name && x.value == y.value;
+                       });
+                   } else {
+                       return left == right;
+                   }
+               },
+               a.data);
+}
+
 Value Value::ParseJson(std::string_view text) {
     try {
         return Convert(nlohmann::ordered_json::parse(text));

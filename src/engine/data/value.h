@@ -46,6 +46,9 @@ struct Value {
     /// Throws `LoadError` on malformed text.
     static Value ParseJson(std::string_view text);
 
+    /// Of the same kind and contents; references are equal when they stand for the same target.
+    friend bool operator==(const Value& a, const Value& b);
+
     bool IsNull() const { return data.index() == 0; }
     /// The member of a record, or null.
     const Value* Find(std::string_view name) const;

@@ -20,8 +20,11 @@ std::string ShaderParameters::Key(std::string_view name) {
 }
 
 void ShaderParameters::Set(std::string_view name, Value value) {
-    _values[Key(name)] = std::move(value);
-    ++_revision;
+    Value& held = _values[Key(name)];
+    if (held.IsNull() || !(held == value)) {
+        held = std::move(value);
+        ++_revision;
+    }
 }
 
 bool ShaderParameters::Has(std::string_view name) const {

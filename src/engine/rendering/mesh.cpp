@@ -137,6 +137,12 @@ void Mesh::AddTriangle(size_t a, size_t b, size_t c, size_t part) {
         parts[part].push_back(static_cast<uint32_t>(index));
 }
 
+void Mesh::AddFace(size_t a, size_t b, size_t c, size_t part) {
+    const Vec3 pa = vertices[a].position, pb = vertices[b].position, pc = vertices[c].position;
+    if (pa != pb && pb != pc && pc != pa)
+        AddTriangle(a, b, c, part);
+}
+
 void Mesh::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, size_t part) {
     const Vec3 normal = Direction(glm::cross(c - a, d - b));
     const size_t first = vertices.size();
@@ -156,6 +162,7 @@ void Mesh::AddBox(const Bounds& box, Color color, size_t part) {
 }
 
 void Mesh::AddGrid(const std::vector<std::vector<Vertex>>& rows, size_t part) {
+    parts.resize(std::max(parts.size(), part + 1));
     const size_t width = rows.empty() ? 0 : rows[0].size();
     const auto alongRow = [&](size_t row, size_t column) {
         return TangentAt(column, width, [&](size_t at) { return rows[row].at(at).position; });
@@ -170,8 +177,8 @@ void Mesh::AddGrid(const std::vector<std::vector<Vertex>>& rows, size_t part) {
             vertices.emplace_back(rows[row][column]).normal = Direction(glm::cross(across, along));
 
             if (const size_t last = vertices.size() - 1; row > 0 && column > 0) {
-                AddTriangle(last - width - 1, last - 1, last, part);
-                AddTriangle(last - width - 1, last, last - width, part);
+                AddFace(last - width - 1, last - 1, last, part);
+                AddFace(last - width - 1, last, last - width, part);
             }
         }
     }

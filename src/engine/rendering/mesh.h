@@ -32,13 +32,15 @@ struct Mesh {
     void AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color = {}, size_t part = 0);
     void AddBox(const Bounds& box, Color color = {}, size_t part = 0);
     /// A skin over rows of equally many vertices, facing along cross(to the next row, along the row). It works out
-    /// smooth normals; a repeated row or column makes a crease.
+    /// smooth normals; a repeated row or column makes a crease, and adds no faces of its own.
     void AddGrid(const std::vector<std::vector<Vertex>>& rows, size_t part = 0);
     /// Turns an outline of (radius, y) about the y axis. An outline that rises faces outwards.
     void AddLathe(const std::vector<Vec2>& outline, int segments, Color color = {}, size_t part = 0);
     /// Adds a moved, possibly mirrored, and tinted copy, whose parts join those from `firstPart` on.
     void Add(const Mesh& other, const Mat4& transform = Mat4(1), Color tint = {}, size_t firstPart = 0);
     void AddTriangle(size_t a, size_t b, size_t c, size_t part = 0);
+    /// A triangle, unless two of its corners lie on each other, which would cost drawing and show nothing.
+    void AddFace(size_t a, size_t b, size_t c, size_t part = 0);
 
     std::vector<Vertex> vertices;
     /// Three vertex indices for each triangle.

@@ -11,24 +11,6 @@
 namespace Engine {
 namespace {
 
-bool Same(const Value& a, const Value& b) {
-    return a.data.index() == b.data.index() &&
-           std::visit(
-               [&]<class T>(const T& left) {
-                   const T& right = std::get<T>(b.data);
-                   if constexpr (std::same_as<T, Value::List>) {
-                       return std::ranges::equal(left, right, Same);
-                   } else if constexpr (std::same_as<T, Value::Record>) {
-                       return std::ranges::equal(left, right, [](const auto& x, const auto& y) {
-                           return x.name == y.name && Same(x.value, y.value);
-                       });
-                   } else {
-                       return left == right;
-                   }
-               },
-               a.data);
-}
-
 Value DescribeSettings(const Camera& camera) {
     const GraphicsSettings& settings = Global<GraphicsSettings>();
     const Ref<FlareLayer> flare = camera.GetComponent<FlareLayer>();
@@ -89,7 +71,7 @@ void Viewport::Set(const char* property, const Value& value) {
     const auto shown = std::ranges::find(_shown, property, &Value::Member::name);
     if (shown == _shown.end())
         _shown.push_back({property, value});
-    else if (Same(shown->value, value))
+    else if (shown->value == value)
         return;
     else
         shown->value = value;
