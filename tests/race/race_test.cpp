@@ -35,11 +35,9 @@ TEST_P(RaceOnTrack, ADriverWhoSteersAndBoostsBeatsAnEqualRivalAndAnIdleOneLoses)
 }
 INSTANTIATE_TEST_SUITE_P(, RaceOnTrack, testing::Values("VastwayRace1", "VastwayRace2", "VastwayRace3"));
 
-TEST_F(RaceTest, TheSameSeedAndInputRepeatTheSameTimes) {
+TEST_F(RaceTest, TheSameSeedAndInputRepeatTheSameTimesWheneverTheRaceStarts) {
     std::vector<std::pair<double, double>> times;
-    for (int run = 0; run < 2; ++run) {
-        // Each run starts alike: a returning player whose content is already on the device.
-        RestartGame();
+    const auto race = [&] {
         Prepare("VastwayRace2");
         Random::Seed(9);
         Race(Racer);
@@ -50,8 +48,19 @@ TEST_F(RaceTest, TheSameSeedAndInputRepeatTheSameTimes) {
               player.GetCarPhysicsModel()->SpeedModule.CurrentSpeed, player.GetCarPhysicsModel()->CurrentYaw(),
               Director().opponentDistance})
             EXPECT_TRUE(std::isfinite(value));
+    };
+    // Each of the first two runs starts alike: a returning player whose content is already on the device.
+    for (int run = 0; run < 2; ++run) {
+        RestartGame();
+        race();
     }
+    // The third comes later in the same game, after a frame that puts the game's clock out of step with the race's.
+    LeaveRace();
+    clock->Advance(std::chrono::milliseconds(7));
+    Service<Runtime>().Step(0.007f);
+    race();
     EXPECT_EQ(times[0], times[1]);
+    EXPECT_EQ(times[0], times[2]);
 }
 
 TEST_F(RaceTest, ARaceThatCannotLoadReturnsToTheFrontEndWithoutItsScreen) {

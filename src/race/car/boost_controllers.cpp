@@ -49,7 +49,7 @@ void CarBoostController::FireBooster() {
         boostersUiBehaviour->RemoveBooster();
 
     RaceGameplayData& statistics = carParentEntity.CarRaceGameplayData;
-    statistics.boostTimes.push_back(static_cast<float>(Time::Now()) - statistics.raceStartTime);
+    statistics.boostTimes.push_back(statistics.raceTime);
     ++statistics.timesBoosted;
 }
 

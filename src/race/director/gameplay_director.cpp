@@ -141,6 +141,9 @@ Routine GameplayDirector::InitialiseRoutine(AsyncResult result) {
     SetCurrentState(std::make_unique<InitGameplayState>(*this));
     result->SetSuccess();
     initialised = true;
+    updateCount = 0;
+    fixedClock = 0;
+    raceClock = 0;
 }
 
 void GameplayDirector::InitializeCars() {
@@ -253,8 +256,8 @@ void GameplayDirector::Update() {
     lastDeltaTime = Time::Delta();
     lastFrameCount = 0;
 
-    const Ref<FrameManager> frames = FrameManager::Instance();
-    const int expected = frames ? frames->ExpectedFrames() : updateCount + 1;
+    fixedClock += std::min(Time::UnscaledDelta(), Time::MaximumStep());
+    const int expected = static_cast<int>(fixedClock * FrameManager::FixedFramesPerSecond);
     while (initialised && lastFrameCount < cap && updateCount < expected) {
         Step(dt);
         ++updateCount;
@@ -267,6 +270,7 @@ void GameplayDirector::Update() {
 void GameplayDirector::Step(float dt) {
     ++lastFrameCount;
     ++totalFrameCount;
+    raceClock += dt;
     currentState->Update(dt);
     if (_unloading)
         return;

@@ -92,8 +92,14 @@ public:
     bool unloaded = false;
     /// The tutorial race: the first career event is not finished.
     bool inFTUE = false;
-    /// Steps consumed so far, in the frame counter's numbering.
+    /// Steps consumed so far, counted from the race's set-up.
     int updateCount = 0;
+    /// Unscaled seconds since the race was set up, capped like game time. Its whole fixed periods are the steps due,
+    /// counted from the race's own start, so that a seeded race steps alike however long the game ran before it.
+    double fixedClock = 0;
+    /// Seconds that the race's steps have simulated since its set-up: the clock of its start, finish and boost times,
+    /// which repeats exactly whenever the race starts.
+    double raceClock = 0;
     RunningAnimations runningAnimations;
     // Step diagnostics: the step's length, the steps of the last frame and of the race, the engine's frame time.
     float lastFrameTime = 0;

@@ -48,8 +48,9 @@ void HandModel(Car& car, Ref<SceneObject> parent) {
         visuals->OverrideParentTransform(std::move(parent));
 }
 
-float Now() {
-    return static_cast<float>(Time::Now());
+/// On the race's own clock, which repeats exactly whenever the race starts.
+float Now(const GameplayDirector& director) {
+    return static_cast<float>(director.raceClock);
 }
 
 } // namespace
@@ -194,8 +195,8 @@ void RaceGameplayState::Initialize() {
     if (const Ref<CameraBrain> brain = FindComponent<CameraBrain>())
         brain->defaultBlendSeconds = 0.1f;
     StartCars();
-    director.playerCar->CarRaceGameplayData.raceStartTime = Now();
-    director.opponentCar->CarRaceGameplayData.raceStartTime = Now();
+    director.playerCar->CarRaceGameplayData.raceStartTime = Now(director);
+    director.opponentCar->CarRaceGameplayData.raceStartTime = Now(director);
     director.SetRaceStarted(true);
     PostMemoryUsage("Race Started");
 }
@@ -218,7 +219,7 @@ void RaceGameplayState::Update(float dt) {
     GameplayDirector& director = _gameplayDirector;
     Car& player = *director.playerCar;
     Car& opponent = *director.opponentCar;
-    const float raceTime = Now() - player.CarRaceGameplayData.raceStartTime;
+    const float raceTime = Now(director) - player.CarRaceGameplayData.raceStartTime;
     const float end = director.race->GetEndDistance();
 
     UpdateResults(player, raceTime, end, director.playerFinishLine, false);
@@ -249,7 +250,7 @@ void RaceGameplayState::UpdateResults(Car& car, float raceTime, float raceDistan
     data.raceTime = raceTime;
     data.raceDistance = car.GetCarPhysicsModel()->Distance;
     if (forceFinish || (data.raceDistance >= raceDistance && !data.crossedFinish)) {
-        data.raceFinishTime = Now();
+        data.raceFinishTime = data.raceStartTime + raceTime;
         data.crossedFinish = true;
         PlayFinish(finishLine);
     }
@@ -279,7 +280,7 @@ void UpdateOpponentAfterFinish(GameplayDirector& director) {
     RaceGameplayData& data = opponent.CarRaceGameplayData;
     data.raceDistance = opponent.GetCarPhysicsModel()->Distance;
     if (data.raceDistance >= director.race->GetEndDistance() && !data.crossedFinish) {
-        data.raceFinishTime = Now();
+        data.raceFinishTime = Now(director);
         data.crossedFinish = true;
     }
     if (data.crossedFinish)
