@@ -9,7 +9,7 @@ namespace Tracks {
 /// A mesh cut into squares of the ground, each holding what stands on it, so that a view draws only the squares that
 /// it sees and a square out of sight costs nothing.
 struct Tiles {
-    static constexpr float Size = 200;
+    static constexpr float Size = 300;
 
     /// Adds a shape, into the square of the point where it stands.
     void Add(const Mesh& shape, const Mat4& placed, Color tint);

@@ -20,7 +20,7 @@ constexpr float ShortestCorner = 25;
 constexpr float WallHeight = 0.9f;
 constexpr float KerbWidth = 0.8f;
 /// About how much road one mesh holds, so that a view draws only the stretches that it sees.
-constexpr float RoadPieceLength = 150;
+constexpr float RoadPieceLength = 250;
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     // Centripetal, so that close points make no knots.
