@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Kit
 import Kit3D
 
 // The showroom behind the front end: the player's car on a lit stage over a mirror floor, an orbit camera that the
@@ -301,30 +302,451 @@ Scene {
         }
     }
 
+    // The showdown's set, far behind the stage: the two teams' prize cars nose to nose between their colours and
+    // mascots. Its camera looks back towards the stage, so the left team stands at the greater x.
     Node {
+        id: showdownSet
         objectName: "ShowdownSet"
         z: -60
 
         Node {
-            objectName: "LeftCarLocator"
-            Scene.tag: "LeftCarLocator"
-            x: -2.6
-            eulerRotation.y: 90
-        }
-        Node {
-            objectName: "RightCarLocator"
-            Scene.tag: "RightCarLocator"
-            x: 2.6
-            eulerRotation.y: -90
-        }
-        Mesh {
-            mesh: "disc"
-            Scene.sealed: true
-            scale: Qt.vector3d(16, 1, 16)
-            materials: Surface {
-                color: "#1a1036"
-                gloss: 0.4
+            id: showdownScene
+            objectName: "ShowdownScene"
+            Scene.active: false
+
+            Camera {
+                id: showdownCamera
+                objectName: "ShowdownCamera"
+                position: Qt.vector3d(0, 1.5, -11)
+                // Level, so that heights on the screen are heights at a depth.
+                eulerRotation.y: 180
+                fieldOfView: 34
+                nearClip: 0.3
+                farClip: 60
+                backgroundColor: "#060a1f"
+                effects: ({
+                        "bloom": {
+                            "intensity": 1.1
+                        },
+                        "vignette": {
+                            "intensity": 0.4
+                        }
+                    })
+
+                Behaviour {
+                    type: "PostProcessCameraFX"
+                }
             }
+
+            Node {
+                id: leftCarLocator
+                objectName: "LeftCarLocator"
+                Scene.tag: "LeftCarLocator"
+                x: 2.6
+                eulerRotation.y: 90
+
+                Mesh {
+                    id: leftUnderglow
+                    objectName: "LeftUnderglow"
+                    mesh: "plane"
+                    y: 0.02
+                    scale: Qt.vector3d(2.6, 1, 5.4)
+                    look: [{
+                            "type": "Material",
+                            "shader": "Flare",
+                            "parameters": {
+                                "picture": "scenes/showroom/floor_ring",
+                                "color": "#19e3d0"
+                            }
+                        }]
+                }
+            }
+            Node {
+                id: rightCarLocator
+                objectName: "RightCarLocator"
+                Scene.tag: "RightCarLocator"
+                x: -2.6
+                eulerRotation.y: -90
+
+                Mesh {
+                    id: rightUnderglow
+                    objectName: "RightUnderglow"
+                    mesh: "plane"
+                    y: 0.02
+                    scale: Qt.vector3d(2.6, 1, 5.4)
+                    look: [{
+                            "type": "Material",
+                            "shader": "Flare",
+                            "parameters": {
+                                "picture": "scenes/showroom/floor_ring",
+                                "color": "#ff3ea5"
+                            }
+                        }]
+                }
+            }
+
+            Node {
+                id: leftMascotAnchor
+                objectName: "LeftMascotAnchor"
+                position: Qt.vector3d(7.4, 0, 4)
+
+                Node {
+                    id: leftMascot
+                    objectName: "LeftMascot"
+                    Scene.active: false
+
+                    Mesh {
+                        id: leftMascotPicture
+                        objectName: "LeftMascotPicture"
+                        mesh: "quad"
+                        position: Qt.vector3d(-2.3, 0.6, 0)
+                        eulerRotation.y: 180
+                        scale: Qt.vector3d(4.2, 4.2, 1)
+                        look: [{
+                                "type": "Material",
+                                "shader": "Surface",
+                                "parameters": {
+                                    "blend": "alpha",
+                                    "lit": false
+                                }
+                            }]
+                    }
+                }
+            }
+            Node {
+                id: rightMascotAnchor
+                objectName: "RightMascotAnchor"
+                position: Qt.vector3d(-7.4, 0, 4)
+
+                Node {
+                    id: rightMascot
+                    objectName: "RightMascot"
+                    Scene.active: false
+
+                    Mesh {
+                        id: rightMascotPicture
+                        objectName: "RightMascotPicture"
+                        mesh: "quad"
+                        position: Qt.vector3d(2.3, 0.6, 0)
+                        eulerRotation.y: 180
+                        // Mirrored, so that both mascots look at the cars.
+                        scale: Qt.vector3d(-4.2, 4.2, 1)
+                        look: [{
+                                "type": "Material",
+                                "shader": "Surface",
+                                "parameters": {
+                                    "blend": "alpha",
+                                    "lit": false
+                                }
+                            }]
+                    }
+                }
+            }
+
+            Particles {
+                id: leftSmoke
+                objectName: "LeftSmoke"
+                position: Qt.vector3d(4.2, 0.15, 0)
+                blend: "alpha"
+                rate: 16
+                life: 2.2
+                area: Qt.vector3d(0.4, 0.05, 0.8)
+                velocity: Qt.vector3d(1.1, 0.55, 0)
+                spread: Qt.vector3d(0.4, 0.25, 0.3)
+                startSize: 0.6
+                endSize: 2.4
+                startColor: Qt.rgba(0.78, 0.8, 0.92, 0.5)
+            }
+            Particles {
+                id: rightSmoke
+                objectName: "RightSmoke"
+                position: Qt.vector3d(-4.2, 0.15, 0)
+                blend: "alpha"
+                rate: 16
+                life: 2.2
+                area: Qt.vector3d(0.4, 0.05, 0.8)
+                velocity: Qt.vector3d(-1.1, 0.55, 0)
+                spread: Qt.vector3d(0.4, 0.25, 0.3)
+                startSize: 0.6
+                endSize: 2.4
+                startColor: Qt.rgba(0.78, 0.8, 0.92, 0.5)
+            }
+
+            // The teams' colours behind the cars, on a dark wall that hides the stage.
+            Mesh {
+                id: leftPanel
+                objectName: "LeftTeamPanel"
+                mesh: "quad"
+                position: Qt.vector3d(7.75, 4.2, 9.5)
+                eulerRotation.y: 180
+                scale: Qt.vector3d(15.5, 11, 1)
+                look: [{
+                        "type": "Material",
+                        "shader": "Flare",
+                        "parameters": {
+                            "picture": "scenes/showroom/showdown_panel",
+                            "color": "#19e3d0"
+                        }
+                    }]
+            }
+            Mesh {
+                id: rightPanel
+                objectName: "RightTeamPanel"
+                mesh: "quad"
+                position: Qt.vector3d(-7.75, 4.2, 9.5)
+                eulerRotation.y: 180
+                scale: Qt.vector3d(-15.5, 11, 1)
+                look: [{
+                        "type": "Material",
+                        "shader": "Flare",
+                        "parameters": {
+                            "picture": "scenes/showroom/showdown_panel",
+                            "color": "#ff3ea5"
+                        }
+                    }]
+            }
+            Mesh {
+                id: leftSunrise
+                objectName: "LeftSunrise"
+                mesh: "quad"
+                position: Qt.vector3d(3.2, 1.4, 8)
+                eulerRotation.y: 180
+                scale: Qt.vector3d(9, 9, 1)
+                look: [{
+                        "type": "Material",
+                        "shader": "Flare",
+                        "parameters": {
+                            "picture": "scenes/showroom/showdown_sunrise",
+                            "color": "#7ff6ea"
+                        }
+                    }]
+            }
+            Mesh {
+                id: rightSunrise
+                objectName: "RightSunrise"
+                mesh: "quad"
+                position: Qt.vector3d(-3.2, 1.4, 8)
+                eulerRotation.y: 180
+                scale: Qt.vector3d(9, 9, 1)
+                look: [{
+                        "type": "Material",
+                        "shader": "Flare",
+                        "parameters": {
+                            "picture": "scenes/showroom/showdown_sunrise",
+                            "color": "#ff9fd2"
+                        }
+                    }]
+            }
+
+            Node {
+                Scene.sealed: true
+
+                // Lights the set from the camera's side while it shows; the stage's sky lights it from behind.
+                Sky {
+                    visible: showdownScene.visible
+                    toSun: Qt.vector3d(0.45, 0.8, -0.55)
+                    sunColor: "#c4caea"
+                    ambientColor: "#47538a"
+                    zenithColor: "#070b22"
+                    horizonColor: "#4a2270"
+                    groundColor: "#0b1028"
+                    sunGlow: 0
+                    fogStart: 30
+                    fogEnd: 90
+                }
+            }
+
+            Node {
+                objectName: "ShowdownStage"
+                Scene.sealed: true
+                // The floor stands where the cars do, wherever the screen wants them.
+                y: leftCarLocator.y
+
+                Mesh {
+                    mesh: "quad"
+                    position: Qt.vector3d(0, 4, 10)
+                    eulerRotation.y: 180
+                    scale: Qt.vector3d(40, 16, 1)
+                    materials: Surface {
+                        color: "#0a0f2c"
+                        lit: false
+                    }
+                }
+                Mesh {
+                    mesh: "disc"
+                    scale: Qt.vector3d(34, 1, 34)
+                    receivesShadows: true
+                    materials: Surface {
+                        color: "#141a42"
+                        gloss: 0.55
+                    }
+                }
+                Mesh {
+                    mesh: "plane"
+                    y: 0.015
+                    scale: Qt.vector3d(2.6, 1, 2.6)
+                    materials: Flare {
+                        picture: "scenes/showroom/showdown_versus"
+                        color: Qt.rgba(1, 0.86, 0.35, showdownLook.shown * (0.55 + 0.2 * Math.sin(Game.time * 3)))
+                    }
+                }
+                Repeater3D {
+                    model: 2
+                    delegate: Mesh {
+                        required property int index
+                        mesh: "quad"
+                        position: Qt.vector3d(index ? -3.6 : 3.6, 4.4, 1.2)
+                        eulerRotation: Qt.vector3d(0, 180, index ? 14 : -14)
+                        scale: Qt.vector3d(2.6, 9, 1)
+                        materials: Flare {
+                            picture: "scenes/showroom/light_beam"
+                            color: Qt.rgba(1, 1, 1, 0.16 * showdownLook.shown)
+                        }
+                    }
+                }
+            }
+
+            Animator {
+                id: showdownLook
+                // 0 while the set is out of sight, 1 once it has come in.
+                readonly property real shown: state === "Shown" ? 1 : state === "Showing" ? progress : state === "Hiding" ? 1 - progress : 0
+
+                states: [{
+                        "name": "Hidden"
+                    }, {
+                        "name": "Showing",
+                        "length": 0.6
+                    }, {
+                        "name": "Shown",
+                        "loop": true
+                    }, {
+                        "name": "Hiding",
+                        "length": 0.3
+                    }]
+                transitions: [{
+                        "from": "Hidden",
+                        "to": "Showing",
+                        "when": {
+                            "IsActivated": true
+                        }
+                    }, {
+                        "from": "Showing",
+                        "to": "Hiding",
+                        "when": {
+                            "IsActivated": false
+                        }
+                    }, {
+                        "from": "Showing",
+                        "to": "Shown"
+                    }, {
+                        "from": "Shown",
+                        "to": "Hiding",
+                        "when": {
+                            "IsActivated": false
+                        }
+                    }, {
+                        "from": "Hiding",
+                        "to": "Showing",
+                        "when": {
+                            "IsActivated": true
+                        }
+                    }, {
+                        "from": "Hiding",
+                        "to": "Hidden"
+                    }]
+            }
+
+            Director {
+                id: showdownDirector
+            }
+        }
+
+        Behaviour {
+            type: "Showdown3DShowroomContainer"
+            fields: ({
+                    "_showdown3DSceneParent": showdownScene,
+                    "_showdownCamera": showdownCamera,
+                    "_mainCamera": mainCamera,
+                    "_screenAnimator": showdownLook,
+                    "_playableDirector": showdownDirector,
+                    "_carDirector": showdownDirector,
+                    "_carEntryPlayable": {
+                        "type": "Timeline",
+                        "duration": 1.6,
+                        "tracks": [{
+                                "type": "PoseTrack",
+                                "name": "LeftCarTrack",
+                                "position": [[0, 0, 0, -9], [1.05, 0, 0, 0.18], [1.35, 0, 0, 0], [1.6, 0, 0, 0]],
+                                "rotation": [[0, 0, 0, 0], [0.95, 0, 0, 0], [1.15, 3, 0, 0], [1.45, 0, 0, 0], [1.6, 0, 0, 0]]
+                            }, {
+                                "type": "PoseTrack",
+                                "name": "RightCarTrack",
+                                "position": [[0, 0, 0, -9], [1.05, 0, 0, 0.18], [1.35, 0, 0, 0], [1.6, 0, 0, 0]],
+                                "rotation": [[0, 0, 0, 0], [0.95, 0, 0, 0], [1.15, 3, 0, 0], [1.45, 0, 0, 0], [1.6, 0, 0, 0]]
+                            }, {
+                                "type": "PoseTrack",
+                                "target": leftMascotPicture,
+                                "scale": [[0, 0, 0, 1], [0.9, 0, 0, 1], [1.25, 4.6, 4.6, 1], [1.6, 4.2, 4.2, 1]]
+                            }, {
+                                "type": "PoseTrack",
+                                "target": rightMascotPicture,
+                                "scale": [[0, 0, 0, 1], [0.9, 0, 0, 1], [1.25, -4.6, 4.6, 1], [1.6, -4.2, 4.2, 1]]
+                            }]
+                    },
+                    "_carLoopPlayable": {
+                        "type": "Timeline",
+                        "duration": 2.4,
+                        "tracks": [{
+                                "type": "PoseTrack",
+                                "name": "LeftCarTrack",
+                                "position": [[0, 0, 0, 0], [0.6, 0, 0.015, 0], [1.2, 0, 0, 0], [1.8, 0, 0.015, 0], [2.4, 0, 0, 0]],
+                                "rotation": [[0, 0, 0, 0], [0.3, -0.5, 0, 0], [0.6, 0, 0, 0], [1.5, -0.5, 0, 0], [2.4, 0, 0, 0]]
+                            }, {
+                                "type": "PoseTrack",
+                                "name": "RightCarTrack",
+                                "position": [[0, 0, 0, 0], [0.6, 0, 0.015, 0], [1.2, 0, 0, 0], [1.8, 0, 0.015, 0], [2.4, 0, 0, 0]],
+                                "rotation": [[0, 0, 0, 0], [0.9, -0.5, 0, 0], [1.2, 0, 0, 0], [2.1, -0.5, 0, 0], [2.4, 0, 0, 0]]
+                            }, {
+                                "type": "PoseTrack",
+                                "target": leftMascotPicture,
+                                "position": [[0, -2.3, 0.6, 0], [1.2, -2.3, 0.75, 0], [2.4, -2.3, 0.6, 0]]
+                            }, {
+                                "type": "PoseTrack",
+                                "target": rightMascotPicture,
+                                "position": [[0, 2.3, 0.75, 0], [1.2, 2.3, 0.6, 0], [2.4, 2.3, 0.75, 0]]
+                            }]
+                    },
+                    "_leftTeamRepresentation": leftTeam,
+                    "_rightTeamRepresentation": rightTeam,
+                    "_cameraTruckBounds": 1.45,
+                    "_leftMascotAnchor": leftMascotAnchor,
+                    "_rightMascotAnchor": rightMascotAnchor,
+                    "_leftCarLocator": leftCarLocator,
+                    "_rightCarLocator": rightCarLocator,
+                    "_leftCarSmoke": leftSmoke,
+                    "_rightCarSmoke": rightSmoke,
+                    "_noseGapAdjuster": -0.3
+                })
+        }
+        Behaviour {
+            id: leftTeam
+            type: "ShowdownTeamRepresentationViewBehaviour"
+            fields: ({
+                    "_3DMascotRenderer": leftMascotPicture,
+                    "_3DMascotObject": leftMascot,
+                    "_3DBaseColoredRenderers": [leftPanel, leftUnderglow],
+                    "_3DSunriseColoredRenderer": leftSunrise
+                })
+        }
+        Behaviour {
+            id: rightTeam
+            type: "ShowdownTeamRepresentationViewBehaviour"
+            fields: ({
+                    "_3DMascotRenderer": rightMascotPicture,
+                    "_3DMascotObject": rightMascot,
+                    "_3DBaseColoredRenderers": [rightPanel, rightUnderglow],
+                    "_3DSunriseColoredRenderer": rightSunrise
+                })
         }
     }
 }

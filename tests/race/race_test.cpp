@@ -1,6 +1,9 @@
 #include "race/race_journey.h"
 
+#include "app/core/application_behaviour.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "carview/factory/car_factory.h"
+#include "gamedata/catalogue/definitions.h"
 
 namespace Testing {
 namespace {
@@ -132,6 +135,34 @@ TEST_F(RaceTest, TheSpeedometerStaysAFigureWithoutARangeOfRatings) {
     StepSeconds(3);
     EXPECT_GT(std::stoi(TextOf("SpeedFigure")), 0);
     EXPECT_TRUE(std::isfinite(Director().playerCar->CarRaceGameplayData.topSpeedReached));
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(RaceTest, ACarLoadedDuringTheRaceWithoutItsDefinitionReturnsToThePhysicalPlayChoice) {
+    Prepare("VastwayRace1");
+    EnterContext(MetaStateContextType::Gameplay);
+    StepUntil("the race screen", [&] { return IsOnScreen(ScreenEnums::RACE); });
+    WaitUntilSettled();
+
+    // A bundle that holds no car, as a broken download would leave it.
+    const auto [apn, car] = *std::next(Catalogue().Cars.begin());
+    Catalogue().Cars.at(apn).AssetBundleName = "ui_common";
+    AssetManagerContext context;
+    context.Init(ApplicationBehaviour::AssetManager(), "Broken car");
+    const auto load = ApplicationBehaviour::CarFactory()->LoadCarAsync(&context, apn, nullptr);
+    StepUntil("the failed load", [&] { return load->IsDone; });
+    EXPECT_FALSE(load->DidSucceed);
+    EXPECT_TRUE(load->ErrorMessage.empty());
+
+    StepUntil("the loading screen", [&] { return IsOnScreen(ScreenEnums::LOADING_SCREEN); });
+    WaitForScreen(ScreenEnums::PHYSICAL_PLAY_SELECTION);
+    EXPECT_TRUE(Contexts().IsCurrentContext(MetaStateContextType::Frontend));
+    context.DeInit();
 }
 
 } // namespace

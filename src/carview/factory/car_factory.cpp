@@ -26,11 +26,19 @@ bool IsOpen(const Ref<AssetManagerContext>& context) {
     return context && context->Inited();
 }
 
+/// Asset ids stand for a name, and every car's bundle names its definition alike, so the definition is taken from the
+/// car's own bundle rather than from whichever car of the context came first.
 std::shared_ptr<CarAssetsDefinition> FindDefinition(const AssetManagerContext& context,
-                                                    const std::vector<AssetManager::AssetUID>& assets) {
-    for (const auto& found : context.GetLoadedAssets<CarAssetsDefinition>(assets)) {
-        if (const Asset& asset = *found; typeid(asset) == typeid(CarAssetsDefinition))
-            return found;
+                                                    const std::vector<AssetManager::AssetUID>& assets,
+                                                    const std::string& bundleName) {
+    const Ref<AssetManager> manager = ApplicationBehaviour::AssetManager();
+    const auto bundle = manager ? manager->TryGetBundleUID(bundleName) : std::nullopt;
+    if (!bundle)
+        return nullptr;
+    for (const AssetManager::AssetUID uid : assets) {
+        const std::shared_ptr<Asset> found = context.GetLoadedAsset(uid, *bundle);
+        if (const Asset* asset = found.get(); asset && typeid(*asset) == typeid(CarAssetsDefinition))
+            return std::static_pointer_cast<CarAssetsDefinition>(found);
     }
     return nullptr;
 }
@@ -110,7 +118,7 @@ CarFactory::LoadCarAssetBundlesAndReturnDefinition(Ref<AssetManagerContext> cont
             bundleNamesLoaded->push_back(name);
     }
 
-    request->data = context ? FindDefinition(*context, *assets) : nullptr;
+    request->data = context ? FindDefinition(*context, *assets, assetBundleName) : nullptr;
     if (!request->data)
         request->SetFatalError("Failed to find CarAssetsDefinition asset");
 }

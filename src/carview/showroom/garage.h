@@ -57,6 +57,8 @@ public:
     bool HasSpawnedCar() const { return _selectedCarData.APN != 0; }
     CarData SpawnedCarData() const;
 
+    /// The model of the slot's last finished load; -1 when it shows none.
+    int64_t ShownModel(CarSlot slot) const { return Slot(slot).Model.APN; }
     Ref<SceneObject> ShowdownLeftCar() const { return Slot(CarSlot::ShowdownLeft).CarObject; }
     Ref<SceneObject> ShowdownRightCar() const { return Slot(CarSlot::ShowdownRight).CarObject; }
     Ref<BoxCollider> ShowdownLeftCarCollider() const { return Slot(CarSlot::ShowdownLeft).CarCollider; }

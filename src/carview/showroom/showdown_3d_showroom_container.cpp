@@ -80,8 +80,12 @@ void Showdown3DShowroomContainer::OnUpdate() {
     if (!_hasShowdown)
         return;
     const Ref<Garage> garage = ShowdownGarage();
-    if (garage && (garage->ShowdownLeftCar() != _placedLeftCar || garage->ShowdownRightCar() != _placedRightCar))
+    if (garage && (garage->ShowdownLeftCar() != _placedLeftCar || garage->ShowdownRightCar() != _placedRightCar)) {
+        // A team's prize car comes after its look, which the cards may have missed.
+        _leftTeamRepresentation->Refresh();
+        _rightTeamRepresentation->Refresh();
         SetupCars(*garage);
+    }
 }
 
 Ref<Garage> Showdown3DShowroomContainer::ShowdownGarage() {
