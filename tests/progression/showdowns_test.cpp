@@ -118,6 +118,7 @@ TEST_F(ShowdownScreensTest, APlayerChoosesATeamAndWorksThroughTheActivitiesAndTh
     WaitUntilSettled();
     EXPECT_EQ(TextOf("leftTeam/name"), "FOXES");
     EXPECT_EQ(TextOf("rightTeam/name"), "SHARKS");
+    StepSeconds(3);
     Shot("showdown_overview");
 
     Press("activities");

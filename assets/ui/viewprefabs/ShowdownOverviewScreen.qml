@@ -33,7 +33,7 @@ Screen {
 
         Scene.active: false
         x: Theme.margin - 80 * (1 - screen.shown)
-        y: Theme.topBarHeight + 290
+        y: parent.height - height - 40
         width: 560
         height: 150
 
@@ -46,7 +46,7 @@ Screen {
 
         Scene.active: false
         x: parent.width - width - Theme.margin + 80 * (1 - screen.shown)
-        y: Theme.topBarHeight + 290
+        y: parent.height - height - 40
         width: 560
         height: 150
 
