@@ -39,6 +39,18 @@ protected:
         return result;
     }
 
+    /// Races the first car in the first race of the campaign on the server, and wins.
+    void RaceOnce() {
+        RequestCampaignStart start;
+        start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
+        start.raceId = "D_C1_E1_R1";
+        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+        RequestCampaignEnd end;
+        end.timing.player = 40;
+        end.timing.opponent = 45;
+        ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
+    }
+
     /// Waits for a box that shows the text of this key, and answers it.
     void Dismiss(std::string_view textKey, MessageBoxButton button = MessageBoxButton::Ok) {
         EXPECT_THAT(AnswerMessageBox(button), testing::HasSubstr(Localise(textKey)));

@@ -63,10 +63,11 @@ TEST(LargeNumbers, AreAbbreviatedFromTheirThreshold) {
     EXPECT_EQ(LocalisationManager::NumberToHundredThousands(123'456), "123.5K");
 }
 
-/// The literal keys in a source, leaving out comments and the prefixes that code completes.
+/// The literal keys in a source, leaving out comments and the prefixes that code completes. Any property or field
+/// whose name ends in "Key" (textKey, titleKey, "TitleLocKey", ...) holds one.
 std::vector<std::string> KeysIn(const std::string& source) {
     std::vector<std::string> keys;
-    for (const std::string_view opening : {"Strings(\"", "Localise(\"", "textKey: \""}) {
+    for (const std::string_view opening : {"Strings(\"", "Localise(\"", "Key: \"", "Key\": \""}) {
         for (size_t at = source.find(opening); at != source.npos; at = source.find(opening, at + 1)) {
             const size_t lineStart = source.rfind('\n', at) + 1;
             const size_t start = at + opening.size();

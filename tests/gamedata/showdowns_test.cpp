@@ -50,17 +50,6 @@ protected:
         Await(Backend().Send(RequestSaveData{}));
     }
 
-    void RaceOnce() {
-        RequestCampaignStart start;
-        start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
-        start.raceId = "D_C1_E1_R1";
-        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-        RequestCampaignEnd end;
-        end.timing.player = 40;
-        end.timing.opponent = 45;
-        ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
-    }
-
     static const ShowdownActivityInstanceData& ActivityOfTier(Tiers tier) {
         for (const ShowdownActivityInstanceData& activity : Active().Activities) {
             if (Catalogue().ShowdownActivities.at(activity.Id).Tier == tier)

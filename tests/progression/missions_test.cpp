@@ -35,18 +35,6 @@ protected:
         Await(Backend().Send(RequestSyncMissions{}));
     }
 
-    /// Races the first car in the first race of the campaign, and wins.
-    void RaceOnce() {
-        RequestCampaignStart start;
-        start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
-        start.raceId = "D_C1_E1_R1";
-        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-        RequestCampaignEnd end;
-        end.timing.player = 40;
-        end.timing.opponent = 45;
-        ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
-    }
-
     /// A control of the card on show whose name reads as the mission's.
     Ref<SceneObject> OnCardOf(const std::string& missionId, std::string_view control) {
         MissionInstanceData instance;

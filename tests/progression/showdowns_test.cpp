@@ -67,17 +67,6 @@ protected:
         WaitUntilSettled();
     }
 
-    void RaceOnce() {
-        RequestCampaignStart start;
-        start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
-        start.raceId = "D_C1_E1_R1";
-        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-        RequestCampaignEnd end;
-        end.timing.player = 40;
-        end.timing.opponent = 45;
-        ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
-    }
-
     static void SetGems(int gems) {
         Server().EditPlayer([=](PlayerState& player) { player.currencies[RewardKey(Currencies::Hard)] = gems; });
     }
