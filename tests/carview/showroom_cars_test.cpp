@@ -44,6 +44,7 @@ protected:
 };
 
 TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhenRemoved) {
+    std::set<std::array<float, 3>> sizes;
     for (const auto& [apn, car] : Catalogue().Cars) {
         ShowCar(apn);
         const Ref<SceneObject> model = Showroom().SelectedCar();
@@ -58,11 +59,17 @@ TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhen
             EXPECT_NEAR(lowest, ground, 0.01f) << car.AssetBundleName << " wheel " << wheel;
             EXPECT_GT(wheels.GetWheelRadius(wheel), 0.25f) << car.AssetBundleName;
         }
-        const Bounds body = model->GetComponent<Renderer>()->WorldBounds();
+        const Ref<Renderer> renderer = model->GetComponent<Renderer>();
+        const Bounds body = renderer->WorldBounds();
         EXPECT_GT(body.min.y, ground + 0.05f) << car.AssetBundleName << " rests on its body";
         EXPECT_GT(body.Size().z, 3.0f) << car.AssetBundleName;
         EXPECT_LT(body.Size().x, body.Size().z) << car.AssetBundleName;
+        // Its own body and paint, the colour that its card shows, whatever other car the showroom holds.
+        EXPECT_EQ(renderer->SharedMaterials().front()->GetColor().ToHex(), car.CarColour1.ToHex())
+            << car.AssetBundleName;
+        sizes.insert({body.Size().x, body.Size().y, body.Size().z});
     }
+    EXPECT_GT(sizes.size(), Catalogue().Cars.size() / 2) << "the cars share a body";
 
     // The showdown's prize cars stand in the showroom too, and keep their bundles.
     const ShowdownInstanceData& showdown = PlayerInventory::ShowdownManager()->ActiveShowdown();
