@@ -10,7 +10,9 @@
 #include "gamedata/showdowns/showdown_manager.h"
 #include "support/journey_fixture.h"
 
+#include <QFile>
 #include <QImage>
+#include <QQmlFile>
 
 namespace Testing {
 namespace {
@@ -24,6 +26,14 @@ protected:
         WaitForScreen(ScreenEnums::HOME);
         // The home screen's own car is on its way in.
         StepSeconds(2);
+    }
+
+    /// The body mesh's part that holds a rear wing's blade, after the paint, accent, glass, trim and lights.
+    static constexpr size_t WingPart = 6;
+
+    static std::string PictureText(const Sprite& sprite) {
+        QFile file(QQmlFile::urlToLocalFileOrQrc(QString::fromStdString(sprite.url)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
     }
 
     static Garage& Showroom() { return *FrontendMetaStateContext::Current()->Garage(); }
@@ -68,6 +78,15 @@ TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhen
         EXPECT_EQ(renderer->SharedMaterials().front()->GetColor().ToHex(), car.CarColour1.ToHex())
             << car.AssetBundleName;
         sizes.insert({body.Size().x, body.Size().y, body.Size().z});
+        // Its card and blueprint draw the car that the model is: with a wing exactly when the model has one.
+        const std::vector<std::vector<uint32_t>>& parts = renderer->GetMesh()->parts;
+        const bool winged = parts.size() > WingPart && !parts[WingPart].empty();
+        for (const Sprite& picture : {car.CarCardThumbnail, car.BlueprintThumbnail}) {
+            const std::string drawn = PictureText(picture);
+            ASSERT_FALSE(drawn.empty()) << car.AssetBundleName << ": " << picture.name;
+            EXPECT_EQ(drawn.find(R"(id="spoiler")") != std::string::npos, winged)
+                << car.AssetBundleName << ": " << picture.name;
+        }
     }
     EXPECT_GT(sizes.size(), Catalogue().Cars.size() / 2) << "the cars share a body";
 

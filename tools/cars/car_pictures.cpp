@@ -116,21 +116,25 @@ std::string Wheel(const Frame& frame, const CarShape& shape, Vec3 centre, const 
     return svg;
 }
 
+/// The model's wing seen from the side: an upright before the blade. Marked so that what a picture shows can be
+/// checked against the model.
 std::string Spoiler(const Frame& frame, const CarShape& shape, bool plan) {
-    if (!shape.spoiler)
+    const std::optional<Wing> wing = WingOf(shape);
+    if (!wing)
         return "";
-    const float at = 0.06f;
-    const float deck = shape.shoulder.At(at);
-    const float z = (at - 0.5f) * shape.length;
+    const float rise = wing->height - wing->deck;
     const std::string fill = plan ? "none" : "url(#accent)";
     const std::string stroke = plan ? "#ffffff" : "#15151c";
-    return fmt::format(
+    return fmt::format(R"~(<g id="{}">)~", SpoilerId) +
+           fmt::format(
                R"~(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}" stroke="{}" stroke-width="2"/>)~",
-               frame.X(z + 0.04f) - 4, frame.Y(deck + 0.2f), 8.0f, 0.2f * frame.scale, plan ? "none" : "#15151c",
-               stroke) +
+               frame.X(wing->z + 0.04f) - 4, frame.Y(wing->height - wing->thickness / 2), 8.0f, rise * frame.scale,
+               plan ? "none" : "#15151c", stroke) +
            fmt::format(
                R"~(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" rx="4" fill="{}" stroke="{}" stroke-width="2"/>)~",
-               frame.X(z - 0.17f), frame.Y(deck + 0.265f), 0.34f * frame.scale, 0.05f * frame.scale, fill, stroke);
+               frame.X(wing->z - wing->chord / 2), frame.Y(wing->height + wing->thickness / 2),
+               wing->chord * frame.scale, wing->thickness * frame.scale, fill, stroke) +
+           "</g>";
 }
 
 std::string Lamps(const Frame& frame, const CarShape& shape) {

@@ -10,6 +10,9 @@ struct Paint {
     std::string trim;
 };
 
+/// The id of the group that draws a car's rear wing, in both pictures.
+constexpr const char* SpoilerId = "spoiler";
+
 /// The car from its side, in its colours, as the collection's cards show it.
 std::string CardPicture(const CarShape& shape, const Paint& paint);
 /// The same outline drawn as a plan on blue paper.

@@ -121,16 +121,16 @@ void AddLightsAndExtras(Mesh& mesh, const CarShape& shape) {
     const float grilleHeight = Math::Lerp(Bottom(shape, 0.97f), shape.shoulder.At(0.97f), 0.3f);
     AddBox(mesh, {0, grilleHeight, nose * 0.955f}, {shape.halfWidth * 0.9f, 0.1f, 0.12f}, BodyPart::Trim);
 
-    if (!shape.spoiler)
+    const std::optional<Wing> wing = WingOf(shape);
+    if (!wing)
         return;
-    const float at = 0.06f;
-    const float deck = shape.shoulder.At(at);
-    const float z = (at - 0.5f) * shape.length;
-    const float span = shape.halfWidth * shape.width.At(at) * 1.9f;
-    AddBox(mesh, {0, deck + 0.24f, z}, {span, 0.05f, 0.34f}, BodyPart::Accent);
+    const float rise = wing->height - wing->deck;
+    AddBox(mesh, {0, wing->height, wing->z}, {wing->span, wing->thickness, wing->chord}, BodyPart::Wing);
     for (const float side : {-1.0f, 1.0f}) {
-        AddBox(mesh, {side * span * 0.3f, deck + 0.11f, z + 0.04f}, {0.05f, 0.24f, 0.12f}, BodyPart::Trim);
-        AddBox(mesh, {side * span * 0.5f, deck + 0.2f, z}, {0.03f, 0.16f, 0.38f}, BodyPart::Trim);
+        AddBox(mesh, {side * wing->span * 0.3f, wing->deck + rise * 0.46f, wing->z + 0.04f}, {0.05f, rise, 0.12f},
+               BodyPart::Trim);
+        AddBox(mesh, {side * wing->span * 0.5f, wing->height - 0.04f, wing->z}, {0.03f, 0.16f, wing->chord * 1.1f},
+               BodyPart::Trim);
     }
 }
 
@@ -171,6 +171,15 @@ void CarShape::Bind(Fields& fields) {
     fields.Optional("stripes", stripes);
     fields.Optional("wheelStyle", wheelStyle);
     fields.Optional("engine", engine);
+}
+
+std::optional<Wing> WingOf(const CarShape& shape) {
+    if (!shape.spoiler)
+        return std::nullopt;
+    const float at = 0.06f;
+    const float deck = shape.shoulder.At(at);
+    return Wing{
+        (at - 0.5f) * shape.length, deck, deck + 0.24f, 0.34f, 0.05f, shape.halfWidth * shape.width.At(at) * 1.9f};
 }
 
 std::vector<Outline> SideOutline(const CarShape& shape, int steps) {

@@ -49,8 +49,24 @@ struct CarShape {
     std::string engine = "Sport";
 };
 
-/// The materials of a car's body mesh, in order of its parts.
-enum class BodyPart : size_t { Paint, Accent, Glass, Trim, HeadLights, TailLights, Count };
+/// The materials of a car's body mesh, in order of its parts. The wing's blade is a part of its own, so that one can
+/// tell from the model whether the car has one.
+enum class BodyPart : size_t { Paint, Accent, Glass, Trim, HeadLights, TailLights, Wing, Count };
+
+/// A rear wing on two uprights, as the model builds it and the pictures draw it: metres, in the game's axes.
+struct Wing {
+    /// Along the car, where the blade's middle sits.
+    float z;
+    /// The deck that the uprights stand on, and the blade's middle above the ground.
+    float deck;
+    float height;
+    float chord;
+    float thickness;
+    float span;
+};
+
+/// None for a shape without a spoiler.
+std::optional<Wing> WingOf(const CarShape& shape);
 /// Of a wheel mesh.
 enum class WheelPart : size_t { Tyre, Rim, Hub, Count };
 

@@ -74,12 +74,13 @@ std::string CarTemplate(const CarShape& shape, const Paint& paint) {
     }
 
     const std::string looks =
-        fmt::format("[{}, {}, {}, {}, {}, {}]", Material("Custom/ClearCoatSurfaceTestV2", {{"color", paint.body}}),
+        fmt::format("[{}, {}, {}, {}, {}, {}, {}]", Material("Custom/ClearCoatSurfaceTestV2", {{"color", paint.body}}),
                     Material("Custom/ClearCoatSurfaceTestV2", {{"color", paint.accent}}),
                     Material("Paint", {{"color", "#101826"}, {"metal", 0}, {"gloss", 1}}),
                     Material("Surface", {{"color", "#1a1b22"}, {"gloss", 0.25}}),
                     Material("Surface", {{"color", "#fff4c8"}, {"lit", false}}),
-                    Material("Surface", {{"color", "#ff1f4b"}, {"lit", false}}));
+                    Material("Surface", {{"color", "#ff1f4b"}, {"lit", false}}),
+                    Material("Custom/ClearCoatSurfaceTestV2", {{"color", paint.accent}}));
     return fmt::format(R"(// Made by the build from the car's family shape.
 import QtQuick
 import QtQuick3D
