@@ -48,6 +48,15 @@ Pressable {
                 type: "Image"
             }
         }
+        Picture {
+            // The event's own art, darkened where the texts stand; an event without art shows the bare panel.
+            id: feature
+            objectName: "eventFeature"
+            Scene.active: false
+            anchors.fill: parent
+            anchors.margins: 5
+            fillMode: Image.PreserveAspectCrop
+        }
         Rectangle {
             id: gradient
             anchors.left: parent.left
@@ -258,6 +267,7 @@ Pressable {
                 "_flagIconPhysical": flagPhysical,
                 "_lockedPanel": lockedPanel,
                 "_trackText": trackName,
+                "_featureImage": feature,
                 "_eventPanel": panel,
                 "_eventPanelComplete": panelComplete,
                 "_restrictionIcons": restrictions,
