@@ -1,6 +1,7 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
 #include "engine/ui/graphics.h"
+#include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "support/journey_fixture.h"
 
@@ -28,6 +29,11 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     StepSeconds(0.5);
     Shot("event_select");
     EXPECT_EQ(TextOf("totalFlags"), "0/24");
+    // Every event has its own art, which its card shows, locked or not.
+    for (const auto& [id, event] : Catalogue().CareerEvents)
+        EXPECT_TRUE(event.FeatureImage) << id;
+    EXPECT_EQ(FindAllVisible("eventFeature").size(), FindAllVisible("eventCard").size());
+    EXPECT_GT(FindAllVisible("eventFeature").size(), 1u);
 
     Press(CardReading("eventCard", "Green Light"));
     WaitForScreen(RACE_SELECT);
