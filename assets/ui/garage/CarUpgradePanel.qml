@@ -102,6 +102,22 @@ Item {
         }
     }
     Behaviour {
+        id: upgradeSound
+
+        type: "AudioManagerGenericAudioBehaviour"
+        fields: ({
+                "ClipPath": "event:/UI/Car_Upgrade"
+            })
+    }
+    Behaviour {
+        id: finalUpgradeSound
+
+        type: "AudioManagerGenericAudioBehaviour"
+        fields: ({
+                "ClipPath": "event:/Celebration/LevelUp"
+            })
+    }
+    Behaviour {
         type: "CarUpgradePanel"
         fields: ({
                 "_carCard": panel.showsCard ? card : null,
@@ -109,6 +125,10 @@ Item {
                 "UpgradeButton": upgrade,
                 "_glimmer": glimmer,
                 "_maxRankContent": [maxLevel],
+                "_animationProperties": {
+                    "CarUpgradeSound": upgradeSound,
+                    "CarFinalUpgradeSound": finalUpgradeSound
+                },
                 "_upgradeLocked": locked,
                 "_upgradeCost": cost,
                 "_statSlidersAnimator": sliders.animator,

@@ -2,59 +2,18 @@ import QtQuick
 import Engine
 import Kit
 import "../cards"
-import "../race"
 import "../widgets"
 
 // The chosen career's chapters side by side, each with its event cards, and the flags won over all of them.
 Screen {
     id: screen
 
-    ScreenTitle {
-        id: title
-        textKey: "EVENTSELECT_Title"
-    }
-    Row {
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.margin
-        y: Theme.topBarHeight + Theme.gap
-        spacing: Theme.gapSmall
-
-        Icon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "flag"
-            size: 60
-            color: Theme.gold
-        }
-        Heading {
-            id: flagCount
-            objectName: "totalFlags"
-            size: Theme.sizeHeading
-            color: Theme.gold
-            localised: false
-        }
-    }
-    CardGrid {
-        id: chapters
-        objectName: "chapters"
-        y: 250 + 60 * (1 - screen.shown)
-        width: parent.width
-        height: 720
-        spacing: Theme.gap
-        card: ChapterCard {
-            height: 720
-        }
-    }
-    PageDots {
-        id: dots
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        scroller: chapters
-        grid: chapters
-    }
-    ChallengeInterstitial {
-        id: interstitial
-        Scene.active: false
+    ChapterBoard {
+        id: board
+        shown: screen.shown
+        titleKey: "EVENTSELECT_Title"
+        flagsName: "totalFlags"
+        chaptersName: "chapters"
     }
     Item {
         id: tooltips
@@ -64,7 +23,7 @@ Screen {
             id: cupTip
             tooltipId: "ToolTip_EventSelectScreen_Event1"
             TooltipStep {
-                target: chapters
+                target: board.chapters
                 side: "top"
                 textKey: "TOOLTIP_EventSelect_Classic"
             }
@@ -77,11 +36,11 @@ Screen {
         type: "EventSelectScreenViewBehaviour"
         fields: ({
                 "_backgroundTag": "Custom",
-                "_eventGridViewBehaviour": chapters,
-                "_flagCountText": flagCount,
-                "_eventScroller": chapters,
-                "_pageDots": dots,
-                "InterstitialAnimation": interstitial,
+                "_eventGridViewBehaviour": board.chapters,
+                "_flagCountText": board.flagCount,
+                "_eventScroller": board.chapters,
+                "_pageDots": board.dots,
+                "InterstitialAnimation": board.interstitial,
                 "_tooltipsActive": tooltips,
                 "_classicCupTooltip": cupTip
             })
