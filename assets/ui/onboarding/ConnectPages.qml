@@ -15,27 +15,33 @@ Row {
         number: 1
         textKey: pages.firstKey
 
-        Picture {
-            x: 420
-            y: 40
-            width: 300
-            height: 390
-            sprite: "ui/art/brand/portal_back"
-        }
-        Picture {
-            x: 460
-            y: 40
-            width: 300
-            height: 390
-            sprite: "ui/art/brand/portal_front"
-        }
-        Picture {
-            x: 860
-            anchors.verticalCenter: parent.verticalCenter
-            width: pages.accessory ? 300 : 0
-            height: 340
-            visible: pages.accessory !== ""
-            sprite: pages.accessory
+        Row {
+            anchors.centerIn: parent
+            spacing: 100
+
+            Item {
+                width: 340
+                height: 390
+
+                Picture {
+                    width: 300
+                    height: 390
+                    sprite: "ui/art/brand/portal_back"
+                }
+                Picture {
+                    x: 40
+                    width: 300
+                    height: 390
+                    sprite: "ui/art/brand/portal_front"
+                }
+            }
+            Picture {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 300
+                height: 340
+                visible: pages.accessory !== ""
+                sprite: pages.accessory
+            }
         }
     }
     OnboardingPage {

@@ -34,11 +34,11 @@ Screen {
             }
         }
         Row {
-            spacing: Theme.gapSmall
+            spacing: restrictionIcons.showsAny ? Theme.gapSmall : 0
 
             RestrictionIcons {
                 id: restrictionIcons
-                width: 52
+                width: showsAny ? 52 : 0
                 height: 52
             }
             Label {

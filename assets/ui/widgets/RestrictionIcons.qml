@@ -7,6 +7,8 @@ Item {
     id: icons
     implicitWidth: 120
     implicitHeight: 120
+    // Whether any icon shows; an event open to every car has none.
+    readonly property bool showsAny: solo.visible || duo.visible || collection.visible
     opacity: behaviour.material === "Default" ? 1 : 0.45
 
     Picture {
