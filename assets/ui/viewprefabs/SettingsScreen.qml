@@ -9,7 +9,7 @@ Screen {
         textKey: "SETTINGS_Title"
     }
     Row {
-        x: Theme.margin
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 300 + 40 * (1 - screen.shown)
         spacing: Theme.gap
 
