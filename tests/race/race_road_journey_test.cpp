@@ -1,3 +1,5 @@
+#include "app/metastate/ftue_manager.h"
+#include "engine/sound/sound_system.h"
 #include "engine/ui/graphics.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -26,6 +28,10 @@ protected:
     }
     static bool IsOpen(const std::string& race) {
         return PlayerInventory::CareerManager()->GetRaceData(race).CanRace();
+    }
+
+    void HearJingle(const char* path) {
+        StepUntil(path, [&] { return Service<SoundSystem>().IsPlaying(path); }, 3);
     }
 };
 
@@ -74,6 +80,8 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
     Shot("journey_race_result");
     ASSERT_LE(PlayerTime(), OpponentTime()) << "the starter car outruns the first rival";
     EXPECT_TRUE(FindVisible("resultWin"));
+    HearJingle("event:/Celebration/Win");
+    EXPECT_TRUE(FindVisible("raceDetails")) << "the card says what the win pays";
     WaitFor("next", 60);
     Press("next");
 
@@ -121,6 +129,7 @@ TEST_F(RaceRoadJourneyTest, TheResultReportsTheRaceAndQueuesWhatTheServerPaidFor
     Race(Racer);
     WaitForScreen(RACE_RESULT);
     Shot("race_result");
+    HearJingle(PlayerTime() <= OpponentTime() ? "event:/Celebration/Win" : "event:/Celebration/Lose");
     EXPECT_FALSE(FindVisible("next")) << "until the race is unloaded and the server has answered";
     WaitFor("next", 60);
     ASSERT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::CampaignEnd).size(), 1u);
@@ -133,6 +142,41 @@ TEST_F(RaceRoadJourneyTest, TheResultReportsTheRaceAndQueuesWhatTheServerPaidFor
     EXPECT_TRUE(DataManager::global().TryGet(Keys::LAST_RACE_OF_EVENT_WON).value_or("").empty());
     Press("next");
     StepUntil("the front end", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Frontend); }, 60);
+}
+
+TEST_F(RaceRoadJourneyTest, ThePrologueEndsOnAFinishThatPaysNothingAndTheCardSaysSo) {
+    WaitForScreen(HOME);
+    FTUEManager& ftue = *ApplicationBehaviour::FTUEManager();
+    ftue.MarkPrologueRacePending_Home();
+    const int soft = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    Press("DigitalPlayButton");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    Press(CardReading("careerCard", "Vastway City"));
+    StepUntil("the prologue", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Gameplay); }, 60);
+    StepUntil(
+        "the race's end",
+        [&] {
+            Racer(*this);
+            return RaceContext()->IsRaceDone();
+        },
+        120);
+    WaitForScreen(RACE_RESULT);
+    EXPECT_TRUE(FindVisible("resultFinished"));
+    EXPECT_FALSE(FindVisible("resultWin"));
+    HearJingle("event:/Celebration/Win");
+    EXPECT_FALSE(FindVisible("raceDetails")) << "no prize is offered for the prologue";
+    EXPECT_TRUE(FindVisible("prologueDetails"));
+    WaitFor("next", 60);
+    Shot("prologue_result");
+    EXPECT_TRUE(Service<Sandbox::GameServer>().Calls(BackendEvents::CampaignEnd).empty());
+
+    Press("next");
+    StepUntil("the front end", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Frontend); }, 60);
+    WaitUntilSettled();
+    EXPECT_TRUE(ftue.IsPrologueRaceComplete());
+    EXPECT_TRUE(PlayerInventory::PendingNotifications().Rewards.empty());
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), soft);
+    EXPECT_FALSE(IsWon("D_C1_E1_R1")) << "the first race still pays its win";
 }
 
 } // namespace

@@ -122,31 +122,47 @@ Pressable {
                 localised: false
             }
         }
+        Column {
+            id: raceDetails
+            width: parent.width
+            spacing: 6
+
+            Label {
+                width: parent.width
+                topPadding: 18
+                textKey: "RACESELECT_WinPays"
+                size: Theme.sizeSmall
+                color: Theme.textFaint
+            }
+            Row {
+                id: rewards
+                spacing: -200
+                height: 180
+
+                RewardCard {
+                    id: currencyReward
+                    Scene.active: false
+                    scale: 0.38
+                    transformOrigin: Item.TopLeft
+                }
+                RewardCard {
+                    id: blueprintReward
+                    Scene.active: false
+                    kind: "Blueprint"
+                    scale: 0.38
+                    transformOrigin: Item.TopLeft
+                }
+            }
+        }
         Label {
+            id: prologueDetails
+            objectName: "prologueDetails"
+            Scene.active: false
             width: parent.width
             topPadding: 18
-            textKey: "RACESELECT_WinPays"
+            textKey: "RACESELECT_PrologueNoPrize"
             size: Theme.sizeSmall
-            color: Theme.textFaint
-        }
-        Row {
-            id: rewards
-            spacing: -200
-            height: 180
-
-            RewardCard {
-                id: currencyReward
-                Scene.active: false
-                scale: 0.38
-                transformOrigin: Item.TopLeft
-            }
-            RewardCard {
-                id: blueprintReward
-                Scene.active: false
-                kind: "Blueprint"
-                scale: 0.38
-                transformOrigin: Item.TopLeft
-            }
+            color: Theme.textSoft
         }
     }
     Behaviour {
@@ -164,6 +180,8 @@ Pressable {
                 "_activeWhenFinished": [finishedMark],
                 "_activeWhenUnlocked": [openMark],
                 "_activeWhenLocked": [lockMark],
+                "_raceDetails": raceDetails,
+                "_prologueRaceDetails": prologueDetails,
                 "_currencyRewardObject": card.full ? currencyReward : null,
                 "_blueprintRewardObject": card.full ? blueprintReward : null
             }, card.more)

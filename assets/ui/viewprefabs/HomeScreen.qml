@@ -141,12 +141,17 @@ Screen {
         id: tooltips
         anchors.fill: parent
 
+        // It points at Race and lets the tap through, which is also what puts it away for good.
         Tooltip {
             id: homeTip
             tooltipId: "ToolTip_HomeScreen_City"
+            more: ({
+                    "_overrideMarkAsSeen": digitalPlay
+                })
             TooltipStep {
                 target: digitalPlay
                 side: "left"
+                holds: true
                 textKey: "TOOLTIP_Home_DigitalPlay"
             }
         }

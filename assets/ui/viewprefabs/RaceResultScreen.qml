@@ -59,6 +59,26 @@ Screen {
         textKey: "RESULT_Finished"
         accent: Theme.gold
     }
+    Item {
+        id: winSound
+        Behaviour {
+            type: "AudioManagerGenericAudioBehaviour"
+            fields: ({
+                    "ClipPath": "event:/Celebration/Win",
+                    "_tracked": true
+                })
+        }
+    }
+    Item {
+        id: loseSound
+        Behaviour {
+            type: "AudioManagerGenericAudioBehaviour"
+            fields: ({
+                    "ClipPath": "event:/Celebration/Lose",
+                    "_tracked": true
+                })
+        }
+    }
     Row {
         id: results
         anchors.horizontalCenter: parent.horizontalCenter
@@ -157,6 +177,8 @@ Screen {
         type: "RaceResultScreenViewBehaviour"
         fields: ({
                 "_backgroundTag": "Transparent",
+                "_audioManagerGeneric_Win": winSound,
+                "_audioManagerGeneric_Lose": loseSound,
                 "_winContainer": win,
                 "_loseContainer": lose,
                 "_finishedContainer": finished,

@@ -120,6 +120,13 @@ void SoundSystem::PlayOneShot(std::string_view path, Vec3 position) {
     }
 }
 
+bool SoundSystem::IsPlaying(std::string_view path) const {
+    return std::ranges::any_of(_instances, [&](const std::unique_ptr<SoundInstance>& instance) {
+        return instance->_state == PlaybackState::Playing &&
+               std::ranges::find(instance->_event.paths, path) != instance->_event.paths.end();
+    });
+}
+
 SoundSystem::Statistics SoundSystem::GetStatistics() const {
     Statistics statistics;
     for (const auto& bank : _banks)

@@ -76,6 +76,8 @@ public:
     Ref<SoundInstance> CreateInstance(std::string_view path);
     void PlayOneShot(std::string_view path, Vec3 position = {});
 
+    /// Whether an occurrence of the event with that path is playing.
+    bool IsPlaying(std::string_view path) const;
     Statistics GetStatistics() const;
     SoundOutput& Output() { return _output; }
 

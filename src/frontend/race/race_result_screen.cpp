@@ -122,8 +122,12 @@ protected:
         const std::string raceId = blackboard.TryGet(Keys::SELECTED_RACE).value_or("");
         const std::optional<RaceData> race =
             raceId.empty() ? std::nullopt : std::optional(PlayerInventory::CareerManager()->GetRaceData(raceId));
-        if (race && View->_raceData)
+        if (race && View->_raceData) {
             View->_raceData->SetData(*race);
+            // The prologue pays nothing, so its card keeps quiet about what the race pays later.
+            Show(View->_raceData->RaceDetails(), !_ignoringServerRace);
+            Show(View->_raceData->PrologueRaceDetails(), _ignoringServerRace);
+        }
         const CarInstanceData car = blackboard.Get(Keys::RACE_PLAYER_CAR);
         const double player = blackboard.Get(Keys::RACE_PLAYER_TIME);
         const double opponent = blackboard.Get(Keys::RACE_OPPONENT_TIME);

@@ -17,8 +17,22 @@ void LocUIText::Bind(Fields& fields) {
 void LocUIText::OnAwake() {
     _text = GetComponent<Text>();
     LocalisationManager::Instance().OnLanguageChanged.Add(this, &LocUIText::LanguageChanged);
+    _authoredKey = _locKey;
+    if (Element* element = GetElement())
+        element->Connect("changed", *this, [this] { FollowAuthoredKey(); });
     if (_replaceOnActivate && !_locKey.empty())
         LanguageChanged();
+}
+
+/// A key that code has set since stays until the template's key itself changes.
+void LocUIText::FollowAuthoredKey() {
+    const Value fields = GetElement()->Get("fields");
+    const Value* key = fields.Find("_locKey");
+    const std::string* text = key ? key->GetIf<std::string>() : nullptr;
+    if (!text || *text == _authoredKey)
+        return;
+    _authoredKey = *text;
+    SetKey(*text);
 }
 
 void LocUIText::SetKey(std::string_view key) {

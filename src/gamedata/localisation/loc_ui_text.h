@@ -5,7 +5,8 @@
 
 namespace Nimbra {
 
-/// Keeps the text on its object showing one key in the current language.
+/// Keeps the text on its object showing one key in the current language. A key that the template binds is followed
+/// whenever the binding gives another.
 class LocUIText : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -19,7 +20,10 @@ public:
     Event<> OnTextSet;
 
 private:
+    void FollowAuthoredKey();
+
     std::string _locKey;
+    std::string _authoredKey;
     bool _replaceOnActivate = true;
     Ref<Text> _text;
 };
