@@ -54,6 +54,10 @@ TEST_F(RewardCardTest, ACurrencyShowsThePictureOfTheHighestThresholdThatItsAmoun
     // Below every threshold the picture stays as it was.
     card->SetData(RewardData(Currencies::Soft, -5));
     EXPECT_THAT(Picture("currency"), testing::EndsWith("gems_6"));
+    // Fuel has no pictures by amount, and shows its own.
+    card->SetData(RewardData(Currencies::Refuel, 2));
+    EXPECT_THAT(Picture("currency"), testing::EndsWith("fuel"));
+    EXPECT_EQ(TextOf("currency/amount"), "x2");
 }
 
 TEST_F(RewardCardTest, BlueprintsCountUpOnTheCarsCardOneNumberARepeatAndCanBeSkipped) {

@@ -247,25 +247,35 @@ TEST_F(RewardsSequenceTest, ACarThatThePreparedEventRefusesLeavesThePreviousGara
         if (event.empty() && !EventData(id).CarRestrictions().DoesCarMeetCriteria(refused))
             event = id;
     ASSERT_FALSE(event.empty());
-    DataManager::global().Set(Keys::SELECTED_EVENT, event);
-    FrontendMetaStateContext::Current()->InOrBeyondPreRaceGarage = true;
     const CarData previous = Owned(apns[0]);
-    Run(FrontendMetaStateContext::Current()->Garage()->LoadSelectedCar(NewResult(), previous.Instance()));
-    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, previous.InstanceID());
+    const std::shared_ptr<Garage> garage = FrontendMetaStateContext::Current()->Garage();
+    // Also when the showroom stood empty, the selection is given back rather than cleared.
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        DataManager::global().Set(Keys::SELECTED_EVENT, event);
+        FrontendMetaStateContext::Current()->InOrBeyondPreRaceGarage = true;
+        if (shown)
+            Run(garage->LoadSelectedCar(NewResult(), previous.Instance()));
+        else
+            Run(garage->RemoveOldCar());
+        DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, previous.InstanceID());
 
-    const ScreenSequence sequence = NewSequence();
-    const auto ceremony = std::make_shared<CarCeremonyTransitionData>(refused);
-    ceremony->validateReplaceUserCar = true;
-    ceremony->loadCar = true;
-    sequence->sequenceEndScreen = HOME;
-    sequence->Push(CAR_CEREMONY_SCREEN);
-    sequence->SetData(CAR_CEREMONY_SCREEN, ceremony);
-    Show(sequence);
-    WaitFor("CarCeremonyScreen/next", 60);
-    Press("CarCeremonyScreen/next");
-    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("can't enter the event"));
-    WaitForScreen(HOME);
-    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), previous.InstanceID());
+        const ScreenSequence sequence = NewSequence();
+        const auto ceremony = std::make_shared<CarCeremonyTransitionData>(refused);
+        ceremony->validateReplaceUserCar = true;
+        ceremony->loadCar = true;
+        sequence->sequenceEndScreen = HOME;
+        sequence->Push(CAR_CEREMONY_SCREEN);
+        sequence->SetData(CAR_CEREMONY_SCREEN, ceremony);
+        Show(sequence);
+        WaitFor("CarCeremonyScreen/next", 60);
+        Press("CarCeremonyScreen/next");
+        EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("can't enter the event"));
+        WaitForScreen(HOME);
+        EXPECT_EQ(DataManager::global().TryGet(Keys::UI_CAR_GARAGE_CARDATA).value_or(""), previous.InstanceID());
+        StepUntil("the previous car", [&] { return garage->HasSpawnedCar(); }, 10);
+        EXPECT_EQ(garage->SpawnedCarData().InstanceID(), previous.InstanceID());
+    }
 }
 
 TEST_F(RewardsSequenceTest, LeavingTheCeremonyWhileTheCarLoadsIsSafe) {

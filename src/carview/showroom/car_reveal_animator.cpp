@@ -9,6 +9,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/cameras/camera.h"
 #include "engine/cameras/virtual_camera.h"
+#include "gamedata/inventory/player_inventory.h"
 
 namespace Nimbra {
 namespace {
@@ -42,11 +43,7 @@ void CarRevealAnimator::DeInit() {
 
 Routine CarRevealAnimator::LoadCar(AsyncResult request, CarData car) {
     m_loadedCarData = car.IsInstance() ? car.Instance() : BareRecord(car.ID(), car.APN());
-    m_lastGarageCarInstanceData = {};
-    if (m_garage->HasSpawnedCar()) {
-        const CarData shown = m_garage->SpawnedCarData();
-        m_lastGarageCarInstanceData = BareRecord(shown.InstanceID(), shown.APN());
-    }
+    m_lastGarageCarInstanceData = PreviousCar();
 
     DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, m_loadedCarData.Id);
     co_await m_garage->LoadSelectedCar(request, m_loadedCarData);
@@ -117,6 +114,18 @@ Routine CarRevealAnimator::ReplaceSelectedCar() {
     co_await Replace(!isShown, m_loadedCarData);
 }
 
+/// The car shown before the reveal; with none shown, the car that the blackboard had selected, so that a revert
+/// gives the selection back rather than clearing it.
+CarInstanceData CarRevealAnimator::PreviousCar() const {
+    if (m_garage->HasSpawnedCar()) {
+        const CarData shown = m_garage->SpawnedCarData();
+        return BareRecord(shown.InstanceID(), shown.APN());
+    }
+    const std::string selected = DataManager::global().TryGet(Keys::UI_CAR_GARAGE_CARDATA).value_or("");
+    const std::optional<CarInstanceData> owned = PlayerInventory::TryGetCarInstanceById(selected);
+    return BareRecord(selected, owned ? owned->APN : 0);
+}
+
 Routine CarRevealAnimator::RevertSelectedCar() {
     co_await Replace(true, m_lastGarageCarInstanceData);
 }
@@ -124,7 +133,10 @@ Routine CarRevealAnimator::RevertSelectedCar() {
 Routine CarRevealAnimator::Replace(bool removeShownCar, CarInstanceData car) {
     if (removeShownCar)
         co_await m_garage->RemoveOldCar();
-    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car.Id);
+    if (car.Id.empty())
+        DataManager::global().UnSet(Keys::UI_CAR_GARAGE_CARDATA);
+    else
+        DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car.Id);
     if (m_garage && car.APN != 0)
         co_await m_garage->LoadSelectedCar(NewResult(), car);
     m_loadedCar = nullptr;

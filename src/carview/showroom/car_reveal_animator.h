@@ -30,11 +30,12 @@ private:
     void HandCarToTimeline();
     void HoldCameras();
     void OnPlayableDirectorStopped(PlayableDirector& director);
+    CarInstanceData PreviousCar() const;
     Routine Replace(bool removeShownCar, CarInstanceData car);
 
     Ref<Garage> m_garage;
     Ref<PlayableDirector> m_playableDirector;
-    /// Its `APN` is 0 when the showroom was empty.
+    /// Its `APN` is 0 when the showroom was empty and the selection named no owned car.
     CarInstanceData m_lastGarageCarInstanceData;
     CarInstanceData m_loadedCarData;
     Ref<SceneObject> m_loadedCar;

@@ -142,10 +142,13 @@ void RewardRepresentationViewBehaviour::ShowCurrency(const RewardData& reward, C
         if (_currencyImage)
             _currencyImage->SetSprite(_PRplusImage);
         break;
-    // The prize's key names no car, so its card shows the icon and the amount alone.
+    // These have no pictures by amount: the card shows the currency's own, and the amount. A showdown prize's key
+    // names no car, so neither is there a car's card.
     case Currencies::ShowdownPrize:
     case Currencies::Refuel:
     case Currencies::Blueprint:
+        if (_currencyImage && index < _currencyIcons.size())
+            _currencyImage->SetSprite(_currencyIcons[index]);
         break;
     }
 }
