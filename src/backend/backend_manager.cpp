@@ -22,6 +22,18 @@ BackendResponse Failure(BackendEvents kind, ErrorCodes code, Strings title, Stri
     return {kind, code, BackendError{.title = Localise(title), .message = Localise(message)}};
 }
 
+/// A refusal names its code; one that names none is the server's own failure.
+BackendResponse Refused(BackendEvents kind, const ServerRefusal& refusal) {
+    const ErrorCodes code = ParseEnum<ErrorCodes>(refusal.code).value_or(ErrorCodes::InternalServerError);
+    BackendError error{.id = refusal.id,
+                       .title = refusal.title.empty() ? Localise(Strings("ERROR_TitleError")) : refusal.title,
+                       .message =
+                           refusal.message.empty() ? Localise(Strings("ERROR_MessageUnexpected")) : refusal.message};
+    if (refusal.state)
+        error.update = std::make_shared<ServerStateUpdate>(*refusal.state);
+    return {kind, code == ErrorCodes::Success ? ErrorCodes::InternalServerError : code, std::move(error)};
+}
+
 } // namespace
 
 Ref<BackendManager> BackendManager::Instance() {
@@ -96,9 +108,14 @@ Routine BackendManager::AwaitReply(BackendEvents kind, Platform::GameServerTask<
     if (call->result)
         update = ReadServerReply<ServerStateUpdate>(call->result->empty() ? "{}" : *call->result);
 
+    const std::optional<ServerRefusal> refusal =
+        call->wasRefused ? ReadServerReply<ServerRefusal>(call->refusal) : std::nullopt;
     if (update) {
         Complete(*result, {kind, ErrorCodes::Success, std::nullopt,
                            std::make_shared<ServerStateUpdate>(std::move(*update)), *call->result});
+    } else if (refusal) {
+        Log::Info("The server refused {}: {} {}", EnumName(kind), refusal->code, refusal->message);
+        Complete(*result, Refused(kind, *refusal));
     } else {
         Log::Error("The request {} failed: {}", EnumName(kind), call->result ? "Unreadable payload" : call->error);
         Complete(*result, Failure(kind, ErrorCodes::ConnectionLost, Strings("ERROR_TitleGameSparksProxyREST"),

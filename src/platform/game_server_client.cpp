@@ -74,6 +74,8 @@ Routine GameServerClient::Perform(HttpRequest request, Reader<T> read, GameServe
     if (!task->result) {
         const std::string reason = ReadText(attempt->body, "/message").value_or("");
         task->error = attempt->Succeeded() ? "Unreadable reply" : Trim(attempt->error + " " + reason);
+        if (attempt->WasRefused())
+            task->refusal = reason;
     }
     task->wasRefused = attempt->WasRefused();
     task->isDone = true;

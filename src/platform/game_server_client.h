@@ -34,6 +34,8 @@ struct GameServerCall {
     /// The server understood and said no, as opposed to being out of reach or out of order.
     bool wasRefused = false;
     std::string error;
+    /// What the server said in refusing: the message of its error reply.
+    std::string refusal;
 };
 
 template <class T>

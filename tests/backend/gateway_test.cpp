@@ -9,10 +9,12 @@ namespace {
 
 using testing::SizeIs;
 
-/// Stands for any call that grants something. It refuses after the grant when asked to.
+/// Stands for any call that grants something. It refuses after the grant when asked to, also as a call made on an
+/// out-of-date picture of the player.
 void GrantCoins(Sandbox::Call& call) {
     call.Grant(RewardKey(Currencies::Soft), 25);
     Sandbox::Require(!call.body.at("data").value("condition", false), "Told to refuse");
+    Sandbox::RequireInSync(!call.body.at("data").value("otherCondition", false), "Told it is out of date");
 }
 REGISTER_CALL(DebugCommand, GrantCoins);
 
@@ -24,9 +26,9 @@ protected:
         WaitForConnection(Connection::Connected);
     }
 
-    static std::shared_ptr<BackendResult> AskForCoins(bool refuse = false) {
+    static std::shared_ptr<BackendResult> AskForCoins(bool refuse = false, bool outOfDate = false) {
         DebugCommand command;
-        command.data = {.condition = refuse};
+        command.data = {.condition = refuse, .otherCondition = outOfDate};
         return Backend().Send(command);
     }
 
@@ -62,11 +64,29 @@ TEST_F(GatewayTest, AStalledCallTimesOutAndIsSentAgain) {
     EXPECT_EQ(CoinsOnServer(), 1025);
 }
 
-TEST_F(GatewayTest, ARefusedCallChangesNothingAndIsNotRepeated) {
+TEST_F(GatewayTest, ARefusedCallChangesNothingIsNotRepeatedAndSaysWhy) {
     const auto result = Await(AskForCoins(true));
-    EXPECT_EQ(result->ResultCode, ErrorCodes::ConnectionLost);
+    EXPECT_EQ(result->ResultCode, ErrorCodes::InternalServerError);
+    ASSERT_TRUE(result->Error);
+    EXPECT_THAT(result->Error->ToString(), testing::HasSubstr("Told to refuse"));
+    EXPECT_FALSE(result->Error->update);
     EXPECT_THAT(Server().Calls(BackendEvents::DebugCommand), SizeIs(1));
     EXPECT_EQ(CoinsOnServer(), 1000);
+}
+
+TEST_F(GatewayTest, ACallOnAnOutOfDatePictureFailsQuietlyAndBringsThePlayerUpToDate) {
+    Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 1234; });
+    ASSERT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), 1000);
+    int failures = 0;
+    Backend().OnRequestFailure.Add(this, [&](BackendEvents, const BackendResult&) { ++failures; });
+    const auto result = Await(AskForCoins(false, true));
+    EXPECT_EQ(result->ResultCode, ErrorCodes::SyncState);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(CoinsOnServer(), 1234);
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), 1234);
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Hard),
+              Server().Player().currencies[RewardKey(Currencies::Hard)])
+        << "the whole state comes along, not the difference";
 }
 
 TEST_F(GatewayTest, OddRepliesLeaveTheServerClockAlone) {

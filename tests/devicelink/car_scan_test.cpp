@@ -121,7 +121,7 @@ TEST_F(CarScan, AForgedTagIsRefusedAndThePlayerIsToldSo) {
     forged.signature = CarTag::Of(KnownApn(), 1).signature;
     Toys().nfc.Tap(forged);
     WaitForScreen(ScreenEnums::CAR_SCANNED);
-    EXPECT_THAT(AnswerMessageBox(), HasSubstr("could not complete"));
+    EXPECT_THAT(AnswerMessageBox(), HasSubstr("not genuine"));
     WaitForScreen(ScreenEnums::SETTINGS);
     EXPECT_EQ(PhysicalCars(), 0u);
 }

@@ -47,6 +47,28 @@ TEST_F(CarHubTest, AnEmptyTankOpensTheRefuelPanelAndAFreeRefuelFillsIt) {
     EXPECT_FALSE(FindVisible("refuel"));
 }
 
+TEST_F(CarHubTest, ARefuelOfACarFilledElsewhereSaysNothingAndThePanelCloses) {
+    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+        player.ownedCars.at(0).fuel = 0;
+        player.ownedCars.at(0).refuelEndTime = std::numeric_limits<int64_t>::max() / 2;
+    });
+    StartAsReturningPlayer();
+    OpenHub();
+    Press("hubPlay");
+    WaitFor("freeRefuel");
+    // Meanwhile the tank has been filled on another device.
+    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+        player.ownedCars.at(0).fuel = 5;
+        player.ownedCars.at(0).refuelEndTime = 0;
+    });
+    Press("freeRefuel");
+    WaitUntilGone("freeRefuel");
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "no box is open";
+    EXPECT_TRUE(CarData(PlayerInventory::DigitalCarInstanceData().at(0)).HasFuel());
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Refuel), 3) << "no token was spent";
+    EXPECT_FALSE(FindVisible("refuel"));
+}
+
 TEST_F(CarHubTest, AFailedStartShowsItsErrorAndGivesPlayAndBackAgain) {
     StartAsReturningPlayer();
     OpenHub();

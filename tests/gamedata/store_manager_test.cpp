@@ -88,7 +88,11 @@ TEST_F(StoreManagerTest, APurchaseCutOffBeforeItsVerificationIsGrantedExactlyOnc
         OpenStore();
         const auto pack = Pack("SC_TIER_2");
         ASSERT_EQ(pack->storeProduct->CurrentState, PRODUCT_PENDING_VERIFICATION);
-        Run(Store().ReclaimProduct(pack, true));
+        // A receipt that the server granted before is refused as a repeat, which lets the store give it up.
+        if (fault == Fault::DropReply)
+            EXPECT_THAT(RunThroughBox(Store().ReclaimProduct(pack, true)), testing::HasSubstr("granted before"));
+        else
+            Run(Store().ReclaimProduct(pack, true));
 
         EXPECT_EQ(Soft(), before + 7000);
         EXPECT_EQ(pack->storeProduct->CurrentState, PRODUCT_AVAILABLE);
@@ -184,10 +188,12 @@ TEST_F(StoreManagerTest, BlueprintsCostWhatTheCardsWorkOutAndStaleCountsAreRefus
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Hard), hard - needed * unitCost);
     EXPECT_EQ(PlayerInventory::PendingNotifications().Rewards, std::vector{RewardData(Zipwick, needed)});
 
-    // The server counts again, and a count that the game has not seen yet is refused.
+    // The server counts again, and a count that the game has not seen yet is refused, without a word: the refusal
+    // brings the game's count up to date.
     Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[Zipwick] += 1; });
-    const std::string refusal = RunThroughBox(Store().PurchaseStock(Zipwick, 1));
-    EXPECT_FALSE(refusal.empty());
+    Run(Store().PurchaseStock(Zipwick, 1));
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "no box is open";
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Zipwick), owned + 1);
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Hard), hard - needed * unitCost);
 }
 

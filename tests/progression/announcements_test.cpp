@@ -114,6 +114,63 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
     EXPECT_EQ(Scheduler().Record().LastShowdownEndTime, PlayerInventory::ShowdownManager()->ActiveShowdown().EndTime);
 }
 
+TEST_F(AnnouncementsTest, TheOwnersOfTheHolidayCarAreToldOfTheHolidayWithItsCardAndTimeLeft) {
+    const int64_t curlicue = 1101783079;
+    const int64_t now = ToUnixMilliseconds(clock->UtcNow());
+    Server().SetSetting(Settings::SchoolsOutStartTimeUTC, std::to_string(now - 3'600'000));
+    Server().SetSetting(Settings::SchoolsOutEndTimeUTC, std::to_string(now + 3 * 86'400'000LL));
+    Server().GiveCar(curlicue);
+    // Only a player past the first event hears of it.
+    Server().EditPlayer([](PlayerState& player) {
+        player.wonRaces.insert(player.wonRaces.end(), {"D_C1_E1_R1", "D_C1_E1_R2", "D_C1_E1_R3"});
+    });
+    announcesSeason = false;
+    StartAsReturningPlayer();
+
+    StepUntil("the holiday", [&] {
+        return IsOnScreen(ScreenEnums::ANNOUNCEMENTS) &&
+               Join(VisibleTexts(), " ").find(Localise("ANNOUNCEMENT_SchoolsOut_Title")) != std::string::npos;
+    });
+    WaitUntilSettled();
+    StepSeconds(1);
+    Shot("announcement_schools_out");
+    const std::vector<std::string> texts = VisibleTexts();
+    EXPECT_THAT(texts, testing::Contains(Localise("ANNOUNCEMENT_SchoolsOut_Bonus")));
+    EXPECT_THAT(texts, testing::Contains("Curlicue"));
+    EXPECT_FALSE(TextOf("timer").empty()) << "the time left";
+    EXPECT_TRUE(FindVisible("star2"));
+    EXPECT_FALSE(FindVisible("star3")) << "three stars";
+    Press("continueButton");
+    StepUntil("home", [&] { return IsOnScreen(ScreenEnums::HOME); });
+    EXPECT_EQ(Scheduler().Record().TimesSchoolsOutAnnouncementShown, 1);
+}
+
+TEST_F(AnnouncementsTest, ASeveralCarEventNamesItsCarsAndLeavesTheSpareNamesOut) {
+    ScheduleTargetedMissions();
+    StartAsReturningPlayer();
+    WaitForPage();
+    Scheduler().AnnouncementDefinitions().clear();
+    const auto event = std::make_shared<MultiCarTargetedMissionsDefinition>();
+    event->templateAddress = "MultiCarTargetedMissionsAnnouncement";
+    event->TitleLocKey = "MISSION_SkyHigh_Title";
+    event->SubTitleLocKey = "MISSION_SkyHigh_Subtitle";
+    event->LeftBackground = Resources::LoadSprite("ui/art/brand/night_city");
+    event->RightBackground = Resources::LoadSprite("ui/art/brand/track_loop");
+    event->CarNames = {"Zipwick", "Curlicue", "Skyvault"};
+    Scheduler().AnnouncementDefinitions().push_back(event);
+    Screens().TransitionScreen(UIActions::PopAndPushModal, ScreenEnums::ANNOUNCEMENTS);
+    StepUntil("the several cars", [&] {
+        return Join(VisibleTexts(), " | ").find("Zipwick | Curlicue | Skyvault") != std::string::npos;
+    });
+    WaitUntilSettled();
+    StepSeconds(1);
+    Shot("announcement_several_cars");
+    EXPECT_EQ(FindAllVisible("car3").size(), 0u) << "a fourth place without a name stays out of sight";
+    EXPECT_FALSE(TextOf("timer").empty()) << "the time left";
+    Press("continueButton");
+    StepUntil("home", [&] { return IsOnScreen(ScreenEnums::HOME); });
+}
+
 TEST_F(AnnouncementsTest, PassingOverAnAnnouncementThatPaysKeepsItsRewardForLater) {
     StartAsReturningPlayer();
     PostGift();

@@ -64,5 +64,6 @@ template std::optional<ServerStateUpdate> ReadServerReply(std::string_view);
 template std::optional<ServerSetupResponse> ReadServerReply(std::string_view);
 template std::optional<ServerChallengeEndResponse> ReadServerReply(std::string_view);
 template std::optional<ServerBuyProductResponse> ReadServerReply(std::string_view);
+template std::optional<ServerRefusal> ReadServerReply(std::string_view);
 
 } // namespace Nimbra

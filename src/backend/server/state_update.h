@@ -485,6 +485,26 @@ struct ServerBuyProductResponse : ServerStateUpdate {
     ServerStringArray boughtTransactionIds;
 };
 
+/// The error record of a refused call: why, and, when the game's picture of the player was out of date, the state as
+/// the server has it.
+struct ServerRefusal {
+    void Members(auto& visit) {
+        visit("code", code);
+        visit("id", id);
+        visit("title", title);
+        visit("message", message);
+        visit("state", state);
+    }
+
+    /// The name of an `ErrorCodes` member.
+    std::string code;
+    std::string id;
+    /// Both URL-escaped.
+    std::string title;
+    std::string message;
+    std::optional<ServerStateUpdate> state;
+};
+
 struct ServerMissionClaimResponse : ServerStateUpdate {
     void Members(auto& visit) {
         ServerStateUpdate::Members(visit);

@@ -67,6 +67,23 @@ void ReportChanges(PlayerState before, PlayerState& after, ServerStateUpdate& re
 
 } // namespace
 
+void RequireInSync(bool condition, const std::string& reason) {
+    if (!condition)
+        throw CallRefusal(reason, ErrorCodes::SyncState);
+}
+
+void Call::ReportStandingState() {
+    reply = ServerStateUpdate();
+    for (ServerStateUpdateBase* part : std::initializer_list<ServerStateUpdateBase*>{
+             &reply.ownedCarsUpdate, &reply.sessionCarsUpdate, &reply.currenciesUpdate, &reply.scannedCarApnsUpdate,
+             &reply.reclaimedCarApnsUpdate, &reply.loopwayUpdate, &reply.campaignUpdate, &reply.stats,
+             &reply.playerSettingsUpdate})
+        part->update = ServerUpdates::Full;
+    ReportChanges(PlayerState(), player, reply, now);
+    ReportMissions(*this);
+    reply.timeUpdate = now;
+}
+
 bool Call::Register(BackendEvents kind, bool followUp, const char* name, Step step) {
     return Steps()[kind].try_emplace({followUp, name}, step).second;
 }
@@ -105,7 +122,7 @@ void Call::Grant(const RewardMap& rewards) {
 
 void Call::Spend(int64_t rewardKey, int amount) {
     int& owned = player.currencies[rewardKey];
-    Require(amount >= 0 && owned >= amount, "Not enough " + RewardKeyText(rewardKey));
+    RequireInSync(amount >= 0 && owned >= amount, "Not enough " + RewardKeyText(rewardKey));
     owned -= amount;
 }
 

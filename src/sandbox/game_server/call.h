@@ -25,6 +25,10 @@
 namespace Sandbox {
 
 class PlayerStore;
+struct Call;
+
+/// Reports the player's dealt missions, whole; they live with the mission calls.
+void ReportMissions(Call& call);
 
 /// One call of a player to the game server. It is applied once however often it is sent, and a `Refusal` undoes it.
 ///
@@ -32,8 +36,24 @@ class PlayerStore;
 /// being asked; `reply` is for the rest. This runs on the sandbox's thread, so nothing of the running game may be
 /// touched: no `Global`, `Service`, `Random::Range` or `Catalogue()`, which the `ToDictionary` of races and
 /// milestones reads.
+/// A refusal of a game call that names the code by which the game tells refusals apart. Any other refusal of a call
+/// reaches the game as the server's own failure.
+struct CallRefusal : Refusal {
+    CallRefusal(const std::string& reason, ErrorCodes code) : Refusal(reason), code(code) {}
+
+    ErrorCodes code;
+};
+
+/// Refuses a call that the game made on an out-of-date picture of the player, such as a price it no longer pays or a
+/// tank that has been refilled meanwhile. The refusal carries the player's state as it stands, for the game to
+/// catch up with.
+void RequireInSync(bool condition, const std::string& reason);
+
 struct Call {
     using Step = void (*)(Call&);
+
+    /// Makes the reply the player's cars, currencies, races, statistics, settings and missions as they stand, whole.
+    void ReportStandingState();
 
     static bool Register(BackendEvents kind, bool followUp, const char* name, Step step);
 

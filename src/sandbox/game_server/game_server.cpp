@@ -130,9 +130,30 @@ Json GameServer::Perform(BackendEvents kind, const Json& body, const Json& sessi
                       {"patchHash", call.catalogue.PatchHash}};
     }
 
-    const Json payload = call.Perform();
+    Json payload;
+    try {
+        payload = call.Perform();
+    } catch (const Refusal& refusal) {
+        throw Refusal(RefusalRecord(refusal, kind, body, session), refusal.status);
+    }
     _store->Store(player);
     return payload;
+}
+
+/// The error record that the game reads a refusal from, as the message of the error reply. The call's changes are
+/// undone, so the state that comes with it is the player's as it was.
+std::string GameServer::RefusalRecord(const Refusal& refusal, BackendEvents kind, const Json& body,
+                                      const Json& session) {
+    const auto* named = dynamic_cast<const CallRefusal*>(&refusal);
+    ServerRefusal record{.code = EnumName(named ? named->code : ErrorCodes::InternalServerError),
+                         .message = refusal.what()};
+    if (named && named->code == ErrorCodes::SyncState) {
+        PlayerState player = PlayerOf(session);
+        Call standing{kind, body, player, GetCatalogue(), Now(), session.at("tid"), *_store, _settings};
+        standing.ReportStandingState();
+        record.state = standing.reply;
+    }
+    return WriteJson(Platform::ToJson(record));
 }
 
 void GameServer::AcceptSockets() {

@@ -48,6 +48,7 @@ private:
     WebReply GetAccount(const WebCall& call);
     WebReply Rpc(const WebCall& call);
     Json Perform(BackendEvents kind, const Json& body, const Json& session);
+    std::string RefusalRecord(const Refusal& refusal, BackendEvents kind, const Json& body, const Json& session);
     void AcceptSockets();
 
     Json SessionOf(const WebCall& call) const;

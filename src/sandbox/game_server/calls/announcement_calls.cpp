@@ -26,7 +26,7 @@ REGISTER_FOLLOW_UP(Setup, ReportAnnouncements);
 std::vector<ServerAnnouncement>::iterator Find(Call& call) {
     auto& waiting = call.player.Section<ServerAnnouncements>().waiting;
     const auto found = std::ranges::find(waiting, call.Get<std::string>("announcementId"), &ServerAnnouncement::id);
-    Require(found != waiting.end(), "No such announcement");
+    RequireInSync(found != waiting.end(), "No such announcement");
     return found;
 }
 

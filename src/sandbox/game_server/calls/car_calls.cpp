@@ -13,7 +13,7 @@ const CarSeriesDefinition& SeriesOf(const Call& call, const ServerCar& car) {
 void RefuelCar(Call& call) {
     ServerCar& car = call.Car(call.Get<std::string>("carId"));
     Require(call.catalogue.Cars.at(car.apn).Refuelable, "This car cannot be refuelled");
-    Require(call.now < car.refuelEndTime, "The car has fuel");
+    RequireInSync(call.now < car.refuelEndTime, "The car has fuel");
 
     if (call.player.currencies[RewardKey(Currencies::Refuel)] > 0) {
         call.Spend(RewardKey(Currencies::Refuel), 1);
@@ -34,7 +34,7 @@ REGISTER_CALL(CarRefuel, RefuelCar);
 /// the car's, so that a press on a stale screen buys nothing.
 void LevelUpCar(Call& call) {
     ServerCar& car = call.Car(call.Get<std::string>("carId"));
-    Require(call.Get<int>("syncedLevel") == car.level, "The car's level has changed");
+    RequireInSync(call.Get<int>("syncedLevel") == car.level, "The car's level has changed");
     Require(car.level < CarSeriesDefinition::LevelsPerRank * car.rank && car.level < CarSeriesDefinition::MaxLevel,
             "The car needs a higher rank");
     call.Spend(RewardKey(Currencies::Soft), SeriesOf(call, car).LevelCosts[static_cast<size_t>(car.level)]);

@@ -20,7 +20,7 @@ ServerCarMilestone& MilestoneOf(ServerCar& car, const std::string& milestoneId) 
 void ClaimMilestone(Call& call) {
     ServerCar& car = call.Car(call.Get<std::string>("carId"));
     ServerCarMilestone& milestone = MilestoneOf(car, call.Get<std::string>("milestoneId"));
-    Require(milestone.claimedLevel < milestone.level, "No tier of the milestone is left to claim");
+    RequireInSync(milestone.claimedLevel < milestone.level, "No tier of the milestone is left to claim");
     ++milestone.claimedLevel;
     ++car.progressLevel;
     const size_t tier = std::min<size_t>(static_cast<size_t>(milestone.claimedLevel), MilestoneTierRewards.size());
@@ -38,8 +38,8 @@ void ClaimPlayerLevelReward(Call& call) {
         if (entry.first > claimed && (!next || entry.first < next->first))
             next = &entry;
     }
-    Require(next != nullptr, "Every driver-level reward is claimed");
-    Require(level >= next->first, "The driver level is too low for the next reward");
+    RequireInSync(next != nullptr, "Every driver-level reward is claimed");
+    RequireInSync(level >= next->first, "The driver level is too low for the next reward");
     call.Grant(next->second);
     call.player.stats[PlayerStats::PlayerLevelRewardClaimed] = static_cast<float>(next->first);
     ApplyBlueprints(call.player, call.catalogue, call.now);

@@ -195,6 +195,14 @@ void Report(Call& call, const Missions& missions, const std::map<std::string, fl
     update.targetedProgressId = missions.targetedProgressId;
 }
 
+} // namespace
+
+void ReportMissions(Call& call) {
+    Report(call, call.player.Section<Missions>(), {});
+}
+
+namespace {
+
 void DealAndReport(Call& call) {
     Missions& missions = call.player.Section<Missions>();
     RefreshIfDue(call, missions);
@@ -234,8 +242,8 @@ void ClaimMission(Call& call) {
     const std::map<std::string, float> gains = Advance(call, missions);
     const std::string id = call.Get<std::string>("missionId");
     const auto mission = std::ranges::find(missions.dealt, id, &DealtMission::id);
-    Require(mission != missions.dealt.end(), "No such mission");
-    Require(mission->completed, "The mission is not complete");
+    RequireInSync(mission != missions.dealt.end(), "No such mission");
+    RequireInSync(mission->completed, "The mission is not complete");
     const MissionDefinition definition = DefinitionOf(call, *mission);
 
     call.Grant(definition.Rewards);
@@ -249,10 +257,10 @@ REGISTER_CALL(MissionClaim, ClaimMission);
 void RedrawMission(Call& call) {
     Missions& missions = call.player.Section<Missions>();
     const std::map<std::string, float> gains = Advance(call, missions);
-    Require(call.now >= missions.redrawEndTime, "The free redraw is not due yet");
+    RequireInSync(call.now >= missions.redrawEndTime, "The free redraw is not due yet");
     const auto mission = std::ranges::find(missions.dealt, call.Get<std::string>("missionId"), &DealtMission::id);
-    Require(mission != missions.dealt.end(), "No such mission");
-    Require(!mission->completed, "A finished mission is claimed, not redrawn");
+    RequireInSync(mission != missions.dealt.end(), "No such mission");
+    RequireInSync(!mission->completed, "A finished mission is claimed, not redrawn");
     const std::vector<std::string> candidates =
         Candidates(call, missions, DefinitionOf(call, *mission).MissionCategory);
     Require(!candidates.empty(), "There is no other mission to deal");

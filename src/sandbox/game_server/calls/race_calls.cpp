@@ -95,7 +95,7 @@ bool MayEnter(const CarDefinition& car, const CareerEventDefinition& event) {
 /// Takes one fuel from the tank; the last one starts the refuel countdown.
 void ConsumeFuel(Call& call, ServerCar& car) {
     const int fuel = CurrentFuel(car, call.catalogue, call.now, AutoRefuelTimeout(call));
-    Require(fuel > 0, "The car has no fuel");
+    RequireInSync(fuel > 0, "The car has no fuel");
     car.fuel = fuel - 1;
     car.fuelConsumedTime = call.now;
     if (car.fuel == 0) {
@@ -109,8 +109,8 @@ void StartCampaignRace(Call& call) {
     const CareerRaceDefinition* race = call.catalogue.CareerRaces.Find(raceId);
     Require(race, "No such race");
     const CareerEventDefinition& event = call.catalogue.CareerEvents.at(race->EventId);
-    Require(IsUnlocked(call.player, call.catalogue, event), "The event is locked");
-    Require(IsOpen(call.player, event, raceId), "The race is locked");
+    RequireInSync(IsUnlocked(call.player, call.catalogue, event), "The event is locked");
+    RequireInSync(IsOpen(call.player, event, raceId), "The race is locked");
 
     const auto carId = call.Get<std::string>("carId");
     ServerCar& car = call.Car(carId);

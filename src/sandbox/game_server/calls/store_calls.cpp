@@ -123,9 +123,9 @@ Blueprints BlueprintsOf(Call& call, int64_t apn) {
         }
         remaining -= costs[i];
     }
-    Require(call.Get<int>("syncedRank") == blueprints.rank && call.Get<int>("syncedStock") == blueprints.owned,
-            "The player's cars have changed");
-    Require(blueprints.needed > 0, "The car has every rank");
+    RequireInSync(call.Get<int>("syncedRank") == blueprints.rank && call.Get<int>("syncedStock") == blueprints.owned,
+                  "The player's cars have changed");
+    RequireInSync(blueprints.needed > 0, "The car has every rank");
     return blueprints;
 }
 
@@ -137,7 +137,7 @@ void BuyOffer(Call& call) {
         const auto offer = std::ranges::find(offers, apn, &ServerOffer::apn);
         if (offer == offers.end())
             continue;
-        Require(!offer->claimed, "Already bought today");
+        RequireInSync(!offer->claimed, "Already bought today");
         const Blueprints blueprints = BlueprintsOf(call, apn);
         const CarRarities rarity = call.catalogue.Cars.at(apn).Rarity;
         const OfferCostDefinition cost = call.catalogue.Offers.at(currency).Costs.at(rarity);
@@ -166,8 +166,8 @@ void BuyStock(Call& call) {
 }
 REGISTER_CALL(BuyStock, BuyStock);
 
-/// Grants what a signed receipt of the store pays for, once: a receipt that was granted before is answered as a
-/// success, with nothing more.
+/// Grants what a signed receipt of the store pays for, once: a receipt that was granted before is refused as a repeated
+/// transaction, which tells the game that it may let the purchase go.
 void BuyProduct(Call& call) {
     const auto signedData = call.Get<std::string>("signedData");
     const std::optional<Bytes> signature = Platform::FromBase64(call.Get<std::string>("signature"));
@@ -186,7 +186,7 @@ void BuyProduct(Call& call) {
     bought.values = {orderId};
     call.extra["boughtTransactionIds"] = Platform::ToJson(bought);
     if (std::ranges::find(store.orders, orderId) != store.orders.end())
-        return;
+        throw CallRefusal("This purchase was granted before", ErrorCodes::GoogleTransactionRepeat);
 
     const ProductDefinition& definition = product->second;
     float& purchases = call.player.stats[definition.PurchasedStat];

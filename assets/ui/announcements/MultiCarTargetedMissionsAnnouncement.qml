@@ -1,0 +1,149 @@
+import QtQuick
+import Engine
+import Kit
+
+// A targeted-missions event around several cars: the backdrop on the left, the titles and the cars that the missions
+// ask for on the right over a backdrop of their own, and the time left.
+Item {
+    id: page
+
+    anchors.fill: parent
+
+    AnnouncementFrame {
+        id: frame
+
+        accent: Theme.teal
+        tagKey: "ANNOUNCEMENT_Tag"
+    }
+    Picture {
+        id: rightArt
+
+        x: parent.width * 0.5
+        width: parent.width * 0.5
+        height: parent.height
+        fillMode: Image.PreserveAspectCrop
+        opacity: 0.16
+    }
+    Column {
+        x: parent.width * 0.5 + 20
+        y: 130
+        width: parent.width * 0.5 - 80
+        spacing: Theme.gapSmall
+
+        Heading {
+            id: title
+
+            width: parent.width
+            size: Theme.sizeTitle
+        }
+        Heading {
+            id: subtitle
+
+            width: parent.width
+            size: Theme.sizeSubheading
+            color: Theme.teal
+        }
+        Label {
+            width: parent.width
+            topPadding: Theme.gapSmall
+            size: Theme.sizeSmall
+            color: Theme.textSoft
+            textKey: "ANNOUNCEMENT_CarsWanted"
+        }
+        Grid {
+            columns: 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gapSmall
+
+            component CarName: Rectangle {
+                property alias label: name
+
+                // A page for fewer cars leaves the rest of its places blank.
+                visible: name.text !== ""
+                width: 330
+                height: 76
+                radius: 38
+                color: Theme.alpha(Theme.panelRaised, 0.9)
+                border.width: 2
+                border.color: Theme.alpha(Theme.teal, 0.6)
+
+                Icon {
+                    id: icon
+
+                    x: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "directions_car"
+                    size: 40
+                    color: Theme.teal
+                }
+                Heading {
+                    id: name
+
+                    x: icon.x + icon.width + 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - x - 20
+                    size: Theme.sizeBody
+                    elide: Text.ElideRight
+                }
+            }
+
+            CarName {
+                id: car0
+            }
+            CarName {
+                id: car1
+            }
+            CarName {
+                id: car2
+            }
+            CarName {
+                id: car3
+            }
+        }
+        Row {
+            topPadding: Theme.gapSmall
+            spacing: 14
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.sizeSmall
+                color: Theme.textSoft
+                textKey: "ANNOUNCEMENT_EndsIn"
+            }
+            Heading {
+                id: timer
+
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.sizeSubheading
+                color: Theme.gold
+
+                Behaviour {
+                    type: "AnnouncementsTimer"
+                    fields: ({
+                            "_text": timer
+                        })
+                }
+            }
+        }
+    }
+    Button {
+        id: continueButton
+
+        x: parent.width - width - 60
+        y: parent.height - height - 60
+        width: 340
+        textKey: "ANNOUNCEMENT_Continue"
+    }
+    Behaviour {
+        type: "MultiCarTargetedMissionsTemplate"
+        fields: ({
+                "_continue": continueButton,
+                "_rightBackGround": rightArt,
+                "_leftBackGroundImages": [frame.art],
+                "_title": title,
+                "_subTitle": subtitle,
+                "_cars": [car0.label, car1.label, car2.label, car3.label],
+                "_timer": timer
+            })
+    }
+}

@@ -1,0 +1,179 @@
+import QtQuick
+import Engine
+import Kit
+import "../cards"
+
+// A bonus period for the owners of one car: the car's card over the backdrop, the titles, what the bonus gives, the
+// car's stars and the time left.
+Item {
+    id: page
+
+    anchors.fill: parent
+
+    AnnouncementFrame {
+        id: frame
+
+        accent: Theme.gold
+        tagKey: "ANNOUNCEMENT_Bonus"
+    }
+    Glow {
+        anchors.centerIn: car
+        width: car.width * 1.5
+        height: width
+        color: Theme.gold
+        opacity: 0.35 + 0.1 * Math.sin(Game.time * 2)
+    }
+    CarCard {
+        id: car
+
+        x: parent.width * 0.25 - width / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: 380
+        showsFuel: false
+        greysUnrevealed: false
+    }
+    Column {
+        x: parent.width * 0.5 + 20
+        y: 130
+        width: parent.width * 0.5 - 80
+        spacing: Theme.gapSmall
+
+        Heading {
+            id: title
+
+            width: parent.width
+            size: Theme.sizeTitle
+        }
+        Heading {
+            id: subtitle
+
+            width: parent.width
+            size: Theme.sizeSubheading
+            color: Theme.gold
+        }
+        Label {
+            id: body
+
+            width: parent.width
+            height: 120
+            color: Theme.textSoft
+            verticalAlignment: Text.AlignTop
+        }
+        Rectangle {
+            width: parent.width
+            height: bonus.implicitHeight + 2 * Theme.gap
+            radius: Theme.radius
+            color: Theme.alpha(Theme.gold, 0.14)
+            border.width: 3
+            border.color: Theme.gold
+
+            Icon {
+                id: bonusIcon
+
+                x: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                name: "bolt"
+                size: 56
+                color: Theme.gold
+            }
+            Label {
+                id: bonus
+
+                x: bonusIcon.x + bonusIcon.width + Theme.gapSmall
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x - Theme.gap
+                font.weight: Font.Bold
+            }
+        }
+        Row {
+            spacing: 4
+
+            Icon {
+                id: star0
+
+                Scene.active: false
+                name: "star"
+                size: 44
+                color: Theme.gold
+            }
+            Icon {
+                id: star1
+
+                Scene.active: false
+                name: "star"
+                size: 44
+                color: Theme.gold
+            }
+            Icon {
+                id: star2
+
+                Scene.active: false
+                name: "star"
+                size: 44
+                color: Theme.gold
+            }
+            Icon {
+                id: star3
+
+                Scene.active: false
+                name: "star"
+                size: 44
+                color: Theme.gold
+            }
+            Icon {
+                id: star4
+
+                Scene.active: false
+                name: "star"
+                size: 44
+                color: Theme.gold
+            }
+        }
+        Row {
+            spacing: 14
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.sizeSmall
+                color: Theme.textSoft
+                textKey: "ANNOUNCEMENT_EndsIn"
+            }
+            Heading {
+                id: timer
+
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.sizeSubheading
+                color: Theme.gold
+
+                Behaviour {
+                    type: "AnnouncementsTimer"
+                    fields: ({
+                            "_text": timer
+                        })
+                }
+            }
+        }
+    }
+    Button {
+        id: continueButton
+
+        x: parent.width - width - 60
+        y: parent.height - height - 60
+        width: 340
+        textKey: "ANNOUNCEMENT_Continue"
+    }
+    Behaviour {
+        type: "SchoolsOutTemplate"
+        fields: ({
+                "_continue": continueButton,
+                "_title": title,
+                "_subTitle": subtitle,
+                "_body": body,
+                "_bonusBody": bonus,
+                "_stars": [star0, star1, star2, star3, star4],
+                "_timer": timer,
+                "_carRepresentationViewBehaviour": car,
+                "_background": frame.art
+            })
+    }
+}
