@@ -104,12 +104,25 @@ TEST_F(CarUpgradeTest, TheRankCapLocksTheUpgradeAndTheLastLevelShowsItIsTheTop) 
     Shot("upgrade_panel_max");
 }
 
-TEST_F(CarUpgradeTest, AnUpgradeRefusedByTheServerLeavesThePanelUsable) {
+TEST_F(CarUpgradeTest, AnUpgradeOfALevelThatChangedElsewhereSaysNothingAndLeavesThePanelUsable) {
     const Ref<CarUpgradePanel> panel = ShowPanel();
     const std::string id = Car().Id;
+    const int level = Car().Level;
     Server().EditPlayer([=](Sandbox::PlayerState& player) { ++player.FindCar(id)->level; });
     Press("upgrade");
-    AnswerMessageBox();
+    StepUntil("the refusal", [&] { return !panel->IsCheckingUpgrade(); });
+    Step();
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "no box is open";
+    EXPECT_EQ(Car().Level, level + 1) << "the refusal brings the server's level along";
+    EXPECT_EQ(Server().Player().FindCar(id)->level, level + 1) << "nothing was bought";
+    EXPECT_TRUE(CanPress(WaitFor("upgrade")));
+}
+
+TEST_F(CarUpgradeTest, AnUpgradeRefusedForAnotherReasonShowsWhyAndLeavesThePanelUsable) {
+    const Ref<CarUpgradePanel> panel = ShowPanel();
+    Server().Disrupt(BackendEvents::CarLevelUp, Sandbox::WebStandIn::Fault::Refuse);
+    Press("upgrade");
+    EXPECT_FALSE(AnswerMessageBox().empty());
     Step();
     EXPECT_FALSE(panel->IsCheckingUpgrade());
     EXPECT_TRUE(CanPress(WaitFor("upgrade")));

@@ -159,9 +159,8 @@ TEST_F(AnnouncementsTest, ASeveralCarEventNamesItsCarsAndLeavesTheSpareNamesOut)
     event->CarNames = {"Zipwick", "Curlicue", "Skyvault"};
     Scheduler().AnnouncementDefinitions().push_back(event);
     Screens().TransitionScreen(UIActions::PopAndPushModal, ScreenEnums::ANNOUNCEMENTS);
-    StepUntil("the several cars", [&] {
-        return Join(VisibleTexts(), " | ").find("Zipwick | Curlicue | Skyvault") != std::string::npos;
-    });
+    StepUntil("the several cars",
+              [&] { return Join(VisibleTexts(), " | ").find("Zipwick | Curlicue | Skyvault") != std::string::npos; });
     WaitUntilSettled();
     StepSeconds(1);
     Shot("announcement_several_cars");

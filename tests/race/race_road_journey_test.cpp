@@ -44,6 +44,7 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
     WaitForScreen(EVENT_SELECT);
     Press(CardReading("eventCard", "Green Light"));
     WaitForScreen(RACE_SELECT);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"x300", "x3"})) << "the card states what a win pays";
     EXPECT_FALSE(IsOpen("D_C1_E1_R2"));
     Press("play");
     WaitForScreen(PRE_RACE_CAR_SELECT);
@@ -146,7 +147,12 @@ TEST_F(RaceRoadJourneyTest, TheResultReportsTheRaceAndQueuesWhatTheServerPaidFor
 
 TEST_F(RaceRoadJourneyTest, ThePrologueEndsOnAFinishThatPaysNothingAndTheCardSaysSo) {
     WaitForScreen(HOME);
+    // As a new player on the city path, whom no tooltip has shown anything yet.
     FTUEManager& ftue = *ApplicationBehaviour::FTUEManager();
+    ftue.SetForceCityFTUEOff(false);
+    ftue.SetPlayerPickedCityFTUE(true);
+    for (int tooltip = 0; tooltip < FTUEManager::MaxTooltipsCount; ++tooltip)
+        ftue.SetTooltipSeen(tooltip, false);
     ftue.MarkPrologueRacePending_Home();
     const int soft = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
     Press("DigitalPlayButton");
@@ -177,6 +183,13 @@ TEST_F(RaceRoadJourneyTest, ThePrologueEndsOnAFinishThatPaysNothingAndTheCardSay
     EXPECT_TRUE(PlayerInventory::PendingNotifications().Rewards.empty());
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), soft);
     EXPECT_FALSE(IsWon("D_C1_E1_R1")) << "the first race still pays its win";
+
+    WaitForScreen(HOME);
+    WaitFor("ToolTip_HomeScreen_CityTrack");
+    Shot("prologue_home");
+    Press("DigitalPlayButton", 5);
+    WaitUntilSettled();
+    EXPECT_FALSE(IsOnScreen(HOME)) << "Race leads on after the prologue";
 }
 
 } // namespace

@@ -55,38 +55,6 @@ Item {
             columnSpacing: Theme.gap
             rowSpacing: Theme.gapSmall
 
-            component CarName: Rectangle {
-                property alias label: name
-
-                // A page for fewer cars leaves the rest of its places blank.
-                visible: name.text !== ""
-                width: 330
-                height: 76
-                radius: 38
-                color: Theme.alpha(Theme.panelRaised, 0.9)
-                border.width: 2
-                border.color: Theme.alpha(Theme.teal, 0.6)
-
-                Icon {
-                    id: icon
-
-                    x: 18
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "directions_car"
-                    size: 40
-                    color: Theme.teal
-                }
-                Heading {
-                    id: name
-
-                    x: icon.x + icon.width + 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - x - 20
-                    size: Theme.sizeBody
-                    elide: Text.ElideRight
-                }
-            }
-
             CarName {
                 id: car0
             }
@@ -124,6 +92,38 @@ Item {
                         })
                 }
             }
+        }
+    }
+
+    component CarName: Rectangle {
+        property alias label: name
+
+        // A page for fewer cars leaves the rest of its places blank.
+        visible: name.text !== ""
+        width: 330
+        height: 76
+        radius: 38
+        color: Theme.alpha(Theme.panelRaised, 0.9)
+        border.width: 2
+        border.color: Theme.alpha(Theme.teal, 0.6)
+
+        Icon {
+            id: icon
+
+            x: 18
+            anchors.verticalCenter: parent.verticalCenter
+            name: "directions_car"
+            size: 40
+            color: Theme.teal
+        }
+        Heading {
+            id: name
+
+            x: icon.x + icon.width + 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - 20
+            size: Theme.sizeBody
+            elide: Text.ElideRight
         }
     }
     Button {

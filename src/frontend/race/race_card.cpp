@@ -178,6 +178,8 @@ void RaceRepresentationViewBehaviour::ShowRewards(const RaceData& race) {
         else if (reward.Type == PRPlusKey && _prPlusRewardObject)
             target = _prPlusRewardObject;
         target->SetData(reward);
+        // The card states what a win pays; counting blueprints up is for the rewards screen.
+        target->StopAnimations();
         if (target == _prPlusRewardObject) {
             const bool qelvo = !restriction.Series.empty() && restriction.Series.front() == CarSeries::S2;
             target->SetPrPlus(restriction.Apn, qelvo);

@@ -115,8 +115,11 @@ TEST_F(AnalyticsTest, TransitionsRememberWhatCameBefore) {
 
     Analytics()->PostContextEvent(&frontend, "PortalArcade", arcade);
     ExpectLast("contexttransition", {{"confrom", ""}, {"conto", "PortalArcade"}, {"contosecond", "Hoops"}});
-    for (int frame = 0; frame < 170; ++frame)
+    // A context counts the frames' own time, as the game ticks it: once a frame.
+    for (int frame = 0; frame < 170; ++frame) {
+        Step();
         arcade.Tick(FrameSeconds);
+    }
     Analytics()->PostContextEvent(&arcade, "Frontend", frontend);
     ExpectLast("contexttransition", {{"confrom", "PortalArcade"}, {"confromsecond", "Hoops"}, {"timefrom", "2"}});
 
