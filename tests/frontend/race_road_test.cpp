@@ -29,9 +29,16 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     StepSeconds(0.5);
     Shot("event_select");
     EXPECT_EQ(TextOf("totalFlags"), "0/24");
-    // Every event has its own art, which its card shows, locked or not.
+    // Every picture the catalogue names has its art: each event's, which its card shows locked or not, each
+    // career's thumbnail and pattern, and each car's brand.
     for (const auto& [id, event] : Catalogue().CareerEvents)
         EXPECT_TRUE(event.FeatureImage) << id;
+    for (const auto& career : Catalogue().DigitalCareers) {
+        EXPECT_EQ(static_cast<bool>(career.CareerImage), !career.Thumbnail.empty()) << career.Thumbnail;
+        EXPECT_EQ(static_cast<bool>(career.BackgroundImage), !career.Background.empty()) << career.Background;
+    }
+    for (const auto& [apn, car] : Catalogue().Cars)
+        EXPECT_TRUE(car.BrandImage) << car.BrandImageName;
     EXPECT_EQ(FindAllVisible("eventFeature").size(), FindAllVisible("eventCard").size());
     EXPECT_GT(FindAllVisible("eventFeature").size(), 1u);
 
