@@ -273,6 +273,11 @@ TEST_F(RewardsSequenceTest, ACarThatThePreparedEventRefusesLeavesThePreviousGara
         EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("can't enter the event"));
         WaitForScreen(HOME);
         EXPECT_EQ(DataManager::global().TryGet(Keys::UI_CAR_GARAGE_CARDATA).value_or(""), previous.InstanceID());
+        if (!shown) {
+            // A showroom that stood empty is left empty: the revert only takes the refused car away.
+            EXPECT_FALSE(garage->HasSpawnedCar());
+            continue;
+        }
         StepUntil("the previous car", [&] { return garage->HasSpawnedCar(); }, 10);
         EXPECT_EQ(garage->SpawnedCarData().InstanceID(), previous.InstanceID());
     }

@@ -9,7 +9,6 @@
 #include "engine/animation/timeline.h"
 #include "engine/cameras/camera.h"
 #include "engine/cameras/virtual_camera.h"
-#include "gamedata/inventory/player_inventory.h"
 
 namespace Nimbra {
 namespace {
@@ -114,16 +113,14 @@ Routine CarRevealAnimator::ReplaceSelectedCar() {
     co_await Replace(!isShown, m_loadedCarData);
 }
 
-/// The car shown before the reveal; with none shown, the car that the blackboard had selected, so that a revert
-/// gives the selection back rather than clearing it.
+/// The car shown before the reveal. With none shown, a revert only removes the revealed car: the record keeps the
+/// blackboard's selection, so that it is given back rather than cleared, but has no model to load.
 CarInstanceData CarRevealAnimator::PreviousCar() const {
     if (m_garage->HasSpawnedCar()) {
         const CarData shown = m_garage->SpawnedCarData();
         return BareRecord(shown.InstanceID(), shown.APN());
     }
-    const std::string selected = DataManager::global().TryGet(Keys::UI_CAR_GARAGE_CARDATA).value_or("");
-    const std::optional<CarInstanceData> owned = PlayerInventory::TryGetCarInstanceById(selected);
-    return BareRecord(selected, owned ? owned->APN : 0);
+    return BareRecord(DataManager::global().TryGet(Keys::UI_CAR_GARAGE_CARDATA).value_or(""), 0);
 }
 
 Routine CarRevealAnimator::RevertSelectedCar() {

@@ -35,7 +35,7 @@ private:
 
     Ref<Garage> m_garage;
     Ref<PlayableDirector> m_playableDirector;
-    /// Its `APN` is 0 when the showroom was empty and the selection named no owned car.
+    /// Its `APN` is 0 when the showroom was empty.
     CarInstanceData m_lastGarageCarInstanceData;
     CarInstanceData m_loadedCarData;
     Ref<SceneObject> m_loadedCar;
