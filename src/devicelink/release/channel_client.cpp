@@ -50,8 +50,11 @@ wire::StageReleaseReq ToWire(const ReleaseMetadata& metadata) {
 
 } // namespace
 
+/// The client class that the protocol compiler generates for the release channel service.
+using ChannelCalls = wire::Channel::Stub;
+
 struct ChannelClient::Connection {
-    std::unique_ptr<wire::Channel::Stub> stub;
+    std::unique_ptr<ChannelCalls> calls;
     TimeSpan timeout;
     std::mutex mutex;
     std::set<grpc::ClientContext*> inFlight;
@@ -84,11 +87,11 @@ public:
     grpc::ClientContext* Context() { return &_context; }
 
     template <class Request, class Reply>
-    Reply Unary(grpc::Status (wire::Channel::Stub::*method)(grpc::ClientContext*, const Request&, Reply*),
+    Reply Unary(grpc::Status (ChannelCalls::*method)(grpc::ClientContext*, const Request&, Reply*),
                 const Request& request) {
         _context.set_deadline(std::chrono::system_clock::now() + _connection.timeout);
         Reply reply;
-        Check((*_connection.stub.*method)(&_context, request, &reply));
+        Check((*_connection.calls.*method)(&_context, request, &reply));
         return reply;
     }
 
@@ -108,7 +111,7 @@ std::optional<ReleaseInfo> ChannelClient::NextRelease(const std::string& channel
     request.set_channel_label(channelLabel);
     request.set_current_version(currentVersion);
     request.set_delivery(wire::CDN);
-    const auto reply = Call(*_connection).Unary(&wire::Channel::Stub::NextRelease, request);
+    const auto reply = Call(*_connection).Unary(&ChannelCalls::NextRelease, request);
     return reply.has_release() ? std::optional(FromWire(reply.release())) : std::nullopt;
 }
 
@@ -117,14 +120,14 @@ std::optional<ReleaseInfo> ChannelClient::GetRelease(const std::string& channelL
     request.set_channel_label(channelLabel);
     request.set_version(version);
     request.set_delivery(wire::CDN);
-    const auto reply = Call(*_connection).Unary(&wire::Channel::Stub::GetRelease, request);
+    const auto reply = Call(*_connection).Unary(&ChannelCalls::GetRelease, request);
     return reply.has_release_info() ? std::optional(FromWire(reply.release_info())) : std::nullopt;
 }
 
 std::vector<ReleaseInfo> ChannelClient::ListReleases(const std::string& channelLabel) {
     wire::ListReleasesReq request;
     request.set_channel_label(channelLabel);
-    const auto reply = Call(*_connection).Unary(&wire::Channel::Stub::ListReleases, request);
+    const auto reply = Call(*_connection).Unary(&ChannelCalls::ListReleases, request);
     std::vector<ReleaseInfo> releases;
     std::ranges::transform(reply.releases(), std::back_inserter(releases), FromWire);
     return releases;
@@ -133,14 +136,14 @@ std::vector<ReleaseInfo> ChannelClient::ListReleases(const std::string& channelL
 ChannelInfo ChannelClient::GetChannel(const std::string& channelLabel) {
     wire::GetChannelReq request;
     request.set_label(channelLabel);
-    const auto reply = Call(*_connection).Unary(&wire::Channel::Stub::GetChannel, request);
+    const auto reply = Call(*_connection).Unary(&ChannelCalls::GetChannel, request);
     return {reply.channel_info().label(), reply.channel_info().head_version()};
 }
 
 void ChannelClient::StageRelease(const Bytes& payload, const ReleaseMetadata& metadata, const std::string& token) {
     Call call(*_connection);
     wire::StageReleaseRes reply;
-    const auto stream = _connection->stub->StageRelease(call.Authorised(token).Context(), &reply);
+    const auto stream = _connection->calls->StageRelease(call.Authorised(token).Context(), &reply);
 
     // A write fails only when the call is over, and `Finish` then tells why.
     bool open = stream->Write(ToWire(metadata));
@@ -158,7 +161,7 @@ void ChannelClient::PublishRelease(const ReleaseMetadata& metadata, const std::s
     wire::PublishReleaseReq request;
     request.set_channel_label(metadata.ChannelLabel);
     request.set_version(metadata.Version);
-    Call(*_connection).Authorised(token).Unary(&wire::Channel::Stub::PublishRelease, request);
+    Call(*_connection).Authorised(token).Unary(&ChannelCalls::PublishRelease, request);
 }
 
 void ChannelClient::Close() {

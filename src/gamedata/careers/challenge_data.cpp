@@ -11,11 +11,14 @@ namespace Nimbra {
 
 namespace {
 
+/// The code that the telemetry records for a challenge type it has no code of.
+constexpr const char* UnknownTelemetryCode = "XXX";
+
 /// "C1" for the lowest flag, and so on upwards.
 std::string TelemetryCode(CareerRaceChallenges type) {
     const auto flag = static_cast<unsigned>(type);
     const bool isKnown = std::has_single_bit(flag) && type <= CareerRaceChallenges::LaunchSpeedRPMLow;
-    return isKnown ? Format("C{0}", std::bit_width(flag)) : "XXX";
+    return isKnown ? Format("C{0}", std::bit_width(flag)) : UnknownTelemetryCode;
 }
 
 } // namespace
