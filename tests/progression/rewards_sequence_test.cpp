@@ -157,6 +157,56 @@ TEST_F(RewardsSequenceTest, ProgressedMissionsAreRevealedInRowsOfThree) {
     Shot("generic_rewards_missions");
 }
 
+TEST_F(RewardsSequenceTest, TheRewardsRowIsCentredOnTheScreenWhileItFitsAndKeepsItsNewestCardInViewOnceNot) {
+    Start();
+    StepUntil("the missions", [] { return !PlayerInventory::MissionManager()->GetActiveMissions().empty(); });
+    const auto mission = std::make_shared<MissionData>(PlayerInventory::MissionManager()->GetActiveMissions().front());
+    std::vector<int64_t> cars;
+    for (const auto& [apn, car] : Catalogue().Cars)
+        cars.push_back(apn);
+    ASSERT_GE(cars.size(), 6u);
+    struct Case {
+        std::string name;
+        std::vector<RewardData> rewards;
+        int missions;
+        bool fits;
+    };
+    const std::vector<RewardData> sixBlueprints{{cars[0], 1}, {cars[1], 1}, {cars[2], 1},
+                                                {cars[3], 1}, {cars[4], 1}, {cars[5], 1}};
+    for (const auto& [name, rewards, missions, fits] : std::vector<Case>{
+             {"a lone reward", {{Currencies::Soft, 100}}, 0, true},
+             {"blueprints and missions", {{cars[0], 2}}, 2, true},
+             {"rows of missions", {}, 7, true},
+             {"four cards", {{Currencies::Soft, 10}, {Currencies::Hard, 5}, {cars[0], 1}, {cars[1], 1}}, 0, true},
+             {"more cards than the screen holds", sixBlueprints, 0, false}}) {
+        SCOPED_TRACE(name);
+        PlayerInventory::PendingNotifications().Rewards = rewards;
+        PlayerInventory::PendingNotifications().Missions.assign(missions, mission);
+        ShowPendingRewards();
+        WaitFor("GenericRewardsScreen/next", 60);
+
+        const Rect screen = WaitFor("GenericRewardsScreen")->GetRect().ScreenRect();
+        std::vector<Rect> shown;
+        for (const Ref<SceneObject>& card : WaitFor("cards")->Children())
+            if (card->ActiveInHierarchy())
+                shown.push_back(card->GetRect().ScreenRect());
+        ASSERT_EQ(shown.size(), rewards.size() + (missions + 2) / 3)
+            << "a card for each reward, a group of three missions";
+        const float left = shown.front().min.x, right = shown.back().Max().x;
+        if (fits) {
+            EXPECT_GE(left, screen.min.x);
+            EXPECT_LE(right, screen.Max().x);
+            EXPECT_NEAR((left + right) / 2, screen.Center().x, 1);
+        } else {
+            EXPECT_LT(left, screen.min.x);
+            EXPECT_GE(shown.back().min.x, screen.min.x) << "the newest card is whole";
+            EXPECT_LE(right, screen.Max().x);
+        }
+        Press("GenericRewardsScreen/next");
+        WaitForScreen(HOME);
+    }
+}
+
 TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnlyAboveSeriesD) {
     constexpr int64_t seriesD = 1101783078, seriesC = 1101783082;
     Start({seriesD, seriesC});

@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../widgets"
+import "../rewards"
 
 // A mission among the rewards of a race: its name, how far it has come, and a tick once it is done. Track missions
 // wear their own colours.
@@ -32,80 +33,85 @@ Item {
         }
     }
 
-    Plate {
-        id: open
+    // What appears when the card is revealed.
+    RevealedContent {
+        id: content
 
-        accent: Theme.teal
-    }
-    Plate {
-        id: complete
+        Plate {
+            id: open
 
-        Scene.active: false
-        accent: Theme.gold
-    }
-    Plate {
-        id: trackOpen
+            accent: Theme.teal
+        }
+        Plate {
+            id: complete
 
-        Scene.active: false
-        accent: Theme.magenta
-    }
-    Plate {
-        id: trackComplete
+            Scene.active: false
+            accent: Theme.gold
+        }
+        Plate {
+            id: trackOpen
 
-        Scene.active: false
-        accent: Theme.gold
-    }
-    Heading {
-        id: name
+            Scene.active: false
+            accent: Theme.magenta
+        }
+        Plate {
+            id: trackComplete
 
-        x: 30
-        y: 16
-        width: parent.width - 140
-        size: Theme.sizeBody
-    }
-    Label {
-        id: description
+            Scene.active: false
+            accent: Theme.gold
+        }
+        Heading {
+            id: name
 
-        x: 30
-        y: 62
-        width: parent.width - 140
-        height: 36
-        size: Theme.sizeTiny
-        color: Theme.textSoft
-    }
-    SlicedProgressBar {
-        id: progressBar
+            x: 30
+            y: 16
+            width: parent.width - 140
+            size: Theme.sizeBody
+        }
+        Label {
+            id: description
 
-        x: 30
-        y: 108
-        width: 300
-        height: 18
-        color: complete.visible || trackComplete.visible ? Theme.gold : Theme.teal
-    }
-    Heading {
-        id: progressText
+            x: 30
+            y: 62
+            width: parent.width - 140
+            height: 36
+            size: Theme.sizeTiny
+            color: Theme.textSoft
+        }
+        SlicedProgressBar {
+            id: progressBar
 
-        x: 350
-        y: 96
-        width: 90
-        size: Theme.sizeSmall
-    }
-    Rectangle {
-        id: tick
+            x: 30
+            y: 108
+            width: 300
+            height: 18
+            color: complete.visible || trackComplete.visible ? Theme.gold : Theme.teal
+        }
+        Heading {
+            id: progressText
 
-        Scene.active: false
-        x: parent.width - width - 26
-        anchors.verticalCenter: parent.verticalCenter
-        width: 84
-        height: 84
-        radius: 42
-        color: Theme.good
+            x: 350
+            y: 96
+            width: 90
+            size: Theme.sizeSmall
+        }
+        Rectangle {
+            id: tick
 
-        Icon {
-            anchors.centerIn: parent
-            name: "check"
-            size: 60
-            color: Theme.textOnBright
+            Scene.active: false
+            x: parent.width - width - 26
+            anchors.verticalCenter: parent.verticalCenter
+            width: 84
+            height: 84
+            radius: 42
+            color: Theme.good
+
+            Icon {
+                anchors.centerIn: parent
+                name: "check"
+                size: 60
+                color: Theme.textOnBright
+            }
         }
     }
     Behaviour {

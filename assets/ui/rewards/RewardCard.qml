@@ -21,18 +21,8 @@ Item {
     width: 340
     height: 470
 
-    Item {
+    RevealedContent {
         id: content
-        property real shownAt: 0
-        readonly property real age: visible ? Game.time - shownAt : 0
-
-        anchors.fill: parent
-        scale: 0.6 + 0.4 * Theme.pop(age / 0.35)
-        opacity: Math.min(1, age / 0.15)
-        onVisibleChanged: {
-            if (visible)
-                shownAt = Game.time;
-        }
 
         Rectangle {
             y: 12

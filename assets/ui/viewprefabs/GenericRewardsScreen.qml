@@ -14,12 +14,11 @@ Screen {
         textKey: "REWARDS_YouEarned"
         x: Theme.margin - 120 * (1 - screen.shown)
     }
-    // Wider than the window by a card: the row is padded by half this width at each end, so that the newest card
-    // stands in the middle of the window.
+    // The collection pads the row to centre the cards it shows, and scrolls it once they outgrow the window.
     ScrollView {
         id: scroller
         y: 300
-        width: parent.width + 340
+        width: parent.width
         height: 540
         showsThumb: false
 
@@ -97,7 +96,8 @@ Screen {
         type: "RewardRepresentationCollection"
         fields: ({
                 "_nextButton": next,
-                "_rewardsScroller": scroller
+                "_rewardsScroller": scroller,
+                "_rowMargin": Theme.margin
             })
     }
     Behaviour {
@@ -116,8 +116,7 @@ Screen {
                 "_cardPanel": cards,
                 "_missionPanel": missionRow,
                 "_activityPanel": activityRow,
-                "_groupedRowAmount": 3,
-                "_layoutGroup": cards
+                "_groupedRowAmount": 3
             })
     }
 }

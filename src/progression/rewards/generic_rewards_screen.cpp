@@ -58,7 +58,6 @@ public:
         fields.Optional("_missionPanel", _missionPanel);
         fields.Optional("_activityPanel", _activityPanel);
         fields.Optional("_groupedRowAmount", _groupedRowAmount);
-        fields.Optional("_layoutGroup", _layoutGroup);
     }
 
     void SetTitle(const std::string& title) const {
@@ -92,15 +91,6 @@ public:
             }
             _rewards->ActivityRepresentation = GetComponentFromPool<ActivityCardBehaviour>(activities);
         }
-    }
-
-    /// Lets the first and the last card stand in the middle of the row.
-    void CentreEnds() const {
-        if (!_layoutGroup || !_layoutGroup->Parent())
-            return;
-        const auto padding = static_cast<int>(_layoutGroup->Parent()->GetRect().Size().x / 2);
-        _layoutGroup->GetPeer()->Set("leftPadding", padding);
-        _layoutGroup->GetPeer()->Set("rightPadding", padding);
     }
 
     Ref<Text> _titleText;
@@ -159,7 +149,6 @@ private:
     std::shared_ptr<Template> _groupRow;
     Ref<SceneObject> _cardPanel, _missionPanel, _activityPanel;
     int _groupedRowAmount = 3;
-    Ref<SceneObject> _layoutGroup;
 };
 
 class GenericRewardsScreenController : public FrontendSequentialScreenController<GenericRewardsScreenViewBehaviour> {
@@ -180,7 +169,6 @@ class GenericRewardsScreenController : public FrontendSequentialScreenController
     Routine DoNext() {
         if (!_data)
             co_return;
-        View->CentreEnds();
         if (_data->Rewards.empty() && _data->RefuelledCars.empty() && _data->Missions.empty() &&
             _data->Activities.empty())
             co_return;

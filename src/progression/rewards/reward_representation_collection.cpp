@@ -12,8 +12,8 @@
 namespace Nimbra {
 namespace {
 
-/// From the fourth card of a pool on, the row follows the newest.
-constexpr int CardsBeforeScrolling = 3;
+/// The least room between two cards before the row stops fitting the view and scrolls.
+constexpr float NarrowestSpacing = 40;
 
 void ShowContent(const SceneObject& card, bool shown) {
     if (card.ChildCount() > 0)
@@ -28,6 +28,7 @@ void RewardRepresentationCollection::Bind(Fields& fields) {
     fields.Optional("_nextButton", _nextButton);
     fields.Optional("_rewardsScroller", _rewardsScroller);
     fields.Optional("_waitTimeBetweenGroupedRewards", _waitTimeBetweenGroupedRewards);
+    fields.Optional("_rowMargin", _rowMargin);
 }
 
 Routine RewardRepresentationCollection::ProcessRewards(
@@ -92,7 +93,6 @@ Routine RewardRepresentationCollection::SetupNotification(Pool<Card> pool, Recor
     if (free == pool.end())
         co_return;
     const Ref<Card> card = *free;
-    const auto index = static_cast<int>(free - pool.begin());
     SceneObject& object = card->GetObject();
 
     ShowContent(object, false);
@@ -103,14 +103,14 @@ Routine RewardRepresentationCollection::SetupNotification(Pool<Card> pool, Recor
         row->SetActive(true);
         row->SetSiblingIndex(row->Parent() ? row->Parent()->ChildCount() - 1 : 0);
     }
+    // Every card moves the row's middle, so the row is refitted before the new card is drawn.
+    ScrollToEnd();
     if (const Ref<AudioManagerGenericAudioBehaviour> sound = object.GetComponent<AudioManagerGenericAudioBehaviour>())
         sound->PlaySound();
 
     co_await NextFrame{};
     if (!card)
         co_return;
-    if (index >= CardsBeforeScrolling)
-        ScrollToEnd();
     ShowContent(object, true);
 
     if (const Ref<RewardRepresentationViewBehaviour> reward = card.template As<RewardRepresentationViewBehaviour>();
@@ -120,7 +120,40 @@ Routine RewardRepresentationCollection::SetupNotification(Pool<Card> pool, Recor
         co_await RealSeconds{waitTime};
 }
 
-void RewardRepresentationCollection::ScrollToEnd() const {
+void RewardRepresentationCollection::FitRow() {
+    if (!_rewardsScroller)
+        return;
+    SceneObject& row = _rewardsScroller->Content().GetObject();
+    Peer& layout = *row.GetPeer();
+    if (!_widestSpacing)
+        _widestSpacing = ValueAs<float>(layout.Get("spacing"));
+
+    // Groups of cards take their size from their cards when laid out. A row places only the cards that are shown
+    // and have a size.
+    row.GetRect().RebuildLayout();
+    float cardsWidth = 0;
+    int gaps = -1;
+    for (const Ref<SceneObject>& card : row.Children()) {
+        const Vec2 size = card->GetRect().Size();
+        if (card->ActiveSelf() && size.x > 0 && size.y > 0) {
+            cardsWidth += size.x;
+            ++gaps;
+        }
+    }
+    const float room = _rewardsScroller->GetRect().Size().x - 2 * _rowMargin;
+    const float spacing =
+        gaps > 0 ? std::min(*_widestSpacing, std::max(NarrowestSpacing, (room - cardsWidth) / static_cast<float>(gaps)))
+                 : *_widestSpacing;
+    const float rowWidth = cardsWidth + spacing * static_cast<float>(std::max(gaps, 0));
+    const float padding = _rowMargin + std::max(0.f, std::floor((room - rowWidth) / 2));
+    layout.Set("spacing", spacing);
+    layout.Set("leftPadding", padding);
+    layout.Set("rightPadding", padding);
+    row.GetRect().RebuildLayout();
+}
+
+void RewardRepresentationCollection::ScrollToEnd() {
+    FitRow();
     if (_rewardsScroller)
         _rewardsScroller->SetHorizontalPosition(1);
 }

@@ -56,10 +56,18 @@ private:
     /// Shows the item in the pool's first free card; an item for which none is free is left out.
     template <class Card, class Record>
     Routine SetupNotification(Pool<Card> pool, Record data, float waitTime, bool isGrouped);
-    void ScrollToEnd() const;
+    /// Lays the shown cards out across the view by their real widths: centred while they fit, the room between
+    /// them narrowing first, and once they no longer fit with their ends a margin from the view's edges.
+    void FitRow();
+    /// Refits the row and brings its newest card into view.
+    void ScrollToEnd();
 
     Ref<SceneObject> _nextButton;
     Ref<ScrollView> _rewardsScroller;
+    /// Between the row's ends and the view's edges, in layout units.
+    float _rowMargin = 0;
+    /// The row's own spacing, which fitting narrows and never widens.
+    std::optional<float> _widestSpacing;
     /// Seconds after each mission or activity card.
     float _waitTimeBetweenGroupedRewards = 0.3f;
 };
