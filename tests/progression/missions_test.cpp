@@ -155,10 +155,24 @@ TEST_F(MissionsTest, ATargetedMissionsEventDealsItsMissionsUnderItsBannerUntilIt
     const auto top = [](const Ref<SceneObject>& object) { return object->GetRect().ScreenRect().Max().y; };
     const auto bottom = [](const Ref<SceneObject>& object) { return object->GetRect().ScreenRect().min.y; };
     EXPECT_LT(top(columns), bottom(banner)) << "the columns make room for the banner";
+    const Rect screen = WaitFor("MissionsScreen")->GetRect().ScreenRect();
+    for (const std::string column : {"city", "track"}) {
+        const Rect place = WaitFor(column)->GetRect().ScreenRect();
+        const std::vector<Ref<SceneObject>> cards = FindAllVisible(column + "/card");
+        ASSERT_EQ(cards.size(), 3u) << column;
+        for (const Ref<SceneObject>& card : cards) {
+            const Rect rect = card->GetRect().ScreenRect();
+            EXPECT_NEAR(rect.min.x, place.min.x, 1) << column << ": in line with its heading";
+            EXPECT_NEAR(rect.size.x, place.size.x, 1) << column << ": as wide as its column";
+            EXPECT_GE(rect.min.y, screen.min.y) << column << ": above the screen's bottom edge";
+        }
+    }
     EXPECT_EQ(TextOf("banner/progress"), "0 " + Localise("GENUI_Of") + " 4");
     Shot("missions_targeted");
 
     CountOnFirstCar(CarStats::JumpsCompletedD, 10);
+    WaitFor("claim");
+    Shot("missions_targeted_claimable");
     Press(WaitFor("claim"));
     StepUntil("the event's progress", [&] { return TextOf("banner/progress") == "1 " + Localise("GENUI_Of") + " 4"; });
 

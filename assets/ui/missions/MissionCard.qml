@@ -5,7 +5,8 @@ import "../widgets"
 import "../rewards"
 
 // A mission on the missions screen: what to do, how far the player is, its reward, and the claim or redraw button.
-// `style` is the look of a targeted-missions event, or "Default".
+// `style` is the look of a targeted-missions event, or "Default". It takes the width and height of its place; a short
+// place, as under a banner, gives the description one line and the claim button less height.
 Item {
     id: card
     readonly property string style: animator.current.length > 1 ? animator.current[1].state : "Default"
@@ -13,6 +14,8 @@ Item {
     readonly property color accent: targeted ? Theme.violet : Theme.teal
     readonly property real attract: animator.phase("Attract")
     readonly property real claiming: animator.phase("Claim")
+    readonly property bool compact: height < 200
+    readonly property real inset: compact ? 12 : 22
 
     width: 868
     height: 228
@@ -86,9 +89,9 @@ Item {
     }
     Column {
         x: 56
-        y: 22
-        width: 480
-        spacing: 4
+        y: card.compact ? 10 : 22
+        width: rewardPlace.x - x - 30
+        spacing: card.compact ? 0 : 4
 
         Heading {
             id: name
@@ -101,7 +104,7 @@ Item {
             id: description
 
             width: parent.width
-            height: 76
+            height: card.compact ? 34 : 76
             size: Theme.sizeSmall
             color: Theme.textSoft
         }
@@ -110,14 +113,14 @@ Item {
         id: progressContainer
 
         x: 56
-        y: card.height - height - 22
-        width: 480
+        y: card.height - height - card.inset
+        width: rewardPlace.x - x - 30
         height: 36
 
         Item {
             id: barHolder
 
-            width: 340
+            width: parent.width - 140
             height: parent.height
 
             SlicedProgressBar {
@@ -140,10 +143,12 @@ Item {
         }
     }
     Item {
-        x: 566
+        id: rewardPlace
+
+        x: refresh.x - width - 30
         y: 10
-        width: 150
-        height: 208
+        width: height * reward.width / reward.height
+        height: parent.height - 20
 
         RewardCard {
             id: reward
@@ -173,9 +178,9 @@ Item {
 
         Scene.active: false
         x: 50
-        y: parent.height - height - 16
+        y: parent.height - height - card.inset
         width: 260
-        height: 80
+        height: card.compact ? 52 : 80
         color: Theme.gold
         textKey: "MISSION_Claim"
     }

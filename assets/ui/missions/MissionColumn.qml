@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 import Kit
 
-// A column of three mission places under its heading, greyed by an overlay while its category is unavailable.
+// A column of three mission places under its heading, greyed by an overlay while its category is unavailable. The
+// places take the column's width.
 Item {
     id: column
     property string titleKey
@@ -31,11 +32,13 @@ Item {
     Column {
         id: slots
 
-        // The places shrink with the column, as when a banner takes room above it.
+        // Each place is as tall as a third of the room below the heading allows, up to its full height, so that
+        // the places get shorter when a banner takes room above the column. `MissionSlot` reads it.
+        readonly property real slotHeight: Math.min(228, Math.floor((column.height - y - 2 * spacing) / 3))
+
         y: 72
-        spacing: 22
-        transformOrigin: Item.Top
-        scale: Math.min(1, (column.height - y) / (3 * 228 + 2 * spacing))
+        width: parent.width
+        spacing: Theme.gapSmall
     }
     Item {
         id: overlay

@@ -4,11 +4,14 @@ import Kit
 
 // A place in a column of missions: a mission's card, or the countdown to the next deal when the place is empty.
 Item {
-    width: 868
-    height: 228
+    width: parent ? parent.width : 868
+    height: parent && parent.slotHeight !== undefined ? parent.slotHeight : 228
 
     MissionCard {
         id: card
+
+        width: parent.width
+        height: parent.height
     }
     Item {
         id: countdown

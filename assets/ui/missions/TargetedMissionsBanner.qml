@@ -11,7 +11,7 @@ Item {
     readonly property real infoShown: animator.current.length > 1 && animator.current[1].state === "ShowInfo" ? Theme.easeOut(animator.current[1].time / 0.25) : animator.current.length > 1 && animator.current[1].state === "HideInfo" ? 1 - Math.min(1, animator.current[1].time / 0.2) : 0
 
     width: 1776
-    height: 230
+    height: 180
 
     Rectangle {
         anchors.fill: parent
@@ -53,13 +53,13 @@ Item {
         id: car
 
         x: 24
-        y: -30
-        width: 560
-        height: 250
+        y: -24
+        width: 500
+        height: 214
     }
     Column {
-        x: 620
-        y: 22
+        x: 580
+        anchors.verticalCenter: parent.verticalCenter
         width: 700
         spacing: 2
 

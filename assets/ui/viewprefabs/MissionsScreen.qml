@@ -22,6 +22,7 @@ Screen {
             id: city
 
             x: -60 * (1 - screen.shown)
+            width: (parent.width - Theme.gap) / 2
             titleKey: "MISSION_City"
             icon: "location_city"
         }
@@ -29,6 +30,7 @@ Screen {
             id: track
 
             x: parent.width - width + 60 * (1 - screen.shown)
+            width: (parent.width - Theme.gap) / 2
             titleKey: "MISSION_Track"
             icon: "nfc"
             lockedKey: "MISSION_TrackLocked"
@@ -40,6 +42,7 @@ Screen {
         Scene.active: false
         x: Theme.margin
         y: 262
+        width: columns.width
     }
     ChallengeInterstitial {
         id: interstitial
