@@ -356,6 +356,9 @@ TEST_F(RewardsSequenceTest, TheReclaimedNoticeListsEachModelOnceHoldsScansBackAn
     StepSeconds(0.5);
     EXPECT_EQ(FindAllVisible("CarReclaimedNoticeScreen/name").size(), 1u);
     EXPECT_EQ(TextOf("CarReclaimedNoticeScreen/message"), Localise(Strings("OWNERSHIP_OwnershipChanged")));
+    EXPECT_NEAR(WaitFor("CarReclaimedNoticeScreen/cars")->GetRect().ScreenRect().Center().x,
+                WaitFor("CarReclaimedNoticeScreen/list")->GetRect().ScreenRect().Center().x, 1)
+        << "a lone car stands in the middle";
     EXPECT_TRUE(FrontendMetaStateContext::Current()->CarScanService()->BlockScan());
     EXPECT_FALSE(PlayerInventory::AreAnyNewVehiclesReclaimed());
     Shot("car_reclaimed");

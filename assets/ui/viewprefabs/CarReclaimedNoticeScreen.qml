@@ -33,9 +33,16 @@ Screen {
             width: parent.width
             height: 390
 
-            Row {
-                id: cars
-                spacing: Theme.gap
+            // At least as wide as the view, so that a few cars stand in its middle.
+            Item {
+                width: Math.max(list.width, cars.width)
+                height: list.height
+
+                Row {
+                    id: cars
+                    x: (parent.width - width) / 2
+                    spacing: Theme.gap
+                }
             }
         }
         Button {

@@ -44,7 +44,7 @@ Screen {
 
         x: 700
         y: 280
-        width: 1148
+        width: parent.width - x - Theme.margin
         height: 560
 
         Heading {
@@ -55,7 +55,7 @@ Screen {
             color: Theme.teal
         }
         Row {
-            x: Theme.gap + 40
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 130
             spacing: 90
 
