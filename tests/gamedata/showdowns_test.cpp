@@ -208,6 +208,41 @@ TEST_F(ShowdownsTest, ATierOpensInTurnForItsPricePaidOnceAndCountsFromThen) {
     EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Hard)], 5);
 }
 
+TEST_F(ShowdownsTest, ACallOnAnOutOfDateShowdownFailsQuietlyAndBringsTheShowdownAlong) {
+    ASSERT_TRUE(Join(ShowdownTeams::Sharks)->Succeeded());
+    SetGems(0);
+    const std::string bronze = ActivityOfTier(Tiers::Bronze).Id;
+    const std::pair<const char*, std::function<std::shared_ptr<BackendResult>()>> calls[] = {
+        {"joining again", [&] { return Join(ShowdownTeams::Foxes); }},
+        {"claiming an unfinished activity", [&] { return ClaimActivity(bronze); }},
+        {"claiming another showdown's activity", [&] { return ClaimActivity("GOLD_2"); }},
+        {"opening a tier without the gems", [&] { return Await(Backend().Send(RequestShowdownActivityTierUnlock{})); }},
+        {"claiming the tracker with nothing due",
+         [&] { return Await(Backend().Send(RequestShowdownProgressTrackerClaim{})); }},
+        {"claiming the result of a running showdown", [&] { return Await(Backend().Send(RequestShowdownEnd{})); }},
+    };
+    for (const auto& [name, call] : calls) {
+        // Points won meanwhile on another device, which the game has not heard of.
+        Server().EditPlayer([](PlayerState& player) { player.currencies[RewardKey(Currencies::Showdown)] += 1; });
+        const float score = Active().ChosenTeam.Score;
+        int failures = 0;
+        Backend().OnRequestFailure.Add(this, [&](BackendEvents, const BackendResult&) { ++failures; });
+
+        EXPECT_EQ(call()->ResultCode, ErrorCodes::SyncState) << name;
+        Backend().OnRequestFailure.RemoveAll(this);
+        EXPECT_EQ(failures, 1) << name;
+        EXPECT_EQ(Owned(Currencies::Showdown), Server().Player().currencies[RewardKey(Currencies::Showdown)]) << name;
+        EXPECT_NEAR(Active().ChosenTeam.Score, score + 1, 0.5) << name << ": the team's score follows";
+        EXPECT_EQ(Active().ChosenTeam.Team, ShowdownTeams::Sharks) << name;
+        EXPECT_EQ(Showdowns().GetShowdownState(), State::ActiveTeamSelected) << name;
+    }
+    EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Hard)], 0);
+    EXPECT_FALSE(ActivityOfTier(Tiers::Bronze).Claimed);
+
+    clock->Advance(std::chrono::days(3));
+    EXPECT_EQ(ClaimActivity(bronze)->ResultCode, ErrorCodes::SyncState) << "the showdown is over";
+}
+
 TEST_F(ShowdownsTest, TheTrackerPaysEveryThresholdReachedOnce) {
     ASSERT_TRUE(Join(ShowdownTeams::Foxes)->Succeeded());
     EXPECT_FALSE(Await(Backend().Send(RequestShowdownProgressTrackerClaim{}))->Succeeded()) << "no points yet";

@@ -226,6 +226,25 @@ TEST_F(ShowdownScreensTest, LeavingWhileATierOpensOrAClaimPlaysLeavesTheShowdown
     EXPECT_TRUE(Active().Activities.front().Claimed);
 }
 
+TEST_F(ShowdownScreensTest, AClaimPressedJustAfterTheShowdownEndedFailsQuietlyAndTheGameCatchesUp) {
+    StartAsReturningPlayer();
+    Join(ShowdownTeams::Sharks);
+    RaceOnce();
+    RaceOnce();
+    OpenActivities();
+    WaitFor("bronze/claim");
+    const float score = Active().ChosenTeam.Score;
+    clock->Advance(std::chrono::days(3));
+
+    Press("bronze/claim");
+    StepUntil("the claim to end", [] { return !Showdowns().ShowdownClaimRequestResult; });
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "no error is shown";
+    EXPECT_EQ(Server().Calls(BackendEvents::ShowdownActivityClaim).size(), 1);
+    EXPECT_FALSE(Active().Activities.front().Claimed);
+    EXPECT_GT(Active().ChosenTeam.Score, score) << "the refusal brought the final scores";
+    EXPECT_EQ(Showdowns().GetShowdownState(), State::FinishedClaimable);
+}
+
 TEST_F(ShowdownScreensTest, AnActivityLeadsToItsEventsWhoseBackButtonLeadsHome) {
     StartAsReturningPlayer();
     Join(ShowdownTeams::Sharks);

@@ -21,6 +21,7 @@
 #include "backend/features/feature_toggle_service.h"
 #include "backend/save/general_save.h"
 #include "backend/save/save_game_manager.h"
+#include "carview/effects/camera_effects_manager.h"
 #include "carview/factory/car_factory.h"
 #include "carview/quality/nimbra_quality_settings.h"
 #include "content/assets/asset_manager_context.h"
@@ -68,7 +69,6 @@ ApplicationBehaviour::ApplicationBehaviour() : _services(std::make_unique<AppSer
     _services->Create(_services->webLogin);
     _services->Create(_services->analytics);
     _services->Create(_services->backend);
-    _services->Create(_services->store);
 }
 
 ApplicationBehaviour::~ApplicationBehaviour() {
@@ -116,7 +116,8 @@ void ApplicationBehaviour::UpdateServices() {
     if (_services->assets)
         _services->assets->Update();
     _services->analytics->Update();
-    _services->store->Update();
+    if (_services->store)
+        _services->store->Update();
     NimbraPerformanceTracker::Update();
     if (_services->contexts)
         _services->contexts->Update(Time::Delta());
@@ -230,9 +231,12 @@ void ApplicationBehaviour::OnDestroy() {
     services.backend->Shutdown();
     services.Drop(services.content);
     UIMessageBox::DeInit();
-    NimbraQualitySettings::DeInit();
     NimbraPerformanceTracker::DeInit();
+    NimbraQualitySettings::DeInit();
+    services.Drop(services.cameraEffects);
     services.Drop(services.assets);
+    if (services.webView && services.accounts)
+        services.webView->OnOpenWithUrl.RemoveAll(services.webLogin.Get());
     Service<Platform::Activity>().ClearIntents();
 }
 
@@ -268,14 +272,15 @@ Routine ApplicationBehaviour::ReleaseAndBootAgain() {
     co_await Forever{};
 }
 
+/// Asset work that never ends is dropped with its manager, so that the reload still boots a whole new game rather than
+/// leaving the player in a scene whose assets and services are already gone.
 Routine ApplicationBehaviour::DrainAssetManager() {
-    for (int frames = 0; _services->assets && _services->assets->Update(); ++frames) {
-        if (frames == MaxAssetDrainFrames) {
-            Log::Error("The reload drops asset work that is still pending after {} frames", frames);
-            _services->Drop(_services->assets);
-            break;
-        }
+    for (int pending = 0; _services->assets && _services->assets->Update();) {
         co_await NextFrame{};
+        if (++pending == MaxAssetDrainFrames) {
+            Log::Error("The reload drops asset work that is still pending after {} frames", pending);
+            _services->Drop(_services->assets);
+        }
     }
 }
 

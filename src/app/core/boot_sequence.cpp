@@ -34,6 +34,7 @@
 #include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/mixes/mixes_manager.h"
 #include "gamedata/store/rate_it_handler.h"
+#include "gamedata/store/store_manager.h"
 
 namespace Nimbra {
 
@@ -55,6 +56,7 @@ Routine BootSequence::InitSystems() {
     NimbraPerformanceTracker::Init(_app.GetObject());
     InitQualitySettings();
     _services.uiRoot = Instantiate(_app._uiRootTemplate)->GetComponentInChildren<UIScreenViewManagerBehaviour>();
+    _services.Create(_services.store);
     if (_normalBootFlow)
         co_await InitUI();
 
@@ -145,6 +147,7 @@ void BootSequence::InitPlayerServices() {
     Analytics()->PostSessionStartEvent(NimbraQualitySettings::GetQualityLevel(),
                                        NimbraQualitySettings::NativeResolutionWidth(),
                                        NimbraQualitySettings::NativeResolutionHeight());
+    NfcManager::Init();
     _services.Create(_services.ftue, true).UImanager = _services.screens;
 
     _services.Create(_services.cameraEffects).Init(_services.uiRoot ? _services.uiRoot->ScaledSceneImage : nullptr);
@@ -157,7 +160,6 @@ void BootSequence::InitPlayerServices() {
     _services.Create(_services.carFactory, _services.content).Init();
     ContextVars().CarFactory = _uiVars->CarFactory = _services.carFactory;
     FeatureToggleService::Instance().Init();
-    NfcManager::Init();
 }
 
 void BootSequence::FinishInit() {

@@ -81,6 +81,7 @@ void Call::ReportStandingState() {
         part->update = ServerUpdates::Full;
     ReportChanges(PlayerState(), player, reply, now);
     ReportMissions(*this);
+    ReportShowdown(*this);
     reply.timeUpdate = now;
 }
 

@@ -29,6 +29,8 @@ struct Call;
 
 /// Reports the player's dealt missions, whole; they live with the mission calls.
 void ReportMissions(Call& call);
+/// Reports the player's showdown, whole; it lives with the showdown calls.
+void ReportShowdown(Call& call);
 
 /// One call of a player to the game server. It is applied once however often it is sent, and a `Refusal` undoes it.
 ///
@@ -52,7 +54,8 @@ void RequireInSync(bool condition, const std::string& reason);
 struct Call {
     using Step = void (*)(Call&);
 
-    /// Makes the reply the player's cars, currencies, races, statistics, settings and missions as they stand, whole.
+    /// Makes the reply the player's cars, currencies, races, statistics, settings, missions and showdown as they
+    /// stand, whole.
     void ReportStandingState();
 
     static bool Register(BackendEvents kind, bool followUp, const char* name, Step step);

@@ -260,6 +260,14 @@ void Report(Call& call, const PlayerShowdown& record, const std::map<std::string
     }
 }
 
+} // namespace
+
+void ReportShowdown(Call& call) {
+    Report(call, call.player.Section<PlayerShowdown>());
+}
+
+namespace {
+
 void AdvanceAndReport(Call& call) {
     PlayerShowdown& record = call.player.Section<PlayerShowdown>();
     Report(call, record, Advance(call, record));
@@ -283,9 +291,9 @@ REGISTER_FOLLOW_UP(MiniGameEnd, CountRaceTowardsShowdown);
 
 /// Refuses unless the player is in a team of a showdown that is still running.
 Contest RunningJoinedContest(Call& call, const PlayerShowdown& record) {
-    Require(record.joined, "The player is in no showdown team");
+    RequireInSync(record.joined, "The player is in no showdown team");
     const Contest contest = ShownContest(call, record);
-    Require(IsRunning(call, contest), "The showdown is over");
+    RequireInSync(IsRunning(call, contest), "The showdown is over");
     return contest;
 }
 
@@ -294,12 +302,13 @@ void StartShowdown(Call& call) {
     PlayerShowdown& record = call.player.Section<PlayerShowdown>();
     const Schedule schedule(call, record);
     Require(schedule.Exists(), "There is no showdown");
-    Require(!record.joined || record.number == schedule.Current().number,
-            "The result of the last showdown is not claimed yet");
-    Require(!record.joined, "The player is in a team already");
+    RequireInSync(!record.joined || record.number == schedule.Current().number,
+                  "The result of the last showdown is not claimed yet");
+    RequireInSync(!record.joined, "The player is in a team already");
     const Contest contest = schedule.Current();
     const std::optional<ShowdownTeams> team = ParseEnumKey<ShowdownTeams>(call.Get<std::string>("team"));
-    Require(team && std::ranges::count(contest.teams, *team) > 0, "The team is not in this showdown");
+    Require(team.has_value(), "No such team");
+    RequireInSync(std::ranges::count(contest.teams, *team) > 0, "The team is not in this showdown");
 
     record.joined = true;
     record.number = contest.number;
@@ -318,9 +327,9 @@ REGISTER_CALL(ShowdownStart, StartShowdown);
 /// the one whose result it pays; the next sync brings the next one.
 void EndShowdown(Call& call) {
     PlayerShowdown& record = call.player.Section<PlayerShowdown>();
-    Require(record.joined, "There is no showdown result to claim");
+    RequireInSync(record.joined, "There is no showdown result to claim");
     const Contest contest = Schedule(call, record).Get(record.number);
-    Require(call.now >= contest.end, "The showdown is not over yet");
+    RequireInSync(call.now >= contest.end, "The showdown is not over yet");
 
     const size_t side = record.team == contest.teams[0] ? 0 : 1;
     if (WinningSide(call, record, contest) == side)
@@ -340,9 +349,9 @@ void ClaimActivity(Call& call) {
     const std::map<std::string, float> gains = Advance(call, record);
     const auto activity =
         std::ranges::find(record.activities, call.Get<std::string>("activityId"), &ActivityProgress::id);
-    Require(activity != record.activities.end(), "The activity is not in this showdown");
-    Require(activity->completed, "The activity is not complete");
-    Require(!activity->claimed, "The activity is claimed already");
+    RequireInSync(activity != record.activities.end(), "The activity is not in this showdown");
+    RequireInSync(activity->completed, "The activity is not complete");
+    RequireInSync(!activity->claimed, "The activity is claimed already");
 
     activity->claimed = true;
     call.Grant(call.catalogue.ShowdownActivities.at(activity->id).Rewards);
@@ -357,7 +366,7 @@ void UnlockActivityTier(Call& call) {
     RunningJoinedContest(call, record);
     const std::map<std::string, float> gains = Advance(call, record);
     const auto next = static_cast<size_t>(record.tier) + 1;
-    Require(next < EnumValues<Tiers>().size(), "Every tier is open");
+    RequireInSync(next < EnumValues<Tiers>().size(), "Every tier is open");
     const Tiers tier = EnumValues<Tiers>()[next];
     const ShowdownActivityTierDefinition* definition = call.catalogue.ShowdownActivityTiers.Find(tier);
     Require(definition, "The tier cannot be opened");
@@ -377,7 +386,7 @@ REGISTER_CALL(ShowdownActivityTierUnlock, UnlockActivityTier);
 /// also after the showdown ended, until its result is claimed.
 void ClaimProgressTracker(Call& call) {
     PlayerShowdown& record = call.player.Section<PlayerShowdown>();
-    Require(record.joined, "The player is in no showdown team");
+    RequireInSync(record.joined, "The player is in no showdown team");
     const ShowdownProgressTrackerDefinition* tracker = Tracker(call);
     Require(tracker != nullptr, "The showdown has no tracker");
     const std::map<std::string, float> gains = Advance(call, record);
@@ -390,7 +399,7 @@ void ClaimProgressTracker(Call& call) {
         call.Grant(reward.Reward, reward.RewardCount);
         ++claimed;
     }
-    Require(claimed > 0, "No tracker reward is due");
+    RequireInSync(claimed > 0, "No tracker reward is due");
     record.nextTrackerIndex += claimed;
     ApplyBlueprints(call.player, call.catalogue, call.now);
     Report(call, record, gains);
