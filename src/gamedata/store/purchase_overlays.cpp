@@ -164,22 +164,74 @@ void ConfirmBluePrintPurchase::CleanUp(bool enableScanning) {
         StoreScreen::EnableScanning(true);
 }
 
-void ConfirmBundlePurchase::Bind(Fields& fields) {
+void RealMoneyPurchaseOverlay::Bind(Fields& fields) {
     GridLayoutItemBehaviour::Bind(fields);
-    fields.Required("_messageText", _messageText);
-    fields.Required("_costText", _costText);
     fields.Required("_buyNow", _buyNow);
     fields.Required("_closeButton", _closeButton);
+}
+
+void RealMoneyPurchaseOverlay::SetData(std::shared_ptr<CurrencyShopData> data) {
+    RepresentationViewBehaviour::SetData(std::move(data));
+    _buyNow->OnClick.RemoveAll(this);
+    _closeButton->OnClick.RemoveAll(this);
+    _buyNow->OnClick.Add(this, &RealMoneyPurchaseOverlay::OnBuyButton);
+    _closeButton->OnClick.Add(this, &RealMoneyPurchaseOverlay::OnCloseButton);
+    TakeBackButton(*this, [this] { OnCloseButton(); });
+    StoreScreen::EnableScanning(false);
+    _armed = true;
+}
+
+void RealMoneyPurchaseOverlay::OnBuyButton() {
+    StartRoutine(Purchase(Data()));
+    _buyNow->SetInteractable(false);
+    _closeButton->SetInteractable(false);
+}
+
+Routine RealMoneyPurchaseOverlay::Purchase(std::shared_ptr<CurrencyShopData> data) {
+    _purchaseStarted = true;
+    DataManager::global().Set(Keys::STORE_PURCHASEMADE, true);
+    AllowTopBarInput(false);
+    co_await Store()->PurchaseProduct(data, true);
+    StoreScreen::CheckUnacknowledgedRewards();
+    AllowTopBarInput(true);
+    _buyNow->SetInteractable(true);
+    _closeButton->SetInteractable(true);
+    _purchaseStarted = false;
+    CleanUp();
+}
+
+void RealMoneyPurchaseOverlay::OnCloseButton() {
+    _buyNow->SetInteractable(true);
+    if (auto* analytics = Analytics(); analytics && HasData())
+        analytics->PostButtonClickedEvent("Closed IAP: " + Data()->storeProduct->Id);
+    CleanUp();
+}
+
+void RealMoneyPurchaseOverlay::OnDisable() {
+    CleanUp();
+}
+
+void RealMoneyPurchaseOverlay::CleanUp() {
+    if (!std::exchange(_armed, false))
+        return;
+    GetObject().SetActive(false);
+    _buyNow->OnClick.RemoveAll(this);
+    _closeButton->OnClick.RemoveAll(this);
+    GiveBackButton();
+    OnCleanUp();
+    StoreScreen::EnableScanning(true);
+}
+
+void ConfirmBundlePurchase::Bind(Fields& fields) {
+    RealMoneyPurchaseOverlay::Bind(fields);
+    fields.Required("_messageText", _messageText);
+    fields.Required("_costText", _costText);
     fields.Required("_cardPanel", _cardPanel);
     fields.Required("_scroller", _scroller);
     fields.Optional("_staticScrollLimit", _staticScrollLimit);
     fields.Required("_bpCard", _bpCard);
     fields.Required("_currencyCard", _currencyCard);
     fields.Required("_showdownCurrencyCard", _showdownCurrencyCard);
-}
-
-void ConfirmBundlePurchase::OnAwake() {
-    GridLayoutItemBehaviour::OnAwake();
 }
 
 void ConfirmBundlePurchase::SetData(std::shared_ptr<CurrencyShopData> data) {
@@ -191,16 +243,9 @@ void ConfirmBundlePurchase::SetData(std::shared_ptr<CurrencyShopData> data) {
         _scroller->SetDraggable(definition->Rewards.size() > static_cast<size_t>(_staticScrollLimit));
         _scroller->SetHorizontalPosition(0.5f);
     }
-    RepresentationViewBehaviour::SetData(std::move(data));
-    _buyNow->OnClick.RemoveAll(this);
-    _closeButton->OnClick.RemoveAll(this);
-    _buyNow->OnClick.Add(this, &ConfirmBundlePurchase::OnBuyButton);
-    _closeButton->OnClick.Add(this, &ConfirmBundlePurchase::OnCloseButton);
-    TakeBackButton(*this, [this] { OnCloseButton(); });
+    RealMoneyPurchaseOverlay::SetData(std::move(data));
     Store()->StatusChangedEvent.RemoveAll(this);
     Store()->StatusChangedEvent.Add(this, &ConfirmBundlePurchase::OnStoreStatusChanged);
-    StoreScreen::EnableScanning(false);
-    _armed = true;
 }
 
 void ConfirmBundlePurchase::BuildRewardCards(const RewardMap& rewards) {
@@ -231,70 +276,27 @@ void ConfirmBundlePurchase::OnStoreStatusChanged(StoreManager::StoreState state)
 }
 
 void ConfirmBundlePurchase::OnUpdate() {
-    if (_armed && !_purchaseStarted && HasData() && Data()->storeProduct->TimeRemaining() == TimeSpan::zero())
+    if (IsArmed() && !IsPurchasing() && HasData() && Data()->storeProduct->TimeRemaining() == TimeSpan::zero())
         CleanUp();
 }
 
-void ConfirmBundlePurchase::OnBuyButton() {
-    StartRoutine(Purchase(Data()));
-    _buyNow->SetInteractable(false);
-    _closeButton->SetInteractable(false);
-}
-
-Routine ConfirmBundlePurchase::Purchase(std::shared_ptr<CurrencyShopData> data) {
-    _purchaseStarted = true;
-    DataManager::global().Set(Keys::STORE_PURCHASEMADE, true);
-    AllowTopBarInput(false);
-    co_await Store()->PurchaseProduct(data, true);
-    StoreScreen::CheckUnacknowledgedRewards();
-    AllowTopBarInput(true);
-    _buyNow->SetInteractable(true);
-    _closeButton->SetInteractable(true);
-    _purchaseStarted = false;
-    CleanUp();
-}
-
-void ConfirmBundlePurchase::OnCloseButton() {
-    _buyNow->SetInteractable(true);
-    if (auto* analytics = Analytics(); analytics && HasData())
-        analytics->PostButtonClickedEvent("Closed IAP: " + Data()->storeProduct->Id);
-    CleanUp();
-}
-
-void ConfirmBundlePurchase::OnDisable() {
-    CleanUp();
-}
-
-void ConfirmBundlePurchase::CleanUp() {
-    if (!std::exchange(_armed, false))
-        return;
-    GetObject().SetActive(false);
-    _buyNow->OnClick.RemoveAll(this);
-    _closeButton->OnClick.RemoveAll(this);
-    GiveBackButton();
+void ConfirmBundlePurchase::OnCleanUp() {
     if (const Ref<StoreManager> store = Store()) {
         store->UpdateState(STORE_AVAILABLE);
         store->StatusChangedEvent.RemoveAll(this);
     }
-    StoreScreen::EnableScanning(true);
 }
 
 void ConfirmPurchaseOverlayViewBehaviour::Bind(Fields& fields) {
-    GridLayoutItemBehaviour::Bind(fields);
+    RealMoneyPurchaseOverlay::Bind(fields);
     fields.Required("_currencyIcon", _currencyIcon);
     fields.Required("_currencyImage", _currencyImage);
     fields.Required("_currencyAmount", _currencyAmount);
     fields.Required("_cost", _cost);
-    fields.Required("_buyNow", _buyNow);
-    fields.Required("_closeButton", _closeButton);
     fields.Required("_SoftCurrencyIcon", _SoftCurrencyIcon);
     fields.Required("_HardCurrencyIcon", _HardCurrencyIcon);
     fields.Required("_SoftCurrencyImage", _SoftCurrencyImage);
     fields.Required("_HardCurrencyImage", _HardCurrencyImage);
-}
-
-void ConfirmPurchaseOverlayViewBehaviour::OnAwake() {
-    GridLayoutItemBehaviour::OnAwake();
 }
 
 void ConfirmPurchaseOverlayViewBehaviour::SetData(std::shared_ptr<CurrencyShopData> data) {
@@ -308,52 +310,7 @@ void ConfirmPurchaseOverlayViewBehaviour::SetData(std::shared_ptr<CurrencyShopDa
         _currencyImage->SetSprite(pictures[static_cast<size_t>(std::clamp(data->index, 0, int(pictures.size()) - 1))]);
     _currencyAmount->SetText(std::to_string(data->currencyAmount));
     _cost->SetText(data->cost);
-    RepresentationViewBehaviour::SetData(std::move(data));
-    _buyNow->OnClick.RemoveAll(this);
-    _closeButton->OnClick.RemoveAll(this);
-    _buyNow->OnClick.Add(this, &ConfirmPurchaseOverlayViewBehaviour::OnBuyButton);
-    _closeButton->OnClick.Add(this, &ConfirmPurchaseOverlayViewBehaviour::OnCloseButton);
-    TakeBackButton(*this, [this] { OnCloseButton(); });
-    StoreScreen::EnableScanning(false);
-    _armed = true;
-}
-
-void ConfirmPurchaseOverlayViewBehaviour::OnBuyButton() {
-    StartRoutine(Purchase(Data()));
-    _buyNow->SetInteractable(false);
-    _closeButton->SetInteractable(false);
-}
-
-Routine ConfirmPurchaseOverlayViewBehaviour::Purchase(std::shared_ptr<CurrencyShopData> data) {
-    DataManager::global().Set(Keys::STORE_PURCHASEMADE, true);
-    AllowTopBarInput(false);
-    co_await Store()->PurchaseProduct(data, true);
-    StoreScreen::CheckUnacknowledgedRewards();
-    AllowTopBarInput(true);
-    _buyNow->SetInteractable(true);
-    _closeButton->SetInteractable(true);
-    CleanUp();
-}
-
-void ConfirmPurchaseOverlayViewBehaviour::OnCloseButton() {
-    _buyNow->SetInteractable(true);
-    if (auto* analytics = Analytics(); analytics && HasData())
-        analytics->PostButtonClickedEvent("Closed IAP: " + Data()->storeProduct->Id);
-    CleanUp();
-}
-
-void ConfirmPurchaseOverlayViewBehaviour::OnDisable() {
-    CleanUp();
-}
-
-void ConfirmPurchaseOverlayViewBehaviour::CleanUp() {
-    if (!std::exchange(_armed, false))
-        return;
-    GetObject().SetActive(false);
-    _buyNow->OnClick.RemoveAll(this);
-    _closeButton->OnClick.RemoveAll(this);
-    GiveBackButton();
-    StoreScreen::EnableScanning(true);
+    RealMoneyPurchaseOverlay::SetData(std::move(data));
 }
 
 } // namespace Nimbra

@@ -48,27 +48,48 @@ private:
     bool _armed = false;
 };
 
-/// Shows the rewards of a seasonal bundle and buys it for real money.
-class ConfirmBundlePurchase : public RepresentationViewBehaviour<std::shared_ptr<CurrencyShopData>> {
+/// Sells a pack of the store for real money: it asks, buys, and gives the back key and car scans back when it closes.
+class RealMoneyPurchaseOverlay : public RepresentationViewBehaviour<std::shared_ptr<CurrencyShopData>> {
 public:
     void Bind(Fields& fields) override;
-    void OnAwake() override;
-    void OnUpdate() override;
     void OnDisable() override;
+    /// Arms the buttons; each kind of overlay shows the record first.
+    void SetData(std::shared_ptr<CurrencyShopData> data) override;
+
+protected:
+    /// Closes the overlay once after each arming.
+    void CleanUp();
+    /// What a kind of overlay undoes on closing, beyond the buttons.
+    virtual void OnCleanUp() {}
+
+    bool IsArmed() const { return _armed; }
+    bool IsPurchasing() const { return _purchaseStarted; }
+
+private:
+    void OnBuyButton();
+    void OnCloseButton();
+    Routine Purchase(std::shared_ptr<CurrencyShopData> data);
+
+    Ref<Button> _buyNow;
+    Ref<Button> _closeButton;
+    bool _purchaseStarted = false;
+    bool _armed = false;
+};
+
+/// Shows the rewards of a seasonal bundle and buys it for real money.
+class ConfirmBundlePurchase : public RealMoneyPurchaseOverlay {
+public:
+    void Bind(Fields& fields) override;
+    void OnUpdate() override;
     void SetData(std::shared_ptr<CurrencyShopData> data) override;
 
 private:
     void BuildRewardCards(const RewardMap& rewards);
-    void OnBuyButton();
-    void OnCloseButton();
-    void CleanUp();
+    void OnCleanUp() override;
     void OnStoreStatusChanged(StoreManager::StoreState state);
-    Routine Purchase(std::shared_ptr<CurrencyShopData> data);
 
     Ref<Text> _messageText;
     Ref<Text> _costText;
-    Ref<Button> _buyNow;
-    Ref<Button> _closeButton;
     Ref<SceneObject> _cardPanel;
     Ref<ScrollView> _scroller;
     int _staticScrollLimit = 4;
@@ -76,35 +97,23 @@ private:
     std::shared_ptr<Template> _currencyCard;
     std::shared_ptr<Template> _showdownCurrencyCard;
     std::optional<RewardMap> _cachedRewards;
-    bool _purchaseStarted = false;
-    bool _armed = false;
 };
 
 /// Asks before a pack of coins or gems is bought for real money, and buys it.
-class ConfirmPurchaseOverlayViewBehaviour : public RepresentationViewBehaviour<std::shared_ptr<CurrencyShopData>> {
+class ConfirmPurchaseOverlayViewBehaviour : public RealMoneyPurchaseOverlay {
 public:
     void Bind(Fields& fields) override;
-    void OnAwake() override;
-    void OnDisable() override;
     void SetData(std::shared_ptr<CurrencyShopData> data) override;
 
 private:
-    void OnBuyButton();
-    void OnCloseButton();
-    void CleanUp();
-    Routine Purchase(std::shared_ptr<CurrencyShopData> data);
-
     Ref<Image> _currencyIcon;
     Ref<Image> _currencyImage;
     Ref<Text> _currencyAmount;
     Ref<Text> _cost;
-    Ref<Button> _buyNow;
-    Ref<Button> _closeButton;
     Sprite _SoftCurrencyIcon;
     Sprite _HardCurrencyIcon;
     std::vector<Sprite> _SoftCurrencyImage;
     std::vector<Sprite> _HardCurrencyImage;
-    bool _armed = false;
 };
 
 } // namespace Nimbra
