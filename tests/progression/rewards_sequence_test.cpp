@@ -164,21 +164,23 @@ TEST_F(RewardsSequenceTest, TheRewardsRowIsCentredOnTheScreenWhileItFitsAndKeeps
     std::vector<int64_t> cars;
     for (const auto& [apn, car] : Catalogue().Cars)
         cars.push_back(apn);
-    ASSERT_GE(cars.size(), 6u);
+    // Blueprints of ten cars outgrow even a window of 21:9.
+    ASSERT_GE(cars.size(), 10u);
+    std::vector<RewardData> tenBlueprints;
+    for (size_t car = 0; car < 10; ++car)
+        tenBlueprints.emplace_back(cars[car], 1);
     struct Case {
         std::string name;
         std::vector<RewardData> rewards;
         int missions;
         bool fits;
     };
-    const std::vector<RewardData> sixBlueprints{{cars[0], 1}, {cars[1], 1}, {cars[2], 1},
-                                                {cars[3], 1}, {cars[4], 1}, {cars[5], 1}};
     for (const auto& [name, rewards, missions, fits] : std::vector<Case>{
              {"a lone reward", {{Currencies::Soft, 100}}, 0, true},
              {"blueprints and missions", {{cars[0], 2}}, 2, true},
              {"rows of missions", {}, 7, true},
              {"four cards", {{Currencies::Soft, 10}, {Currencies::Hard, 5}, {cars[0], 1}, {cars[1], 1}}, 0, true},
-             {"more cards than the screen holds", sixBlueprints, 0, false}}) {
+             {"more cards than the screen holds", tenBlueprints, 0, false}}) {
         SCOPED_TRACE(name);
         PlayerInventory::PendingNotifications().Rewards = rewards;
         PlayerInventory::PendingNotifications().Missions.assign(missions, mission);
