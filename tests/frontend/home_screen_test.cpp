@@ -5,6 +5,7 @@
 #include "app/ui/ui_definition.h"
 #include "engine/ui/rect_transform.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -44,6 +45,10 @@ TEST_F(HomeScreenTest, TheFirstTapOnRaceUnderItsTooltipGoesToTheRaces) {
         WaitForScreen(HOME);
         WaitFor(EnumName(row.tip));
         Shot(std::string("home_") + EnumName(row.tip));
+        const Rect bubble = ScreenRectOf(FindVisible(std::string(EnumName(row.tip)) + "/bubble"));
+        for (const Ref<SceneObject>& text : FindAllVisible("showdownCard/name"))
+            EXPECT_FALSE(Overlap(bubble, ScreenRectOf(text))) << "the bubble covers a team's name";
+        EXPECT_FALSE(FindAllVisible("showdownCard/name").empty());
         const Rect race = FindVisible("DigitalPlayButton")->GetRect().ScreenRect();
         Click(race.min + race.size * 0.5f);
         WaitUntilSettled();

@@ -8,6 +8,7 @@
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "progression/showdowns/showdown_progress_tracker_representation_view_behaviour.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -205,6 +206,36 @@ TEST_F(ShowdownScreensTest, ATierOpenedElsewhereOpensOnTheShownScreenAndOnlyTheN
     EXPECT_TRUE(FindAllVisible("buy").empty());
 }
 
+TEST_F(ShowdownScreensTest, TheTiersFillTheScreenUnderTheShowdownAndTheirCardsShareTheirLines) {
+    StartAsReturningPlayer();
+    Join(ShowdownTeams::Foxes);
+    OpenActivities();
+    const Rect screen = ScreenRectOf(FindVisible("ShowdownActivitiesScreen"));
+    const Rect panel = ScreenRectOf(FindVisible("showdownPanel"));
+    float above = panel.min.y;
+    for (const std::string tier : {"bronze", "silver", "gold", "platinum"}) {
+        SCOPED_TRACE(tier);
+        const Rect line = ScreenRectOf(FindVisible(tier));
+        EXPECT_LE(line.Max().y, above) << "each tier stands under the one before";
+        EXPECT_NEAR(line.min.x, panel.min.x, 1);
+        EXPECT_NEAR(line.Max().x, panel.Max().x, 1) << "as wide as the showdown above";
+        above = line.min.y;
+    }
+    EXPECT_LT(above - screen.min.y, 40) << "the last tier reaches the foot of the screen";
+
+    const std::vector<Ref<SceneObject>> cards = FindAllVisible("bronze/slot");
+    ASSERT_FALSE(cards.empty());
+    EXPECT_NEAR(ScreenRectOf(cards.back()).Max().x, ScreenRectOf(FindVisible("bronze")).Max().x, 1)
+        << "the cards of a tier share its whole line";
+    const Rect go = ScreenRectOf(FindVisible("bronze/slot/go"));
+    for (const std::string part : {"name", "description", "barHolder", "progress", "coins", "points"}) {
+        SCOPED_TRACE(part);
+        EXPECT_FALSE(Overlap(ScreenRectOf(FindVisible("bronze/slot/" + part)), go));
+    }
+    EXPECT_FALSE(
+        Overlap(ScreenRectOf(FindVisible("bronze/slot/coins")), ScreenRectOf(FindVisible("bronze/slot/points"))));
+}
+
 TEST_F(ShowdownScreensTest, LeavingWhileATierOpensOrAClaimPlaysLeavesTheShowdownUsable) {
     StartWithGems(100);
     Join(ShowdownTeams::Sharks);
@@ -277,6 +308,23 @@ TEST_F(ShowdownScreensTest, TheTrackerMarksEachRewardOnceHoweverOftenItIsSetAndC
     }
     EXPECT_EQ(TextOf("tracker/currentPoints"), "45");
     Shot("showdown_points_tracker");
+
+    // Each reward's ring stands at its threshold's share of the bar, with room between neighbours however close
+    // their thresholds are.
+    const auto& rewards = Catalogue().ShowdownProgressTrackers.at(Active().ProgressTrackerId).ProgressRewards;
+    const Rect bar = ScreenRectOf(FindVisible("tracker/bar"));
+    std::vector<Rect> rings;
+    for (const Ref<SceneObject>& ring : FindAllVisible("tracker/ring"))
+        rings.push_back(ScreenRectOf(ring));
+    std::ranges::sort(rings, {}, [](const Rect& ring) { return ring.min.x; });
+    ASSERT_EQ(rings.size(), rewards.size());
+    for (size_t i = 0; i < rings.size(); ++i) {
+        const float share = static_cast<float>(rewards[i].Threshold) / rewards.back().Threshold;
+        EXPECT_NEAR(rings[i].Center().x, bar.min.x + share * bar.size.x, 1) << "the ring of " << rewards[i].Threshold;
+        if (i > 0)
+            EXPECT_GE(rings[i].min.x - rings[i - 1].Max().x, 8)
+                << "between " << rewards[i - 1].Threshold << " and " << rewards[i].Threshold;
+    }
 
     PlayerInventory::PendingNotifications().Rewards.clear();
     DoublePress("tracker/claim");

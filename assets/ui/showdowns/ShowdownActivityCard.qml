@@ -8,9 +8,12 @@ Item {
     id: card
     property color accent: Theme.teal
     readonly property real claiming: animator.phase("Claim")
+    // A card with the line to itself sets its progress and rewards beside its texts rather than below them.
+    readonly property bool wide: width >= 760
+    readonly property real sideWidth: 540
 
     width: 430
-    height: 140
+    height: 156
     scale: 1 - 0.06 * Math.sin(Math.PI * claiming)
 
     Rectangle {
@@ -77,7 +80,7 @@ Item {
     }
     Icon {
         x: 14
-        y: 12
+        y: name.y + 4
         name: track.visible ? "nfc" : "location_city"
         size: 30
         color: track.visible ? Theme.magenta : card.accent
@@ -86,8 +89,8 @@ Item {
         id: name
 
         x: 52
-        y: 8
-        width: 236
+        y: card.wide ? 22 : 6
+        width: card.wide ? card.width - card.sideWidth - 90 : card.width - 64
         size: Theme.sizeSmall
         color: complete.visible ? Theme.gold : Theme.text
     }
@@ -95,9 +98,9 @@ Item {
         id: description
 
         x: 16
-        y: 44
-        width: 272
-        height: 50
+        y: name.y + 36
+        width: card.wide ? card.width - card.sideWidth - 54 : card.width - 32
+        height: card.wide ? card.height - y - 20 : 30
         size: Theme.sizeTiny
         color: Theme.textSoft
         verticalAlignment: Text.AlignTop
@@ -105,9 +108,9 @@ Item {
     Item {
         id: barHolder
 
-        x: 16
-        y: 104
-        width: 200
+        x: card.wide ? card.width - card.sideWidth - 16 : 16
+        y: card.wide ? 26 : 74
+        width: (card.wide ? card.sideWidth : card.width - 32) - progress.width - 8
         height: 24
 
         SlicedProgressBar {
@@ -122,47 +125,41 @@ Item {
     Label {
         id: progress
 
-        x: 222
-        y: 98
-        width: 70
-        height: 36
+        x: barHolder.x + barHolder.width + 8
+        anchors.verticalCenter: barHolder.verticalCenter
+        width: 84
+        height: 28
         size: Theme.sizeTiny
         horizontalAlignment: Text.AlignRight
     }
-    Column {
-        x: 304
-        y: 8
-        width: 116
-        spacing: 0
+    Item {
+        x: card.wide ? barHolder.x : 12
+        y: card.height - height - 8
+        width: go.x - x - 8
+        height: 44
 
-        Item {
+        Row {
             id: currencies
 
-            width: parent.width
-            height: 80
+            spacing: 12
 
-            Column {
-                ShowdownRewardChip {
-                    id: coins
-                }
-                ShowdownRewardChip {
-                    id: points
+            ShowdownRewardChip {
+                id: coins
+            }
+            ShowdownRewardChip {
+                id: points
 
-                    kind: "ShowdownCurrency"
-                }
+                kind: "ShowdownCurrency"
             }
         }
-        Item {
+        Row {
             id: blueprints
 
             Scene.active: false
-            width: parent.width
-            height: 80
 
             ShowdownRewardChip {
                 id: prize
 
-                anchors.verticalCenter: parent.verticalCenter
                 kind: "Blueprint"
             }
         }
@@ -172,8 +169,8 @@ Item {
 
         x: parent.width - width - 10
         y: parent.height - height - 8
-        width: 118
-        height: 54
+        width: card.wide ? 200 : 118
+        height: card.wide ? 60 : 48
         secondary: true
         textKey: "SHOWDOWN_Go"
     }
@@ -183,8 +180,8 @@ Item {
         Scene.active: false
         x: parent.width - width - 10
         y: parent.height - height - 8
-        width: 118
-        height: 54
+        width: card.wide ? 200 : 118
+        height: card.wide ? 60 : 48
         color: Theme.gold
         textKey: "SHOWDOWN_Claim"
     }
@@ -194,8 +191,8 @@ Item {
         Scene.active: false
         x: parent.width - width - 10
         y: parent.height - height - 8
-        width: 118
-        height: 54
+        width: 150
+        height: 48
 
         Row {
             anchors.centerIn: parent

@@ -2,80 +2,94 @@ import QtQuick
 import Engine
 import Kit
 
-// A tier of four showdown activities under its name. The tier after the highest open one offers its unlock for
-// gems; the tiers beyond it say that the one before must open first.
+// A tier of showdown activities on one line: its name, then its cards sharing the rest of the width. The tier after
+// the highest open one offers its unlock for gems; the tiers beyond it say that the one before must open first.
 Item {
     id: tier
     property string tierName: "Bronze"
     property color accent: Theme.orange
     readonly property real unlocking: animator.phase("Unlock")
-
-    width: 430
-    height: 658
-
-    Row {
-        x: 4
-        spacing: 12
-
-        Slant {
-            Scene.sealed: true
-            anchors.verticalCenter: parent.verticalCenter
-            width: 26
-            height: 38
-            color: tier.accent
-        }
-        Heading {
-            width: 380
-            size: Theme.sizeSubheading
-            color: tier.accent
-            textKey: "SHOWDOWN_TIER_" + tier.tierName
-        }
+    // The server may send fewer than four activities for a tier; those it sends share the line.
+    readonly property int shownCards: {
+        let shown = 0;
+        for (let i = 0; i < cards.children.length; ++i)
+            if (cards.children[i].visible)
+                ++shown;
+        return Math.max(1, shown);
     }
-    Column {
+
+    width: 1776
+    height: 150
+
+    Slant {
+        id: header
+
+        Scene.sealed: true
+        width: 250
+        height: parent.height
+        color: Theme.alpha(Theme.panel, 0.9)
+        lowerColor: Theme.alpha(Theme.ground, 0.9)
+        borderColor: Theme.alpha(tier.accent, 0.8)
+        borderWidth: 3
+    }
+    Heading {
+        x: 44
+        anchors.verticalCenter: header.verticalCenter
+        width: header.width - 60
+        size: Theme.sizeSubheading
+        color: tier.accent
+        textKey: "SHOWDOWN_TIER_" + tier.tierName
+    }
+    Row {
         id: cards
 
-        y: 68
-        spacing: 10
+        x: header.width + 16
+        width: parent.width - x
+        height: parent.height
+        spacing: 12
     }
-    Item {
-        id: locked
-
-        Scene.active: false
-        y: 68
-        width: parent.width
-        height: parent.height - y
-        opacity: 1 - tier.unlocking
+    // What covers the cards of a tier that is not open yet: a lock, why, and what it costs.
+    component Cover: Item {
+        x: cards.x
+        width: cards.width
+        height: tier.height
 
         Rectangle {
             anchors.fill: parent
             radius: Theme.radiusSmall
-            color: Theme.alpha(Theme.night, 0.72)
+            color: Theme.alpha(Theme.night, 0.88)
             border.width: 3
             border.color: Theme.alpha(tier.accent, 0.8)
         }
-        Column {
+    }
+    Cover {
+        id: locked
+
+        Scene.active: false
+        opacity: 1 - tier.unlocking
+
+        Row {
             anchors.centerIn: parent
-            spacing: 18
+            spacing: Theme.gap
             scale: 1 + 0.2 * tier.unlocking
 
             Icon {
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
                 name: tier.unlocking > 0 ? "lock_open" : "lock"
-                size: 96
+                size: 84
                 color: tier.accent
             }
             Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 360
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 640)
                 height: 80
-                centered: true
                 size: Theme.sizeSmall
                 textKey: "SHOWDOWN_TierLocked"
             }
             Button {
                 id: buy
 
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
                 width: 260
                 height: 92
                 color: Theme.gold
@@ -101,42 +115,31 @@ Item {
             }
         }
     }
-    Item {
+    Cover {
         id: lockedBehind
 
         Scene.active: false
-        y: 68
-        width: parent.width
-        height: parent.height - y
 
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.radiusSmall
-            color: Theme.alpha(Theme.night, 0.8)
-            border.width: 3
-            border.color: Theme.alpha(Theme.line, 0.8)
-        }
-        Column {
+        Row {
             anchors.centerIn: parent
-            spacing: 18
+            spacing: Theme.gap
 
             Icon {
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
                 name: "lock"
-                size: 96
+                size: 84
                 color: Theme.textFaint
             }
             Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 360
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 640)
                 height: 80
-                centered: true
                 size: Theme.sizeSmall
                 color: Theme.textSoft
                 textKey: "SHOWDOWN_TierLockedBehind"
             }
             Row {
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
 
                 Picture {
@@ -190,6 +193,8 @@ Item {
         id: slot
 
         ShowdownActivityCard {
+            width: (cards.width - cards.spacing * (tier.shownCards - 1)) / tier.shownCards
+            height: cards.height
             accent: tier.accent
         }
     }

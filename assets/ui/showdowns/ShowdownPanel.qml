@@ -3,7 +3,7 @@ import Engine
 import Kit
 
 // The showdown across the top of its own screens: its name and countdown, the player's points tracker while they are
-// in a team, and the claim of the result once it is over.
+// in a team, and the claim of the result once it is over. The tracker takes the width that the name leaves.
 Item {
     id: panel
     readonly property real claiming: animator.phase("Claim")
@@ -73,12 +73,13 @@ Item {
 
             x: parent.width - width
             y: 5
+            width: parent.width - 656
         }
         Item {
             id: claimable
 
             x: parent.width - width
-            width: 1120
+            width: parent.width - 656
             height: parent.height
 
             Panel {

@@ -96,13 +96,14 @@ Item {
         size: Theme.sizeTiny
         color: Theme.text
     }
+    // Its marks stand at their thresholds' shares of its length, so it takes all the room that the claim leaves.
     Item {
         id: track
 
         x: 172
-        y: 150
-        width: 470
-        height: 26
+        y: 156
+        width: tracker.width - x - 410
+        height: 22
 
         SlicedProgressBar {
             id: bar
@@ -117,10 +118,13 @@ Item {
     Heading {
         id: finalTarget
 
-        x: track.x + track.width + 26
-        y: track.y - 10
-        width: 70
+        anchors.right: track.right
+        anchors.rightMargin: -16
+        anchors.bottom: track.top
+        anchors.bottomMargin: 4
+        width: 100
         size: Theme.sizeSmall
+        horizontalAlignment: Text.AlignRight
         color: Theme.gold
     }
     Item {

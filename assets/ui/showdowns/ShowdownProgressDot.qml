@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// A reward's mark on the points bar: a ring at its threshold. Its right edge lies at the threshold's share of the bar.
+// A reward's mark on the points bar: a ring centred on its right edge, which lies at the threshold's share of the bar.
 Item {
     id: dot
 
@@ -10,14 +10,16 @@ Item {
     height: parent ? parent.height : 0
 
     Rectangle {
+        id: ring
+
         anchors.right: parent.right
         anchors.rightMargin: -width / 2
         anchors.verticalCenter: parent.verticalCenter
-        width: 30
-        height: 30
-        radius: 15
+        width: 22
+        height: 22
+        radius: 11
         color: Theme.ground
-        border.width: 4
+        border.width: 3
         border.color: Theme.gold
     }
     Behaviour {

@@ -141,7 +141,8 @@ Screen {
         id: tooltips
         anchors.fill: parent
 
-        // It points at Race and lets the tap through, which is also what puts it away for good.
+        // It points at Race and lets the tap through, which is also what puts it away for good. The bubbles of Race
+        // are narrow enough to leave the showdown card beside them uncovered.
         Tooltip {
             id: homeTip
             tooltipId: "ToolTip_HomeScreen_City"
@@ -152,6 +153,7 @@ Screen {
                 target: digitalPlay
                 side: "left"
                 holds: true
+                bubbleWidth: 440
                 textKey: "TOOLTIP_Home_DigitalPlay"
             }
         }
@@ -162,6 +164,7 @@ Screen {
                 target: digitalPlay
                 side: "left"
                 holds: true
+                bubbleWidth: 440
                 textKey: "TOOLTIP_Home_CityPath"
             }
         }

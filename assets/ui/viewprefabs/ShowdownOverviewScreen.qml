@@ -26,6 +26,7 @@ Screen {
 
         x: Theme.margin
         y: Theme.topBarHeight + Theme.gapSmall - 40 * (1 - screen.shown)
+        width: parent.width - 2 * Theme.margin
         opacity: screen.shown
     }
     Item {
