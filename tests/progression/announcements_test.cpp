@@ -282,7 +282,7 @@ TEST_F(NewMixPopupTest, TheNewCarsFillAGridWhoseLayoutFollowsTheirNumberAndLight
     WaitUntilSettled();
     EXPECT_THAT(VisibleTexts(), testing::Contains(Localise("MIX_Season2_Title")));
     Press(FindAllVisible("pageDot").back());
-    StepUntil("the cars' page", [&] { return FindVisible("pageTwo") && !FindVisible("pageOne"); });
+    StepUntil("the cars' page", [&] { return FindVisible("pageTwoInfo") && !FindVisible("pageOneInfo"); });
     StepSeconds(1);
     Shot("new_mix_popup");
 

@@ -8,6 +8,9 @@ Item {
     property color accent: Theme.magenta
     property alias art: art
     property string tagKey: "ANNOUNCEMENT_Tag"
+    readonly property color litShade: Qt.tint(Theme.panelRaised, Theme.alpha(frame.accent, 0.35))
+    // The plate's shade halfway across: five sixths of the way from its lit edge to `Theme.panel`, reached at 0.6.
+    readonly property color halfwayShade: Qt.tint(Theme.panel, Theme.alpha(litShade, 1 / 6))
 
     anchors.fill: parent
 
@@ -22,14 +25,12 @@ Item {
         anchors.fill: parent
         radius: Theme.radius
         clip: true
-        border.width: 4
-        border.color: frame.accent
 
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop {
                 position: 0
-                color: Qt.tint(Theme.panelRaised, Theme.alpha(frame.accent, 0.35))
+                color: frame.litShade
             }
             GradientStop {
                 position: 0.6
@@ -41,12 +42,14 @@ Item {
             }
         }
 
+        // Cropped to its half, and fading into the plate's shade where that half ends.
         Picture {
             id: art
 
             width: parent.width * 0.5
             height: parent.height
             fillMode: Image.PreserveAspectCrop
+            clip: true
         }
         Rectangle {
             x: parent.width * 0.5 - 200
@@ -57,14 +60,22 @@ Item {
                 orientation: Gradient.Horizontal
                 GradientStop {
                     position: 0
-                    color: Theme.alpha(Theme.panel, 0)
+                    color: Theme.alpha(frame.halfwayShade, 0)
                 }
                 GradientStop {
                     position: 1
-                    color: Theme.panel
+                    color: frame.halfwayShade
                 }
             }
         }
+    }
+    // Over the picture, so that the plate keeps its edge all round.
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.clear
+        border.width: 4
+        border.color: frame.accent
     }
     Chip {
         x: parent.width * 0.5 + 20
