@@ -68,30 +68,10 @@ Item {
                 id: car3
             }
         }
-        Row {
+        AnnouncementTimeLeft {
+            id: timeLeft
+
             topPadding: Theme.gapSmall
-            spacing: 14
-
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                size: Theme.sizeSmall
-                color: Theme.textSoft
-                textKey: "ANNOUNCEMENT_EndsIn"
-            }
-            Heading {
-                id: timer
-
-                anchors.verticalCenter: parent.verticalCenter
-                size: Theme.sizeSubheading
-                color: Theme.gold
-
-                Behaviour {
-                    type: "AnnouncementsTimer"
-                    fields: ({
-                            "_text": timer
-                        })
-                }
-            }
         }
     }
 
@@ -143,7 +123,7 @@ Item {
                 "_title": title,
                 "_subTitle": subtitle,
                 "_cars": [car0.label, car1.label, car2.label, car3.label],
-                "_timer": timer
+                "_timer": timeLeft.timer
             })
     }
 }

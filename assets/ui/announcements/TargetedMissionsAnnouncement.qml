@@ -69,75 +69,14 @@ Item {
                     size: Theme.sizeSubheading
                 }
             }
-            Row {
+            AnnouncementStars {
+                id: stars
+
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-
-                Icon {
-                    id: star0
-
-                    Scene.active: false
-                    name: "star"
-                    size: 44
-                    color: Theme.gold
-                }
-                Icon {
-                    id: star1
-
-                    Scene.active: false
-                    name: "star"
-                    size: 44
-                    color: Theme.gold
-                }
-                Icon {
-                    id: star2
-
-                    Scene.active: false
-                    name: "star"
-                    size: 44
-                    color: Theme.gold
-                }
-                Icon {
-                    id: star3
-
-                    Scene.active: false
-                    name: "star"
-                    size: 44
-                    color: Theme.gold
-                }
-                Icon {
-                    id: star4
-
-                    Scene.active: false
-                    name: "star"
-                    size: 44
-                    color: Theme.gold
-                }
             }
         }
-        Row {
-            spacing: 14
-
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                size: Theme.sizeSmall
-                color: Theme.textSoft
-                textKey: "ANNOUNCEMENT_EndsIn"
-            }
-            Heading {
-                id: timer
-
-                anchors.verticalCenter: parent.verticalCenter
-                size: Theme.sizeSubheading
-                color: Theme.gold
-
-                Behaviour {
-                    type: "AnnouncementsTimer"
-                    fields: ({
-                            "_text": timer
-                        })
-                }
-            }
+        AnnouncementTimeLeft {
+            id: timeLeft
         }
     }
     Button {
@@ -169,8 +108,8 @@ Item {
                 "_uniqueCarDetail": carDetail,
                 "_carManufacturer": maker,
                 "_carName": carName,
-                "_stars": [star0, star1, star2, star3, star4],
-                "_timer": timer,
+                "_stars": stars.icons,
+                "_timer": timeLeft.timer,
                 "_animator": animator
             })
     }
