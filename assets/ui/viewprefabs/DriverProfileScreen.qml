@@ -43,7 +43,8 @@ Screen {
     }
     Panel {
         id: figures
-        x: 1120
+        // Midway between the level's progress and the garage car.
+        x: (progress.x + progress.width + garageCar.x - width) / 2
         y: 300
         width: 330
         height: 620

@@ -47,10 +47,11 @@ Screen {
         visible: !badgeContainer.visible && turn > 0
         showsPip: false
     }
+    // Over the middle of the cars where the name leaves room for it.
     DriverLevelProgress {
         id: progress
         autoUpdate: true
-        x: 800
+        x: Math.max(800, (parent.width - width * scale) / 2)
         y: Theme.gapSmall
         scale: 0.6
         transformOrigin: Item.TopLeft
