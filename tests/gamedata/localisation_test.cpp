@@ -98,5 +98,26 @@ TEST_F(TextsTest, EveryKeyInTheSourcesHasAnEnglishText) {
     EXPECT_GT(keysFound, 0);
 }
 
+// The first text of a key is the one that the game shows, so a second, different one would never be seen.
+TEST_F(TextsTest, NoKeyHasTwoDifferentTexts) {
+    const fs::path strings = fs::canonical(Main::GameInstance::ShareFolder() / "assets") / "strings";
+    for (const fs::directory_entry& language : fs::directory_iterator(strings)) {
+        std::map<std::string, std::pair<std::string, std::string>> texts;
+        for (const fs::directory_entry& file : fs::directory_iterator(language.path())) {
+            for (const std::string& line : Split(Platform::Files::ReadText(file.path()).value(), "\n")) {
+                const size_t equals = line.find('=');
+                if (Trim(line).starts_with('#') || equals == line.npos)
+                    continue;
+                const std::string key = Trim(line.substr(0, equals));
+                const std::string text = Trim(line.substr(equals + 1));
+                const std::string place = file.path().filename().string();
+                const auto [earlier, isFirst] = texts.try_emplace(key, text, place);
+                EXPECT_TRUE(isFirst || earlier->second.first == text)
+                    << key << " in " << earlier->second.second << " and " << place;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Testing
