@@ -25,6 +25,8 @@ Item {
         sourceSize.width: Math.ceil(picture.width / 64) * 64
         source: picture.width > 0 ? picture.source : ""
         fillMode: picture.fillMode
+        // A cropped picture stays within its bounds, as the shaded one below does.
+        clip: picture.fillMode === Image.PreserveAspectCrop
         mirror: picture.mirror
         mipmap: true
         visible: picture.drawn && !picture.shaded

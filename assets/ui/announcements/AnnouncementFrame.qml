@@ -49,7 +49,6 @@ Item {
             width: parent.width * 0.5
             height: parent.height
             fillMode: Image.PreserveAspectCrop
-            clip: true
         }
         Rectangle {
             x: parent.width * 0.5 - 200

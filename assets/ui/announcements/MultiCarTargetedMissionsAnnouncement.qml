@@ -15,12 +15,14 @@ Item {
         accent: Theme.teal
         tagKey: "ANNOUNCEMENT_Tag"
     }
+    // Cropped to the right half, inside the plate's edge.
     Picture {
         id: rightArt
 
         x: parent.width * 0.5
-        width: parent.width * 0.5
-        height: parent.height
+        y: 4
+        width: parent.width * 0.5 - 4
+        height: parent.height - 8
         fillMode: Image.PreserveAspectCrop
         opacity: 0.16
     }
