@@ -8,6 +8,8 @@ import "../widgets"
 // The hub over the showroom: the showroom car's card on the left, the ways into the game on the right.
 Screen {
     id: screen
+    // The bubbles that point at Race fill the room between it and the showdown card, so that they cover neither.
+    readonly property real raceTipWidth: Math.min(560, width - 2 * Theme.margin - digitalPlay.width - showdownCard.width - 60)
 
     component Entry: Pressable {
         id: entry
@@ -141,8 +143,7 @@ Screen {
         id: tooltips
         anchors.fill: parent
 
-        // It points at Race and lets the tap through, which is also what puts it away for good. The bubbles of Race
-        // are narrow enough to leave the showdown card beside them uncovered.
+        // It points at Race and lets the tap through, which is also what puts it away for good.
         Tooltip {
             id: homeTip
             tooltipId: "ToolTip_HomeScreen_City"
@@ -153,7 +154,7 @@ Screen {
                 target: digitalPlay
                 side: "left"
                 holds: true
-                bubbleWidth: 440
+                bubbleWidth: screen.raceTipWidth
                 textKey: "TOOLTIP_Home_DigitalPlay"
             }
         }
@@ -164,7 +165,7 @@ Screen {
                 target: digitalPlay
                 side: "left"
                 holds: true
-                bubbleWidth: 440
+                bubbleWidth: screen.raceTipWidth
                 textKey: "TOOLTIP_Home_CityPath"
             }
         }
