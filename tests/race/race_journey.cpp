@@ -49,15 +49,23 @@ void RaceTest::Prepare(const std::string& race, int ratingAhead) {
                    OpponentData{.APN = Catalogue().Cars.begin()->first, .PR = playerRating + ratingAhead});
 }
 
-void RaceTest::Race(const Driver& driver) {
+void RaceTest::Race(const Driver& driver, int stepsAFrame) {
     EnterContext(MetaStateContextType::Gameplay);
-    StepUntil(
-        "the race's end",
-        [&] {
-            driver(*this);
-            return RaceContext()->IsRaceDone();
-        },
-        120);
+    constexpr int Seconds = 120;
+    for (int framesLeft = Seconds * 60 / stepsAFrame;; --framesLeft) {
+        driver(*this);
+        if (RaceContext()->IsRaceDone())
+            break;
+        if (framesLeft <= 0)
+            throw std::runtime_error(
+                fmt::format("Waited {} s in vain for the race's end.\n{}", Seconds, DescribeScreen()));
+        if (stepsAFrame == 1) {
+            Step();
+        } else {
+            clock->Advance(std::chrono::microseconds(16667 * stepsAFrame));
+            Service<Runtime>().Step(static_cast<float>(stepsAFrame) / 60);
+        }
+    }
     for (Key key : {Key::Left, Key::Right, Key::Space})
         Hold(key, false);
 }

@@ -23,8 +23,9 @@ protected:
 
     /// Puts a race on the blackboard against an opponent of the player's rating plus `ratingAhead`.
     void Prepare(const std::string& race, int ratingAhead = 0);
-    /// Enters the race and steps until it is done, asking the driver each frame.
-    void Race(const Driver& driver);
+    /// Enters the race and steps until it is done, asking the driver each frame. A frame that lasts several of the
+    /// race's steps stands for a slow machine.
+    void Race(const Driver& driver, int stepsAFrame = 1);
     /// Leaves the result screen's way: unloads the race and returns to the front end.
     void LeaveRace();
 

@@ -137,6 +137,26 @@ TEST_F(RaceTest, TheSpeedometerStaysAFigureWithoutARangeOfRatings) {
     EXPECT_TRUE(std::isfinite(Director().playerCar->CarRaceGameplayData.topSpeedReached));
 }
 
+TEST_F(RaceTest, TheResultShowsTheHighestSpeedTheSpeedometerShowedAlsoWhenFramesAreSlow) {
+    // A slow frame takes several of the race's steps, and the speedometer shows only the last of them.
+    for (const int stepsAFrame : {1, 4}) {
+        Prepare("VastwayRace1");
+        Random::Seed(5);
+        int highest = 0;
+        Race(
+            [&](RaceTest& test) {
+                Racer(test);
+                if (FindVisible("SpeedFigure") && !TextOf("SpeedFigure").empty())
+                    highest = std::max(highest, std::stoi(TextOf("SpeedFigure")));
+            },
+            stepsAFrame);
+        WaitForScreen(ScreenEnums::RACE_RESULT);
+        Shot("race_result_top_speed");
+        EXPECT_EQ(TextOf("topSpeed"), std::to_string(highest)) << stepsAFrame << " steps a frame";
+        LeaveRace();
+    }
+}
+
 } // namespace
 } // namespace Testing
 

@@ -59,7 +59,9 @@ Item {
                 "speedoText": figure,
                 "min_Speed": 45,
                 "max_Speed": 105,
-                "boost_Speed": 135
+                "boost_Speed": 135,
+                "_speedoScaler": 1,
+                "_PRScaler": 45
             })
     }
 }

@@ -9,6 +9,8 @@ public:
 
     /// The figure shown for a speed.
     virtual float GetSpeedoValue(float speed) const = 0;
+    /// The figure on show now: 0 until the first is shown after a reset.
+    virtual float ShownValue() const = 0;
     virtual void BoostUsed() = 0;
     virtual void BoostRecharging(float seconds) = 0;
     virtual void Reset() = 0;

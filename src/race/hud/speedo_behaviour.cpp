@@ -35,7 +35,9 @@ void SpeedoBehaviour::OnUpdate() {
         return;
     const float speed = physics->SpeedModule.CurrentSpeed;
     SetSpeed(speed);
-    speedoText->SetText(std::to_string(static_cast<int>(GetSpeedoValue(speed))));
+    const int figure = static_cast<int>(GetSpeedoValue(speed));
+    _shown = static_cast<float>(figure);
+    speedoText->SetText(std::to_string(figure));
     if (timeRemaining > 0) {
         timeRemaining -= Time::Delta();
         boostingBar->SetFill(Math::InverseLerp(startCooldown, 0, timeRemaining));
@@ -88,6 +90,7 @@ void SpeedoBehaviour::Reset() {
     FadeOutBoostBar.Stop();
     boostingBar->SetFill(1);
     speedBar->SetFill(0);
+    _shown = 0;
 }
 
 void SpeedoBehaviour::SetValue(float value) {

@@ -21,6 +21,7 @@ public:
 
     void SetSpeed(float speed);
     float GetSpeedoValue(float speed) const override;
+    float ShownValue() const override { return _shown; }
     void BoostUsed() override;
     void BoostRecharging(float seconds) override;
     void Reset() override;
@@ -48,6 +49,7 @@ private:
     Routine FadeOutBoostBarRoutine();
 
     RoutineHandle FadeOutBoostBar;
+    float _shown = 0;
 };
 
 } // namespace Gameplay

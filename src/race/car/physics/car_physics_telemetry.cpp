@@ -27,8 +27,9 @@ void CarPhysicsTelemetry::Update(const CarPhysicsModel& model, RaceGameplayData&
         statistics.driftDistance += speed * dt;
     if (model.HitWall())
         statistics.crashDistance += speed * dt;
+    // The figure the player saw: a step that no frame showed, as when a slow frame takes several, is not counted.
     if (const Ref<ISpeedometer> speedometer = model.carParentEntity.speedoBehaviour)
-        statistics.topSpeedReached = std::max(statistics.topSpeedReached, speedometer->GetSpeedoValue(speed));
+        statistics.topSpeedReached = std::max(statistics.topSpeedReached, speedometer->ShownValue());
 
     statistics.crashes += Rises(IsHittingWall, model.HitWall());
     statistics.jumps += Rises(IsCurrentlyJumping, model.IsJumping());
