@@ -4,6 +4,7 @@
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "carview/factory/car_factory.h"
 #include "gamedata/catalogue/definitions.h"
+#include "race/camera/gameplay_camera_system.h"
 
 namespace Testing {
 namespace {
@@ -12,18 +13,40 @@ using Gameplay::GameplayDirector;
 
 class RaceOnTrack : public RaceTest, public testing::WithParamInterface<const char*> {};
 
+/// How far the follow camera is above the road behind the player's car: below 0 it looks at the road's underside.
+float CameraClearance() {
+    const Gameplay::GameplayDirector& director = *GameplayDirector::instance();
+    const Vec3 camera = Gameplay::GameplayCameraSystem::instance()->PosData().position;
+    float nearest = std::numeric_limits<float>::max(), clearance = 0;
+    for (float back = -5; back <= 25; back += 0.25f) {
+        const auto sample = director.track->TryGetInterpolatedSampleAtDistance(director.playerDistance - back);
+        const float along =
+            sample ? std::abs(glm::dot(camera - sample->position, Math::Normalized(sample->direction))) : nearest;
+        if (along < nearest) {
+            nearest = along;
+            clearance = glm::dot(camera - sample->position, sample->normal);
+        }
+    }
+    return clearance;
+}
+
 TEST_P(RaceOnTrack, ADriverWhoSteersAndBoostsBeatsAnEqualRivalAndAnIdleOneLoses) {
     Prepare(GetParam());
     Random::Seed(5);
     int shots = 0;
+    float lowestCamera = std::numeric_limits<float>::max();
     Race([&](RaceTest& test) {
         Racer(test);
+        if (Director().RaceStarted())
+            lowestCamera = std::min(lowestCamera, CameraClearance());
         const float along = Director().playerDistance / Director().race->GetEndDistance();
         if (along > 0.2f * static_cast<float>(shots + 1) && shots < 4)
             Shot(fmt::format("race_{}_{}", GetParam(), ++shots));
     });
     const double racing = PlayerTime();
     EXPECT_LT(racing, OpponentTime());
+    // Through a loop, a camera held behind the car along its heading would sink through the road.
+    EXPECT_GT(lowestCamera, 0.3f) << "the follow camera stays above the road";
     Shot(std::string("race_end_") + GetParam());
     LeaveRace();
 

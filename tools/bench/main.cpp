@@ -27,6 +27,7 @@
 
 #include <fstream>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +73,12 @@ struct Bench {
         }
     }
 };
+
+double CpuMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 /// A line of /proc/self/status, such as "VmHWM" for the peak and "VmRSS" for now.
 double MemoryMegabytes(std::string_view entry) {
@@ -216,6 +223,8 @@ RaceFigures Race(Bench& bench, const std::string& raceName) {
     std::vector<double> logic;
     int frames = 0;
     const auto started = Clock::now();
+    const double threadStarted = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processStarted = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     bench.Until("the finish", [&] {
         logic.push_back(director()->lastUpdateSeconds * 1000);
         ++frames;
@@ -223,6 +232,10 @@ RaceFigures Race(Bench& bench, const std::string& raceName) {
     });
     figures.fps = frames / std::chrono::duration<double>(Clock::now() - started).count();
     figures.logicP99Milliseconds = Percentile(logic, 99);
+    // Frames a second fall when other work shares the machine; the processor time that a frame took does much less.
+    Detail("{}: {} frames, {:.1f} ms of the main thread's processor time a frame and {:.1f} ms of the whole process's",
+           raceName, frames, (CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStarted) / frames,
+           (CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStarted) / frames);
 
     const AsyncResult left = NewResult();
     Contexts()->EnterContext(MetaStateContextType::Frontend, nullptr, left);
