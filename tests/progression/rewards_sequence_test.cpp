@@ -5,6 +5,7 @@
 #include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
+#include "backend/backend_fixture.h"
 #include "carview/showroom/garage.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/graphics.h"
@@ -14,6 +15,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/missions/mission_manager.h"
+#include "gamedata/showdowns/showdown_manager.h"
 #include "progression/rewards/reward_representation_collection.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 #include "progression/rewards/reward_screen_data.h"
@@ -31,7 +33,7 @@ class HomeStandInController : public NimbraUIScreenController<UIScreenViewBehavi
 REGISTER_SCREEN(HomeStandInView, HomeStandInController);
 
 /// After a race: the screens of the rewards sequence, in front of the home screen.
-class RewardsSequenceTest : public JourneyTest {
+class RewardsSequenceTest : public BackendTest {
 protected:
     void Start(std::vector<int64_t> cars = {}) {
         for (const int64_t apn : cars)
@@ -207,6 +209,41 @@ TEST_F(RewardsSequenceTest, TheRewardsRowIsCentredOnTheScreenWhileItFitsAndKeeps
         Press("GenericRewardsScreen/next");
         WaitForScreen(HOME);
     }
+}
+
+TEST_F(RewardsSequenceTest, ACompletedShowdownActivityIsRevealedInTheColoursOfThePlayersTeam) {
+    Start();
+    const ShowdownManager& showdowns = *PlayerInventory::ShowdownManager();
+    ASSERT_FALSE(showdowns.ActiveShowdown().Activities.empty());
+    ShowdownActivityInstanceData activity = showdowns.ActiveShowdown().Activities.front();
+    activity.Progressed = activity.Completed = true;
+    activity.Progress =
+        ShowdownActivityData(activity).GoalValue() / ShowdownActivityData(activity).ClientSideGoalMultiplier();
+    const auto completed = std::make_shared<ShowdownActivityData>(activity);
+
+    // Without a team the activity is left out.
+    PlayerInventory::PendingNotifications().Activities = {completed};
+    ShowPendingRewards();
+    WaitFor("GenericRewardsScreen/next", 30);
+    EXPECT_FALSE(FindVisible("GenericRewardsScreen/disc"));
+    Press("GenericRewardsScreen/next");
+    WaitForScreen(HOME);
+
+    RequestShowdownStart start;
+    start.team = showdowns.ActiveShowdown().TeamA.Team;
+    ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+    PlayerInventory::PendingNotifications().Activities = {completed};
+    ShowPendingRewards();
+    WaitFor("GenericRewardsScreen/next", 30);
+    EXPECT_EQ(TextOf("GenericRewardsScreen/name"), completed->Name());
+    EXPECT_TRUE(FindVisible("GenericRewardsScreen/complete"));
+    const Ref<SceneObject> disc = WaitFor("GenericRewardsScreen/disc");
+    const Ref<ShowdownTeamCardBehaviour> team = disc->GetComponent<ShowdownTeamCardBehaviour>();
+    ASSERT_TRUE(team && team->HasData());
+    EXPECT_EQ(team->Data().Team(), start.team);
+    Shot("generic_rewards_activity");
+    Press("GenericRewardsScreen/next");
+    WaitForScreen(HOME);
 }
 
 TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnlyAboveSeriesD) {

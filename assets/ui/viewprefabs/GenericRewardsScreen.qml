@@ -88,6 +88,11 @@ Screen {
         }
     }
     Component {
+        id: activityCard
+        ActivityProgressCard {
+        }
+    }
+    Component {
         id: groupRow
         RewardGroupRow {
         }
@@ -112,6 +117,7 @@ Screen {
                 "_currencyCard": currencyCard,
                 "_showdownCurrencyCard": showdownCurrencyCard,
                 "_missionCard": missionCard,
+                "_activityCard": activityCard,
                 "_groupRow": groupRow,
                 "_cardPanel": cards,
                 "_missionPanel": missionRow,
