@@ -110,6 +110,36 @@ TEST_F(CollectionTest, ListsTheCollectionAndNarrowsItOnlyWhenTheFiltersAreApplie
     EXPECT_EQ(ShownCars().front().APN(), toy);
 }
 
+TEST_F(CollectionTest, EveryCardShowsTheBrandOfItsOwnCarAlsoWhenTheGridHandsItAnother) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const auto expectBrands = [this](const char* when) {
+        for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
+            const CarData car = card->GetComponent<CarRepresentationViewBehaviour>()->Data();
+            ASSERT_TRUE(car.BrandImage()) << car.APN();
+            EXPECT_TRUE(card->FindChild("face/brandPlate")->ActiveSelf()) << when << car.APN();
+            EXPECT_EQ(card->FindChild("face/brandPlate/brandLogo")->GetComponent<Image>()->GetSprite(),
+                      car.BrandImage())
+                << when << car.APN();
+            EXPECT_EQ(card->FindChild("face/brandName")->GetComponent<Text>()->GetText(), car.ManufacturerName())
+                << when;
+        }
+    };
+    WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(0);
+    Step(2);
+    expectBrands("first sort ");
+    const auto order = [this] {
+        std::vector<int64_t> models;
+        for (const CarData& car : ShownCars())
+            models.push_back(car.APN());
+        return models;
+    };
+    const std::vector<int64_t> before = order();
+    WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(3);
+    Step(2);
+    ASSERT_NE(order(), before) << "the cards show other cars";
+    expectBrands("second sort ");
+}
+
 TEST_F(CollectionTest, TheChosenSortIsKeptForTheNextVisit) {
     OpenScreen(GARAGE_CAR_SELECT);
     const Ref<Dropdown> sort = WaitFor("sortDropdown")->GetComponent<Dropdown>();

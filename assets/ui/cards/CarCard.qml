@@ -83,6 +83,32 @@ Pressable {
             width: 392
             height: 245
         }
+        // The maker's logo over the picture, and the maker's name where a car has no logo.
+        Item {
+            id: brandPlate
+            x: 100
+            y: 60
+            width: 180
+            height: 53
+
+            Picture {
+                id: brandLogo
+                anchors.fill: parent
+            }
+        }
+        Label {
+            id: brandName
+            x: 100
+            y: brandPlate.y
+            width: 180
+            height: brandPlate.height
+            opacity: brandPlate.visible ? 0 : 1
+            size: Theme.sizeSmall
+            font.weight: Font.Bold
+            centered: true
+            style: Text.Outline
+            styleColor: Theme.night
+        }
         Item {
             x: 10
             y: 10
@@ -340,6 +366,8 @@ Pressable {
                 "_selectable": card.selectable ? card : null,
                 "_shortNameText": name,
                 "_miniCollectionText": collectionName,
+                "_brandText": brandName,
+                "_brandImage": brandLogo,
                 "_collectionImage": collection,
                 "_seriesText": series,
                 "_seriesImage": toySeries,
