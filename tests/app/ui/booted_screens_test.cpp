@@ -71,6 +71,7 @@ TEST_F(BootedScreensTest, BackFromAnyChainOfTheTopBarsScreensReturnsToWhereItBeg
 TEST_F(BootedScreensTest, TheCityPathKeepsThePlayerAwayFromTheShop) {
     StartAsNewPlayer();
     ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
+    DataManager::global().Set(Keys::UI_RACE_GARAGE, true);
     Show(ScreenEnums::GARAGE_HUB);
     EXPECT_FALSE(FindVisible("TopBar/back") || FindVisible("TopBar/home") || FindVisible("TopBar/shop"));
 
@@ -78,6 +79,29 @@ TEST_F(BootedScreensTest, TheCityPathKeepsThePlayerAwayFromTheShop) {
     ApplicationBehaviour::GetTopBarController()->AllowInputOnTopBar(true);
     EXPECT_TRUE(CanPress(FindVisible("TopBar/back")));
     EXPECT_FALSE(CanPress(WaitFor("TopBar/softCurrency")));
+}
+
+TEST_F(BootedScreensTest, OnTheCityPathTheCollectionKeepsItsWayBackAndHomeButNotTheShop) {
+    using enum ScreenEnums;
+    StartAsNewPlayer();
+    ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
+    const struct {
+        ScreenEnums screen;
+        bool onRaceRoad;
+        bool wayBack;
+    } cases[] = {{GARAGE_CAR_SELECT, false, true},
+                 {UNOWNED_METADATA, false, true},
+                 {GARAGE_HUB, false, true},
+                 {GARAGE_HUB, true, false},
+                 {PRE_RACE_CAR_SELECT, true, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(EnumName(each.screen) + (each.onRaceRoad ? " on the race road" : ""));
+        DataManager::global().Set(Keys::UI_RACE_GARAGE, each.onRaceRoad);
+        Show(each.screen);
+        EXPECT_EQ(CanPress(FindVisible("TopBar/back")), each.wayBack);
+        EXPECT_EQ(CanPress(FindVisible("TopBar/home")), each.wayBack);
+        EXPECT_FALSE(FindVisible("TopBar/shop"));
+    }
 }
 
 TEST_F(BootedScreensTest, AFirmwareEventPromptsOnceHoweverOftenListeningStarted) {

@@ -159,11 +159,21 @@ void TopBarController::RestrictForOnboarding() {
     for (const TopBarButton kind : {Portal, Scan, TopBarButton::Settings, Home, Back})
         AllowInputOnButton(kind, true);
     ActivateButton(Shop, false);
-    ActivateButton(Home, IsInScreen(SETTINGS));
+    const bool inCollection = IsInCollectionFromHome();
+    ActivateButton(Home, IsInScreen(SETTINGS) || inCollection);
     ActivateButton(TopBarButton::Settings, IsInScreen(HOME));
     const std::array withWayBack{FTUE_SCAN_WITH_DEVICE, FTUE_BUY_PORTAL, METADATA, SHOP, SETTINGS, CREDITS,
                                  CMS_POSTBOOT_SCREEN};
-    ActivateButton(Back, std::ranges::any_of(withWayBack, [this](ScreenEnums screen) { return IsInScreen(screen); }));
+    ActivateButton(Back, inCollection || std::ranges::any_of(
+                                             withWayBack, [this](ScreenEnums screen) { return IsInScreen(screen); }));
+}
+
+/// The collection is open from home during the city path too, and is no step of the road to its race, so it keeps
+/// the ways back that it has outside the path. The hub counts as the collection's unless it prepares a race.
+bool TopBarController::IsInCollectionFromHome() const {
+    using enum ScreenEnums;
+    const bool onRaceRoad = DataManager::global().TryGet(Keys::UI_RACE_GARAGE).value_or(false);
+    return IsInScreen(GARAGE_CAR_SELECT) || IsInScreen(UNOWNED_METADATA) || (IsInScreen(GARAGE_HUB) && !onRaceRoad);
 }
 
 bool TopBarController::IsInScreen(const UIScreenIdentifier& screen) const {

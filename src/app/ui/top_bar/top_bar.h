@@ -83,6 +83,7 @@ private:
     void RefreshDriverLevelButton();
     void RefreshMissionButton();
     void RestrictForOnboarding();
+    bool IsInCollectionFromHome() const;
     void SetShopAttracting(bool attracting);
     const TopBarViewBehaviour::ButtonCanvasGroup* GetButtonCanvasGroup(TopBarButton kind) const;
     bool IsBackButtonOn() const;
