@@ -2,6 +2,7 @@
 #include "app/core/keys.h"
 #include "app/ui/top_bar/top_bar.h"
 #include "devicelink/scan/car_scan_service.h"
+#include "frontend/cards/car_card.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/store/store_manager.h"
@@ -140,7 +141,14 @@ TEST_F(StoreScreenTest, TheStockSellsWhatTheCarStillNeedsForItsNextRank) {
     StoreScreen::storeScreen()->_storeScroller->GoToFullStock();
     StepSeconds(0.3);
     const int gems = Owned(Currencies::Hard);
-    Press("fullStock/buy");
+    // A car the player owns, wherever the window's width leaves its card: the stock of one still to unlock ends in
+    // the new car's ceremony instead.
+    const std::vector<Ref<SceneObject>> buttons = FindAllVisible("fullStock/buy");
+    const auto owned = std::ranges::find_if(buttons, [](const Ref<SceneObject>& button) {
+        return button->Parent()->FindChild("car")->GetComponent<CarRepresentationViewBehaviour>()->Data().IsInstance();
+    });
+    ASSERT_NE(owned, buttons.end());
+    Press(*owned);
     WaitFor("blueprintOverlay/confirm");
     const int price = std::stoi(TextOf("blueprintOverlay/cost"));
     BuyAndSeeRewards("blueprintOverlay/confirm", "store_stock_reward");
