@@ -26,9 +26,10 @@ protected:
 };
 
 TEST_F(CarHubTest, AnEmptyTankOpensTheRefuelPanelAndAFreeRefuelFillsIt) {
-    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+    const int64_t inTwoHours = ToUnixMilliseconds(clock->UtcNow() + std::chrono::hours(2));
+    Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) {
         player.ownedCars.at(0).fuel = 0;
-        player.ownedCars.at(0).refuelEndTime = std::numeric_limits<int64_t>::max() / 2;
+        player.ownedCars.at(0).refuelEndTime = inTwoHours;
     });
     StartAsReturningPlayer();
     OpenHub();

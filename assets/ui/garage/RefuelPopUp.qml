@@ -97,13 +97,16 @@ Item {
                         visible: false
                         localised: false
                     }
-                    Rectangle {
+                    // Leans with the button's face, which stands 8 above its shadow.
+                    Slant {
                         id: glimmer
-                        anchors.fill: paidRefuel
-                        radius: Theme.radiusSmall
-                        color: "transparent"
-                        border.color: Theme.gold
-                        border.width: 3
+                        x: -5
+                        y: -5
+                        width: paidRefuel.width + 10
+                        height: paidRefuel.height + 2
+                        color: Theme.clear
+                        borderColor: Theme.gold
+                        borderWidth: 3
                         opacity: 0.4 + 0.4 * Math.sin(Game.time * 4)
                     }
                 }
