@@ -1,5 +1,7 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "app/metastate/ftue_manager.h"
+#include "app/ui/tooltips/tooltip.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
@@ -13,17 +15,68 @@ using Fault = Sandbox::WebStandIn::Fault;
 /// The hub of the starter car on the way to the first race.
 class CarHubTest : public JourneyTest {
 protected:
-    void OpenHub() {
+    void OpenHub(const std::string& event = "D_C1_E1", const std::string& race = "D_C1_E1_R1") {
         WaitForScreen(HOME);
         DataManager& blackboard = DataManager::global();
-        blackboard.Set(Keys::SELECTED_EVENT, "D_C1_E1");
-        blackboard.Set(Keys::SELECTED_RACE, "D_C1_E1_R1");
+        blackboard.Set(Keys::SELECTED_EVENT, event);
+        blackboard.Set(Keys::SELECTED_RACE, race);
         blackboard.Set(Keys::UI_RACE_GARAGE, true);
         blackboard.Set(Keys::UI_CAR_GARAGE_CARDATA, PlayerInventory::DigitalCarInstanceData().at(0).Id);
         OpenScreen(GARAGE_HUB);
     }
     static size_t Starts() { return Service<Sandbox::GameServer>().Calls(BackendEvents::CampaignStart).size(); }
+    static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
+    static void ForgetTip(tooltip::ToolTipId tip) { Ftue().SetTooltipSeen(static_cast<int>(tip), false); }
+    static bool Seen(tooltip::ToolTipId tip) { return Ftue().HasTooltipBeenSeen(static_cast<int>(tip)); }
+
+    static void EmptyTheTank() {
+        Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+            player.ownedCars.at(0).fuel = 0;
+            player.ownedCars.at(0).refuelEndTime = std::numeric_limits<int64_t>::max() / 2;
+        });
+    }
 };
+
+constexpr auto RefuelTip = tooltip::ToolTipId::ToolTip_CarHubScreen_Juice;
+constexpr auto OutmatchedTip = tooltip::ToolTipId::ToolTip_CarHubScreen_PR_difficulty;
+
+TEST_F(CarHubTest, AnEmptyTankBringsUpTheRefuelTipUntilRefuelIsPressed) {
+    EmptyTheTank();
+    StartAsReturningPlayer([] { ForgetTip(RefuelTip); });
+    OpenHub();
+    WaitFor(EnumName(RefuelTip));
+    Shot("hub_refuel_tip");
+    Press("refuel");
+    WaitFor("freeRefuel");
+    EXPECT_FALSE(FindVisible(EnumName(RefuelTip)));
+    EXPECT_TRUE(Seen(RefuelTip));
+}
+
+TEST_F(CarHubTest, TheCardWarnsOfARivalRatedAtLeastAsHighAsTheCarUntilATapPutsItAway) {
+    const struct {
+        const char* event;
+        const char* race;
+        bool warned;
+    } cases[] = {{"D_C1_E1", "D_C1_E1_R1", false}, {"D_C1_E2", "D_C1_E2_R2", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.race);
+        if (ApplicationBehaviour::Instance())
+            Restart();
+        StartAsReturningPlayer([] {
+            ForgetTip(OutmatchedTip);
+            Ftue().SetLastRaceResult(false);
+        });
+        OpenHub(each.event, each.race);
+        StepSeconds(1);
+        EXPECT_EQ(FindVisible(EnumName(OutmatchedTip)) != nullptr, each.warned);
+        if (!each.warned)
+            continue;
+        Shot("hub_outmatched_tip");
+        Press(EnumName(OutmatchedTip));
+        WaitUntilGone(EnumName(OutmatchedTip));
+        EXPECT_TRUE(FindVisible("hubPlay"));
+    }
+}
 
 TEST_F(CarHubTest, AnEmptyTankOpensTheRefuelPanelAndAFreeRefuelFillsIt) {
     const int64_t inTwoHours = ToUnixMilliseconds(clock->UtcNow() + std::chrono::hours(2));

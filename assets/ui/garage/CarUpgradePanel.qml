@@ -8,6 +8,7 @@ Item {
     id: panel
     property bool preRace: false
     property bool showsCard: true
+    readonly property Item upgradeButton: upgrade
 
     width: 560
     height: statsPanel.y + statsPanel.height + Theme.gap + Theme.buttonHeight

@@ -4,6 +4,7 @@ import Kit
 import "../cards"
 import "../garage"
 import "../race"
+import "../widgets"
 
 // A car in the showroom: its card on the left and, on the way to a race, the rival's rating and Play. Dragging the
 // showroom hides the interface until the camera rests.
@@ -24,7 +25,9 @@ Screen {
             width: 400
             more: ({
                     "_refillButtonPanel": refuelButton,
-                    "_garageViewBehaviour": screen
+                    "_garageViewBehaviour": screen,
+                    "_refuelToolTip": refuelTip,
+                    "_PRDifficultyToolTip": outmatchedTip
                 })
         }
         Button {
@@ -154,6 +157,27 @@ Screen {
                 objectName: "hubWaiting"
                 Scene.active: false
                 anchors.centerIn: parent
+            }
+        }
+        // The card brings these up: the first over an empty tank, until Refuel is pressed; the second when the car
+        // is rated no higher than the rival, until the car is upgraded.
+        Tooltip {
+            id: refuelTip
+            tooltipId: "ToolTip_CarHubScreen_Juice"
+            TooltipStep {
+                target: refuelButton
+                side: "right"
+                holds: true
+                textKey: "TOOLTIP_Hub_Refuel"
+            }
+        }
+        Tooltip {
+            id: outmatchedTip
+            tooltipId: "ToolTip_CarHubScreen_PR_difficulty"
+            TooltipStep {
+                target: carPanel.upgradeButton
+                side: "left"
+                textKey: "TOOLTIP_Hub_Outmatched"
             }
         }
         Item {
