@@ -23,8 +23,8 @@ Screen {
             id: cupTip
             tooltipId: "ToolTip_EventSelectScreen_Event1"
             TooltipStep {
-                target: board.chapters
-                side: "top"
+                target: board.flagCount
+                side: "below"
                 textKey: "TOOLTIP_EventSelect_Classic"
             }
         }

@@ -162,7 +162,7 @@ Screen {
         tooltipId: "ToolTip_SelectCar_Restrictions"
         TooltipStep {
             target: restriction
-            side: "bottom"
+            side: "below"
             textKey: "TOOLTIP_PreRace_NoCar"
         }
     }
