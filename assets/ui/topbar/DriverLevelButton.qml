@@ -1,10 +1,11 @@
 import QtQuick
 import Engine
 import Kit
+import "../widgets"
 
-// The driver's level, and the way to the next one.
+// The driver's level; its pip lights while a level's reward waits.
 BarButton {
-    width: 220
+    width: 200
     accent: Theme.violet
 
     Icon {
@@ -16,19 +17,28 @@ BarButton {
     }
     Heading {
         id: level
-        x: 86
-        y: 6
-        width: 104
-        height: 46
+        objectName: "driverLevelNumber"
+        x: 84
+        y: 10
+        width: 96
+        height: 58
         size: Theme.sizeSubheading
         centered: true
+        localised: false
     }
-    Bar {
-        id: progress
-        x: 86
-        y: 52
-        width: 104
-        height: 14
-        color: Theme.violet
+    NotificationPip {
+        id: pip
+        Scene.active: false
+        anchors.right: parent.right
+        anchors.rightMargin: -6
+        y: -14
+    }
+    Behaviour {
+        type: "DriverLevelViewBehaviour"
+        fields: ({
+                "_currentLevel": level,
+                "_notificationPip": pip,
+                "_driverLevelTiersDefinition": "definitions/driverlevel/DriverLevelTiers"
+            })
     }
 }

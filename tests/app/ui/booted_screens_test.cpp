@@ -3,8 +3,12 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/top_bar/top_bar.h"
 #include "app/ui/ui_definition.h"
+#include "backend/backend_manager.h"
+#include "backend/server/state_update.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/game_server/player_state.h"
 #include "support/journey_fixture.h"
 
 namespace Testing {
@@ -102,6 +106,20 @@ TEST_F(BootedScreensTest, OnTheCityPathTheCollectionKeepsItsWayBackAndHomeButNot
         EXPECT_EQ(CanPress(FindVisible("TopBar/home")), each.wayBack);
         EXPECT_FALSE(FindVisible("TopBar/shop"));
     }
+}
+
+TEST_F(BootedScreensTest, TheDriverLevelButtonShowsTheLevelAndFollowsIt) {
+    Service<Sandbox::GameServer>().EditPlayer(
+        [](Sandbox::PlayerState& player) { player.stats[PlayerStats::PlayerLevel] = 3; });
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    EXPECT_EQ(TextOf("TopBar/driverLevel/driverLevelNumber"), "3");
+
+    ServerStateUpdate update;
+    update.stats.Set("PlayerLevel", 4.0f);
+    ApplicationBehaviour::BackendManager()->OnStateUpdate(update);
+    Step();
+    EXPECT_EQ(TextOf("TopBar/driverLevel/driverLevelNumber"), "4");
 }
 
 TEST_F(BootedScreensTest, AFirmwareEventPromptsOnceHoweverOftenListeningStarted) {

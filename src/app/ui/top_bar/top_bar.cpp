@@ -17,6 +17,7 @@
 #include "gamedata/missions/mission_manager.h"
 #include "gamedata/mixes/mixes_manager.h"
 #include "platform/phone.h"
+#include "progression/driverlevel/driver_level_badge.h"
 #include "progression/missions/mission_button_controller.h"
 
 namespace Nimbra {
@@ -80,6 +81,8 @@ void TopBarController::OnInitView() {
     if (const auto application = ApplicationBehaviour::Instance())
         application->OnApplicationInitialised.Add(this, &TopBarController::OnApplicationInitialised);
     _shopButtonAnimator = View->GetComponent<Animator>();
+    if (const Ref<DriverLevelViewBehaviour> badge = DriverLevelBadge())
+        badge->Initialize();
 }
 
 void TopBarController::OnApplicationInitialised() {
@@ -107,9 +110,16 @@ void TopBarController::RefreshMissionButton() {
 }
 
 void TopBarController::RefreshDriverLevelButton() {
+    if (const Ref<DriverLevelViewBehaviour> badge = DriverLevelBadge())
+        badge->SetTier();
     const Ref<Button> button = GetButton(DriverLevel);
     if (button && (_tbState == TopBarState::Full || _tbState == TopBarState::DriverLevel))
         button->GetObject().SetActive(PlayerInventory::GetStat(PlayerStats::PlayerLevel) != 0);
+}
+
+Ref<DriverLevelViewBehaviour> TopBarController::DriverLevelBadge() const {
+    const Ref<Button> button = GetButton(DriverLevel);
+    return button ? button->GetObject().GetComponent<DriverLevelViewBehaviour>() : nullptr;
 }
 
 void TopBarController::Update(float) {

@@ -9,6 +9,7 @@ class Animator;
 
 namespace Nimbra {
 
+class DriverLevelViewBehaviour;
 class NimbraMetaStateContext;
 
 class TopBarViewBehaviour : public UIScreenViewBehaviour {
@@ -81,6 +82,8 @@ private:
     void OnApplicationInitialised();
     void RefreshInventory();
     void RefreshDriverLevelButton();
+    /// The level on the driver-level button, when the bar has one.
+    Ref<DriverLevelViewBehaviour> DriverLevelBadge() const;
     void RefreshMissionButton();
     void RestrictForOnboarding();
     bool IsInCollectionFromHome() const;
