@@ -2,6 +2,8 @@
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/tooltips/tooltip.h"
+#include "frontend/cards/car_card.h"
+#include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
@@ -99,6 +101,28 @@ TEST_F(CarHubTest, AnEmptyTankOpensTheRefuelPanelAndAFreeRefuelFillsIt) {
     EXPECT_TRUE(CarData(PlayerInventory::DigitalCarInstanceData().at(0)).HasFuel());
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Refuel), 2);
     EXPECT_FALSE(FindVisible("refuel"));
+}
+
+TEST_F(CarHubTest, AWaitOfOverADayIsPricedWholeThoughTheCountdownLeavesTheDayOut) {
+    using namespace std::chrono;
+    const int64_t refuelEnd = ToUnixMilliseconds(clock->UtcNow() + days(1) + hours(2) + minutes(3) + seconds(30));
+    Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) {
+        player.ownedCars.at(0).fuel = 0;
+        player.ownedCars.at(0).refuelEndTime = refuelEnd;
+    });
+    StartAsReturningPlayer();
+    OpenHub();
+    const Ref<CarRepresentationViewBehaviour> card = WaitFor("hubCar")->GetComponent<CarRepresentationViewBehaviour>();
+    EXPECT_EQ(card->RefuelMinutesLeft(), 2 * 60 + 3);
+    const std::vector<std::string> texts = VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) { return text.starts_with("02h 03m "); }));
+
+    Press("hubPlay");
+    WaitFor("paidRefuel");
+    const CarData car(PlayerInventory::DigitalCarInstanceData().at(0));
+    const CarSeriesDefinition& series = car.SeriesDefinition();
+    const double secondsLeft = duration<double>(car.RefuelTimeRemaining()).count();
+    EXPECT_NEAR(std::stoi(TextOf("paidRefuel")), std::ceil(secondsLeft * series.RefuelCost / series.RefuelSeconds), 1);
 }
 
 TEST_F(CarHubTest, ARefuelOfACarFilledElsewhereSaysNothingAndThePanelCloses) {
