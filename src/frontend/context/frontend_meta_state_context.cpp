@@ -11,6 +11,7 @@
 #include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "ar/ar_meta_state_transition_data.h"
+#include "backend/save/save_game_manager.h"
 #include "carview/showroom/car_reveal_animator.h"
 #include "carview/showroom/garage.h"
 #include "carview/showroom/showdown_3d_showroom_container.h"
@@ -263,8 +264,13 @@ ScreenEnums FrontendMetaStateContext::ReturnFromGameplay() {
     DataManager& blackboard = DataManager::global();
     const std::optional<std::string> event = blackboard.TryGet(Keys::SELECTED_EVENT);
     const bool wasPrologue = SharedVars().FTUEManager->IsPrologueRacePending_Home();
-    if (wasPrologue)
+    if (wasPrologue) {
         SharedVars().FTUEManager->MarkPrologueRaceComplete();
+        // The warm-up lap is run once: kept only until the next save, it would come back after a game that ends
+        // without one.
+        if (const Ref<SaveGameManager> saves = ApplicationBehaviour::SaveGameManager())
+            saves->RequestSaveToServer();
+    }
 
     ScreenEnums screen = wasPrologue ? ScreenEnums::HOME : ScreenEnums::RACE_SELECT;
     if (event && EventData(*event).Finished())

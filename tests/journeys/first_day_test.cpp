@@ -1,0 +1,50 @@
+#include "app/metastate/ftue_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+
+/// A new player's first day, pressed through as a player would.
+class FirstDayTest : public JourneyTest {
+protected:
+    static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
+
+    /// Answers the age gate with the fifth row of the open list, an age of 5, and picks the race in the city.
+    void ChooseTheCityRace() {
+        WaitForScreen(AGEGATE);
+        Press("ages");
+        const Vec2 screen = Input::ScreenSize();
+        Click(FindVisible("ages")->GetRect().ScreenRect().Center() -
+              Vec2(0, 452 * std::min(screen.x / 1920, screen.y / 1080)));
+        Press("accept");
+        WaitForScreen(PROLOGUE_SELECT);
+        Press("city");
+    }
+};
+
+TEST_F(FirstDayTest, TheWarmUpLapIsRunOnceEvenWhenTheGameIsKilledOnHomeAfterIt) {
+    StartAsNewPlayer();
+    ChooseTheCityRace();
+    WaitForScreen(RACE_RESULT, 240);
+    Press("next", 120);
+    WaitForScreen(HOME, 120);
+    ASSERT_TRUE(Ftue().IsPrologueRaceComplete());
+
+    KillAndRestart();
+    StartAsNewPlayer();
+    // The news of the showdown under way waits for the end of the warm-up lap.
+    Press("continueButton", 120);
+    WaitForScreen(HOME, 60);
+    EXPECT_TRUE(Ftue().IsPrologueRaceComplete());
+    Press("DigitalPlayButton");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    Press(CardReading("careerCard", "Vastway City"));
+    WaitUntilSettled();
+    EXPECT_FALSE(Contexts().IsCurrentContext(MetaStateContextType::Gameplay)) << "the warm-up lap came back";
+}
+
+} // namespace
+} // namespace Testing
