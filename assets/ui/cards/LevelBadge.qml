@@ -18,29 +18,50 @@ Item {
         anchors.margins: -badge.width * (animator.state === "LevelUp" ? 0.7 : 1.4)
         opacity: badge.burst
     }
+    // Declared rather than repeated, so that a card is built in one pass.
+    component Tier: Picture {
+        Scene.active: false
+        width: badge.width
+        height: badge.height
+        sprite: "ui/art/cards/level_badge"
+
+        Heading {
+            objectName: "level"
+            anchors.centerIn: parent
+            size: badge.width * 0.44
+            text: "0"
+        }
+    }
+
     Item {
         id: tiers
         anchors.fill: parent
         scale: 1 + 0.35 * badge.burst
 
-        Repeater {
-            model: badge.metals
-
-            Picture {
-                objectName: "tier" + index
-                Scene.active: false
-                width: badge.width
-                height: badge.height
-                sprite: "ui/art/cards/level_badge"
-                color: modelData
-
-                Heading {
-                    objectName: "level"
-                    anchors.centerIn: parent
-                    size: badge.width * 0.44
-                    text: "0"
-                }
-            }
+        Tier {
+            id: tier0
+            objectName: "tier0"
+            color: badge.metals[0]
+        }
+        Tier {
+            id: tier1
+            objectName: "tier1"
+            color: badge.metals[1]
+        }
+        Tier {
+            id: tier2
+            objectName: "tier2"
+            color: badge.metals[2]
+        }
+        Tier {
+            id: tier3
+            objectName: "tier3"
+            color: badge.metals[3]
+        }
+        Tier {
+            id: tier4
+            objectName: "tier4"
+            color: badge.metals[4]
         }
     }
     Animator {
@@ -58,7 +79,7 @@ Item {
         type: "CarLevelBadgeSetter"
         fields: ({
                 "_hideWhenLevelZero": badge.hideWhenLevelZero,
-                "_badges": Array.from(tiers.children).filter(child => child.objectName !== ""),
+                "_badges": [tier0, tier1, tier2, tier3, tier4],
                 "_electricity": electricity,
                 "badgeEffectColors": badge.metals
             })
