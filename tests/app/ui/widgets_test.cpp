@@ -69,6 +69,8 @@ TEST_F(WidgetsTest, AGridKeepsCardsOnlyForWhatIsNearTheView) {
     binding.SetGridData(Numbers(40));
     EXPECT_EQ(scroller->Content().Size(), Vec2(2190, 210));
     EXPECT_EQ(ShownCards(), Numbers(14));
+    // Cards are made as the view first needs them, not ahead of it.
+    EXPECT_EQ(grid->GridLayoutItems().size(), 14);
     EXPECT_EQ(WaitFor("card5")->GetRect().AnchoredPosition(), Vec2(220, -110));
     Shot("widgets");
 
@@ -79,7 +81,8 @@ TEST_F(WidgetsTest, AGridKeepsCardsOnlyForWhatIsNearTheView) {
     Step();
     EXPECT_EQ(ShownCards().front(), 26);
     EXPECT_EQ(ShownCards().size(), 14);
-    EXPECT_EQ(grid->GridLayoutItems().size(), 20);
+    // As many as were shown at once: those that left the view came back into it.
+    EXPECT_EQ(grid->GridLayoutItems().size(), 18);
 
     binding.SetGridData(Numbers(3));
     EXPECT_EQ(ShownCards(), Numbers(3));

@@ -56,7 +56,8 @@ void GridLayoutViewBehaviour::OnUpdate() {
     UpdateLayout(VisibleRange());
 }
 
-/// Sizes the content, and makes as many cards as can be needed at once.
+/// Sizes the content, and works out how many cards can be needed at once. They are made as the view first needs them,
+/// so that a grid opens with the cards in view alone.
 void GridLayoutViewBehaviour::Measure() {
     const int along = ScrollAxis(), across = 1 - along;
     _viewSize = _viewRectTransform->Size();
@@ -70,9 +71,7 @@ void GridLayoutViewBehaviour::Measure() {
                                    _endPadding);
 
     const int linesInView = std::max(Math::TruncateToInt(_viewSize[along] / Step()[along]), 1) + 2;
-    const int needed = std::min(_activeItemCount, (linesInView + 2 * _precacheCount) * _itemsPerLine);
-    while (std::ssize(_gridLayoutItems) < needed && CreateCard()) {
-    }
+    _cardLimit = std::min(_activeItemCount, (linesInView + 2 * _precacheCount) * _itemsPerLine);
 }
 
 bool GridLayoutViewBehaviour::CreateCard() {
@@ -123,9 +122,11 @@ void GridLayoutViewBehaviour::UpdateLayout(Range range) {
         }
     }
 
-    for (int index = range.start; index < range.end && !_hiddenGridLayoutItems.empty(); ++index) {
+    for (int index = range.start; index < range.end; ++index) {
         if (before.Contains(index))
             continue;
+        if (_hiddenGridLayoutItems.empty() && (std::ssize(_gridLayoutItems) >= _cardLimit || !CreateCard()))
+            break;
         const Ref<GridLayoutItemBehaviour> card = _hiddenGridLayoutItems.back();
         _hiddenGridLayoutItems.pop_back();
         const int line = index / _itemsPerLine, place = index % _itemsPerLine;

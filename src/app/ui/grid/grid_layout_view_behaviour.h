@@ -79,6 +79,8 @@ private:
     Vec2 _viewSize{0};
     /// Cards in one line across the scroll direction; 0 until the grid has been given a count.
     int _itemsPerLine = 0;
+    /// The most cards that can be shown at once.
+    int _cardLimit = 0;
     Range _shown;
     std::vector<Ref<GridLayoutItemBehaviour>> _gridLayoutItems;
     /// By data index.
