@@ -157,6 +157,24 @@ TEST_F(StoreScreenTest, TheStockSellsWhatTheCarStillNeedsForItsNextRank) {
     EXPECT_EQ(Server().Calls(BackendEvents::BuyStock).size(), 1u);
 }
 
+TEST_F(StoreScreenTest, TheStockMadeOnceTheStoreIsOpenShowsEachCarOnceInTheChosenOrder) {
+    StartAsReturningPlayer();
+    OpenStore();
+    const Ref<StoreFullStockViewBehaviour> stock = StoreScreen::storeScreen()->_fullStockStore;
+    const auto shown = [&] {
+        std::vector<int64_t> apns;
+        for (const auto& card : stock->Cards())
+            apns.push_back(card->Data()->APN);
+        return apns;
+    };
+    const std::vector<int64_t> made = shown();
+    EXPECT_GT(made.size(), 1u);
+    EXPECT_EQ(std::set(made.begin(), made.end()).size(), made.size());
+    // The order was chosen before any card was made; choosing it again moves none.
+    stock->OnDropDownChange(StoreFullStockViewBehaviour::ReleaseDateSort);
+    EXPECT_EQ(shown(), made);
+}
+
 TEST_F(StoreScreenTest, BackClosesAnOverlayAndLeavesTheStoreOpenAndScanning) {
     Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 100000; });
     StartAsReturningPlayer();

@@ -66,15 +66,24 @@ float StoreScroller::PositionOf(StoreScrollPosition position) {
     return 0;
 }
 
+void StoreScroller::MakeStockFor(StoreScrollPosition position) const {
+    if (position != StoreScrollPosition::FullStock)
+        return;
+    if (const auto stock = _fullStockStore->GetObject().GetComponent<StoreFullStockViewBehaviour>())
+        stock->MakeAllCards();
+}
+
 void StoreScroller::JumpTo(StoreScrollPosition position) {
     if (!_scrollRect)
         return;
+    MakeStockFor(position);
     _target.reset();
     GetRect().RebuildLayout();
     SetHorizontalNormalizedPosition(PositionOf(position));
 }
 
 void StoreScroller::LerpToScrollerPosition(StoreScrollPosition position) {
+    MakeStockFor(position);
     _time = 0;
     _startPos = HorizontalNormalizedPosition();
     _target = position;
@@ -223,6 +232,7 @@ void StoreScreenController::OnActivationEnd() {
     }
     EnableScanning(true, true);
     View->_readyToCheckScrollPos = true;
+    View->_fullStockStore->SetMakingCards(true);
 
     const Ref<GeneralSave> save = ApplicationBehaviour::GeneralSave();
     const DateTime today = std::chrono::floor<std::chrono::days>(Time::LocalNow());
@@ -266,6 +276,7 @@ void StoreScreenController::PostLayoutEvents() const {
 }
 
 void StoreScreenController::OnDeactivationStart() {
+    View->_fullStockStore->SetMakingCards(false);
     DataManager::global().Set(Keys::STORE_SCROLLERPOS, View->_storeScroller->HorizontalNormalizedPosition());
     StoreScreen::storeController() = nullptr;
     EnableScanning(false);

@@ -38,6 +38,8 @@ public:
 
 private:
     void JumpTo(StoreScrollPosition position);
+    /// The stock makes its cards a few a frame; a view that moves to it needs them all.
+    void MakeStockFor(StoreScrollPosition position) const;
 
     Ref<ScrollView> _scrollRect;
     Ref<RectTransform> _dailyStore;

@@ -163,13 +163,9 @@ void StoreFullStockViewBehaviour::Init() {
         if (definition.Purchasable && PlayerInventory::IsCarAvailableForActiveMix(car))
             _carDatas.push_back(car);
     }
-    for (const CarData& car : _carDatas) {
+    for (const CarData& car : _carDatas)
         _blueprintShopDatas.push_back(NewShopData(car));
-        const auto card = Instantiate(_blueprintCard, _storeGridLayout)->GetComponentInChildren<Card>();
-        card->SetConfirmationPopup(_confirmationPopup);
-        card->SetData(_blueprintShopDatas.back());
-        _blueprintStoreCards.push_back(card);
-    }
+    _shownShopDatas = _blueprintShopDatas;
 
     _carSortingDropdown->OnValueChanged.RemoveAll(this);
     _carSortingDropdown->OnValueChanged.Add(this, &StoreFullStockViewBehaviour::OnDropDownChange);
@@ -185,7 +181,31 @@ void StoreFullStockViewBehaviour::Init() {
         _carSortingDropdown->SetValue(ReleaseDateSort);
 }
 
+bool StoreFullStockViewBehaviour::MakeCard() {
+    const size_t index = _blueprintStoreCards.size();
+    if (index >= _shownShopDatas.size())
+        return false;
+    const auto card = Instantiate(_blueprintCard, _storeGridLayout)->GetComponentInChildren<Card>();
+    card->SetConfirmationPopup(_confirmationPopup);
+    card->SetData(_shownShopDatas[index]);
+    _blueprintStoreCards.push_back(card);
+    return true;
+}
+
+void StoreFullStockViewBehaviour::MakeAllCards() {
+    while (MakeCard()) {
+    }
+}
+
+void StoreFullStockViewBehaviour::Show(std::vector<std::shared_ptr<BlueprintShopData>> records) {
+    _shownShopDatas = std::move(records);
+    for (size_t i = 0; i < _blueprintStoreCards.size() && i < _shownShopDatas.size(); ++i)
+        _blueprintStoreCards[i]->SetData(_shownShopDatas[i]);
+}
+
 void StoreFullStockViewBehaviour::OnUpdate() {
+    for (int made = 0; _makingCards && made < CardsMadeAFrame && MakeCard(); ++made) {
+    }
     // While the list of orders is open, the strip under it stays put.
     const bool open = _carSortingDropdown->GetObject().GetPeer() &&
                       _carSortingDropdown->GetObject().GetPeer()->Has("open") &&
@@ -204,8 +224,7 @@ void StoreFullStockViewBehaviour::OnDropDownChange(int index) {
     case 0:
         std::ranges::stable_sort(_blueprintShopDatas, {}, [](const auto& record) { return TotalCost(*record); });
         HasUnitsFirst(_blueprintShopDatas);
-        for (size_t i = 0; i < _blueprintStoreCards.size() && i < _blueprintShopDatas.size(); ++i)
-            _blueprintStoreCards[i]->SetData(_blueprintShopDatas[i]);
+        Show(_blueprintShopDatas);
         return;
     case 1:
         std::ranges::stable_sort(_carDatas, {}, byName);
@@ -237,8 +256,7 @@ void StoreFullStockViewBehaviour::OnDropDownChange(int index) {
         records.push_back(record);
     }
     HasUnitsFirst(records);
-    for (size_t i = 0; i < _blueprintStoreCards.size() && i < records.size(); ++i)
-        _blueprintStoreCards[i]->SetData(records[i]);
+    Show(std::move(records));
 }
 
 template <Currencies Kind>

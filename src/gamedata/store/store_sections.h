@@ -51,14 +51,22 @@ private:
 };
 
 /// Blueprints of every car on sale for hard currency, as much as each needs for its next rank, in a chosen order.
+/// The stock lies at the far end of the store, so its cards are made a few a frame once the store is open, rather
+/// than while it opens.
 class StoreFullStockViewBehaviour : public UIComponent {
 public:
     static constexpr int ReleaseDateSort = 4;
+    static constexpr int CardsMadeAFrame = 2;
 
     void Bind(Fields& fields) override;
     void OnUpdate() override;
 
+    /// Works out what is on sale, and in which order; the cards follow.
     void Init();
+    /// Makes the cards a few a frame, or stops making them.
+    void SetMakingCards(bool making) { _makingCards = making; }
+    /// For a view that is about to show the stock.
+    void MakeAllCards();
     void RefreshOfferWithAPN(int64_t apn);
     void OnDropDownChange(int index);
     const std::vector<Ref<StoreCardBlueprintRepresentationViewBehaviour>>& Cards() const {
@@ -67,6 +75,9 @@ public:
 
 private:
     std::shared_ptr<BlueprintShopData> NewShopData(const CarData& car) const;
+    /// Makes the next card, and tells whether there was one to make.
+    bool MakeCard();
+    void Show(std::vector<std::shared_ptr<BlueprintShopData>> records);
 
     Ref<SceneObject> _storeGridLayout;
     std::shared_ptr<Template> _blueprintCard;
@@ -77,6 +88,9 @@ private:
     std::vector<Ref<StoreCardBlueprintRepresentationViewBehaviour>> _blueprintStoreCards;
     std::vector<CarData> _carDatas;
     std::vector<std::shared_ptr<BlueprintShopData>> _blueprintShopDatas;
+    /// In the order shown, one for each card that is or will be made.
+    std::vector<std::shared_ptr<BlueprintShopData>> _shownShopDatas;
+    bool _makingCards = false;
     bool _dropdownOpen = false;
 };
 
