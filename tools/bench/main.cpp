@@ -47,6 +47,12 @@ void Detail(fmt::format_string<Args...> format, Args&&... arguments) {
         fmt::print(stderr, "{}\n", fmt::format(format, std::forward<Args>(arguments)...));
 }
 
+double CpuMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, int percent) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * percent / 100)];
@@ -55,13 +61,17 @@ double Percentile(std::vector<double> values, int percent) {
 struct Bench {
     Main::GameInstance& game;
     Clock::time_point previous = Clock::now();
-    /// How long the last frame's work took.
+    /// How long the last frame's work took, and the main thread's processor time in it, which a loaded machine
+    /// disturbs far less.
     Clock::duration lastFrame{};
+    double lastFrameCpuMilliseconds = 0;
 
     void Frame() {
         const auto now = Clock::now();
+        const double cpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         game.GetRuntime().Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         lastFrame = Clock::now() - now;
+        lastFrameCpuMilliseconds = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
     }
 
     void Until(const char* what, const std::function<bool()>& condition, double seconds = 120) {
@@ -73,12 +83,6 @@ struct Bench {
         }
     }
 };
-
-double CpuMilliseconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// A line of /proc/self/status, such as "VmHWM" for the peak and "VmRSS" for now.
 double MemoryMegabytes(std::string_view entry) {
@@ -145,30 +149,34 @@ double MeasureMenuFps(Bench& bench) {
 
 /// For each screen, the main loop's work from asking for it until it takes input, beyond that of a quiet frame.
 std::vector<double> MeasureScreenOpenings(Bench& bench) {
-    std::vector<double> quiet;
+    std::vector<double> quiet, quietCpu;
     bench.Until("quiet frames", [&] {
         quiet.push_back(Milliseconds(bench.lastFrame));
+        quietCpu.push_back(bench.lastFrameCpuMilliseconds);
         return quiet.size() >= 60;
     });
-    const double quietFrame = Percentile(quiet, 50);
+    const double quietFrame = Percentile(quiet, 50), quietFrameCpu = Percentile(quietCpu, 50);
 
     using enum ScreenEnums;
-    std::vector<double> openings;
+    std::vector<double> openings, openingsCpu;
     const auto open = [&](ScreenEnums screen) {
         const auto asked = Clock::now();
-        double work = 0, longest = 0;
+        double work = 0, cpu = 0, longest = 0;
         int frames = 0;
         Contexts()->GetCurrentContext()->TransitionScreen(
             ApplicationBehaviour::ScreenManager()->GetCurrentTopScreen().Get(), UIActions::SetScreen, screen, nullptr);
         bench.Until(EnumName(screen).c_str(), [&] {
             work += std::max(0.0, Milliseconds(bench.lastFrame) - quietFrame);
+            cpu += std::max(0.0, bench.lastFrameCpuMilliseconds - quietFrameCpu);
             longest = std::max(longest, Milliseconds(bench.lastFrame));
             ++frames;
             return Clock::now() > asked + std::chrono::milliseconds(50) && IsOnScreen(screen);
         });
         openings.push_back(work);
-        Detail("{}: {:.1f} ms beyond {:.1f} ms a frame, over {} frames, the longest {:.1f} ms", EnumName(screen), work,
-               quietFrame, frames, longest);
+        openingsCpu.push_back(cpu);
+        Detail("{}: {:.1f} ms beyond {:.1f} ms a frame ({:.1f} ms of processor time beyond {:.1f}), over {} frames, "
+               "the longest {:.1f} ms",
+               EnumName(screen), work, quietFrame, cpu, quietFrameCpu, frames, longest);
     };
     for (int round = 0; round < 3; ++round) {
         for (const ScreenEnums screen : {GARAGE_CAR_SELECT, SHOP, SETTINGS, EVENT_SELECT, PHYSICAL_PLAY_SELECTION,
@@ -177,6 +185,7 @@ std::vector<double> MeasureScreenOpenings(Bench& bench) {
             open(HOME);
         }
     }
+    Detail("screen_open_cpu_p95_ms: {:.1f}", Percentile(openingsCpu, 95));
     return openings;
 }
 
