@@ -158,7 +158,11 @@ TEST_F(CollectionTest, AnUnownedCarOpensItsDetailsAndTheGridIsAsItWasOnTheWayBac
     WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(0);
     Step(2);
     const std::vector<CarData> before = ShownCars();
-    const std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
+    // In the grid's order, which need not be that of the cards among their siblings.
+    std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
+    std::ranges::sort(cards, {}, [](const Ref<SceneObject>& card) {
+        return card->GetComponent<CarRepresentationViewBehaviour>()->GridIndex;
+    });
     const auto unowned = std::ranges::find_if(cards, [](const Ref<SceneObject>& card) {
         const State state = card->GetComponent<CarRepresentationViewBehaviour>()->Data().State();
         return state != State::Owned && state != State::Scanned;
