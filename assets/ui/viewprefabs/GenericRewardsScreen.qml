@@ -22,9 +22,12 @@ Screen {
         height: 540
         showsThumb: false
 
+        // As tall as a reward card, so that shorter groups of cards stand in the middle of the cards.
         Row {
             id: cards
-            height: scroller.height
+            readonly property real groupsHeight: Array.from(children).reduce((most, each) => each.grouped === true && each.visible ? Math.max(most, each.height) : most, 0)
+
+            height: 470
             spacing: 250
 
             RewardGroupRow {
