@@ -12,49 +12,28 @@ Item {
     width: 560
     height: 150
 
-    component Plate: Rectangle {
-        property color accent
-
-        anchors.fill: parent
-        radius: Theme.radius
-        border.width: 3
-        border.color: Qt.tint(Theme.line, Theme.alpha(accent, 0.5))
-
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: Qt.tint(Theme.panelRaised, Theme.alpha(accent, 0.3))
-            }
-            GradientStop {
-                position: 0.8
-                color: Theme.panel
-            }
-        }
-    }
-
     // What appears when the card is revealed.
     RevealedContent {
         id: content
 
-        Plate {
+        ProgressPlate {
             id: open
 
             accent: Theme.teal
         }
-        Plate {
+        ProgressPlate {
             id: complete
 
             Scene.active: false
             accent: Theme.gold
         }
-        Plate {
+        ProgressPlate {
             id: trackOpen
 
             Scene.active: false
             accent: Theme.magenta
         }
-        Plate {
+        ProgressPlate {
             id: trackComplete
 
             Scene.active: false
