@@ -56,6 +56,11 @@ TEST_F(DriverProfileTest, ShowsTheRacesCarsMilesAndGarageCarOfThePlayer) {
     EXPECT_EQ(TextOf("DriverProfileScreen/badge/level"), "3");
     const std::string garage = DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA);
     EXPECT_EQ(static_cast<bool>(FindVisible("DriverProfileScreen/garageCar")), !garage.empty());
+    StepUntil("the bar", [&] {
+        return Progress()->ProgressBar()->CurrentPercentage() == Progress()->ProgressBar()->TargetPercentage;
+    });
+    EXPECT_TRUE(WaitFor("DriverProfileScreen/claim")->GetComponent<Button>()->Interactable())
+        << "the level 2 reward waits";
     Shot("driver_profile");
 
     Press("TopBar/back");
