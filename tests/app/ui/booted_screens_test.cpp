@@ -85,7 +85,7 @@ TEST_F(BootedScreensTest, TheCityPathKeepsThePlayerAwayFromTheShop) {
     EXPECT_FALSE(CanPress(WaitFor("TopBar/softCurrency")));
 }
 
-TEST_F(BootedScreensTest, OnTheCityPathTheCollectionKeepsItsWayBackAndHomeButNotTheShop) {
+TEST_F(BootedScreensTest, OnTheCityPathWhatHomeOpensBesideTheRaceKeepsItsWayBackAndHomeButNotTheShop) {
     using enum ScreenEnums;
     StartAsNewPlayer();
     ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
@@ -96,6 +96,18 @@ TEST_F(BootedScreensTest, OnTheCityPathTheCollectionKeepsItsWayBackAndHomeButNot
     } cases[] = {{GARAGE_CAR_SELECT, false, true},
                  {UNOWNED_METADATA, false, true},
                  {GARAGE_HUB, false, true},
+                 {PHYSICAL_PLAY_SELECTION, false, true},
+                 {PHYSICAL_EVENT_SELECT, false, true},
+                 {PHYSICAL_CAR_SELECT, false, true},
+                 {RACEWAY_MENU, false, true},
+                 {OFFLINE_PLAY_SCREEN, false, true},
+                 {SHOWDOWN_OVERVIEW, false, true},
+                 {SHOWDOWN_TEAM_SELECT, false, true},
+                 {SHOWDOWN_ACTIVITIES, false, true},
+                 {MISSIONS, false, true},
+                 {DIGITAL_CAMPAIGN_SELECTION, true, false},
+                 {EVENT_SELECT, true, false},
+                 {RACE_SELECT, true, false},
                  {GARAGE_HUB, true, false},
                  {PRE_RACE_CAR_SELECT, true, false}};
     for (const auto& each : cases) {
@@ -120,6 +132,36 @@ TEST_F(BootedScreensTest, TheDriverLevelButtonShowsTheLevelAndFollowsIt) {
     ApplicationBehaviour::BackendManager()->OnStateUpdate(update);
     Step();
     EXPECT_EQ(TextOf("TopBar/driverLevel/driverLevelNumber"), "4");
+}
+
+TEST_F(BootedScreensTest, OnTheCityPathTrackPlayAndTheShowdownLeadBackHomeWhileTheRaceRoadStaysClosed) {
+    using enum ScreenEnums;
+    StartAsReturningPlayer([] {
+        FTUEManager& ftue = *ApplicationBehaviour::FTUEManager();
+        ftue.SetForceCityFTUEOff(false);
+        ftue.SetPlayerPickedCityFTUE(true);
+    });
+    WaitForScreen(HOME);
+    ASSERT_TRUE(ApplicationBehaviour::FTUEManager()->ShouldRestrictForCityFTUE());
+    const auto leaveBy = [this](const std::string& button, ScreenEnums opened, const std::string& way) {
+        SCOPED_TRACE(EnumName(opened) + " left by " + way);
+        WaitUntilSettled();
+        Press(button);
+        WaitForScreen(opened);
+        WaitUntilSettled();
+        EXPECT_FALSE(FindVisible("TopBar/shop"));
+        Press("TopBar/" + way);
+        WaitForScreen(HOME);
+    };
+    leaveBy("PhysicalPlayButton", PHYSICAL_PLAY_SELECTION, "back");
+    leaveBy("PhysicalPlayButton", PHYSICAL_PLAY_SELECTION, "home");
+    leaveBy("showdownCard/showdownButton", FTUE_SHOWDOWN_EVENT, "back");
+
+    WaitUntilSettled();
+    Press("DigitalPlayButton");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    WaitUntilSettled();
+    EXPECT_FALSE(FindVisible("TopBar/back") || FindVisible("TopBar/home"));
 }
 
 TEST_F(BootedScreensTest, AFirmwareEventPromptsOnceHoweverOftenListeningStarted) {

@@ -169,21 +169,40 @@ void TopBarController::RestrictForOnboarding() {
     for (const TopBarButton kind : {Portal, Scan, TopBarButton::Settings, Home, Back})
         AllowInputOnButton(kind, true);
     ActivateButton(Shop, false);
-    const bool inCollection = IsInCollectionFromHome();
-    ActivateButton(Home, IsInScreen(SETTINGS) || inCollection);
+    const bool awayFromRaceRoad = IsAwayFromTheRaceRoad();
+    ActivateButton(Home, IsInScreen(SETTINGS) || (awayFromRaceRoad && IsShownIn(_tbState, Home)));
     ActivateButton(TopBarButton::Settings, IsInScreen(HOME));
     const std::array withWayBack{FTUE_SCAN_WITH_DEVICE, FTUE_BUY_PORTAL, METADATA, SHOP, SETTINGS, CREDITS,
                                  CMS_POSTBOOT_SCREEN};
-    ActivateButton(Back, inCollection || std::ranges::any_of(
-                                             withWayBack, [this](ScreenEnums screen) { return IsInScreen(screen); }));
+    ActivateButton(Back, awayFromRaceRoad || std::ranges::any_of(withWayBack, [this](ScreenEnums screen) {
+                             return IsInScreen(screen);
+                         }));
 }
 
-/// The collection is open from home during the city path too, and is no step of the road to its race, so it keeps
-/// the ways back that it has outside the path. The hub counts as the collection's unless it prepares a race.
-bool TopBarController::IsInCollectionFromHome() const {
+/// Home opens more than the city path's race during the path: the collection, track play with its events and
+/// tutorials, the showdown and the bar's own screens. None of them is a step of the road to that race, so each keeps
+/// the ways back and home that it has outside the path. The hub counts as the collection's unless it prepares a race.
+bool TopBarController::IsAwayFromTheRaceRoad() const {
     using enum ScreenEnums;
+    static constexpr std::array awayFromRoad{GARAGE_CAR_SELECT,
+                                             UNOWNED_METADATA,
+                                             PHYSICAL_PLAY_SELECTION,
+                                             PHYSICAL_EVENT_SELECT,
+                                             PHYSICAL_EVENT_CHALLENGES,
+                                             PHYSICAL_CAR_SELECT,
+                                             RACEWAY_MENU,
+                                             OFFLINE_PLAY_SCREEN,
+                                             FTUE_PORTAL_SCAN_CAR,
+                                             SHOWDOWN_OVERVIEW,
+                                             SHOWDOWN_TEAM_SELECT,
+                                             SHOWDOWN_ACTIVITIES,
+                                             FTUE_SHOWDOWN_EVENT,
+                                             MISSIONS,
+                                             DRIVER_LEVEL_PROFILE};
+    if (std::ranges::any_of(awayFromRoad, [this](ScreenEnums screen) { return IsInScreen(screen); }))
+        return true;
     const bool onRaceRoad = DataManager::global().TryGet(Keys::UI_RACE_GARAGE).value_or(false);
-    return IsInScreen(GARAGE_CAR_SELECT) || IsInScreen(UNOWNED_METADATA) || (IsInScreen(GARAGE_HUB) && !onRaceRoad);
+    return IsInScreen(GARAGE_HUB) && !onRaceRoad;
 }
 
 bool TopBarController::IsInScreen(const UIScreenIdentifier& screen) const {

@@ -86,7 +86,7 @@ private:
     Ref<DriverLevelViewBehaviour> DriverLevelBadge() const;
     void RefreshMissionButton();
     void RestrictForOnboarding();
-    bool IsInCollectionFromHome() const;
+    bool IsAwayFromTheRaceRoad() const;
     void SetShopAttracting(bool attracting);
     const TopBarViewBehaviour::ButtonCanvasGroup* GetButtonCanvasGroup(TopBarButton kind) const;
     bool IsBackButtonOn() const;
