@@ -4,6 +4,7 @@
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -24,6 +25,17 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
     StepSeconds(0.5);
     Shot("campaign_select");
+    {
+        // The careers' cards stand centred in the window together.
+        const auto cards = FindAllVisible("careerCard");
+        ASSERT_FALSE(cards.empty());
+        float left = ScreenRectOf(cards.front()).min.x, right = ScreenRectOf(cards.front()).Max().x;
+        for (const auto& card : cards) {
+            left = std::min(left, ScreenRectOf(card).min.x);
+            right = std::max(right, ScreenRectOf(card).Max().x);
+        }
+        EXPECT_NEAR((left + right) * 0.5f, ScreenRectOf(FindVisible("careers")).Center().x, 2.f);
+    }
     Press(CardReading("careerCard", "Vastway City"));
     WaitForScreen(EVENT_SELECT);
     StepSeconds(0.5);

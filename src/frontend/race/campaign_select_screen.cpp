@@ -59,9 +59,13 @@ private:
             View->_gridScrollRect->SetDraggable(true);
             across = 2;
         }
-        const float padding = View->_fullViewportRec->Size().x * 0.5f -
-                              View->_careerCardRect->Size().x * 0.5f * static_cast<float>(std::max(across, 0));
-        View->_careerCollectionGrid->PaddingDimensions.x = padding;
+        // The grid hangs each card from its top left corner, so centring the row also takes half a card and half of
+        // each gap between cards.
+        const float card = View->_careerCardRect->Size().x;
+        const float gap = View->_careerCollectionGrid->SpacingDimensions().x;
+        const float shifts = static_cast<float>(std::max(across, 0));
+        View->_careerCollectionGrid->PaddingDimensions.x =
+            View->_fullViewportRec->Size().x * 0.5f - card * 0.5f * shifts - card * 0.5f - gap * 0.5f * shifts;
     }
 
     void OnCareerPressed(CareerData career) {

@@ -37,6 +37,8 @@ public:
     /// Every card made so far, spare ones included.
     const std::vector<Ref<GridLayoutItemBehaviour>>& GridLayoutItems() const { return _gridLayoutItems; }
     int ActiveItemCount() const { return _activeItemCount; }
+    /// The room between neighbouring cards.
+    Vec2 SpacingDimensions() const { return _spacingDimensions; }
 
     Vec2 PaddingDimensions{0};
 
