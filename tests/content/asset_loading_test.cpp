@@ -1,6 +1,8 @@
 #include "content/assets/asset_bundle_helper.h"
 #include "content/assets/asset_bundle_manager.h"
 #include "content/assets/asset_manager_context.h"
+#include "engine/core/background_work.h"
+#include "engine/ui/graphics.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
 
@@ -152,6 +154,28 @@ TEST_F(AssetLoading, ABundleAskedForAgainWhileItIsBeingReleasedStays) {
 
     EXPECT_FALSE(release.IsRunning());
     EXPECT_TRUE(race.GetLoadedAsset(assets.at(0)));
+}
+
+TEST_F(AssetLoading, ABundlesPictureIsDrawnOnAThreadThatTheBundleMayLeaveMeanwhile) {
+    const Sprite lock = race.GetLoadedAssets<SpriteAsset>(LoadWhole(race, "ui_common")).at(0)->sprite;
+    const Ref<SceneObject> view = Show("kit/BundlePicture");
+    const Ref<Image> picture = view->GetComponentInChildren<Image>();
+    const auto capture = [&] { return Service<Host>().CapturePng(*picture->GetObject().GetPeer(), 128, 128); };
+    const Bytes blank = capture();
+    picture->SetSprite(lock);
+    EXPECT_TRUE(BackgroundWork::AnyPending()) << "the picture was drawn on the main thread";
+    Step();
+    EXPECT_FALSE(BackgroundWork::AnyPending());
+    EXPECT_GT(capture().size(), blank.size() + 200) << "the picture is not drawn";
+
+    // A larger size is drawn anew; the screen and the bundle go while the thread may still read it.
+    holdClock = false;
+    picture->GetRect().SetSize({256, 256});
+    Destroy(view);
+    Run(race.ReleaseBundleAsync("ui_common"));
+    holdClock = true;
+    Step();
+    EXPECT_FALSE(BackgroundWork::AnyPending());
 }
 
 TEST_F(AssetLoading, AMissingOrDamagedFileFailsAndALaterGoodOneLoads) {

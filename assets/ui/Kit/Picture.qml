@@ -23,13 +23,18 @@ Item {
         anchors.fill: parent
         // In steps, so that a picture whose size is animated is not drawn anew in every frame.
         sourceSize.width: Math.ceil(picture.width / 64) * 64
-        source: picture.width > 0 ? picture.source : ""
+        // A vector picture of a bundle is drawn on a loader thread, which keeps the bundle readable until it is done;
+        // it shows when it is ready.
+        source: picture.width <= 0 ? "" : /^qrc:\/bundles\/.*\.svg$/.test(picture.source) ? "image://bundle/" + String(picture.source).substring(5) : picture.source
         fillMode: picture.fillMode
         // A cropped picture stays within its bounds, as the shaded one below does.
         clip: picture.fillMode === Image.PreserveAspectCrop
         mirror: picture.mirror
         mipmap: true
         visible: picture.drawn && !picture.shaded
+    }
+    BackgroundWork {
+        pending: image.status === Image.Loading
     }
     Loader {
         anchors.centerIn: parent

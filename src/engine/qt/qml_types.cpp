@@ -33,10 +33,21 @@ QUrl GameElement::shader(const QString& name) const {
     return file ? QUrl::fromLocalFile(QString::fromStdString(*file)) : QUrl();
 }
 
+void BackgroundWorkElement::SetPending(bool pending) {
+    if (pending == Pending())
+        return;
+    if (pending)
+        _work.emplace();
+    else
+        _work.reset();
+    Q_EMIT pendingChanged();
+}
+
 void RegisterQmlTypes() {
     RegisterQmlTypes3D();
     qmlRegisterType<BehaviourElement>("Engine", 1, 0, "Behaviour");
     qmlRegisterType<SceneElement>("Engine", 1, 0, "Scene");
+    qmlRegisterType<BackgroundWorkElement>("Engine", 1, 0, "BackgroundWork");
     qmlRegisterSingletonType<GameElement>("Engine", 1, 0, "Game",
                                           [](QQmlEngine*, QJSEngine*) { return new GameElement; });
 }

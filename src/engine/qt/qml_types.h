@@ -2,6 +2,7 @@
 
 // moc cannot parse the standard library's concepts.
 #ifndef Q_MOC_RUN
+#include "engine/core/background_work.h"
 #include "engine/scene/scene_object.h"
 #endif
 
@@ -85,6 +86,25 @@ Q_SIGNALS:
 
 private:
     double _time = 0;
+};
+
+/// `BackgroundWork`: holds a `BackgroundWork` while `pending`, for what Qt does on a thread of its own, such as drawing
+/// a picture.
+class BackgroundWorkElement : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool pending READ Pending WRITE SetPending NOTIFY pendingChanged)
+
+public:
+    using QObject::QObject;
+
+    bool Pending() const { return _work.has_value(); }
+    void SetPending(bool pending);
+
+Q_SIGNALS:
+    void pendingChanged();
+
+private:
+    std::optional<BackgroundWork> _work;
 };
 
 /// Lets a plain function listen to a signal that is known only by name.

@@ -3,8 +3,14 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QResource>
 #include <QUrl>
+
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -12,16 +18,95 @@ namespace {
 /// The content of bundles that were unloaded while Qt was still reading from them.
 using Leftovers = std::vector<QByteArray>;
 
+/// The content of every mounted bundle by its root, for the threads that draw their pictures. Like Qt's resource
+/// system, whose roots these are, it is one for the process.
+class MountedContent {
+public:
+    static MountedContent& Instance() {
+        static MountedContent instance;
+        return instance;
+    }
+
+    void Add(const QString& root, const QByteArray& content) {
+        const std::scoped_lock lock(_mutex);
+        _bundles.emplace_back(root, content);
+    }
+
+    void Remove(const QString& root, const QByteArray& content) {
+        const std::scoped_lock lock(_mutex);
+        const auto found = std::ranges::find_if(_bundles, [&](const auto& bundle) {
+            return bundle.first == root && bundle.second.constData() == content.constData();
+        });
+        if (found != _bundles.end())
+            _bundles.erase(found);
+    }
+
+    /// A share of the content of the bundle that holds the resource path, which stays readable while it is kept;
+    /// null once the bundle is gone.
+    QByteArray Keep(const QString& path) const {
+        const std::scoped_lock lock(_mutex);
+        for (const auto& [root, content] : _bundles) {
+            if (path.startsWith(':' + root + '/'))
+                return content;
+        }
+        return {};
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::pair<QString, QByteArray>> _bundles;
+};
+
+/// Draws the pictures of bundles on Qt's loader thread. The bundle is kept for as long as the thread reads from it,
+/// so that unmounting it meanwhile is safe.
+class BundlePictures final : public QQuickImageProvider {
+public:
+    BundlePictures()
+        : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
+        const QString path = ":/" + id;
+        const QByteArray kept = MountedContent::Instance().Keep(path);
+        QFile file(path);
+        if (kept.isNull() || !file.open(QIODevice::ReadOnly))
+            return {};
+        QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
+        const QSize original = reader.size();
+        if (size)
+            *size = original;
+        if (original.width() > 0 && original.height() > 0)
+            reader.setScaledSize(Scaled(original, requestedSize));
+        return reader.read();
+    }
+
+private:
+    /// As Qt's own loader sizes a vector picture: a side left at 0 follows the other.
+    static QSize Scaled(QSize original, QSize requested) {
+        if (requested.width() > 0 && requested.height() > 0)
+            return requested;
+        const double ratio = requested.width() > 0    ? requested.width() / double(original.width())
+                             : requested.height() > 0 ? requested.height() / double(original.height())
+                                                      : 1;
+        return {qRound(original.width() * ratio), qRound(original.height() * ratio)};
+    }
+};
+
 class MountedBundle : public BundleFiles {
 public:
     MountedBundle(QByteArray content, QString root, std::shared_ptr<Leftovers> leftovers)
         : _content(std::move(content)),
           _root(std::move(root)),
           _leftovers(std::move(leftovers)),
-          _isMounted(QResource::registerResource(Data(), _root)) {}
+          _isMounted(QResource::registerResource(Data(), _root)) {
+        if (_isMounted)
+            MountedContent::Instance().Add(_root, _content);
+    }
 
     ~MountedBundle() override {
-        if (_isMounted && !QResource::unregisterResource(Data(), _root))
+        if (!_isMounted)
+            return;
+        MountedContent::Instance().Remove(_root, _content);
+        if (!QResource::unregisterResource(Data(), _root))
             _leftovers->push_back(_content);
     }
 
@@ -86,6 +171,10 @@ private:
 
 std::shared_ptr<BundleStore> MakeQtBundleStore() {
     return std::make_shared<QtBundleStore>();
+}
+
+void AddBundlePictureProvider(QQmlEngine& engine) {
+    engine.addImageProvider(BundlePictureProvider, new BundlePictures);
 }
 
 } // namespace Engine

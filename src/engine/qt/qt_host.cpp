@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/qt/qml_template.h"
 #include "engine/qt/qml_types.h"
+#include "engine/qt/qt_bundle_store.h"
 #include "engine/qt/qt_peer.h"
 #include "engine/qt/surface.h"
 #include "engine/runtime.h"
@@ -179,6 +180,7 @@ QtHost::QtHost(const Config& config) : _headless(config.headless), _qml(std::mak
 
     const QString ui = QString::fromStdString(std::filesystem::canonical(config.shareFolder / "assets/ui"));
     _qml->addImportPath(ui);
+    AddBundlePictureProvider(*_qml);
     QQmlComponent stage(_qml.get(), QUrl::fromLocalFile(ui + "/Kit/Stage.qml"));
     _stage.reset(qobject_cast<QQuickItem*>(stage.create()));
     if (!_stage)
