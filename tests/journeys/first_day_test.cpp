@@ -1,4 +1,5 @@
 #include "app/metastate/ftue_manager.h"
+#include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/rect_transform.h"
 #include "support/journey_fixture.h"
 
@@ -23,6 +24,13 @@ protected:
         WaitForScreen(PROLOGUE_SELECT);
         Press("city");
     }
+
+    void PressF1() {
+        HoldKey(Key::F1, true);
+        Step();
+        HoldKey(Key::F1, false);
+        StepSeconds(0.5);
+    }
 };
 
 TEST_F(FirstDayTest, TheWarmUpLapIsRunOnceEvenWhenTheGameIsKilledOnHomeAfterIt) {
@@ -44,6 +52,30 @@ TEST_F(FirstDayTest, TheWarmUpLapIsRunOnceEvenWhenTheGameIsKilledOnHomeAfterIt) 
     Press(CardReading("careerCard", "Vastway City"));
     WaitUntilSettled();
     EXPECT_FALSE(Contexts().IsCurrentContext(MetaStateContextType::Gameplay)) << "the warm-up lap came back";
+}
+
+TEST_F(FirstDayTest, APortalThatConnectsDuringANewCarsCeremonyLetsItEndAndTheWayOnStaysOpen) {
+    StartAsReturningPlayer([] {
+        Ftue().SetForceCityFTUEOff(false);
+        Ftue().SetPlayerPickedCityFTUE(true);
+    });
+    WaitForScreen(HOME);
+    Press("DigitalPlayButton");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    Press("scan");
+    PressF1();
+    Press("tapPhone");
+    PressF1();
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    // The portal on the floor is found while the car is being revealed, which ends the city path.
+    QXKitBehaviour::Queue({QXKitEvent::Type::connect});
+    Press("next", 30);
+    Press("back");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    Press("back");
+    WaitForScreen(HOME);
+    Press("DigitalPlayButton", 5);
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
 }
 
 } // namespace

@@ -219,7 +219,11 @@ bool FTUEManager::HasCityFTUEBeenForcedOff() const {
 void FTUEManager::SetForceCityFTUEOff(bool value) {
     if (value) {
         StopListeningForPortal();
-        if (UImanager && ShouldRestrictForCityFTUE())
+        // A new car's ceremony is left to end by itself: cut short, it leaves home taking no press. The screen that
+        // it returns to sets up its bar afresh, without the city path's limits.
+        const bool inCeremony =
+            UImanager && UImanager->CurrentSetScreen() == UIScreenIdentifier(ScreenEnums::CAR_CEREMONY_SCREEN).Value;
+        if (UImanager && ShouldRestrictForCityFTUE() && !inCeremony)
             UImanager->TransitionScreen(UIActions::SetScreen, ScreenEnums::HOME);
     }
     Edit().Flags.Set(SaveData::ForceCityFTUEOff, value);
