@@ -4,6 +4,7 @@
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -44,6 +45,18 @@ TEST_F(OfflinePlayTest, EachSessionOfAScannedCarShowsOnceAndOtherCarsWait) {
 
     Press("CloseButton");
     WaitForScreen(HOME);
+}
+
+TEST_F(OfflinePlayTest, InAWideWindowTheSessionsStandInTheMiddle) {
+    config.settings.window.width = 2400;
+    KillAndRestart();
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    QXKitBehaviour::Instance()->CachedOfflineRaceSessions[std::string("0x") + Mine] = {{40, 2.f, 1}, {0, 0, 0}};
+    OpenScreen(OFFLINE_PLAY_SCREEN);
+    const Rect sessions = ScreenRectOf(WaitFor("sessions"));
+    EXPECT_GT(sessions.min.x, 300);
+    EXPECT_NEAR(sessions.min.x, 2400 - sessions.Max().x, 2);
 }
 
 } // namespace

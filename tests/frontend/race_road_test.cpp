@@ -20,6 +20,21 @@ protected:
     }
 };
 
+TEST_F(RaceRoadTest, InAWideWindowChaptersThatFitStandInTheMiddle) {
+    config.settings.window.width = 2400;
+    KillAndRestart();
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    Press("DigitalPlayButton");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    Press(CardReading("careerCard", "Vastway City"));
+    WaitForScreen(EVENT_SELECT);
+    StepSeconds(0.5);
+    const Rect chapters = ScreenRectOf(FindVisible("chapters"));
+    EXPECT_GT(chapters.min.x, 200);
+    EXPECT_NEAR(chapters.min.x, 2400 - chapters.Max().x, 2);
+}
+
 TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     Press("DigitalPlayButton");
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);

@@ -44,8 +44,12 @@ Item {
     }
     CardGrid {
         id: chapters
+        // Chapters that leave room over stand in the middle; more than fit scroll across the whole width.
+        readonly property real span: content ? content.width : 0
+
+        x: (parent.width - width) / 2
         y: 250 + 60 * (1 - board.shown)
-        width: parent.width
+        width: span > 0 ? Math.min(parent.width, span) : parent.width
         height: 720
         spacing: Theme.gap
         card: ChapterCard {

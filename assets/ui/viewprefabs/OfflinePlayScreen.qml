@@ -12,10 +12,12 @@ Screen {
     }
     ScrollView {
         id: scroller
+        objectName: "sessions"
 
-        x: Theme.margin
+        // The sessions stand in the middle while they fit and scroll across the whole width when they do not.
+        x: (parent.width - width) / 2
         y: 260
-        width: parent.width - 2 * Theme.margin
+        width: Math.min(parent.width - 2 * Theme.margin, cards.width)
         height: 660
         showsThumb: false
 
