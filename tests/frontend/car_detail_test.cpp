@@ -149,6 +149,26 @@ TEST_F(CarDetailTest, TheDetailsPanelClosesByBackBeforeTheScreenDoes) {
     EXPECT_FALSE(FindVisible("closeDetails"));
 }
 
+TEST_F(CarDetailTest, TheDetailsPanelTellsTheCarsSeasonColourReleasesAndDesigners) {
+    const int64_t unowned = PlayerInventory::GetAllCarData({.IsInstance = false}).front().APN();
+    DataManager::global().Set(Keys::METADATA_UNOWNED_CARDATA, CarData(unowned, CarInstanceType::Digital));
+    const struct {
+        ScreenEnums screen;
+        std::vector<std::string> facts;
+    } cases[] = {
+        {METADATA, {"Ignition", "Lagoon Teal", "03/15/2026", "1994", "Ines Marlowick", "Priya Vandersel"}},
+        {UNOWNED_METADATA, {"Ignition", "Bubblegum Pink", "03/15/2026", "2001", "Tobin Achterby", "Kenji Oakhollow"}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(EnumName(each.screen));
+        OpenScreen(each.screen);
+        Press("details");
+        Shot(std::string("details_") + EnumName(each.screen));
+        for (const std::string& fact : each.facts)
+            EXPECT_THAT(VisibleTexts(), testing::Contains(fact));
+        Press("closeDetails");
+    }
+}
+
 TEST_F(CarDetailTest, TheMilestonesFillTheCardsInTheOrderOfTheirNames) {
     OpenScreen(METADATA);
     Press("details");

@@ -161,7 +161,7 @@ Screen {
         }
         Panel {
             anchors.centerIn: parent
-            width: 1200
+            width: 1720
             height: 760
             blocks: true
 
@@ -172,6 +172,21 @@ Screen {
                 y: Theme.gap
                 width: 540
                 showsFuel: false
+                more: facts.fields
+            }
+            Heading {
+                x: facts.x
+                y: Theme.gap
+                textKey: "METADATA_Details"
+                size: Theme.sizeSubheading
+                color: Theme.teal
+            }
+            CarFacts {
+                id: facts
+
+                x: 1120
+                y: 110
+                width: parent.width - x - Theme.gap
             }
             Heading {
                 x: 620

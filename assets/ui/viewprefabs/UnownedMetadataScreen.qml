@@ -83,22 +83,37 @@ Screen {
         }
         Panel {
             anchors.centerIn: parent
-            width: 800
-            height: 900
+            width: 1280
+            height: 760
             blocks: true
 
             CarCard {
                 id: detailCard
 
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: Theme.gap
                 y: Theme.gap
-                width: 560
+                width: 540
                 showsFuel: false
+                more: facts.fields
+            }
+            Heading {
+                x: facts.x
+                y: Theme.gap
+                textKey: "METADATA_Details"
+                size: Theme.sizeSubheading
+                color: Theme.teal
+            }
+            CarFacts {
+                id: facts
+
+                x: 620
+                y: 110
+                width: parent.width - x - Theme.gap
             }
             Button {
                 id: closeDetails
 
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: parent.width - width - Theme.gap
                 y: parent.height - height - Theme.gap
                 width: 300
                 textKey: "FILTER_Close"
