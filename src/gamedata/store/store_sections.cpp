@@ -1,6 +1,7 @@
 #include "gamedata/store/store_sections.h"
 
 #include "app/core/application_behaviour.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
 #include "gamedata/catalogue/definitions.h"
@@ -204,7 +205,10 @@ void StoreFullStockViewBehaviour::Show(std::vector<std::shared_ptr<BlueprintShop
 }
 
 void StoreFullStockViewBehaviour::OnUpdate() {
-    for (int made = 0; _makingCards && made < CardsMadeAFrame && MakeCard(); ++made) {
+    // Only while no screen is coming or going, which then has the frames to itself.
+    const Ref<NimbraUIScreenManager> screens = ApplicationBehaviour::ScreenManager();
+    const bool settled = screens && screens->CanDoAction(UIActions::SetScreen);
+    for (int made = 0; _makingCards && settled && made < CardsMadeAFrame && MakeCard(); ++made) {
     }
     // While the list of orders is open, the strip under it stays put.
     const bool open = _carSortingDropdown->GetObject().GetPeer() &&
