@@ -58,6 +58,23 @@ protected:
         throw std::logic_error("The showdown has no activity of the tier " + EnumName(tier));
     }
 
+    /// An activity of the catalogue that this showdown leaves out.
+    static std::string ActivityNotInTheShowdown() {
+        for (const auto& [id, definition] : Catalogue().ShowdownActivities) {
+            if (std::ranges::find(Active().Activities, id, &ShowdownActivityInstanceData::Id) ==
+                Active().Activities.end())
+                return id;
+        }
+        throw std::logic_error("The showdown has every activity of the catalogue");
+    }
+
+    static std::vector<std::string> ActivityIds() {
+        std::vector<std::string> ids;
+        for (const ShowdownActivityInstanceData& activity : Active().Activities)
+            ids.push_back(activity.Id);
+        return ids;
+    }
+
     static void SetGems(int gems) {
         Server().EditPlayer([=](PlayerState& player) { player.currencies[RewardKey(Currencies::Hard)] = gems; });
     }
@@ -88,7 +105,13 @@ TEST_F(ShowdownsTest, TheShowdownFollowsTheServerClockIntoTheNextOne) {
     EXPECT_EQ(Active().TeamA.Team, ShowdownTeams::Foxes);
     EXPECT_EQ(Active().TeamB.Team, ShowdownTeams::Sharks);
     EXPECT_EQ(Active().EndTime, DateTime(std::chrono::sys_days{std::chrono::March / 4 / 2027}));
-    EXPECT_EQ(Active().Activities.size(), 4) << "one of each tier";
+    ASSERT_EQ(Active().Activities.size(), 16) << "four of each tier";
+    for (size_t index = 0; index < Active().Activities.size(); ++index) {
+        EXPECT_EQ(Catalogue().ShowdownActivities.at(Active().Activities[index].Id).Tier, EnumValues<Tiers>()[index / 4])
+            << "tier by tier, four to a tier: " << index;
+    }
+    const std::vector<std::string> activities = ActivityIds();
+    EXPECT_EQ(std::set(activities.begin(), activities.end()).size(), 16) << "each activity once";
     EXPECT_EQ(Active().TeamB.WinnerRewards, (RewardMap{{ExclusiveS2Car, 60}})) << "enough to build the car";
     EXPECT_FALSE(Active().HasChosenTeam);
 
@@ -99,6 +122,8 @@ TEST_F(ShowdownsTest, TheShowdownFollowsTheServerClockIntoTheNextOne) {
         << "the game asks once when an unjoined showdown ends";
     EXPECT_EQ(Active().TeamB.Team, ShowdownTeams::Glasswing);
     EXPECT_EQ(Showdowns().GetShowdownState(), State::ActiveTeamNotSelected);
+    EXPECT_EQ(Active().Activities.size(), 16);
+    EXPECT_NE(ActivityIds(), activities) << "the next showdown brings other activities";
 }
 
 TEST_F(ShowdownsTest, AJoinedShowdownIsClaimedOnceWhenItIsOverAndTheNextOneFollows) {
@@ -164,7 +189,12 @@ TEST_F(ShowdownsTest, RacesEarnPointsAndFinishTheOpenActivitiesWhoseClaimPaysOnc
     PlayerInventory::PendingNotifications().Activities.clear();
     RaceOnce();
     ASSERT_TRUE(ActivityOfTier(Tiers::Bronze).Completed);
-    EXPECT_EQ(PlayerInventory::PendingNotifications().Activities.size(), 1);
+    std::vector<std::string> finished;
+    for (const auto& activity : PlayerInventory::PendingNotifications().Activities)
+        finished.push_back(activity->ID());
+    EXPECT_THAT(finished, testing::UnorderedElementsAre(bronze, Active().Activities.at(1).Id))
+        << "two races won finish both the races to finish and the races to win";
+    ASSERT_EQ(Catalogue().ShowdownActivities.at(Active().Activities.at(1).Id).ObjectiveIds[0], "RacesWonD_2");
     EXPECT_THAT(PlayerInventory::PendingNotifications().Rewards,
                 testing::Contains(RewardData(Currencies::Showdown, 5)));
 
@@ -176,7 +206,7 @@ TEST_F(ShowdownsTest, RacesEarnPointsAndFinishTheOpenActivitiesWhoseClaimPaysOnc
     EXPECT_EQ(Owned(Currencies::Showdown), 20);
     EXPECT_TRUE(ActivityOfTier(Tiers::Bronze).Claimed);
     EXPECT_FALSE(ClaimActivity(bronze)->Succeeded());
-    EXPECT_FALSE(ClaimActivity("GOLD_2")->Succeeded()) << "not an activity of this showdown";
+    EXPECT_FALSE(ClaimActivity(ActivityNotInTheShowdown())->Succeeded()) << "not an activity of this showdown";
     EXPECT_EQ(Owned(Currencies::Soft), coins + 200);
 }
 
@@ -208,6 +238,41 @@ TEST_F(ShowdownsTest, ATierOpensInTurnForItsPricePaidOnceAndCountsFromThen) {
     EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Hard)], 5);
 }
 
+TEST_F(ShowdownsTest, EachOfTheSixteenActivitiesCountsOnceItsTierIsOpenAndPaysOnce) {
+    ASSERT_TRUE(Join(ShowdownTeams::Foxes)->Succeeded());
+    const std::string gold = Active().Activities.at(8).Id;
+    ASSERT_TRUE(Command(DebugCommands::CompleteShowdownActivity, {.id = gold})->Succeeded());
+    EXPECT_EQ(ClaimActivity(gold)->ResultCode, ErrorCodes::SyncState) << "its tier is not open";
+
+    SetGems(70);
+    for (int tier = 0; tier < 3; ++tier)
+        ASSERT_TRUE(Await(Backend().Send(RequestShowdownActivityTierUnlock{}))->Succeeded());
+    ASSERT_EQ(Active().LatestActivityTier, Tiers::Platinum);
+    for (const std::string& id : ActivityIds()) {
+        const std::string& objective = Catalogue().ShowdownActivities.at(id).ObjectiveIds.at(0);
+        CountOnFirstCar(objective, Catalogue().Objectives.at(objective).Goal);
+    }
+    ASSERT_TRUE(Await(Showdowns().RequestSync())->Succeeded());
+
+    int coins = Owned(Currencies::Soft);
+    int points = Owned(Currencies::Showdown);
+    for (const std::string& id : ActivityIds()) {
+        SCOPED_TRACE(id);
+        const auto completed = [&] {
+            return std::ranges::find(Active().Activities, id, &ShowdownActivityInstanceData::Id)->Completed;
+        };
+        EXPECT_TRUE(completed());
+        ASSERT_TRUE(ClaimActivity(id)->Succeeded());
+        EXPECT_FALSE(ClaimActivity(id)->Succeeded());
+        const RewardMap& rewards = Catalogue().ShowdownActivities.at(id).Rewards;
+        coins += rewards.at(RewardKey(Currencies::Soft));
+        points += rewards.at(RewardKey(Currencies::Showdown));
+        EXPECT_EQ(Owned(Currencies::Soft), coins);
+        EXPECT_EQ(Owned(Currencies::Showdown), points);
+    }
+    EXPECT_TRUE(std::ranges::all_of(Active().Activities, &ShowdownActivityInstanceData::Claimed));
+}
+
 TEST_F(ShowdownsTest, ACallOnAnOutOfDateShowdownFailsQuietlyAndBringsTheShowdownAlong) {
     ASSERT_TRUE(Join(ShowdownTeams::Sharks)->Succeeded());
     SetGems(0);
@@ -215,7 +280,7 @@ TEST_F(ShowdownsTest, ACallOnAnOutOfDateShowdownFailsQuietlyAndBringsTheShowdown
     const std::pair<const char*, std::function<std::shared_ptr<BackendResult>()>> calls[] = {
         {"joining again", [&] { return Join(ShowdownTeams::Foxes); }},
         {"claiming an unfinished activity", [&] { return ClaimActivity(bronze); }},
-        {"claiming another showdown's activity", [&] { return ClaimActivity("GOLD_2"); }},
+        {"claiming another showdown's activity", [&] { return ClaimActivity(ActivityNotInTheShowdown()); }},
         {"opening a tier without the gems", [&] { return Await(Backend().Send(RequestShowdownActivityTierUnlock{})); }},
         {"claiming the tracker with nothing due",
          [&] { return Await(Backend().Send(RequestShowdownProgressTrackerClaim{})); }},

@@ -7,6 +7,8 @@
 #include "gamedata/cars/car_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/showdowns/showdown_manager.h"
+#include "progression/showdowns/showdown_activity_representation_view_behaviour.h"
+#include "progression/showdowns/showdown_activity_tier_view_behaviour.h"
 #include "progression/showdowns/showdown_progress_tracker_representation_view_behaviour.h"
 #include "support/screen_rects.h"
 
@@ -87,10 +89,33 @@ protected:
     }
 
     /// Presses twice in one frame, as a quick double tap would.
-    void DoublePress(std::string_view name) {
-        const Ref<SceneObject> control = WaitFor(name);
+    void DoublePress(std::string_view name) { DoublePress(WaitFor(name)); }
+    void DoublePress(const Ref<SceneObject>& control) {
         Press(control);
         Click(control->GetRect().ScreenRect().Center());
+    }
+
+    std::vector<Ref<ShowdownActivityRepresentationViewBehaviour>> Cards(std::string_view tier) const {
+        const Ref<SceneObject> line = FindVisible(tier);
+        return line ? line->GetComponent<ShowdownActivityTierViewBehaviour>()->ActivityCards()
+                    : std::vector<Ref<ShowdownActivityRepresentationViewBehaviour>>{};
+    }
+
+    /// A part of the card in a tier's slot, when it shows.
+    Ref<SceneObject> CardPart(std::string_view tier, size_t slot, std::string_view part) const {
+        const auto cards = Cards(tier);
+        const Ref<SceneObject> found = slot < cards.size() ? cards[slot]->GetObject().FindChild(part) : nullptr;
+        return found && found->ActiveInHierarchy() ? found : nullptr;
+    }
+
+    /// The ids of the activities that a tier's shown cards hold, in slot order.
+    std::vector<std::string> ShownActivities(std::string_view tier) const {
+        std::vector<std::string> shown;
+        for (const auto& card : Cards(tier)) {
+            if (card->GetObject().ActiveInHierarchy())
+                shown.push_back(card->Data().ID());
+        }
+        return shown;
     }
 };
 
@@ -125,7 +150,7 @@ TEST_F(ShowdownScreensTest, APlayerChoosesATeamAndWorksThroughTheActivitiesAndTh
     WaitFor("bronze/claim");
     Shot("showdown_activity_claimable");
     const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
-    DoublePress("bronze/claim");
+    DoublePress(CardPart("bronze", 0, "claim"));
     WaitForScreen(ScreenEnums::GENERIC_REWARDS);
     EXPECT_EQ(Server().Calls(BackendEvents::ShowdownActivityClaim).size(), 1);
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coins + 200);
@@ -133,8 +158,8 @@ TEST_F(ShowdownScreensTest, APlayerChoosesATeamAndWorksThroughTheActivitiesAndTh
         Press("next");
         WaitUntilSettled();
     }
-    EXPECT_TRUE(FindVisible("bronze/claimed"));
-    EXPECT_FALSE(FindVisible("bronze/claim"));
+    EXPECT_TRUE(CardPart("bronze", 0, "claimed"));
+    EXPECT_FALSE(CardPart("bronze", 0, "claim"));
 
     Press("silver/buy");
     StepUntil("the unlock", [&] { return Active().LatestActivityTier == Tiers::Silver; });
@@ -236,6 +261,49 @@ TEST_F(ShowdownScreensTest, TheTiersFillTheScreenUnderTheShowdownAndTheirCardsSh
         Overlap(ScreenRectOf(FindVisible("bronze/slot/coins")), ScreenRectOf(FindVisible("bronze/slot/points"))));
 }
 
+TEST_F(ShowdownScreensTest, EachTierShowsTheFourActivitiesAtItsPlacesAndOnlyThoseThatAShorterListHas) {
+    StartWithGems(70);
+    Join(ShowdownTeams::Foxes);
+    for (int tier = 0; tier < 3; ++tier)
+        ASSERT_TRUE(Await(Backend().Send(RequestShowdownActivityTierUnlock{}))->Succeeded());
+    OpenActivities();
+    const std::vector<std::string> tiers = {"bronze", "silver", "gold", "platinum"};
+    const auto sent = [](size_t first, size_t count) {
+        std::vector<std::string> ids;
+        for (size_t index = first; index < first + count; ++index)
+            ids.push_back(Active().Activities.at(index).Id);
+        return ids;
+    };
+    ASSERT_EQ(Active().Activities.size(), 16);
+    for (size_t tier = 0; tier < tiers.size(); ++tier) {
+        SCOPED_TRACE(tiers[tier]);
+        EXPECT_EQ(ShownActivities(tiers[tier]), sent(4 * tier, 4));
+        const auto cards = Cards(tiers[tier]);
+        for (size_t slot = 1; slot < cards.size(); ++slot) {
+            EXPECT_GT(ScreenRectOf(cards[slot]->GetObject()).min.x, ScreenRectOf(cards[slot - 1]->GetObject()).Max().x)
+                << "slot " << slot << " stands right of the one before";
+        }
+        EXPECT_EQ(TextOf(tiers[tier] + "/slot/description"),
+                  ShowdownActivityData(Active().Activities.at(4 * tier + 3)).Description());
+    }
+    Shot("showdown_activities_all_tiers");
+
+    // A server that leaves a place empty, sends only six, and puts an activity where its place says.
+    ServerShowdownUpdate update = Await(Showdowns().RequestSync())->ServerStateUpdate->showdownUpdate;
+    const std::string platinum = update.activities.at(12).id;
+    update.activities.resize(6);
+    update.activities[1].id.clear();
+    update.activities[5].id = platinum;
+    const std::vector<std::string> kept = {update.activities[0].id, update.activities[2].id, update.activities[3].id};
+    Showdowns().FullUpdate(update);
+    Step();
+    Shot("showdown_activities_fewer");
+    EXPECT_EQ(ShownActivities("bronze"), kept);
+    EXPECT_EQ(ShownActivities("silver"), (std::vector<std::string>{update.activities[4].id, platinum}));
+    EXPECT_TRUE(ShownActivities("gold").empty());
+    EXPECT_TRUE(ShownActivities("platinum").empty());
+}
+
 TEST_F(ShowdownScreensTest, LeavingWhileATierOpensOrAClaimPlaysLeavesTheShowdownUsable) {
     StartWithGems(100);
     Join(ShowdownTeams::Sharks);
@@ -250,7 +318,7 @@ TEST_F(ShowdownScreensTest, LeavingWhileATierOpensOrAClaimPlaysLeavesTheShowdown
     RaceOnce();
     OpenActivities();
     EXPECT_THAT(TierLooks(), testing::ElementsAre("open", "open", "buy", "behind"));
-    Press("bronze/claim");
+    Press(CardPart("bronze", 0, "claim"));
     PressBack();
     WaitUntilSettled();
     StepUntil("the claim to end", [] { return !Showdowns().ShowdownClaimRequestResult; });
@@ -267,7 +335,7 @@ TEST_F(ShowdownScreensTest, AClaimPressedJustAfterTheShowdownEndedFailsQuietlyAn
     const float score = Active().ChosenTeam.Score;
     clock->Advance(std::chrono::days(3));
 
-    Press("bronze/claim");
+    Press(CardPart("bronze", 0, "claim"));
     StepUntil("the claim to end", [] { return !Showdowns().ShowdownClaimRequestResult; });
     EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "no error is shown";
     EXPECT_EQ(Server().Calls(BackendEvents::ShowdownActivityClaim).size(), 1);
@@ -282,7 +350,7 @@ TEST_F(ShowdownScreensTest, AnActivityLeadsToItsEventsWhoseBackButtonLeadsHome) 
     OpenActivities();
     ASSERT_EQ(Catalogue().ShowdownActivities.at(Active().Activities.front().Id).ActivityCategory,
               MissionCategories::City);
-    Press("bronze/go");
+    Press(CardPart("bronze", 0, "go"));
     WaitForScreen(ScreenEnums::EVENT_SELECT);
     WaitUntilSettled();
     PressBack();

@@ -11,6 +11,7 @@ Item {
     // A card with the line to itself sets its progress and rewards beside its texts rather than below them.
     readonly property bool wide: width >= 760
     readonly property real sideWidth: 540
+    readonly property real progressWidth: 84
 
     width: 430
     height: 156
@@ -110,7 +111,7 @@ Item {
 
         x: card.wide ? card.width - card.sideWidth - 16 : 16
         y: card.wide ? 26 : 74
-        width: (card.wide ? card.sideWidth : card.width - 32) - progress.width - 8
+        width: (card.wide ? card.sideWidth : card.width - 32) - card.progressWidth - 8
         height: 24
 
         SlicedProgressBar {
@@ -122,15 +123,17 @@ Item {
             color: track.visible ? Theme.magenta : card.accent
         }
     }
+    // A finished activity hides its bar and reads goal of goal in the bar's place.
     Label {
         id: progress
 
-        x: barHolder.x + barHolder.width + 8
+        x: barHolder.visible ? barHolder.x + barHolder.width + 8 : barHolder.x
         anchors.verticalCenter: barHolder.verticalCenter
-        width: 84
+        width: barHolder.visible ? card.progressWidth : barHolder.width
         height: 28
         size: Theme.sizeTiny
-        horizontalAlignment: Text.AlignRight
+        color: complete.visible ? Theme.gold : Theme.text
+        horizontalAlignment: barHolder.visible ? Text.AlignRight : Text.AlignLeft
     }
     Item {
         x: card.wide ? barHolder.x : 12

@@ -87,28 +87,25 @@ void ShowdownActivityTierViewBehaviour::RefreshActivities() {
     Activities = showdown.Activities;
     if (!_activitySlot || !_activitySlotContainer)
         return;
-    const std::vector<ShowdownActivityInstanceData> ofTier = ActivitiesOfTier();
     for (size_t slot = 0; slot < _activities.size(); ++slot) {
         const Ref<ShowdownActivityRepresentationViewBehaviour>& card = _activities[slot];
         if (!card)
             continue;
-        // A place that the showdown leaves empty shows no card.
-        card->GetObject().SetActive(slot < ofTier.size() || card->HasData());
-        if (slot < ofTier.size())
-            card->SetData(ShowdownActivityData(ofTier[slot]));
+        // A showdown that sends fewer than sixteen, or leaves a place empty, shows no card there.
+        const ShowdownActivityInstanceData* activity = ActivityAt(slot);
+        card->GetObject().SetActive(activity != nullptr);
+        if (activity)
+            card->SetData(ShowdownActivityData(*activity));
     }
 }
 
-// A server that sends all sixteen lists them tier by tier, so that this tier's are those at its four places; one
-// that sends fewer still has each shown in its own tier.
-std::vector<ShowdownActivityInstanceData> ShowdownActivityTierViewBehaviour::ActivitiesOfTier() const {
-    std::vector<ShowdownActivityInstanceData> ofTier;
-    for (const ShowdownActivityInstanceData& activity : Activities) {
-        const ShowdownActivityDefinition* definition = Catalogue().ShowdownActivities.Find(activity.Id);
-        if (!activity.Id.empty() && definition && definition->Tier == _activityTier)
-            ofTier.push_back(activity);
-    }
-    return ofTier;
+// The showdown lists its activities tier by tier, four to a tier. One that this catalogue does not know yet has
+// nothing to show.
+const ShowdownActivityInstanceData* ShowdownActivityTierViewBehaviour::ActivityAt(size_t slot) const {
+    const size_t index = slot + static_cast<size_t>(_activityTier) * NUM_ACTIVITIES;
+    if (index >= Activities.size() || !Catalogue().ShowdownActivities.contains(Activities[index].Id))
+        return nullptr;
+    return &Activities[index];
 }
 
 // Every update shows the tier as the highest unlocked tier says, so that a tier unlocked elsewhere opens here too,

@@ -37,7 +37,7 @@ public:
 private:
     void SetupActivities();
     void RefreshActivities();
-    std::vector<ShowdownActivityInstanceData> ActivitiesOfTier() const;
+    const ShowdownActivityInstanceData* ActivityAt(size_t slot) const;
     void TierCheck();
     void LockTier();
     void SetTierAmount();

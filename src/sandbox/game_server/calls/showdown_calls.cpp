@@ -4,7 +4,7 @@
 #include "sandbox/game_server/car_progress.h"
 
 // Showdowns: back-to-back contests of two of the catalogue's teams, each three days long, on the server's clock. A
-// player joins one team, earns points by racing and by finishing the showdown's activities (one of each tier, the
+// player joins one team, earns points by racing and by finishing the showdown's activities (four of each tier, the
 // higher tiers bought open with gems), claims rewards along the points tracker and, once the contest is over, the
 // prize of the winners or the reward of the losers. Each team's score is a crowd of other drivers, whose points grow
 // steadily over the contest, and the points of the players who joined it.
@@ -19,6 +19,7 @@ constexpr int64_t FirstShowdownStart = 1'767'571'200'000;
 /// Points for every race or game played while in a team.
 constexpr int PointsPerRace = 5;
 constexpr int LoserSoftCurrency = 1000;
+constexpr int64_t ActivitiesPerTier = 4;
 
 int64_t FloorDivide(int64_t value, int64_t divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
@@ -111,7 +112,9 @@ bool IsRunning(const Call& call, const Contest& contest) {
     return call.now >= contest.start && call.now < contest.end;
 }
 
-/// The showdown's activities: one of each tier, taking turns from one showdown to the next.
+/// The showdown's activities, tier by tier from Bronze, four to a tier: the game finds the activity of a tier's slot
+/// at slot + tier * 4. Each showdown takes the next four of a tier's activities in the catalogue's order, so that
+/// they change from one showdown to the next; a tier with fewer leaves its last places empty.
 std::vector<std::string> ActivitiesOf(const Call& call, int64_t number) {
     std::vector<std::string> chosen;
     for (const Tiers tier : EnumValues<Tiers>()) {
@@ -120,8 +123,11 @@ std::vector<std::string> ActivitiesOf(const Call& call, int64_t number) {
             if (activity.Tier == tier)
                 ofTier.push_back(id);
         }
-        if (!ofTier.empty())
-            chosen.push_back(ofTier[static_cast<size_t>(FloorModulo(number, std::ssize(ofTier)))]);
+        const auto count = std::ssize(ofTier);
+        for (int64_t slot = 0; slot < ActivitiesPerTier; ++slot) {
+            chosen.push_back(slot < count ? ofTier[static_cast<size_t>(FloorModulo(number + slot, count))]
+                                          : std::string());
+        }
     }
     return chosen;
 }
@@ -246,6 +252,8 @@ void Report(Call& call, const PlayerShowdown& record, const std::map<std::string
     for (const std::string& id : ActivitiesOf(call, contest.number)) {
         ServerShowdownActivity& reported = update.activities.emplace_back();
         reported.id = id;
+        if (id.empty())
+            continue;
         const auto progress = std::ranges::find(record.activities, id, &ActivityProgress::id);
         const ShowdownActivityDefinition& definition = call.catalogue.ShowdownActivities.at(id);
         reported.objective.id = definition.ObjectiveIds.empty() ? "" : definition.ObjectiveIds.front();
@@ -316,8 +324,10 @@ void StartShowdown(Call& call) {
     record.tier = Tiers::Bronze;
     record.nextTrackerIndex = 0;
     record.activities.clear();
-    for (const std::string& id : ActivitiesOf(call, contest.number))
-        StartCounting(call, record.activities.emplace_back(ActivityProgress{.id = id}));
+    for (const std::string& id : ActivitiesOf(call, contest.number)) {
+        if (!id.empty())
+            StartCounting(call, record.activities.emplace_back(ActivityProgress{.id = id}));
+    }
     call.player.currencies[RewardKey(Currencies::Showdown)] = 0;
     Report(call, record);
 }
@@ -350,6 +360,7 @@ void ClaimActivity(Call& call) {
     const auto activity =
         std::ranges::find(record.activities, call.Get<std::string>("activityId"), &ActivityProgress::id);
     RequireInSync(activity != record.activities.end(), "The activity is not in this showdown");
+    RequireInSync(IsOpen(call, record, *activity), "The activity's tier is not open");
     RequireInSync(activity->completed, "The activity is not complete");
     RequireInSync(!activity->claimed, "The activity is claimed already");
 
