@@ -254,8 +254,15 @@ TEST_F(ShowdownsTest, EachOfTheSixteenActivitiesCountsOnceItsTierIsOpenAndPaysOn
     }
     ASSERT_TRUE(Await(Showdowns().RequestSync())->Succeeded());
 
+    // A showdown prize reward pays blueprints of the prize car of the player's team.
+    const int64_t prizeCar = Active().ChosenTeam.WinnerRewards.begin()->first;
+    const auto amount = [](const RewardMap& rewards, Currencies currency) {
+        const auto found = rewards.find(RewardKey(currency));
+        return found == rewards.end() ? 0 : found->second;
+    };
     int coins = Owned(Currencies::Soft);
     int points = Owned(Currencies::Showdown);
+    int blueprints = Server().Player().currencies[prizeCar];
     for (const std::string& id : ActivityIds()) {
         SCOPED_TRACE(id);
         const auto completed = [&] {
@@ -265,12 +272,16 @@ TEST_F(ShowdownsTest, EachOfTheSixteenActivitiesCountsOnceItsTierIsOpenAndPaysOn
         ASSERT_TRUE(ClaimActivity(id)->Succeeded());
         EXPECT_FALSE(ClaimActivity(id)->Succeeded());
         const RewardMap& rewards = Catalogue().ShowdownActivities.at(id).Rewards;
-        coins += rewards.at(RewardKey(Currencies::Soft));
-        points += rewards.at(RewardKey(Currencies::Showdown));
+        coins += amount(rewards, Currencies::Soft);
+        points += amount(rewards, Currencies::Showdown);
+        blueprints += amount(rewards, Currencies::ShowdownPrize);
         EXPECT_EQ(Owned(Currencies::Soft), coins);
         EXPECT_EQ(Owned(Currencies::Showdown), points);
+        EXPECT_EQ(Server().Player().currencies[prizeCar], blueprints);
+        EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::ShowdownPrize)], 0);
     }
     EXPECT_TRUE(std::ranges::all_of(Active().Activities, &ShowdownActivityInstanceData::Claimed));
+    EXPECT_GT(blueprints, 0) << "the showdown has an activity that pays blueprints of the prize";
 }
 
 TEST_F(ShowdownsTest, ACallOnAnOutOfDateShowdownFailsQuietlyAndBringsTheShowdownAlong) {

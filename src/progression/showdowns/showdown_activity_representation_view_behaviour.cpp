@@ -102,6 +102,9 @@ void ShowdownActivityRepresentationViewBehaviour::SetData(ShowdownActivityData a
 }
 
 void ShowdownActivityRepresentationViewBehaviour::ShowRewards(const ShowdownActivityData& activity) {
+    // A card that showed a prize before shows currencies again unless this activity pays one too.
+    Show(_currencyContainer, true);
+    Show(_blueprintContainer, false);
     for (const RewardData& reward : activity.Rewards()) {
         if (reward.Type == RewardKey(Currencies::Soft) && _currencyReward) {
             _currencyReward->SetData(reward);

@@ -147,6 +147,26 @@ RewardMap PrizeOf(const Call& call, const Contest& contest, size_t side) {
     return {{apn, call.catalogue.CarSeries.at(call.catalogue.Cars.at(apn).Series).UnlockCost}};
 }
 
+size_t SideOf(const PlayerShowdown& record, const Contest& contest) {
+    return record.team == contest.teams[0] ? 0 : 1;
+}
+
+/// What an activity pays: a showdown prize reward stands for that many blueprints of the prize car of the player's
+/// team.
+RewardMap ActivityRewards(const Call& call, const PlayerShowdown& record, const Contest& contest,
+                          const ShowdownActivityDefinition& activity) {
+    RewardMap rewards;
+    for (const auto& [key, amount] : activity.Rewards) {
+        if (key != RewardKey(Currencies::ShowdownPrize)) {
+            rewards[key] += amount;
+            continue;
+        }
+        for (const auto& [car, count] : PrizeOf(call, contest, SideOf(record, contest)))
+            rewards[car] += amount;
+    }
+    return rewards;
+}
+
 const ShowdownProgressTrackerDefinition* Tracker(const Call& call) {
     return call.catalogue.ShowdownProgressTrackers.empty() ? nullptr
                                                            : &call.catalogue.ShowdownProgressTrackers.begin()->second;
@@ -341,7 +361,7 @@ void EndShowdown(Call& call) {
     const Contest contest = Schedule(call, record).Get(record.number);
     RequireInSync(call.now >= contest.end, "The showdown is not over yet");
 
-    const size_t side = record.team == contest.teams[0] ? 0 : 1;
+    const size_t side = SideOf(record, contest);
     if (WinningSide(call, record, contest) == side)
         call.Grant(PrizeOf(call, contest, side));
     else
@@ -355,7 +375,7 @@ REGISTER_CALL(ShowdownEnd, EndShowdown);
 
 void ClaimActivity(Call& call) {
     PlayerShowdown& record = call.player.Section<PlayerShowdown>();
-    RunningJoinedContest(call, record);
+    const Contest contest = RunningJoinedContest(call, record);
     const std::map<std::string, float> gains = Advance(call, record);
     const auto activity =
         std::ranges::find(record.activities, call.Get<std::string>("activityId"), &ActivityProgress::id);
@@ -365,7 +385,7 @@ void ClaimActivity(Call& call) {
     RequireInSync(!activity->claimed, "The activity is claimed already");
 
     activity->claimed = true;
-    call.Grant(call.catalogue.ShowdownActivities.at(activity->id).Rewards);
+    call.Grant(ActivityRewards(call, record, contest, call.catalogue.ShowdownActivities.at(activity->id)));
     ApplyBlueprints(call.player, call.catalogue, call.now);
     Report(call, record, gains);
 }
