@@ -104,8 +104,13 @@ protected:
     /// A part of the card in a tier's slot, when it shows.
     Ref<SceneObject> CardPart(std::string_view tier, size_t slot, std::string_view part) const {
         const auto cards = Cards(tier);
-        const Ref<SceneObject> found = slot < cards.size() ? cards[slot]->GetObject().FindChild(part) : nullptr;
-        return found && found->ActiveInHierarchy() ? found : nullptr;
+        if (slot >= cards.size())
+            return nullptr;
+        for (const Ref<SceneObject>& object : cards[slot]->GetObject().Subtree(false)) {
+            if (object->Name() == part)
+                return object;
+        }
+        return nullptr;
     }
 
     /// The ids of the activities that a tier's shown cards hold, in slot order.
@@ -302,6 +307,16 @@ TEST_F(ShowdownScreensTest, EachTierShowsTheFourActivitiesAtItsPlacesAndOnlyThos
     EXPECT_EQ(ShownActivities("silver"), (std::vector<std::string>{update.activities[4].id, platinum}));
     EXPECT_TRUE(ShownActivities("gold").empty());
     EXPECT_TRUE(ShownActivities("platinum").empty());
+
+    // The prize that the platinum activity paid leaves with it.
+    ASSERT_TRUE(Catalogue().ShowdownActivities.at(platinum).Rewards.contains(RewardKey(Currencies::ShowdownPrize)));
+    EXPECT_TRUE(CardPart("silver", 1, "prize"));
+    EXPECT_FALSE(CardPart("silver", 1, "coins"));
+    ASSERT_TRUE(Await(Showdowns().RequestSync())->Succeeded());
+    Step();
+    EXPECT_EQ(ShownActivities("silver"), sent(4, 4));
+    EXPECT_FALSE(CardPart("silver", 1, "prize"));
+    EXPECT_TRUE(CardPart("silver", 1, "coins"));
 }
 
 TEST_F(ShowdownScreensTest, LeavingWhileATierOpensOrAClaimPlaysLeavesTheShowdownUsable) {
