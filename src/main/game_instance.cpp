@@ -12,6 +12,8 @@
 #include "platform/qt/qt_http_client.h"
 #include "sandbox/server_thread.h"
 
+#include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace Main {
@@ -56,10 +58,37 @@ void GameInstance::Boot() {
     Scenes::Load("ExpansionGate", LoadMode::Replace);
 }
 
+namespace {
+
+/// Set by the signal handler, which may do nothing else; the frame loop, which wakes at least ten times a second,
+/// does the quitting.
+std::atomic<bool> quitSignalled = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void OnQuitSignal(int) {
+    quitSignalled.store(true);
+}
+
+} // namespace
+
+void GameInstance::QuitOnSignals() {
+    struct sigaction action{};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // The game may be stuck: the next signal of the kind has its default effect.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &action, nullptr);
+}
+
 void GameInstance::RunUntilQuit(const std::function<void()>& betweenFrames) {
     auto previous = SteadyClock::now();
     auto due = previous;
     while (!_runtime.IsQuitting()) {
+        if (quitSignalled.exchange(false)) {
+            _runtime.Quit();
+            continue;
+        }
         if (betweenFrames)
             betweenFrames();
         const auto now = SteadyClock::now();

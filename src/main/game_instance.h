@@ -27,6 +27,9 @@ public:
     static std::filesystem::path ShareFolder();
 
     void Boot();
+    /// From now on SIGINT and SIGTERM quit as closing the window does, saving first. A second one ends the program
+    /// at once.
+    static void QuitOnSignals();
     /// Steps frames in real time until the game quits. `betweenFrames` runs before each frame.
     void RunUntilQuit(const std::function<void()>& betweenFrames = {});
     /// Tells the game to quit, and gives its last requests a moment to finish.

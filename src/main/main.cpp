@@ -26,6 +26,7 @@ int Run(const Main::Options& options) {
     const auto toolkit = Engine::StartToolkit(config.headless);
     Main::GameInstance game(config);
     game.Boot();
+    Main::GameInstance::QuitOnSignals();
     game.RunUntilQuit([&] {
         if (script && !script->Advance()) {
             game.GetRuntime().Quit();

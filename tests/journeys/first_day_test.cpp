@@ -37,6 +37,9 @@ TEST_F(FirstDayTest, TheWarmUpLapIsRunOnceEvenWhenTheGameIsKilledOnHomeAfterIt) 
     StartAsNewPlayer();
     ChooseTheCityRace();
     WaitForScreen(RACE_RESULT, 240);
+    WaitFor("next", 120);
+    EXPECT_TRUE(FindVisible("UIBackground/Rewards")) << "the result stands on a background once the race has gone";
+    Shot("prologue_result");
     Press("next", 120);
     WaitForScreen(HOME, 120);
     ASSERT_TRUE(Ftue().IsPrologueRaceComplete());

@@ -87,6 +87,8 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
     });
     WaitUntilSettled();
     Shot("announcement_showdown");
+    EXPECT_THAT(VisibleTexts(), testing::Contains(Localise("SHOWDOWN_Card_PickSide"))) << "the player has no side yet";
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(Localise("SHOWDOWN_ANNOUNCEMENT_END_3"))));
     Press("continueButton");
 
     StepUntil("the gift", [&] { return Join(VisibleTexts(), " ").find("A gift for you") != std::string::npos; });

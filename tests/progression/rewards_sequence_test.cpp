@@ -150,6 +150,7 @@ TEST_F(RewardsSequenceTest, ProgressedMissionsAreRevealedInRowsOfThree) {
         PlayerInventory::PendingNotifications().Missions.push_back(std::make_shared<MissionData>(mission));
     ShowPendingRewards();
     WaitFor("GenericRewardsScreen/next", 60);
+    EXPECT_EQ(TextOf("GenericRewardsScreen/title"), "Your progress") << "nothing was earned";
     std::vector<int> rows;
     for (const Ref<SceneObject>& row : WaitFor("cards")->Children()) {
         if (row->ActiveInHierarchy() && row->GetComponentInChildren<MissionCardBehaviour>())

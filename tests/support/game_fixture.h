@@ -57,6 +57,9 @@ protected:
 
     Main::LaunchConfig config;
 
+protected:
+    Main::GameInstance& Game() { return *_game; }
+
 private:
     std::unique_ptr<Main::GameInstance> _game;
 };

@@ -6,6 +6,8 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/nimbra_ui_screen_controller.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "app/ui/ui_background.h"
 #include "app/ui/ui_part_behaviour.h"
 #include "audio/audio_manager.h"
 #include "audio/ui_audio.h"
@@ -218,6 +220,10 @@ private:
 
     Routine NextStateRoutine() {
         co_await _waitForAnim;
+        // The screen stood over the finish line; as the race goes it takes a background of its own.
+        if (const Ref<UIBackgroundController> background =
+                SharedVars().ScreenManager ? SharedVars().ScreenManager->GetBackgroundController() : nullptr)
+            background->SetBackground("Rewards");
         Show(View->LoadingImage, true);
         if (const Ref<GameplayMetaStateContext> context = Context())
             co_await context->ExitCoreGameLoop();

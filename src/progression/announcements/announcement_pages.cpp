@@ -277,7 +277,18 @@ void ShowdownTemplate::Initialize(const std::shared_ptr<AnnouncementTemplateDefi
     if (_showdownTeamRepresentationViewBehaviourPanel)
         _showdownTeamRepresentationViewBehaviourPanel->SetData(leader);
     SetText(_subtitle_1, Localise(Strings("SHOWDOWN_ANNOUNCEMENT_END_1"), ToUpper(leader.Name())));
-    SetText(_subtitle_2, Localise(Strings("SHOWDOWN_ANNOUNCEMENT_END_3")));
+    // The prize is for those who took a side: one who has not is asked to, one who has is told what points do.
+    switch (showdowns->GetShowdownState()) {
+    case ShowdownManager::State::FinishedClaimable:
+        SetText(_subtitle_2, Localise(Strings("SHOWDOWN_ANNOUNCEMENT_END_3")));
+        break;
+    case ShowdownManager::State::ActiveTeamSelected:
+        SetText(_subtitle_2, Localise(Strings("SHOWDOWN_ANNOUNCEMENT_TeamSelected")));
+        break;
+    default:
+        SetText(_subtitle_2, Localise(Strings("SHOWDOWN_Card_PickSide")));
+        break;
+    }
 }
 
 } // namespace Nimbra

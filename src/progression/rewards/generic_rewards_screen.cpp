@@ -173,7 +173,8 @@ class GenericRewardsScreenController : public FrontendSequentialScreenController
             _data->Activities.empty())
             co_return;
         CarCard::Show(View->_nextButton, false);
-        View->SetTitle(Localise(Strings("REWARDS_YouEarned")));
+        // Without currencies or blueprints the cards show how far things went, not what was earned.
+        View->SetTitle(Localise(Strings(_data->Rewards.empty() ? "REWARDS_YourProgress" : "REWARDS_YouEarned")));
         std::vector<RewardData> rewards = RewardData::SumRewards(_data->Rewards);
         std::ranges::stable_sort(rewards, RewardDataComparer());
         if (View->_rewards)
