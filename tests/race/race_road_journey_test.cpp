@@ -1,6 +1,7 @@
 #include "app/metastate/ftue_manager.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/graphics.h"
+#include "frontend/cards/car_card.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "race/race_journey.h"
@@ -84,6 +85,16 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
     HearJingle("event:/Celebration/Win");
     EXPECT_TRUE(FindVisible("raceDetails")) << "the card says what the win pays";
     WaitFor("next", 60);
+    // The race let the car pictures and logos go; the card of the blueprints that the win pays has them back.
+    const std::vector<Ref<SceneObject>> cars = FindAllVisible("RaceResultScreen/blueprintReward/car");
+    ASSERT_EQ(cars.size(), 1u);
+    const CarData paid = cars[0]->GetComponent<CarRepresentationViewBehaviour>()->Data();
+    ASSERT_TRUE(paid.CarCardImage()) << paid.APN();
+    EXPECT_EQ(cars[0]->FindChild("face/thumbnail")->GetComponent<Image>()->GetSprite(), paid.CarCardImage());
+    ASSERT_TRUE(paid.BrandImage()) << "every car of the first races has a logo";
+    EXPECT_TRUE(cars[0]->FindChild("face/brandPlate")->ActiveSelf());
+    EXPECT_EQ(cars[0]->FindChild("face/brandPlate/brandLogo")->GetComponent<Image>()->GetSprite(), paid.BrandImage());
+    Shot("journey_race_result_paid");
     Press("next");
 
     WaitForScreen(GENERIC_REWARDS, 60);

@@ -15,8 +15,10 @@
 #include "backend/server/requests.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "frontend/cards/car_card.h"
 #include "frontend/race/race_card.h"
 #include "gamedata/careers/career_manager.h"
+#include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/mixes/mixes_definition.h"
 #include "gamedata/mixes/mixes_manager.h"
@@ -227,12 +229,23 @@ private:
         Show(View->LoadingImage, true);
         if (const Ref<GameplayMetaStateContext> context = Context())
             co_await context->ExitCoreGameLoop();
+        co_await ShowCarPictures();
         if (!_ignoringServerRace && _resultsRequest) {
             co_await _resultsRequest;
             ProcessResponse(*_resultsRequest);
         }
         Show(&View->NextButton->GetObject(), true);
         Show(View->LoadingImage, false);
+    }
+
+    /// The race let go of the car pictures and logos for its own memory, so the cards on this screen have been
+    /// without them. With the race gone they are loaded again (the front end goes on to use them) and the cards show
+    /// them.
+    Routine ShowCarPictures() {
+        co_await Definitions::LoadMetagameCommon(SharedVars().DynamicAssetManager);
+        for (const Ref<CarRepresentationViewBehaviour>& card :
+             View->GetObject().GetComponentsInChildren<CarRepresentationViewBehaviour>(true))
+            card->Refresh();
     }
 
     void ProcessResponse(const BackendResult& result) {
