@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/graphics.h"
+#include "frontend/cards/car_card.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 #include "support/journey_fixture.h"
 
@@ -111,13 +113,49 @@ TEST_F(RewardCardTest, APRPlusCardTakesTheAmountOfTheToySeriesOnlyForAToyCar) {
     const Ref<RewardRepresentationViewBehaviour> card = Card("prPlus");
     card->SetPrPlus(apn, false);
     Step();
-    EXPECT_EQ(TextOf("prPlus/amount"), "x+" + std::to_string(amountOf(CarSeries::D)));
+    EXPECT_EQ(TextOf("prPlus/amount"), "+" + std::to_string(amountOf(CarSeries::D)));
     EXPECT_FALSE(FindVisible("prPlus/qelvoMark"));
     card->SetPrPlus(apn, true);
     Step();
-    EXPECT_EQ(TextOf("prPlus/amount"), "x+" + std::to_string(amountOf(CarSeries::S2)));
+    EXPECT_EQ(TextOf("prPlus/amount"), "+" + std::to_string(amountOf(CarSeries::S2)));
     EXPECT_TRUE(FindVisible("prPlus/qelvoMark"));
     Shot("reward_cards");
+}
+
+TEST_F(RewardCardTest, ACarThePlayerOwnsShowsItsOwnedCardOnBlueprintAndPRPlusCards) {
+    const CarInstanceData owned = PlayerInventory::DigitalCarInstanceData().at(0);
+    int64_t unowned = 0;
+    for (const auto& [apn, car] : Catalogue().Cars) {
+        if (!PlayerInventory::DoesPlayerOwnCar(apn, true, true))
+            unowned = apn;
+    }
+    ASSERT_NE(unowned, 0);
+    const Ref<RewardRepresentationViewBehaviour> blueprint = Card("blueprint");
+    const Ref<RewardRepresentationViewBehaviour> prPlus = Card("prPlus");
+    const auto frameOf = [this](std::string_view card) {
+        return WaitFor(std::string(card) + "/car")->FindChild("face/frame")->GetComponent<Image>()->GetSprite().name;
+    };
+    const auto shownCar = [this](std::string_view card) {
+        return WaitFor(std::string(card) + "/car")->GetComponent<CarRepresentationViewBehaviour>()->Data();
+    };
+    const auto unrevealedFrame = testing::AnyOf(testing::EndsWith("frame_seen"), testing::EndsWith("frame_unseen"));
+    blueprint->SetData(RewardData(owned.APN, 2));
+    prPlus->SetPrPlus(owned.APN, false);
+    Step();
+    for (const char* card : {"blueprint", "prPlus"}) {
+        EXPECT_EQ(shownCar(card).InstanceID(), owned.Id) << card;
+        EXPECT_EQ(shownCar(card).State(), CarData::CarState::Owned) << card;
+        EXPECT_THAT(frameOf(card), testing::Not(unrevealedFrame)) << card;
+    }
+    Shot("reward_cards_owned");
+
+    blueprint->SetData(RewardData(unowned, 2));
+    prPlus->SetPrPlus(unowned, false);
+    Step();
+    for (const char* card : {"blueprint", "prPlus"}) {
+        EXPECT_FALSE(shownCar(card).IsInstance()) << card;
+        EXPECT_THAT(frameOf(card), unrevealedFrame) << card;
+    }
 }
 
 TEST_F(RewardCardTest, NoRewardHidesTheCarAndTheAmount) {

@@ -20,6 +20,15 @@ std::optional<Currencies> CurrencyOf(const RewardData& reward) {
     return static_cast<Currencies>(reward.Type);
 }
 
+/// The player's own car of the model when there is one, so that its card looks owned; else the model's card.
+CarData DigitalCard(int64_t apn) {
+    for (const CarInstanceData& car : PlayerInventory::DigitalCarInstanceData()) {
+        if (car.APN == apn)
+            return CarData(car);
+    }
+    return CarData(apn, CarInstanceType::Digital);
+}
+
 float SmoothStep(float t) {
     return t * t * (3 - 2 * t);
 }
@@ -81,9 +90,11 @@ void RewardRepresentationViewBehaviour::ShowRewardAsClaimed(bool claimed) {
 void RewardRepresentationViewBehaviour::SetPrPlus(int64_t apn, bool isQelvoCar) {
     if (_carRepresentation && CarData::APNExists(apn)) {
         _carRepresentation->GetObject().SetActive(true);
-        _carRepresentation->SetData(CarData(apn, CarInstanceType::Digital));
+        _carRepresentation->SetData(DigitalCard(apn));
         const CarData series(apn, isQelvoCar ? CarInstanceType::Physical : CarInstanceType::Digital);
-        ShowAmountText("+" + std::to_string(series.SeriesDefinition().PRPlusAmount));
+        // A boost of the rating reads as one ("+75"), not as a count of something.
+        if (_rewardAmountText)
+            _rewardAmountText->SetText("+" + std::to_string(series.SeriesDefinition().PRPlusAmount));
     }
     if (_PRplusQelvoIcon)
         _PRplusQelvoIcon->SetActive(isQelvoCar);
@@ -104,7 +115,7 @@ void RewardRepresentationViewBehaviour::ShowCarCard(const RewardData& reward) {
     const bool shown = reward.IsBlueprint() && CarData::APNExists(reward.Type);
     _carRepresentation->GetObject().SetActive(shown);
     if (shown)
-        _carRepresentation->SetData(CarData(reward.Type, CarInstanceType::Digital));
+        _carRepresentation->SetData(DigitalCard(reward.Type));
 }
 
 void RewardRepresentationViewBehaviour::ShowAmount(const RewardData& reward) {
