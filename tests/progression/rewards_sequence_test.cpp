@@ -399,6 +399,10 @@ TEST_F(RewardsSequenceTest, TheReclaimedNoticeListsEachModelOnceHoldsScansBackAn
     EXPECT_NEAR(WaitFor("CarReclaimedNoticeScreen/cars")->GetRect().ScreenRect().Center().x,
                 WaitFor("CarReclaimedNoticeScreen/list")->GetRect().ScreenRect().Center().x, 1)
         << "a lone car stands in the middle";
+    // A toy car that has left has no fuel or blueprints to show, so its name and collection take the bottom row.
+    const Rect face = WaitFor("CarReclaimedNoticeScreen/face")->GetRect().ScreenRect();
+    const Rect collection = WaitFor("CarReclaimedNoticeScreen/collectionName")->GetRect().ScreenRect();
+    EXPECT_LT(collection.min.y - face.min.y, 0.13f * face.size.y) << "no empty row under the car's texts";
     EXPECT_TRUE(FrontendMetaStateContext::Current()->CarScanService()->BlockScan());
     EXPECT_FALSE(PlayerInventory::AreAnyNewVehiclesReclaimed());
     Shot("car_reclaimed");

@@ -30,6 +30,11 @@ Pressable {
 
     Item {
         id: face
+        // The bottom row holds the fuel and the blueprints. A card with neither, such as that of a toy car that is
+        // not in the collection, sets its name and collection lower in the panel instead of over an empty row.
+        readonly property bool footed: blueprints.visible || lastRank.visible || (card.showsFuel && pips.width > 0)
+        readonly property real textY: footed ? 0 : 24
+
         anchors.centerIn: parent
         width: 400
         height: 500
@@ -193,7 +198,7 @@ Pressable {
         Heading {
             id: name
             x: 24
-            y: 326
+            y: 326 + face.textY
             width: 352
             height: 54
             size: Theme.sizeHeading - 4
@@ -201,14 +206,14 @@ Pressable {
         Picture {
             id: rarityGem
             x: 338
-            y: 382
+            y: 382 + face.textY
             width: 42
             height: 42
         }
         Label {
             id: collectionName
             x: 26
-            y: 384
+            y: 384 + face.textY
             width: 300
             height: 38
             size: Theme.sizeSmall
@@ -219,10 +224,18 @@ Pressable {
             id: rating
             Scene.active: false
             x: 26
-            y: 384
+            y: 384 + face.textY
             width: 300
             height: 38
             size: Theme.sizeBody + 2
+        }
+        Rectangle {
+            visible: face.footed
+            x: 26
+            y: 431
+            width: 348
+            height: 2
+            color: Qt.rgba(0.227, 0.318, 0.659, 0.6)
         }
         Row {
             id: blueprints
