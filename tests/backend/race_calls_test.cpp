@@ -1,4 +1,5 @@
 #include "backend/server/nakama_connector.h"
+#include "gamedata/catalogue/definitions.h"
 #include "sandbox/game_server/car_progress.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/game_fixture.h"
@@ -41,7 +42,7 @@ protected:
     }
     std::optional<Json> End(double player, double opponent) {
         return Call("CampaignEnd", {{"timing", {{"player", player}, {"opponent", opponent}}},
-                                    {"carStats", {{"TopSpeedD", 40.0}, {"CrashesD", 2.0}}}});
+                                    {"carStats", {{"TopSpeedD", 40.0}, {"CrashesD", 2.0}, {"DistanceDrivenD", 5.0}}}});
     }
     int Owned(int64_t key) { return Server().Player().currencies[key]; }
     Sandbox::ServerCar Car() { return *Server().Player().FindCar(carId); }
@@ -84,6 +85,9 @@ TEST_F(RaceCallsTest, ALossPaysNothingButCountsForTheCar) {
     EXPECT_EQ(stats.at(CarStats::TotalRacesD), 1);
     EXPECT_EQ(stats.at(CarStats::CrashesD), 2);
     EXPECT_EQ(stats.at(CarStats::TopSpeedD), 40);
+    EXPECT_EQ(stats.at(CarStats::DistanceDrivenD),
+              Catalogue().Tracks.at(Catalogue().CareerRaces.at("D_C1_E1_R1").Track).LengthMeters)
+        << "the server counts the track's length, not what the game claims";
     EXPECT_FALSE(stats.Find(CarStats::RacesWonD) && *stats.Find(CarStats::RacesWonD) > 0);
 }
 

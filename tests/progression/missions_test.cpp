@@ -3,6 +3,8 @@
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "frontend/cards/car_figures.h"
+#include "frontend/race/race_result_request.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/missions/mission_manager.h"
 
@@ -170,7 +172,7 @@ TEST_F(MissionsTest, ATargetedMissionsEventDealsItsMissionsUnderItsBannerUntilIt
     EXPECT_EQ(TextOf("banner/progress"), "0 " + Localise("GENUI_Of") + " 4");
     Shot("missions_targeted");
 
-    CountOnFirstCar(CarStats::JumpsCompletedD, 10);
+    CountOnFirstCar(CarStats::FlawlessJumpsD, 10);
     WaitFor("claim");
     Shot("missions_targeted_claimable");
     Press(WaitFor("claim"));
@@ -207,6 +209,64 @@ TEST(MissionRecord, AServerMissionWithoutObjectivesHasMadeNoProgress) {
     const MissionInstanceData instance(mission);
     EXPECT_EQ(instance.Progress, 0);
     EXPECT_EQ(instance.ProgressionDelta, 0);
+}
+
+TEST_F(MissionsTest, EachRaceAddsItsTrackLengthToTheCarsMilesDriven) {
+    StartAsReturningPlayer();
+    const auto car = [] { return PlayerInventory::DigitalCarInstanceData().front(); };
+    const auto driven = [&] {
+        const CarInstanceData raced = car();
+        const auto found = raced.Stats.find(CarStats::DistanceDrivenD);
+        return found == raced.Stats.end() ? 0.0f : found->second;
+    };
+    const float before = driven();
+    const int milesBefore = CarFigures::Of(car()).miles;
+    const float length = Catalogue().Tracks.at(Catalogue().CareerRaces.at("D_C1_E1_R1").Track).LengthMeters;
+    ASSERT_GT(length, 0);
+
+    for (int race = 0; race < 4; ++race)
+        RaceOnce();
+    EXPECT_FLOAT_EQ(driven(), before + 4 * length);
+    EXPECT_GT(CarFigures::Of(car()).miles, milesBefore) << "the car's cards show the miles";
+}
+
+/// A mission's statistic must be one that playing raises: the figures the game reports of a race, what the server
+/// counts of a race itself, or what the upgrade and scan calls count.
+TEST_F(MissionsTest, EveryMissionCountsAStatisticThatPlayingRaises) {
+    StartAsReturningPlayer();
+    const auto stats = [&] { return Server().Player().ownedCars.front().stats.ToDictionary(); };
+    const OrderedMap<CarStats, float> before = stats();
+
+    Gameplay::RaceGameplayData raced{.timesBoosted = 1,
+                                     .perfectCorners = 1,
+                                     .crashes = 1,
+                                     .jumps = 1,
+                                     .perfectJumps = 1,
+                                     .boostDistance = 1,
+                                     .driftDistance = 1,
+                                     .crashDistance = 1,
+                                     .topSpeedReached = 1,
+                                     .upsideDownTime = 1,
+                                     .airTime = 1};
+    RequestCampaignStart start;
+    start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
+    start.raceId = "D_C1_E1_R1";
+    ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+    ASSERT_TRUE(Await(Backend().Send(ResultRequest(raced, 40, 45)))->Succeeded());
+
+    std::set<CarStats> raised = {CarStats::UpgradeD, CarStats::UpgradeP, CarStats::TimesScannedP};
+    for (const auto& [stat, value] : stats()) {
+        const float* old = before.Find(stat);
+        if (value > (old ? *old : 0))
+            raised.insert(stat);
+    }
+    for (const auto& [id, mission] : Catalogue().Missions) {
+        for (const std::string& objective : mission.ObjectiveIds) {
+            const std::optional<CarStats> stat = ParseEnum<CarStats>(objective.substr(0, objective.find('_')));
+            ASSERT_TRUE(stat) << id << ": " << objective;
+            EXPECT_TRUE(raised.contains(*stat)) << id << " counts " << objective << ", which nothing raises";
+        }
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/race/race_card.h"
+#include "frontend/race/race_result_request.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -31,35 +32,11 @@ namespace Nimbra {
 namespace {
 
 constexpr double AnimationSeconds = 2;
-constexpr float MilesPerHourToMetresPerSecond = 0.44704f;
 constexpr float MetresPerSecondToMilesPerHour = 2.23694f;
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
-}
-
-RequestCampaignEnd ResultRequest(const Gameplay::RaceGameplayData& race, double player, double opponent) {
-    RequestCampaignEnd request;
-    const auto boost = [&](size_t index) { return index < race.boostTimes.size() ? race.boostTimes[index] : 0.f; };
-    request.timing = {.opponent = opponent,
-                      .player = player,
-                      .firstBoost = boost(0),
-                      .secondBoost = boost(1),
-                      .thirdBoost = boost(2),
-                      .averageRivalVisibility = race.averageRivalVisibleTime};
-    request.distance = {.averageRivalLead = race.averrageRivalLead, .finalRivalLead = race.finishRivalLead};
-    request.carStats[CarStats::BoostsUsedD] = static_cast<float>(race.timesBoosted);
-    request.carStats[CarStats::DistanceBoostedD] = race.boostDistance;
-    request.carStats[CarStats::DistanceCrashedD] = race.crashDistance;
-    request.carStats[CarStats::DistanceDriftedD] = race.driftDistance;
-    request.carStats[CarStats::FlawlessJumpsD] = static_cast<float>(race.perfectJumps);
-    request.carStats[CarStats::PerfectCornersD] = static_cast<float>(race.perfectCorners);
-    request.carStats[CarStats::TopSpeedD] = race.topSpeedReached * MilesPerHourToMetresPerSecond;
-    request.carStats[CarStats::CrashesD] = static_cast<float>(race.crashes);
-    request.carStats[CarStats::UpsidedownD] = race.upsideDownTime;
-    request.carStats[CarStats::AirTimeD] = race.airTime;
-    return request;
 }
 
 } // namespace

@@ -120,19 +120,22 @@ void StartCampaignRace(Call& call) {
 }
 REGISTER_CALL(CampaignStart, StartCampaignRace);
 
-void AddCarStats(ServerCar& car, const Json& raced, double playerTime, bool won, int opponentPR) {
+/// The server counts what it knows of the race itself: the distance is the length of the race's track, whatever the
+/// game reports.
+void AddCarStats(ServerCar& car, const Json& raced, double playerTime, bool won, int opponentPR, float trackMetres) {
     OrderedMap<CarStats, float> stats = car.stats.ToDictionary();
     const auto add = [&](CarStats stat, double amount) { stats[stat] += static_cast<float>(amount); };
     const auto best = [&](CarStats stat, double value) { stats[stat] = std::max(stats[stat], float(value)); };
     for (const auto& [name, value] : raced.items()) {
         const std::optional<CarStats> stat = ParseEnumKey<CarStats>(name);
-        if (stat && value.is_number() && *stat != CarStats::TopSpeedD)
+        if (stat && value.is_number() && *stat != CarStats::TopSpeedD && *stat != CarStats::DistanceDrivenD)
             add(*stat, value.get<double>());
     }
     if (raced.contains("TopSpeedD") && raced["TopSpeedD"].is_number())
         best(CarStats::TopSpeedD, raced["TopSpeedD"].get<double>());
     add(CarStats::TotalRacesD, 1);
     add(CarStats::RaceDurationD, playerTime);
+    add(CarStats::DistanceDrivenD, trackMetres);
     if (won) {
         add(CarStats::RacesWonD, 1);
         best(CarStats::HighestOpponentD, opponentPR);
@@ -157,8 +160,9 @@ void EndCampaignRace(Call& call) {
     const bool won = player <= opponent;
 
     const Json raced = call.body.value("carStats", Json::object());
+    const VastwayRaceDefinition* track = call.catalogue.Tracks.Find(definition.Track);
     if (ServerCar* car = call.player.FindCar(race.carId); car && raced.is_object())
-        AddCarStats(*car, raced, player, won, definition.OpponentCarPR);
+        AddCarStats(*car, raced, player, won, definition.OpponentCarPR, track ? track->LengthMeters : 0);
     if (!won)
         return;
 
