@@ -3,6 +3,8 @@
 #include "app/core/application_behaviour.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "carview/factory/car_factory.h"
+#include "content/assets/asset_manager.h"
+#include "engine/scene/world.h"
 #include "gamedata/catalogue/definitions.h"
 #include "race/camera/gameplay_camera_system.h"
 
@@ -87,6 +89,64 @@ TEST_F(RaceTest, TheSameSeedAndInputRepeatTheSameTimesWheneverTheRaceStarts) {
     race();
     EXPECT_EQ(times[0], times[1]);
     EXPECT_EQ(times[0], times[2]);
+}
+
+/// What the world holds: its roots by name, the objects outside the screens, and the references on the cars' bundle.
+struct Census {
+    std::map<std::string, int> roots;
+    int objects = 0;
+    int carBundleReferences = 0;
+
+    static Census Take() {
+        Census census;
+        const std::function<int(const SceneObject&)> count = [&](const SceneObject& object) {
+            int objects = 1;
+            for (const Ref<SceneObject>& child : object.Children())
+                objects += count(*child);
+            return objects;
+        };
+        for (const auto& root : Global<World>().Roots()) {
+            ++census.roots[root->Name()];
+            census.objects += root->Name() == "UIRoot" ? 1 : count(*root);
+        }
+        const Ref<AssetManager> assets = ApplicationBehaviour::AssetManager();
+        const auto bundle = assets->TryGetBundleUID(Catalogue().Cars.begin()->second.AssetBundleName);
+        census.carBundleReferences = bundle ? assets->ReferenceCount(*bundle) : 0;
+        return census;
+    }
+
+    bool operator==(const Census&) const = default;
+};
+
+void PrintTo(const Census& census, std::ostream* out) {
+    *out << census.objects << " objects, " << census.carBundleReferences << " references on the cars' bundle, roots";
+    for (const auto& [name, count] : census.roots)
+        *out << " " << name << " x" << count;
+}
+
+TEST_F(RaceTest, ARaceLeftMidwayOrThroughItsResultsLeavesNothingBehind) {
+    WaitUntilSettled();
+    const std::map<std::string, int> rootsBefore = Census::Take().roots;
+    // Straight to the front end from the middle of the race, as a car that fails to load sends the player.
+    const auto leaveMidway = [&](const char* race) {
+        Prepare(race);
+        EnterContext(MetaStateContextType::Gameplay);
+        StepUntil("the race", [&] { return IsOnScreen(ScreenEnums::RACE) && Director().RaceStarted(); });
+        StepSeconds(2);
+        EnterContext(MetaStateContextType::Frontend);
+        WaitUntilSettled();
+    };
+    leaveMidway("VastwayRace1");
+    const Census back = Census::Take();
+    EXPECT_EQ(back.roots, rootsBefore);
+    leaveMidway("VastwayRace2");
+    EXPECT_EQ(Census::Take(), back) << "after leaving a second race midway";
+
+    Prepare("VastwayRace3");
+    Random::Seed(5);
+    Race(Racer);
+    LeaveRace();
+    EXPECT_EQ(Census::Take(), back) << "after a race left through its results";
 }
 
 TEST_F(RaceTest, ARaceThatCannotLoadReturnsToTheFrontEndWithoutItsScreen) {

@@ -2,8 +2,8 @@
 // lines: the time from the start to the home screen; the frames a second on the home screen; the 95th percentile of
 // the main loop's work to open a screen, beyond that of a quiet frame; for one race, its frames a second, the 99th
 // percentile of its own work in a frame and the time from asking for it to its start; the growth of the memory held
-// from the 3rd race to the 20th; and the largest memory the process held.
-// Usage: qelvo-bench [race name]
+// from the 3rd race to the last; and the largest memory the process held.
+// Usage: qelvo-bench [race name] [races, at least 4; 20 by default]
 
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
@@ -93,6 +93,22 @@ double MemoryMegabytes(std::string_view entry) {
     }
     return 0;
 }
+
+/// The largest memory held, over the whole run and since the last call to `Next`.
+class MemoryPeaks {
+public:
+    /// The largest held since the last call; the kernel's record of it starts again from what is held now.
+    double Next() {
+        const double since = MemoryMegabytes("VmHWM");
+        _earlier = std::max(_earlier, since);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        return since;
+    }
+    double Overall() const { return std::max(_earlier, MemoryMegabytes("VmHWM")); }
+
+private:
+    double _earlier = 0;
+};
 
 Ref<NimbraMetaStateContextManager> Contexts() {
     return ApplicationBehaviour::NimbraMetaStateManager();
@@ -252,7 +268,7 @@ RaceFigures Race(Bench& bench, const std::string& raceName) {
     return figures;
 }
 
-int Run(const std::string& raceName) {
+int Run(const std::string& raceName, int races) {
     const fs::path data = fs::temp_directory_path() / fmt::format("qelvo-bench-{}", ::getpid());
     fs::create_directories(data);
     Main::LaunchConfig config{.dataFolder = data, .seed = 7};
@@ -272,22 +288,29 @@ int Run(const std::string& raceName) {
 
     AssetManagerContext cars;
     StandInForMissingCars(cars, bench);
+    MemoryPeaks peaks;
+    Detail("before the races: {:.0f} MB held, at most {:.0f} MB", MemoryMegabytes("VmRSS"), peaks.Next());
+    const auto detailMemory = [&](int race) {
+        const double held = MemoryMegabytes("VmRSS");
+        Detail("race {}: {:.0f} MB held after it, at most {:.0f} MB while it ran", race, held, peaks.Next());
+    };
     const RaceFigures first = Race(bench, raceName);
+    detailMemory(1);
     fmt::print("race_fps: {:.1f}\n", first.fps);
     fmt::print("race_logic_p99_ms: {:.3f}\n", first.logicP99Milliseconds);
     fmt::print("race_load_ms: {:.0f}\n", first.loadMilliseconds);
 
-    constexpr int FirstCounted = 3, LastCounted = 20;
+    constexpr int FirstCounted = 3;
     double heldAtFirstCounted = 0;
-    for (int race = 2; race <= LastCounted; ++race) {
+    for (int race = 2; race <= races; ++race) {
         Race(bench, raceName);
-        Detail("race {}: {:.0f} MB held", race, MemoryMegabytes("VmRSS"));
+        detailMemory(race);
         if (race == FirstCounted)
             heldAtFirstCounted = MemoryMegabytes("VmRSS");
     }
     const double growth = (MemoryMegabytes("VmRSS") / heldAtFirstCounted - 1) * 100;
     fmt::print("rss_growth_percent: {:.1f}\n", growth);
-    fmt::print("peak_rss_mb: {:.0f}\n", MemoryMegabytes("VmHWM"));
+    fmt::print("peak_rss_mb: {:.0f}\n", peaks.Overall());
     cars.DeInit();
     game.ShutDown();
     fs::remove_all(data);
@@ -298,7 +321,10 @@ int Run(const std::string& raceName) {
 
 int main(int argc, char** argv) {
     try {
-        return Run(argc > 1 ? argv[1] : "VastwayRace1");
+        const int races = argc > 2 ? std::atoi(argv[2]) : 20;
+        if (races < 4)
+            throw std::invalid_argument("the growth is measured from the 3rd race on, so give at least 4 races");
+        return Run(argc > 1 ? argv[1] : "VastwayRace1", races);
     } catch (const std::exception& error) {
         fmt::print(stderr, "qelvo-bench: {}\n", error.what());
         return 1;

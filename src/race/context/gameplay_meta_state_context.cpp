@@ -51,13 +51,16 @@ Routine GameplayMetaStateContext::ExitContextRoutine(AsyncResult result) {
     HeightFogBehaviour::SetDefaults();
     if (const Ref<AudioManager> audio = AudioManager::instance())
         audio->SetMusicContext(Music::None);
+    // Left some other way than through the result screen, as when a car fails to load mid-race, the race still
+    // holds its scenes, rigs and cars, which would otherwise stay in the world for good.
+    if (_gameplayDirector && !_gameplayDirector->unloaded)
+        co_await _gameplayDirector->UnloadNow();
     _gameplayDirector.reset();
     _hasSetRaceResults = false;
     AssetManagerContext::BaseLayerAssetManagerContext().DeInit();
     Input::SetMultiTouchEnabled(false);
     Input::SetKeyboardFingers(false);
     result->SetSuccess();
-    co_return;
 }
 
 void GameplayMetaStateContext::Update(float /*dt*/) {

@@ -321,6 +321,28 @@ void GameplayDirector::GameplayUnload() {
     currentState->SetUnloading();
 }
 
+Routine GameplayDirector::UnloadRace() {
+    if (const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance())
+        cameras->UnregisterAllSceneCameras();
+    if (cameraSystem)
+        cameraSystem->Reset();
+    if (race)
+        co_await GameplayInitialiser::Unload(race);
+    SetRaceStarted(false);
+}
+
+Routine GameplayDirector::UnloadNow() {
+    _unloading = true;
+    initialised = false;
+    for (Car* car : {playerCar.get(), opponentCar.get()}) {
+        if (car)
+            car->Unload();
+    }
+    co_await UnloadRace();
+    unloaded = true;
+    DeInit();
+}
+
 void GameplayDirector::DeInit() {
     initialised = false;
     _replacedStates.clear();

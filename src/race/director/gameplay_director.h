@@ -43,6 +43,11 @@ public:
     void ResetCars();
     void GameplayRestart();
     void GameplayUnload();
+    /// Takes the race's scenes, rigs and cars out of the world.
+    Routine UnloadRace();
+    /// For a race that is left in any state, not only through its result screen: stops it, unloads it and lets go
+    /// of its tuning.
+    Routine UnloadNow();
     void DeInit();
     void UpdateAnimations(int numSamples);
     void ResetAnyAnimations();

@@ -4,7 +4,6 @@
 #include "app/core/keys.h"
 #include "app/core/routine_runner.h"
 #include "app/performance/nimbra_performance_tracker.h"
-#include "carview/effects/camera_effects_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/cameras/virtual_camera.h"
@@ -333,12 +332,7 @@ void UnloadingGameplayState::Initialize() {
 }
 
 Routine UnloadingGameplayState::UnloadRoutine() {
-    if (const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance())
-        cameras->UnregisterAllSceneCameras();
-    if (_gameplayDirector.cameraSystem)
-        _gameplayDirector.cameraSystem->Reset();
-    co_await GameplayInitialiser::Unload(_gameplayDirector.race);
-    _gameplayDirector.SetRaceStarted(false);
+    co_await _gameplayDirector.UnloadRace();
     unloadComplete = true;
 }
 
