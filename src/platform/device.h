@@ -65,6 +65,8 @@ public:
 
     virtual const SystemInfo& Info() const = 0;
     virtual MemoryTotals Memory() const = 0;
+    /// Hands the memory that the app has freed back to the system, which the allocator would otherwise keep.
+    virtual void ReleaseFreedMemory() = 0;
     virtual NetworkReachability Reachability() const = 0;
     virtual ScreenInsets SafeAreaInsets() const = 0;
     virtual void SetSleepTimeout(SleepTimeout timeout) = 0;

@@ -200,6 +200,12 @@ Routine NimbraMetaStateContextManager::AfterExitContext(NimbraInfo current, Nimb
         if (Scenes::IsLoaded(scene))
             co_await Scenes::UnloadAsync(scene);
     }
+    // What the context held is freed over the next frames, as the toolkit deletes its visuals and then the renderer
+    // their textures and buffers; the allocator would keep it all for the next context to fill up again.
+    co_await NextFrame{};
+    co_await NextFrame{};
+    if (auto* device = FindService<Platform::Device>())
+        device->ReleaseFreedMemory();
     if (current.audioContext)
         AudioManager::instance()->SetMusicContext(Music::None);
     if (next.audioBankSection)

@@ -90,6 +90,10 @@ MemoryTotals QueryMemory() {
     return {size + mapped, used + mapped, size, used};
 }
 
+void ReleaseFreedMemory() {
+    malloc_trim(0);
+}
+
 std::filesystem::path PicturesFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString();
 }

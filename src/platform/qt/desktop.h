@@ -12,6 +12,7 @@ namespace Platform::Desktop {
 /// language and region are fixed, so that runs repeat.
 SystemInfo QuerySystemInfo(bool headless);
 MemoryTotals QueryMemory();
+void ReleaseFreedMemory();
 std::filesystem::path PicturesFolder();
 /// Refuses anything but a web address.
 bool OpenInSystemBrowser(const std::string& url);

@@ -26,6 +26,10 @@ Platform::MemoryTotals Phone::Memory() const {
     return Platform::Desktop::QueryMemory();
 }
 
+void Phone::ReleaseFreedMemory() {
+    Platform::Desktop::ReleaseFreedMemory();
+}
+
 void Phone::MoveTaskToBack() {
     ++timesMovedToBack;
     Service<Host>().Minimise();

@@ -23,6 +23,7 @@ public:
 
     const Platform::SystemInfo& Info() const override { return info; }
     Platform::MemoryTotals Memory() const override;
+    void ReleaseFreedMemory() override;
     Platform::NetworkReachability Reachability() const override { return reachability; }
     Platform::ScreenInsets SafeAreaInsets() const override { return insets; }
     void SetSleepTimeout(Platform::SleepTimeout timeout) override { sleepTimeout = timeout; }
