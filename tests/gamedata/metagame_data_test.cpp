@@ -114,6 +114,12 @@ TEST_F(CareerRecordTest, ATrackSetRaceCountsAFlagForEachChallenge) {
     const ChallengeData pumps("P_C1_E1_R2", CareerRaceChallenges::PumpCountSolo);
     EXPECT_TRUE(pumps.Completed());
     EXPECT_EQ(pumps.TelemetryID(), "P_C1_E1_R2_C15");
+    // A type with no code of its own, such as two flags at once, is reported under the code for unknown types.
+    CareerRaceChallengeDefinition mixed =
+        Catalogue().CareerRaces.at("P_C1_E1_R2").Challenges.at(CareerRaceChallenges::PumpCountSolo);
+    mixed.Type = static_cast<CareerRaceChallenges>(3);
+    EXPECT_EQ(ChallengeData(std::make_shared<const CareerRaceChallengeDefinition>(mixed)).TelemetryID(),
+              "P_C1_E1_R2_XXX");
     EXPECT_EQ(pumps.Description(), "Pump the booster 10 times");
 }
 
