@@ -41,13 +41,17 @@ protected:
 
     /// Races the first car in the first race of the campaign on the server, and wins.
     void RaceOnce() {
+        RequestCampaignEnd end;
+        end.timing.player = 40;
+        end.timing.opponent = 45;
+        RaceOnce(end);
+    }
+    /// The same race, ending as this result says.
+    void RaceOnce(const RequestCampaignEnd& end) {
         RequestCampaignStart start;
         start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
         start.raceId = "D_C1_E1_R1";
         ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-        RequestCampaignEnd end;
-        end.timing.player = 40;
-        end.timing.opponent = 45;
         ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
     }
 

@@ -5,8 +5,11 @@
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_figures.h"
 #include "frontend/race/race_result_request.h"
+#include "gamedata/cars/milestone_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/missions/mission_manager.h"
+#include "platform/encoding.h"
+#include "sandbox/toys/car_tag.h"
 
 namespace Testing {
 namespace {
@@ -35,6 +38,15 @@ protected:
             car.stats.Set(EnumName(stat), stats[stat] + amount);
         });
         Await(Backend().Send(RequestSyncMissions{}));
+    }
+
+    /// The targeted missions event "SkyHighWeek", from an hour ago to an hour from now.
+    void RunSkyHighWeekForAnHourEachWay() {
+        const int64_t now = ToUnixMilliseconds(clock->UtcNow());
+        Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
+        Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
+        Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
+        Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 3'600'000));
     }
 
     /// A control of the card on show whose name reads as the mission's.
@@ -142,11 +154,7 @@ TEST_F(MissionsTest, NewMissionsAreDealtWhenTheServerClockPassesTheRefresh) {
 }
 
 TEST_F(MissionsTest, ATargetedMissionsEventDealsItsMissionsUnderItsBannerUntilItEnds) {
-    const int64_t now = ToUnixMilliseconds(clock->UtcNow());
-    Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
-    Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
-    Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
-    Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 3'600'000));
+    RunSkyHighWeekForAnHourEachWay();
     StartAsReturningPlayer();
     EXPECT_THAT(Dealt(MissionCategories::City), testing::ElementsAre("SKY_01", "SKY_02", "SKY_03"));
 
@@ -185,11 +193,7 @@ TEST_F(MissionsTest, ATargetedMissionsEventDealsItsMissionsUnderItsBannerUntilIt
 }
 
 TEST_F(MissionsTest, AMissionWithoutARewardShowsNoneAndAnEventWithoutAGoalShowsAnEmptyBar) {
-    const int64_t now = ToUnixMilliseconds(clock->UtcNow());
-    Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
-    Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
-    Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
-    Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 3'600'000));
+    RunSkyHighWeekForAnHourEachWay();
     StartAsReturningPlayer();
     Catalogue().Missions.Find("SKY_01")->Rewards = {};
     Catalogue().TargetedMissions.Find("SkyHighWeek")->RewardGoalCount = 0;
@@ -230,34 +234,49 @@ TEST_F(MissionsTest, EachRaceAddsItsTrackLengthToTheCarsMilesDriven) {
     EXPECT_GT(CarFigures::Of(car()).miles, milesBefore) << "the car's cards show the miles";
 }
 
-/// A mission's statistic must be one that playing raises: the figures the game reports of a race, what the server
-/// counts of a race itself, or what the upgrade and scan calls count.
-TEST_F(MissionsTest, EveryMissionCountsAStatisticThatPlayingRaises) {
+TEST_F(MissionsTest, LandedFlawlessJumpsMoveTheJumpMilestone) {
+    StartAsReturningPlayer();
+    RaceOnce(ResultRequest({.jumps = 7, .perfectJumps = 5}, 40, 45));
+    const CarInstanceData car = PlayerInventory::DigitalCarInstanceData().front();
+    const MilestoneInstanceData& jumps = car.Milestones.at("JumpsCompletedD");
+    EXPECT_EQ(jumps.Progress, 5) << "only the flawless jumps count";
+    EXPECT_EQ(jumps.Level, 1) << "the first tier asks for 5";
+    EXPECT_EQ(MilestoneData(jumps).Description(), "Land 5 flawless jumps");
+}
+
+/// A mission's or a milestone's statistic must be one that playing raises: the figures the game reports of a race,
+/// what the server counts of a race itself, or what the upgrade and scan calls count. A milestone moves with it.
+TEST_F(MissionsTest, EveryMissionAndMilestoneCountsAStatisticThatPlayingRaises) {
     StartAsReturningPlayer();
     const auto stats = [&] { return Server().Player().ownedCars.front().stats.ToDictionary(); };
     const OrderedMap<CarStats, float> before = stats();
 
-    Gameplay::RaceGameplayData raced{.timesBoosted = 1,
-                                     .perfectCorners = 1,
-                                     .crashes = 1,
-                                     .jumps = 1,
-                                     .perfectJumps = 1,
-                                     .boostDistance = 1,
-                                     .driftDistance = 1,
-                                     .crashDistance = 1,
-                                     .topSpeedReached = 1,
-                                     .upsideDownTime = 1,
-                                     .airTime = 1};
-    RequestCampaignStart start;
-    start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
-    start.raceId = "D_C1_E1_R1";
-    ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-    ASSERT_TRUE(Await(Backend().Send(ResultRequest(raced, 40, 45)))->Succeeded());
+    const Gameplay::RaceGameplayData raced{.timesBoosted = 1,
+                                           .perfectCorners = 1,
+                                           .crashes = 1,
+                                           .jumps = 1,
+                                           .perfectJumps = 1,
+                                           .boostDistance = 1,
+                                           .driftDistance = 1,
+                                           .crashDistance = 1,
+                                           .topSpeedReached = 1,
+                                           .upsideDownTime = 1,
+                                           .airTime = 1};
+    RaceOnce(ResultRequest(raced, 40, 45));
+    const Sandbox::CarTag tag = Sandbox::CarTag::Of(Catalogue().Cars.begin()->first);
+    RequestCarScan scan;
+    scan.uri = Platform::ToBase64(tag.uriRecord);
+    scan.sig = Platform::ToBase64(tag.signature);
+    ASSERT_TRUE(Await(Backend().Send(scan))->Succeeded());
 
-    std::set<CarStats> raised = {CarStats::UpgradeD, CarStats::UpgradeP, CarStats::TimesScannedP};
+    std::set<CarStats> raised = {CarStats::UpgradeD, CarStats::UpgradeP};
     for (const auto& [stat, value] : stats()) {
         const float* old = before.Find(stat);
         if (value > (old ? *old : 0))
+            raised.insert(stat);
+    }
+    for (const auto& [stat, value] : Server().Player().scannedCars.at(0).stats.ToDictionary()) {
+        if (value > 0)
             raised.insert(stat);
     }
     for (const auto& [id, mission] : Catalogue().Missions) {
@@ -266,6 +285,27 @@ TEST_F(MissionsTest, EveryMissionCountsAStatisticThatPlayingRaises) {
             ASSERT_TRUE(stat) << id << ": " << objective;
             EXPECT_TRUE(raised.contains(*stat)) << id << " counts " << objective << ", which nothing raises";
         }
+    }
+
+    const auto progress = [](const std::string& id) {
+        float most = 0;
+        for (const auto* cars :
+             {&PlayerInventory::DigitalCarInstanceData(), &PlayerInventory::PhysicalCarInstanceData()})
+            for (const CarInstanceData& car : *cars) {
+                if (const MilestoneInstanceData* milestone = car.Milestones.Find(id))
+                    most = std::max(most, milestone->Progress);
+            }
+        return most;
+    };
+    for (const auto& [id, milestone] : Catalogue().CarMilestones) {
+        const std::string name = milestone.Stat.empty() ? id : milestone.Stat;
+        const std::optional<CarStats> stat = ParseEnum<CarStats>(name);
+        ASSERT_TRUE(stat) << id << " counts " << name;
+        // Laps, loops, jumps and the portal games' scores of toy cars come with the track modes, still to come.
+        if (name.ends_with('P') && !raised.contains(*stat))
+            continue;
+        EXPECT_TRUE(raised.contains(*stat)) << "the milestone " << id << " counts " << name << ", which nothing raises";
+        EXPECT_GT(progress(id), 0) << "the milestone " << id << " stands still";
     }
 }
 

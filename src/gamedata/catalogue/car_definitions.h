@@ -149,12 +149,16 @@ struct CarMilestoneDefinition {
     std::string Name;
     std::string Icon;
     std::vector<CarMilestoneTierDefinition> Levels;
+    /// The name of the car statistic that it counts, where that is not its id: the id is what saved progress is
+    /// filed under, so a milestone keeps it when the statistic behind it changes.
+    std::string Stat;
 
     void Members(auto& visit) {
         visit("Category", Category);
         visit("Name", Name);
         visit("Icon", Icon);
         visit("Levels", Levels);
+        visit("Stat", Stat);
     }
 };
 

@@ -25,7 +25,10 @@ void ReportCars(const std::vector<ServerCar>& before, std::vector<ServerCar>& af
             continue;
         if (update.update != ServerUpdates::Full)
             car.updatedAt = now;
-        if (std::ranges::find(update.cars, car.id, &ServerCar::id) == update.cars.end())
+        // A call that listed the car itself did so before its follow-ups changed it further.
+        if (const auto listed = std::ranges::find(update.cars, car.id, &ServerCar::id); listed != update.cars.end())
+            *listed = car;
+        else
             update.cars.push_back(car);
     }
 }

@@ -46,14 +46,17 @@ void ClaimPlayerLevelReward(Call& call) {
 }
 REGISTER_CALL(PlayerLevelRewardsClaim, ClaimPlayerLevelReward);
 
-/// A milestone counts the car statistic of its name, and has reached each tier whose goal that count has met.
+/// A milestone counts the car statistic that its definition names, or else the one of its id, and has reached each
+/// tier whose goal that count has met.
 void AdvanceMilestones(ServerCar& car, const Definitions& catalogue) {
     const OrderedMap<CarStats, float> stats = car.stats.ToDictionary();
     for (size_t i = 0; i < std::min(car.milestones.keys.size(), car.milestones.values.size()); ++i) {
         const std::string& id = car.milestones.keys[i];
         const CarMilestoneDefinition* definition = catalogue.CarMilestones.Find(id);
-        const std::optional<CarStats> stat = ParseEnumKey<CarStats>(id);
-        if (!definition || !stat)
+        if (!definition)
+            continue;
+        const std::optional<CarStats> stat = ParseEnumKey<CarStats>(definition->Stat.empty() ? id : definition->Stat);
+        if (!stat)
             continue;
         ServerCarMilestone& milestone = car.milestones.values[i];
         const auto found = stats.find(*stat);
@@ -69,14 +72,15 @@ void AdvanceMilestones(ServerCar& car, const Definitions& catalogue) {
     }
 }
 
-/// After every race the cars' milestones follow their statistics.
-void AdvanceMilestonesAfterRace(Call& call) {
+/// After every race and scan the cars' milestones follow their statistics.
+void AdvanceMilestonesAfterPlay(Call& call) {
     for (std::vector<ServerCar>* cars : {&call.player.ownedCars, &call.player.scannedCars}) {
         for (ServerCar& car : *cars)
             AdvanceMilestones(car, call.catalogue);
     }
 }
-REGISTER_FOLLOW_UP(CampaignEnd, AdvanceMilestonesAfterRace);
+REGISTER_FOLLOW_UP(CampaignEnd, AdvanceMilestonesAfterPlay);
+REGISTER_FOLLOW_UP(CarScan, AdvanceMilestonesAfterPlay);
 
 } // namespace
 } // namespace Sandbox
