@@ -175,8 +175,11 @@ void NimbraUIScreenManager::SetTopBarInput(bool enabled) {
 }
 
 void NimbraUIScreenManager::OnScreenCreated(int layer, IUIScreenController& controller, const UITransitionDataPtr&) {
-    if (layer == ScreenLayer && _topBarController)
-        _topBarController->SetCurrentScreen(controller);
+    if (layer == ScreenLayer && _topBarController) {
+        const UIScreenDefinition* definition = _uiDefinition->GetScreenDefinition(controller.ScreenID());
+        _topBarController->SetCurrentScreen(controller,
+                                            definition ? definition->TopBarProperties.cityPath : CityPathWays::Closed);
+    }
     if (auto* screen = dynamic_cast<INimbraUIScreenController*>(&controller)) {
         screen->SetTopBarController(_topBarController);
         screen->SetNimbraMetaStateContext(_metaStateContext);

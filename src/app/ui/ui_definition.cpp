@@ -16,6 +16,7 @@ void UIScreenIntentionIdentifier::Bind(Fields& fields) {
 void UIScreenTopBarProperties::Bind(Fields& fields) {
     fields.Optional("state", state);
     fields.Optional("BackButtonOverrideIntention", BackButtonOverrideIntention);
+    fields.Optional("cityPath", cityPath);
 }
 
 void UIScreenDefinition::Bind(Fields& fields) {

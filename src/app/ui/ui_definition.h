@@ -28,6 +28,7 @@ struct UIScreenTopBarProperties {
 
     TopBarState state = TopBarState::Off;
     UIIntentionIdentifier BackButtonOverrideIntention = {};
+    CityPathWays cityPath = CityPathWays::Closed;
 };
 
 struct UIScreenDefinition {

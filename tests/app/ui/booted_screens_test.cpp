@@ -16,10 +16,13 @@ namespace {
 
 class BootedScreensTest : public JourneyTest {
 protected:
-    /// Puts a probe under a full top bar in place of the screen.
+    /// Puts a probe under a full top bar in place of the screen; the bar keeps what the screen's row says of it.
     void Substitute(ScreenEnums screen) {
-        std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-        table.insert(table.begin(), {screen, "screens/Probe", {}, {TopBarState::Full}});
+        UIDefinition& definition = *Screens().GetUIDefinition();
+        const UIScreenDefinition* row = definition.GetScreenDefinition(screen);
+        UIScreenTopBarProperties bar = row ? row->TopBarProperties : UIScreenTopBarProperties{};
+        bar.state = TopBarState::Full;
+        definition.ScreenDefinitions.insert(definition.ScreenDefinitions.begin(), {screen, "screens/Probe", {}, bar});
     }
 
     void Show(ScreenEnums screen) {
@@ -98,18 +101,24 @@ TEST_F(BootedScreensTest, OnTheCityPathWhatHomeOpensBesideTheRaceKeepsItsWayBack
                  {GARAGE_HUB, false, true},
                  {PHYSICAL_PLAY_SELECTION, false, true},
                  {PHYSICAL_EVENT_SELECT, false, true},
+                 {PHYSICAL_EVENT_CHALLENGES, false, true},
                  {PHYSICAL_CAR_SELECT, false, true},
                  {RACEWAY_MENU, false, true},
                  {OFFLINE_PLAY_SCREEN, false, true},
+                 {FTUE_PORTAL_SCAN_CAR, false, true},
                  {SHOWDOWN_OVERVIEW, false, true},
                  {SHOWDOWN_TEAM_SELECT, false, true},
                  {SHOWDOWN_ACTIVITIES, false, true},
+                 {FTUE_SHOWDOWN_EVENT, false, true},
                  {MISSIONS, false, true},
+                 {DRIVER_LEVEL_PROFILE, false, true},
                  {DIGITAL_CAMPAIGN_SELECTION, true, false},
                  {EVENT_SELECT, true, false},
                  {RACE_SELECT, true, false},
                  {GARAGE_HUB, true, false},
-                 {PRE_RACE_CAR_SELECT, true, false}};
+                 {PRE_RACE_CAR_SELECT, true, false},
+                 {RACE_RESULT, false, false},
+                 {CAR_RECLAIMED_SCREEN, false, false}};
     for (const auto& each : cases) {
         SCOPED_TRACE(EnumName(each.screen) + (each.onRaceRoad ? " on the race road" : ""));
         DataManager::global().Set(Keys::UI_RACE_GARAGE, each.onRaceRoad);

@@ -5,6 +5,9 @@
 namespace Nimbra {
 
 NAMED_ENUM(TopBarState, Off, Minimal, Full, DriverLevel);
+/// What a screen keeps of the bar's ways back and home while the city path holds the player to its race: a screen
+/// that is no step of the road to that race keeps them, as it has them outside the path.
+NAMED_ENUM(CityPathWays, Closed, Kept, KeptUnlessPreparingARace);
 NAMED_ENUM(TopBarButton, Invalid, Back, Missions, SoftCurrency, HardCurrency, Shop, Home, Settings, Scan, Portal,
            DriverLevel);
 

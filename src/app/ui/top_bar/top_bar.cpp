@@ -169,40 +169,30 @@ void TopBarController::RestrictForOnboarding() {
     for (const TopBarButton kind : {Portal, Scan, TopBarButton::Settings, Home, Back})
         AllowInputOnButton(kind, true);
     ActivateButton(Shop, false);
-    const bool awayFromRaceRoad = IsAwayFromTheRaceRoad();
-    ActivateButton(Home, IsInScreen(SETTINGS) || (awayFromRaceRoad && IsShownIn(_tbState, Home)));
+    const bool waysKept = KeepsWaysOnTheCityPath();
+    ActivateButton(Home, IsInScreen(SETTINGS) || (waysKept && IsShownIn(_tbState, Home)));
     ActivateButton(TopBarButton::Settings, IsInScreen(HOME));
     const std::array withWayBack{FTUE_SCAN_WITH_DEVICE, FTUE_BUY_PORTAL, METADATA, SHOP, SETTINGS, CREDITS,
                                  CMS_POSTBOOT_SCREEN};
-    ActivateButton(Back, awayFromRaceRoad || std::ranges::any_of(withWayBack, [this](ScreenEnums screen) {
-                             return IsInScreen(screen);
-                         }));
+    ActivateButton(
+        Back, waysKept || std::ranges::any_of(withWayBack, [this](ScreenEnums screen) { return IsInScreen(screen); }));
 }
 
 /// Home opens more than the city path's race during the path: the collection, track play with its events and
-/// tutorials, the showdown and the bar's own screens. None of them is a step of the road to that race, so each keeps
-/// the ways back and home that it has outside the path. The hub counts as the collection's unless it prepares a race.
-bool TopBarController::IsAwayFromTheRaceRoad() const {
-    using enum ScreenEnums;
-    static constexpr std::array awayFromRoad{GARAGE_CAR_SELECT,
-                                             UNOWNED_METADATA,
-                                             PHYSICAL_PLAY_SELECTION,
-                                             PHYSICAL_EVENT_SELECT,
-                                             PHYSICAL_EVENT_CHALLENGES,
-                                             PHYSICAL_CAR_SELECT,
-                                             RACEWAY_MENU,
-                                             OFFLINE_PLAY_SCREEN,
-                                             FTUE_PORTAL_SCAN_CAR,
-                                             SHOWDOWN_OVERVIEW,
-                                             SHOWDOWN_TEAM_SELECT,
-                                             SHOWDOWN_ACTIVITIES,
-                                             FTUE_SHOWDOWN_EVENT,
-                                             MISSIONS,
-                                             DRIVER_LEVEL_PROFILE};
-    if (std::ranges::any_of(awayFromRoad, [this](ScreenEnums screen) { return IsInScreen(screen); }))
+/// tutorials, the showdown and the bar's own screens. Their rows in the screen table say so; the hub counts as the
+/// collection's unless it prepares a race.
+bool TopBarController::KeepsWaysOnTheCityPath() const {
+    if (!_currentScreen || !_currentScreen->BaseView())
+        return false;
+    switch (_currentScreenCityPathWays) {
+    case CityPathWays::Closed:
+        return false;
+    case CityPathWays::Kept:
         return true;
-    const bool onRaceRoad = DataManager::global().TryGet(Keys::UI_RACE_GARAGE).value_or(false);
-    return IsInScreen(GARAGE_HUB) && !onRaceRoad;
+    case CityPathWays::KeptUnlessPreparingARace:
+        return !DataManager::global().TryGet(Keys::UI_RACE_GARAGE).value_or(false);
+    }
+    return false;
 }
 
 bool TopBarController::IsInScreen(const UIScreenIdentifier& screen) const {

@@ -64,7 +64,10 @@ public:
 
     TopBarState CurrentTopBarState() const { return _tbState; }
     void SetCurrentContext(Ref<NimbraMetaStateContext> context) { _currentContext = context; }
-    void SetCurrentScreen(Ref<IUIScreenController> screen) { _currentScreen = screen; }
+    void SetCurrentScreen(Ref<IUIScreenController> screen, CityPathWays cityPathWays) {
+        _currentScreen = screen;
+        _currentScreenCityPathWays = cityPathWays;
+    }
     bool IsInScreen(const UIScreenIdentifier& screen) const;
 
     /// A button that the bar lacks is absent, and changing it does nothing.
@@ -86,7 +89,7 @@ private:
     Ref<DriverLevelViewBehaviour> DriverLevelBadge() const;
     void RefreshMissionButton();
     void RestrictForOnboarding();
-    bool IsAwayFromTheRaceRoad() const;
+    bool KeepsWaysOnTheCityPath() const;
     void SetShopAttracting(bool attracting);
     const TopBarViewBehaviour::ButtonCanvasGroup* GetButtonCanvasGroup(TopBarButton kind) const;
     bool IsBackButtonOn() const;
@@ -103,6 +106,7 @@ private:
     TopBarState _tbState = TopBarState::Off;
     Ref<NimbraMetaStateContext> _currentContext;
     Ref<IUIScreenController> _currentScreen;
+    CityPathWays _currentScreenCityPathWays = CityPathWays::Closed;
     OrderedMap<TopBarButton, TopBarOverride> _overrides;
     /// The screen that the bar itself opened. While there is one, its other screens open without history, so that
     /// going back from any of them returns to where the player was.
