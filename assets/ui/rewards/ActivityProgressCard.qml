@@ -1,7 +1,7 @@
 import QtQuick
 import Engine
 import Kit
-import "../widgets"
+import "../showdowns"
 
 // A showdown activity among the rewards of a race: its name, how far it has come, and the disc of the player's team.
 // Track activities wear their own colours, and a completed one turns gold.
@@ -15,22 +15,8 @@ Item {
     RevealedContent {
         id: content
 
-        ProgressPlate {
-            id: city
-
-            accent: Theme.violet
-        }
-        ProgressPlate {
-            id: track
-
-            Scene.active: false
-            accent: Theme.magenta
-        }
-        ProgressPlate {
-            id: complete
-
-            Scene.active: false
-            accent: Theme.gold
+        ActivityPlates {
+            id: plates
         }
         Heading {
             id: name
@@ -50,22 +36,15 @@ Item {
             size: Theme.sizeTiny
             color: Theme.textSoft
         }
-        Item {
+        ActivityBar {
             id: barHolder
 
             x: 30
             y: 99
             width: 300
             height: 36
-
-            SlicedProgressBar {
-                id: progressBar
-
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: 18
-                color: complete.visible ? Theme.gold : track.visible ? Theme.magenta : Theme.violet
-            }
+            barHeight: 18
+            color: plates.barColor
         }
         Heading {
             id: progressText
@@ -75,32 +54,16 @@ Item {
             width: 90
             size: Theme.sizeSmall
         }
-        Rectangle {
+        TeamDisc {
             id: disc
 
             x: parent.width - width - 24
             anchors.verticalCenter: parent.verticalCenter
-            width: 104
-            height: 104
-            radius: width / 2
-            color: Theme.violet
-            border.width: 4
-            border.color: Theme.text
 
-            Behaviour {
-                type: "Image"
-            }
-            Picture {
-                id: mascot
-
-                anchors.centerIn: parent
-                width: parent.width * 0.86
-                height: width
-            }
             Behaviour {
                 type: "ShowdownTeamRepresentationViewBehaviour"
                 fields: ({
-                        "_mascotFrontView": mascot,
+                        "_mascotFrontView": disc.mascot,
                         "_baseColoredAssets": [disc]
                     })
             }
@@ -112,11 +75,11 @@ Item {
                 "_name": name,
                 "_description": description,
                 "_progressString": progressText,
-                "_progressBar": progressBar,
+                "_progressBar": barHolder.bar,
                 "_forceShowProgressBar": true,
-                "_background": city,
-                "_backGroundTrack": track,
-                "_completeBackground": complete
+                "_background": plates.city,
+                "_backGroundTrack": plates.track,
+                "_completeBackground": plates.complete
             })
     }
 }

@@ -4,6 +4,8 @@ import Kit
 // The plate of a mission or an activity among the rewards, tinted by its accent from the left.
 Rectangle {
     property color accent
+    // How strongly the accent tints the plate's left end.
+    property real tint: 0.3
 
     anchors.fill: parent
     radius: Theme.radius
@@ -14,7 +16,7 @@ Rectangle {
         orientation: Gradient.Horizontal
         GradientStop {
             position: 0
-            color: Qt.tint(Theme.panelRaised, Theme.alpha(accent, 0.3))
+            color: Qt.tint(Theme.panelRaised, Theme.alpha(accent, tint))
         }
         GradientStop {
             position: 0.8

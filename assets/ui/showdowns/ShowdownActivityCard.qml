@@ -17,74 +17,22 @@ Item {
     height: 156
     scale: 1 - 0.06 * Math.sin(Math.PI * claiming)
 
-    Rectangle {
-        id: city
+    ActivityPlates {
+        id: plates
 
-        anchors.fill: parent
+        accent: card.accent
         radius: Theme.radiusSmall
-        border.width: 2
-        border.color: Theme.alpha(card.accent, 0.5)
-
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: Qt.tint(Theme.panelRaised, Theme.alpha(card.accent, 0.18))
-            }
-            GradientStop {
-                position: 0.8
-                color: Theme.panel
-            }
-        }
-    }
-    Rectangle {
-        id: track
-
-        Scene.active: false
-        anchors.fill: parent
-        radius: Theme.radiusSmall
-        border.width: 2
-        border.color: Theme.alpha(Theme.magenta, 0.6)
-
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: Qt.tint(Theme.panelRaised, Theme.alpha(Theme.magenta, 0.2))
-            }
-            GradientStop {
-                position: 0.8
-                color: Theme.panel
-            }
-        }
-    }
-    Rectangle {
-        id: complete
-
-        Scene.active: false
-        anchors.fill: parent
-        radius: Theme.radiusSmall
-        border.width: 4
-        border.color: Theme.gold
-
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: Qt.tint(Theme.panelRaised, Theme.alpha(Theme.gold, 0.3))
-            }
-            GradientStop {
-                position: 0.8
-                color: Theme.panel
-            }
-        }
+        edge: 2
+        tint: 0.2
+        complete.border.width: 4
+        complete.border.color: Theme.gold
     }
     Icon {
         x: 14
         y: name.y + 4
-        name: track.visible ? "nfc" : "location_city"
+        name: plates.track.visible ? "nfc" : "location_city"
         size: 30
-        color: track.visible ? Theme.magenta : card.accent
+        color: plates.track.visible ? Theme.magenta : card.accent
     }
     Heading {
         id: name
@@ -93,7 +41,7 @@ Item {
         y: card.wide ? 22 : 6
         width: card.wide ? card.width - card.sideWidth - 90 : card.width - 64
         size: Theme.sizeSmall
-        color: complete.visible ? Theme.gold : Theme.text
+        color: plates.complete.visible ? Theme.gold : Theme.text
     }
     Label {
         id: description
@@ -106,22 +54,15 @@ Item {
         color: Theme.textSoft
         verticalAlignment: Text.AlignTop
     }
-    Item {
+    ActivityBar {
         id: barHolder
 
         x: card.wide ? card.width - card.sideWidth - 16 : 16
         y: card.wide ? 26 : 74
         width: (card.wide ? card.sideWidth : card.width - 32) - card.progressWidth - 8
         height: 24
-
-        SlicedProgressBar {
-            id: bar
-
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width
-            height: 16
-            color: track.visible ? Theme.magenta : card.accent
-        }
+        barHeight: 16
+        color: plates.barColor
     }
     // A finished activity hides its bar and reads goal of goal in the bar's place.
     Label {
@@ -132,7 +73,7 @@ Item {
         width: barHolder.visible ? card.progressWidth : barHolder.width
         height: 28
         size: Theme.sizeTiny
-        color: complete.visible ? Theme.gold : Theme.text
+        color: plates.complete.visible ? Theme.gold : Theme.text
         horizontalAlignment: barHolder.visible ? Text.AlignRight : Text.AlignLeft
     }
     Item {
@@ -238,15 +179,15 @@ Item {
                 "_name": name,
                 "_description": description,
                 "_progressString": progress,
-                "_progressBar": bar,
+                "_progressBar": barHolder.bar,
                 "_currencyReward": coins,
                 "_showdownReward": points,
                 "_blueprintReward": prize,
                 "_currencyContainer": currencies,
                 "_blueprintContainer": blueprints,
-                "_background": city,
-                "_backGroundTrack": track,
-                "_completeBackground": complete,
+                "_background": plates.city,
+                "_backGroundTrack": plates.track,
+                "_completeBackground": plates.complete,
                 "_claimButton": claim,
                 "_goButton": go,
                 "_completeContainer": claimed,

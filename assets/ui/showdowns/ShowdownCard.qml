@@ -20,28 +20,12 @@ Item {
         width: 170
         height: 178
 
-        Rectangle {
+        TeamDisc {
             id: disc
 
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 104
-            height: 104
-            radius: width / 2
-            color: Theme.violet
-            border.width: 4
-            border.color: Theme.text
-
-            Behaviour {
-                type: "Image"
-            }
-        }
-        Picture {
-            id: mascot
-
-            anchors.centerIn: disc
-            width: 92
-            height: 92
-            mirror: side.mirrored
+            mascotSize: 92
+            mirrored: side.mirrored
         }
         Heading {
             id: name
@@ -67,7 +51,7 @@ Item {
             fields: ({
                     "_teamText": name,
                     "_points": points,
-                    "_mascotFrontView": mascot,
+                    "_mascotFrontView": disc.mascot,
                     "_baseColoredAssets": [disc]
                 })
         }

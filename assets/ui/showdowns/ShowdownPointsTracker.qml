@@ -19,39 +19,20 @@ Item {
         border.color: Theme.alpha(Theme.violet, 0.7)
         border.width: 3
     }
-    Item {
+    TeamDisc {
         id: teamView
 
         x: 22
         y: 22
         width: 120
         height: 120
+        mascotSize: 104
 
-        Rectangle {
-            id: disc
-
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.violet
-            border.width: 4
-            border.color: Theme.text
-
-            Behaviour {
-                type: "Image"
-            }
-        }
-        Picture {
-            id: mascot
-
-            anchors.centerIn: parent
-            width: 104
-            height: 104
-        }
         Behaviour {
             type: "ShowdownTeamRepresentationViewBehaviour"
             fields: ({
-                    "_mascotFrontView": mascot,
-                    "_baseColoredAssets": [disc]
+                    "_mascotFrontView": teamView.mascot,
+                    "_baseColoredAssets": [teamView]
                 })
         }
     }

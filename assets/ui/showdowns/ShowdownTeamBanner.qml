@@ -26,27 +26,14 @@ Item {
             type: "Image"
         }
     }
-    Rectangle {
+    TeamDisc {
         id: disc
 
         x: banner.mirrored ? parent.width - width : 0
         width: parent.height
         height: parent.height
-        radius: width / 2
         color: Theme.teal
         border.width: 5
-        border.color: Theme.text
-
-        Behaviour {
-            type: "Image"
-        }
-        Picture {
-            id: mascot
-
-            anchors.centerIn: parent
-            width: parent.width * 0.86
-            height: width
-        }
     }
     Column {
         x: banner.mirrored ? 30 : disc.width + 20
@@ -85,7 +72,7 @@ Item {
         fields: ({
                 "_name": name,
                 "_points": points,
-                "_mascotFrontView": mascot,
+                "_mascotFrontView": disc.mascot,
                 "_currencyIcon": token,
                 "_baseColoredAssets": [disc],
                 "_backerColoredAssets": [backer]
