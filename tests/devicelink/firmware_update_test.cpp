@@ -107,6 +107,18 @@ protected:
         TurnWheel("scroller", -40);
         StepSeconds(1);
     }
+
+    /// Starts the update of an old portal from its screens, and lets its transfer fail once.
+    void FailAPortalUpdate() {
+        Toys().portal.firmwareVersion = "1.0.0";
+        Toys().bluetooth.transfersToFail = 1;
+        ConnectToys(4, 7);
+        WaitFor(Hw::PortalUpdateRequired);
+        OpenScreen(ScreenEnums::OTA_START_SCREEN);
+        ReadInstructions();
+        Press("start");
+        WaitForScreen(ScreenEnums::OTA_FAILED_SCREEN, 120);
+    }
 };
 
 TEST_F(FirmwareUpdateScreens, TheBoosterAndThenTheTrackAreUpdatedInOneFlow) {
@@ -132,14 +144,7 @@ TEST_F(FirmwareUpdateScreens, TheBoosterAndThenTheTrackAreUpdatedInOneFlow) {
 }
 
 TEST_F(FirmwareUpdateScreens, AFailedPortalUpdateIsTriedAgainAndThenSucceeds) {
-    Toys().portal.firmwareVersion = "1.0.0";
-    Toys().bluetooth.transfersToFail = 1;
-    ConnectToys(4, 7);
-    WaitFor(Hw::PortalUpdateRequired);
-    OpenScreen(ScreenEnums::OTA_START_SCREEN);
-    ReadInstructions();
-    Press("start");
-    WaitForScreen(ScreenEnums::OTA_FAILED_SCREEN, 120);
+    FailAPortalUpdate();
     Shot("firmware_failed");
     EXPECT_EQ(Manager().State(Device::Portal), State::OTAFailed);
 
@@ -154,14 +159,7 @@ TEST_F(FirmwareUpdateScreens, AFailedPortalUpdateIsTriedAgainAndThenSucceeds) {
 }
 
 TEST_F(FirmwareUpdateScreens, APortalThatGoesAwayOnTheFailedScreenEndsTheFlowAndItsRecords) {
-    Toys().portal.firmwareVersion = "1.0.0";
-    Toys().bluetooth.transfersToFail = 1;
-    ConnectToys(4, 7);
-    WaitFor(Hw::PortalUpdateRequired);
-    OpenScreen(ScreenEnums::OTA_START_SCREEN);
-    ReadInstructions();
-    Press("start");
-    WaitForScreen(ScreenEnums::OTA_FAILED_SCREEN, 120);
+    FailAPortalUpdate();
 
     Toys().portal.SetPowered(false);
     WaitForScreen(ScreenEnums::HOME);

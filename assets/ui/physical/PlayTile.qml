@@ -53,7 +53,7 @@ Pressable {
         Label {
             visible: !tile.interactable
             width: parent.width
-            textKey: "PHYSICAL_ComingSoon"
+            textKey: "GENUI_ComingSoon"
             size: Theme.sizeSmall
             color: Theme.textFaint
         }

@@ -56,7 +56,7 @@ Screen {
         Label {
             visible: !play.interactable
             anchors.verticalCenter: parent.verticalCenter
-            textKey: "PHYSICAL_ComingSoon"
+            textKey: "GENUI_ComingSoon"
             size: Theme.sizeBody
             color: Theme.textFaint
         }

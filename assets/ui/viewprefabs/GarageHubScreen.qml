@@ -168,7 +168,7 @@ Screen {
                 target: refuelButton
                 side: "right"
                 holds: true
-                textKey: "TOOLTIP_Hub_Refuel"
+                textKey: "GENUI_Fuel_SkipMessage"
             }
         }
         Tooltip {

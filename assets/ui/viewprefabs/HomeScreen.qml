@@ -50,7 +50,7 @@ Screen {
             }
             Label {
                 width: parent.width
-                textKey: entry.interactable ? entry.subKey : "HOME_ComingSoon"
+                textKey: entry.interactable ? entry.subKey : "GENUI_ComingSoon"
                 size: Theme.sizeSmall
                 color: Theme.textSoft
                 elide: Text.ElideRight
