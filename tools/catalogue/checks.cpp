@@ -12,7 +12,11 @@ public:
     std::vector<std::string> Run() {
         Each("car", _catalogue.Cars);
         Each("series", _catalogue.CarSeries);
-        Each("milestone", _catalogue.CarMilestones);
+        for (const auto& [id, milestone] : _catalogue.CarMilestones) {
+            One("milestone", id, milestone);
+            const std::string& stat = milestone.Stat.empty() ? id : milestone.Stat;
+            Expect(ParseEnum<CarStats>(stat).has_value(), Format("counts no car statistic \"{0}\"", stat));
+        }
         Each("mini-collection", _catalogue.MiniCollections);
         Each("event", _catalogue.CareerEvents);
         Each("race", _catalogue.CareerRaces);
