@@ -257,21 +257,8 @@ Item {
             y: -width / 2 + 6
         }
     }
-    Animator {
+    ShowdownClaimAnimator {
         id: animator
-
-        states: [{
-                "name": "Idle",
-                "length": 0
-            }, {
-                "name": "Claim",
-                "length": 0.6
-            }]
-        transitions: [{
-                "from": "Claim",
-                "to": "Idle",
-                "atEnd": true
-            }]
     }
     Behaviour {
         type: "ShowdownRepresentationViewBehaviour"

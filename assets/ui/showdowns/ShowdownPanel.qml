@@ -110,21 +110,8 @@ Item {
             }
         }
     }
-    Animator {
+    ShowdownClaimAnimator {
         id: animator
-
-        states: [{
-                "name": "Idle",
-                "length": 0
-            }, {
-                "name": "Claim",
-                "length": 0.6
-            }]
-        transitions: [{
-                "from": "Claim",
-                "to": "Idle",
-                "atEnd": true
-            }]
     }
     Behaviour {
         type: "ShowdownRepresentationViewBehaviour"

@@ -88,13 +88,8 @@ Item {
                 }
             }
         }
-        IconButton {
+        OverlayClose {
             id: close
-            objectName: "close"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: -Theme.gap
-            icon: "close"
         }
     }
     Behaviour {

@@ -37,29 +37,11 @@ Item {
                 height: 470
             }
         }
-        Button {
+        PriceButton {
             id: buy
-            objectName: "buy"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            width: 380
-
-            Heading {
-                id: cost
-                objectName: "cost"
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -4
-                size: Theme.sizeSubheading
-                color: Theme.textOnBright
-            }
         }
-        IconButton {
+        OverlayClose {
             id: close
-            objectName: "close"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: -Theme.gap
-            icon: "close"
         }
     }
     Component {
@@ -89,7 +71,7 @@ Item {
         type: "ConfirmBundlePurchase"
         fields: ({
                 "_messageText": message,
-                "_costText": cost,
+                "_costText": buy.cost,
                 "_buyNow": buy,
                 "_closeButton": close,
                 "_cardPanel": cards,

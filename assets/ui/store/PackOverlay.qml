@@ -44,29 +44,11 @@ Item {
                 size: Theme.sizeTitle
             }
         }
-        Button {
+        PriceButton {
             id: buy
-            objectName: "buy"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            width: 380
-
-            Heading {
-                id: cost
-                objectName: "cost"
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -4
-                size: Theme.sizeSubheading
-                color: Theme.textOnBright
-            }
         }
-        IconButton {
+        OverlayClose {
             id: close
-            objectName: "close"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: -Theme.gap
-            icon: "close"
         }
     }
     Behaviour {
@@ -75,7 +57,7 @@ Item {
                 "_currencyIcon": icon,
                 "_currencyImage": pack,
                 "_currencyAmount": amount,
-                "_cost": cost,
+                "_cost": buy.cost,
                 "_buyNow": buy,
                 "_closeButton": close,
                 "_SoftCurrencyIcon": "ui/art/icons/coin",

@@ -141,92 +141,42 @@ Screen {
             textKey: "METADATA_Share"
         }
     }
-    Item {
+    CarDetailsPanel {
         id: detailsPanel
 
-        anchors.fill: parent
-        z: 10
+        panelWidth: 1720
+        factsX: 1120
 
-        Pressable {
-            id: closeOverlay
-
-            anchors.fill: parent
-            pressedScale: 1
-            sound: ""
-
-            Rectangle {
-                anchors.fill: parent
-                color: Theme.scrim
-            }
+        Heading {
+            x: 620
+            y: Theme.gap
+            textKey: "METADATA_Milestones"
+            size: Theme.sizeSubheading
+            color: Theme.teal
         }
-        Panel {
-            anchors.centerIn: parent
-            width: 1720
-            height: 760
-            blocks: true
+        ScrollView {
+            id: milestoneScroller
 
-            CarCard {
-                id: detailCard
+            x: 620
+            y: 110
+            width: 440
+            height: parent.height - y - Theme.buttonHeight - 2 * Theme.gap
+            horizontal: false
 
-                x: Theme.gap
-                y: Theme.gap
-                width: 540
-                showsFuel: false
-                more: facts.fields
-            }
-            Heading {
-                x: facts.x
-                y: Theme.gap
-                textKey: "METADATA_Details"
-                size: Theme.sizeSubheading
-                color: Theme.teal
-            }
-            CarFacts {
-                id: facts
+            Column {
+                id: milestones
 
-                x: 1120
-                y: 110
-                width: parent.width - x - Theme.gap
-            }
-            Heading {
-                x: 620
-                y: Theme.gap
-                textKey: "METADATA_Milestones"
-                size: Theme.sizeSubheading
-                color: Theme.teal
-            }
-            ScrollView {
-                id: milestoneScroller
+                width: milestoneScroller.width
+                spacing: Theme.gapSmall
 
-                x: 620
-                y: 110
-                width: 440
-                height: parent.height - y - Theme.buttonHeight - 2 * Theme.gap
-                horizontal: false
+                Repeater {
+                    model: 20
 
-                Column {
-                    id: milestones
-
-                    width: milestoneScroller.width
-                    spacing: Theme.gapSmall
-
-                    Repeater {
-                        model: 20
-
-                        Row {
-                            MilestoneCard {
-                            }
+                    Row {
+                        MilestoneCard {
                         }
                     }
                 }
-            }
-            Button {
-                id: closeDetails
-
-                x: parent.width - width - Theme.gap
-                y: parent.height - height - Theme.gap
-                width: 300
-                textKey: "FILTER_Close"
             }
         }
     }
@@ -240,7 +190,7 @@ Screen {
         fields: ({
                 "_backgroundTag": "Garage",
                 "featureCard": feature,
-                "carDetails": detailCard,
+                "carDetails": detailsPanel.card,
                 "carLevel": level,
                 "_carLevelBadge": badge,
                 "_newMixPanel": newMix,
@@ -254,8 +204,8 @@ Screen {
                 "milestoneGroup": milestones,
                 "_carDetailsPanel": detailsPanel,
                 "_carDetailsButton": details,
-                "_carDetailsPanelCloseButton": closeDetails,
-                "_carDetailsPanelCloseButtonOverlay": closeOverlay,
+                "_carDetailsPanelCloseButton": detailsPanel.closeButton,
+                "_carDetailsPanelCloseButtonOverlay": detailsPanel.closeOverlay,
                 "_baseballCardSharebutton": share,
                 "_screenFlash": flash,
                 "_driverLevel": driverLevel

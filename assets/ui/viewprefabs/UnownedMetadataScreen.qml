@@ -63,69 +63,15 @@ Screen {
             textKey: "METADATA_Details"
         }
     }
-    Item {
+    CarDetailsPanel {
         id: detailsPanel
-
-        anchors.fill: parent
-        z: 10
-
-        Pressable {
-            id: closeOverlay
-
-            anchors.fill: parent
-            pressedScale: 1
-            sound: ""
-
-            Rectangle {
-                anchors.fill: parent
-                color: Theme.scrim
-            }
-        }
-        Panel {
-            anchors.centerIn: parent
-            width: 1280
-            height: 760
-            blocks: true
-
-            CarCard {
-                id: detailCard
-
-                x: Theme.gap
-                y: Theme.gap
-                width: 540
-                showsFuel: false
-                more: facts.fields
-            }
-            Heading {
-                x: facts.x
-                y: Theme.gap
-                textKey: "METADATA_Details"
-                size: Theme.sizeSubheading
-                color: Theme.teal
-            }
-            CarFacts {
-                id: facts
-
-                x: 620
-                y: 110
-                width: parent.width - x - Theme.gap
-            }
-            Button {
-                id: closeDetails
-
-                x: parent.width - width - Theme.gap
-                y: parent.height - height - Theme.gap
-                width: 300
-                textKey: "FILTER_Close"
-            }
-        }
     }
     Behaviour {
         type: "MetadataScreenUnownedViewBehaviour"
         fields: ({
                 "_backgroundTag": "Garage",
                 "featureCard": feature,
-                "carDetails": detailCard,
+                "carDetails": detailsPanel.card,
                 "_newMixPanel": newMix,
                 "_earnBlueprints": earnBlueprints,
                 "_blueprintsStore": store,
@@ -133,8 +79,8 @@ Screen {
                 "StoreButton": store,
                 "_carDetailsPanel": detailsPanel,
                 "_carDetailsButton": details,
-                "_carDetailsPanelCloseButton": closeDetails,
-                "_carDetailsPanelCloseButtonOverlay": closeOverlay
+                "_carDetailsPanelCloseButton": detailsPanel.closeButton,
+                "_carDetailsPanelCloseButtonOverlay": detailsPanel.closeOverlay
             })
     }
 }
