@@ -101,7 +101,8 @@ Scene {
             type: "AttractCameraBehaviour"
             fields: ({
                     "_garageCamera": mainCamera,
-                    "_attractCameraDelay": 8
+                    "_attractCameraDelay": 8,
+                    "_ceremonyAttractCameraDelay": 8
                 })
         }
     }

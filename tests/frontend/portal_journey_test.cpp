@@ -39,6 +39,11 @@ TEST_F(PortalJourney, ConnectThePortalSeeItsBatteryScanACarAndFindItInTheCollect
     Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
     WaitForScreen(CAR_SCANNED);
     WaitForScreen(CAR_CEREMONY_SCREEN);
+    WaitFor("next");
+    // The player takes in the new car's card before going on.
+    StepSeconds(4);
+    const Ref<SceneObject> next = FindVisible("next");
+    EXPECT_TRUE(next && CanPress(next)) << "the ceremony's way on faded out with the idle tour";
     Press("next");
     WaitForScreen(HOME);
 

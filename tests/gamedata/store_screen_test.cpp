@@ -74,6 +74,25 @@ TEST_F(StoreScreenTest, ACoinPackIsBoughtFromItsCardAndShownAsItsReward) {
     EXPECT_TRUE(Billing().Held().empty());
 }
 
+TEST_F(StoreScreenTest, TheStoresOwnSheetNamesThePackByItsTitleAndACancelBuysNothing) {
+    StartAsReturningPlayer();
+    OpenStore();
+    const int coins = Owned(Currencies::Soft);
+
+    Press("coins1/buy");
+    Press("packOverlay/buy");
+    WaitFor("PhonePurchase");
+    EXPECT_EQ(TextOf("PhonePurchase/product"), "Coin bag");
+    EXPECT_EQ(TextOf("PhonePurchase/price"), "$2.49");
+    Shot("store_purchase_sheet");
+    Press("PhonePurchase/cancel");
+    WaitUntilGone("PhonePurchase");
+    StepUntil("the store to be free", [] { return Store().IsAvailable(); });
+
+    EXPECT_EQ(Owned(Currencies::Soft), coins);
+    EXPECT_TRUE(Billing().Held().empty());
+}
+
 TEST_F(StoreScreenTest, ABundleShowsItsRewardsAndGrantsThemAll) {
     StartAsReturningPlayer();
     OpenStore();

@@ -13,14 +13,19 @@ class FirstDayTest : public JourneyTest {
 protected:
     static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
 
-    /// Answers the age gate with the fifth row of the open list, an age of 5, and picks the race in the city.
-    void ChooseTheCityRace() {
+    /// Answers the age gate with the fifth row of the open list, an age of 5.
+    void AnswerTheAgeGate() {
         WaitForScreen(AGEGATE);
         Press("ages");
         const Vec2 screen = Input::ScreenSize();
         Click(FindVisible("ages")->GetRect().ScreenRect().Center() -
               Vec2(0, 452 * std::min(screen.x / 1920, screen.y / 1080)));
         Press("accept");
+    }
+
+    /// Answers the age gate and picks the race in the city.
+    void ChooseTheCityRace() {
+        AnswerTheAgeGate();
         WaitForScreen(PROLOGUE_SELECT);
         Press("city");
     }
@@ -32,6 +37,17 @@ protected:
         StepSeconds(0.5);
     }
 };
+
+TEST_F(FirstDayTest, TheAgeIsAskedOnceEvenWhenTheGameIsKilledJustAfterTheAnswer) {
+    StartAsNewPlayer();
+    AnswerTheAgeGate();
+    Step(16);
+
+    KillAndRestart();
+    StartAsNewPlayer();
+    WaitForScreen(PROLOGUE_SELECT);
+    EXPECT_FALSE(FindVisible("ages")) << "the age gate came back";
+}
 
 TEST_F(FirstDayTest, TheWarmUpLapIsRunOnceEvenWhenTheGameIsKilledOnHomeAfterIt) {
     StartAsNewPlayer();
@@ -55,6 +71,23 @@ TEST_F(FirstDayTest, TheWarmUpLapIsRunOnceEvenWhenTheGameIsKilledOnHomeAfterIt) 
     Press(CardReading("careerCard", "Vastway City"));
     WaitUntilSettled();
     EXPECT_FALSE(Contexts().IsCurrentContext(MetaStateContextType::Gameplay)) << "the warm-up lap came back";
+}
+
+TEST_F(FirstDayTest, APortalFoundOnTheCityPathEndsItEvenWhenTheGameIsKilledJustAfter) {
+    StartAsNewPlayer();
+    ChooseTheCityRace();
+    WaitForScreen(RACE_RESULT, 240);
+    Press("next", 120);
+    WaitForScreen(HOME, 120);
+    ASSERT_TRUE(Ftue().ShouldRestrictForCityFTUE());
+
+    QXKitBehaviour::Queue({QXKitEvent::Type::connect});
+    Step(16);
+    ASSERT_TRUE(Ftue().HasCityFTUEBeenForcedOff());
+
+    KillAndRestart();
+    StartAsNewPlayer();
+    EXPECT_TRUE(Ftue().HasCityFTUEBeenForcedOff()) << "the city path came back";
 }
 
 TEST_F(FirstDayTest, APortalThatConnectsDuringANewCarsCeremonyLetsItEndAndTheWayOnStaysOpen) {

@@ -22,6 +22,7 @@ Item {
         }
         Heading {
             id: product
+            objectName: "product"
             anchors.top: bag.bottom
             anchors.topMargin: Theme.gapSmall
             width: parent.width
@@ -29,6 +30,7 @@ Item {
         }
         Heading {
             id: price
+            objectName: "price"
             anchors.top: product.bottom
             width: parent.width
             centered: true

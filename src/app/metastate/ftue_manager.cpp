@@ -227,6 +227,10 @@ void FTUEManager::SetForceCityFTUEOff(bool value) {
             UImanager->TransitionScreen(UIActions::SetScreen, ScreenEnums::HOME);
     }
     Edit().Flags.Set(SaveData::ForceCityFTUEOff, value);
+    // A portal found ends the city path for good: kept only until the next save, the path would come back after a
+    // game that ends before one.
+    if (value && _saveGameManager)
+        _saveGameManager->RequestSaveToServer();
 }
 
 bool FTUEManager::CompletedCityFTUE() const {

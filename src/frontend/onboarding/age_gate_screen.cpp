@@ -6,6 +6,7 @@
 #include "app/ui/ui_part_behaviour.h"
 #include "backend/accounts/account_manager.h"
 #include "backend/accounts/account_settings.h"
+#include "backend/save/save_game_manager.h"
 #include "engine/ui/controls.h"
 #include "gamedata/mixes/mixes_manager.h"
 
@@ -88,6 +89,10 @@ private:
         if (auto* analytics = Analytics())
             analytics->PostAgeGateEvent(*age);
         ApplicationBehaviour::FTUEManager()->SetAgeSubmitted(true);
+        // The age is asked once: kept only until the next save, the question would come back after a game that
+        // ends before one.
+        if (const Ref<SaveGameManager> saves = ApplicationBehaviour::SaveGameManager())
+            saves->RequestSaveToServer();
         TransitionScreen(UIActions::SetScreen, ScreenEnums::PROLOGUE_SELECT);
     }
 

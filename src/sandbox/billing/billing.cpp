@@ -23,6 +23,15 @@ const std::map<std::string, int> ConsolePrices = {
     {"qelvo.bp_spring", 1999},
 };
 
+/// The titles that the store's console gives the same products, which its sheet shows.
+const std::map<std::string, std::string> ConsoleTitles = {
+    {"qelvo.sc_tier_1", "Coin pouch"},       {"qelvo.sc_tier_2", "Coin bag"},   {"qelvo.sc_tier_3", "Coin stack"},
+    {"qelvo.sc_tier_4", "Coin chest"},       {"qelvo.sc_tier_5", "Coin crate"}, {"qelvo.sc_tier_6", "Coin vault"},
+    {"qelvo.hc_tier_1", "Gem pouch"},        {"qelvo.hc_tier_2", "Gem bag"},    {"qelvo.hc_tier_3", "Gem stack"},
+    {"qelvo.hc_tier_4", "Gem chest"},        {"qelvo.hc_tier_5", "Gem crate"},  {"qelvo.hc_tier_6", "Gem vault"},
+    {"qelvo.bp_spring", "Fresh Air Bundle"},
+};
+
 struct StoredPurchase {
     void Members(auto& visit) {
         visit("productId", productId);
@@ -135,10 +144,11 @@ void Billing::Purchase(const std::string& productId, std::function<void(bool, co
         return;
     }
     const auto price = pricesInCents.find(productId);
+    const auto title = ConsoleTitles.find(productId);
     const Ref<SceneObject> panel = ShowPhonePanel("PhonePurchase");
     panel->GetComponent<PurchaseSheet>()->Show(
-        productId, price == pricesInCents.end() ? "" : FormatPrice(price->second),
-        [this, productId, completion](bool bought) {
+        title == ConsoleTitles.end() ? productId : title->second,
+        price == pricesInCents.end() ? "" : FormatPrice(price->second), [this, productId, completion](bool bought) {
             Complete(bought ? Answer::Buy : Answer::Cancel, productId, completion);
         });
 }
