@@ -23,7 +23,7 @@ void RaceTest::StartGame() {
         Run(_testCars.LoadWholeBundle(name, packaged / name, assets));
     }
     for (auto& [apn, car] : Catalogue().Cars)
-        car.AssetBundleName = "racer_test_3";
+        ownBundles[apn] = std::exchange(car.AssetBundleName, "racer_test_3");
 }
 
 void RaceTest::RestartGame() {
@@ -68,6 +68,13 @@ void RaceTest::Race(const Driver& driver, int stepsAFrame) {
     }
     for (Key key : {Key::Left, Key::Right, Key::Space})
         Hold(key, false);
+}
+
+AsyncResult RaceTest::TryToEnterRace() {
+    const AsyncResult entered = NewResult();
+    Contexts().EnterContext(MetaStateContextType::Gameplay, {}, entered);
+    StepUntil("the race to load", [&] { return entered->IsDone; });
+    return entered;
 }
 
 void RaceTest::LeaveRace() {

@@ -26,6 +26,8 @@ protected:
     /// Enters the race and steps until it is done, asking the driver each frame. A frame that lasts several of the
     /// race's steps stands for a slow machine.
     void Race(const Driver& driver, int stepsAFrame = 1);
+    /// Enters the race, and returns whether that worked and why not.
+    AsyncResult TryToEnterRace();
     /// Leaves the result screen's way: unloads the race and returns to the front end.
     void LeaveRace();
 
@@ -40,6 +42,8 @@ protected:
     double OpponentTime() const { return DataManager::global().Get(Keys::RACE_OPPONENT_TIME); }
 
     int playerRating = 0;
+    /// The bundle that each car of the catalogue names, before the racer stands in for it.
+    std::map<int64_t, std::string> ownBundles;
 
 private:
     void Hold(Key key, bool held);

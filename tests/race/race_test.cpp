@@ -6,6 +6,7 @@
 #include "content/assets/asset_manager.h"
 #include "engine/scene/world.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
 #include "race/camera/gameplay_camera_system.h"
 
 namespace Testing {
@@ -260,12 +261,51 @@ TEST_F(RaceTest, ACarLoadedDuringTheRaceWithoutItsDefinitionReturnsToThePhysical
     const auto load = ApplicationBehaviour::CarFactory()->LoadCarAsync(&context, apn, nullptr);
     StepUntil("the failed load", [&] { return load->IsDone; });
     EXPECT_FALSE(load->DidSucceed);
-    EXPECT_TRUE(load->ErrorMessage.empty());
+    EXPECT_EQ(load->ErrorMessage,
+              "Failed to find CarAssetsDefinition asset in bundle ui_common (bundle ui: Error trying to load asset "
+              "bundle: ui)");
 
     StepUntil("the loading screen", [&] { return IsOnScreen(ScreenEnums::LOADING_SCREEN); });
     WaitForScreen(ScreenEnums::PHYSICAL_PLAY_SELECTION);
     EXPECT_TRUE(Contexts().IsCurrentContext(MetaStateContextType::Frontend));
     context.DeInit();
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(RaceTest, TheSameCarLoadsRaceAfterRace) {
+    // The car's own bundles, which each race loads and lets go of, as those of a player's downloaded car; the
+    // showroom of the front end between the races loads the same car.
+    const int64_t apn = PlayerInventory::GetAllCarData({.IsInstance = true}).front().APN();
+    Catalogue().Cars.at(apn).AssetBundleName = ownBundles.at(apn);
+    for (int race = 1; race <= 20; ++race) {
+        Prepare("VastwayRace1");
+        DataManager::global().Set(Keys::RACE_CHALLENGER_DATA, OpponentData{.APN = apn, .PR = playerRating});
+        WaitUntilSettled();
+        const AsyncResult entered = TryToEnterRace();
+        ASSERT_TRUE(entered->DidSucceed) << "race " << race << ": " << entered->ErrorMessage;
+        StepUntil("the start", [&] { return Director().RaceStarted(); });
+        EnterContext(MetaStateContextType::Frontend);
+    }
+}
+
+TEST_F(RaceTest, ARaceWhoseCarCannotLoadSaysWhy) {
+    Prepare("VastwayRace1");
+    // A bundle that holds no car, as a broken download would leave it.
+    const int64_t apn = PlayerInventory::GetAllCarData({.IsInstance = true}).front().APN();
+    Catalogue().Cars.at(apn).AssetBundleName = "ui_common";
+    WaitUntilSettled();
+    const AsyncResult entered = TryToEnterRace();
+    EXPECT_FALSE(entered->DidSucceed);
+    EXPECT_THAT(entered->ErrorMessage,
+                testing::EndsWith("Failed to load player car from CarFactory\nFailed to find CarAssetsDefinition asset "
+                                  "in bundle ui_common (bundle ui: Error trying to load asset bundle: ui)"));
+    // Nothing was raced, so the front end opens as at the start.
+    WaitForScreen(ScreenEnums::HOME);
 }
 
 } // namespace

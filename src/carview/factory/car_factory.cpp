@@ -82,12 +82,17 @@ Routine CarFactory::LoadCarRoutine(Ref<AssetManagerContext> context, int64_t apn
     co_await LoadCarAssetBundlesAndReturnDefinition(context, Catalogue().Cars.at(apn).AssetBundleName, request,
                                                     bundleNames);
     // Whoever asked has left meanwhile, which says nothing about the content.
-    if (!IsOpen(context) || (hasParent && !parent)) {
-        result->SetFailure("");
+    if (!IsOpen(context)) {
+        result->SetFailure(Format("The asset context of car {0} closed while the car loaded", apn));
+        co_return;
+    }
+    if (hasParent && !parent) {
+        result->SetFailure(
+            Format("The object that car {0} was to stand under was destroyed while the car loaded", apn));
         co_return;
     }
     if (request->hasFatalError()) {
-        result->SetFailure("");
+        result->SetFailure(request->Error());
         ReturnToFrontend();
         co_return;
     }
@@ -98,7 +103,7 @@ Routine CarFactory::LoadCarRoutine(Ref<AssetManagerContext> context, int64_t apn
             car, AudioManagerSound::Make(assets->EngineSoundEvent, AudioManagerSound::Category::Engine),
             assets->EngineCharacter, *bundleNames});
     } else {
-        result->SetFailure("");
+        result->SetFailure(Format("The template of car {0} made no object", apn));
     }
 }
 
@@ -107,6 +112,7 @@ CarFactory::LoadCarAssetBundlesAndReturnDefinition(Ref<AssetManagerContext> cont
                                                    std::shared_ptr<DataRequest> request,
                                                    std::shared_ptr<std::vector<std::string>> bundleNamesLoaded) {
     const auto assets = std::make_shared<std::vector<AssetManager::AssetUID>>();
+    std::vector<std::string> notLoaded;
     for (const std::string& name : std::array{GenerateSharedBundleName(assetBundleName), assetBundleName}) {
         assets->clear();
         if (IsOpen(context)) {
@@ -114,13 +120,17 @@ CarFactory::LoadCarAssetBundlesAndReturnDefinition(Ref<AssetManagerContext> cont
                 _dynamicAssetManager ? _dynamicAssetManager->GetFilePathByFilename(name, name) : std::nullopt;
             co_await context->LoadWholeBundle(name, path, assets);
         }
+        if (const std::string why = context ? context->WhyNotLoaded(name) : "it has no context";
+            !name.empty() && !why.empty())
+            notLoaded.push_back(Format("bundle {0}: {1}", name, why));
         if (bundleNamesLoaded)
             bundleNamesLoaded->push_back(name);
     }
 
     request->data = context ? FindDefinition(*context, *assets, assetBundleName) : nullptr;
     if (!request->data)
-        request->SetFatalError("Failed to find CarAssetsDefinition asset");
+        request->SetFatalError(Format("Failed to find CarAssetsDefinition asset in bundle {0}{1}", assetBundleName,
+                                      notLoaded.empty() ? "" : " (" + Join(notLoaded, "; ") + ")"));
 }
 
 Ref<SceneObject> CarFactory::InstantiateCar(const CarAssetsDefinition& assets, Ref<SceneObject> parent) {
@@ -147,7 +157,7 @@ CarFactory::LoadCarMetaGameEffectsAsync(int64_t apn, Ref<SceneObject> parent) {
         ResetLocalPose(*effect);
         result->SetSuccess(LoadCarMetaGameEffectsRoutineRequestResult{effect->GetComponent<MetaGameEffect>()});
     } else {
-        result->SetFailure("");
+        result->SetFailure(Format("Car {0} has no showroom effect", apn));
     }
     return result;
 }

@@ -71,7 +71,7 @@ void AssetManagerContext::OnBundleLoaded(BundleUID uid, const std::string&, bool
         return;
     if (wasError) {
         Log::Warning("Asset context \"{}\": {}", _contextName, error);
-        _failedBundleRequests.insert(uid);
+        _failedBundleRequests.insert_or_assign(uid, error);
     } else {
         _failedBundleRequests.erase(uid);
         held->second.isLoaded = true;
@@ -96,6 +96,18 @@ bool AssetManagerContext::HasBundleLoadedOrFailed(BundleUID uid) const {
     return Inited() && (_failedBundleRequests.contains(uid) || IsLoaded(uid));
 }
 
+std::string AssetManagerContext::WhyNotLoaded(const std::string& name) const {
+    if (!Inited())
+        return Format("the asset context \"{0}\" is closed", _contextName);
+    const auto uid = _assetManager->TryGetBundleUID(name);
+    if (const auto failed = uid ? _failedBundleRequests.find(*uid) : _failedBundleRequests.end();
+        failed != _failedBundleRequests.end())
+        return failed->second.empty() ? std::string("its load failed") : failed->second;
+    if (!uid || !_bundles.contains(*uid))
+        return Format("the asset context \"{0}\" does not hold it", _contextName);
+    return IsLoaded(*uid) ? std::string() : std::string("it is still loading");
+}
+
 Routine AssetManagerContext::WaitOnRequestedBundle(BundleUID uid) {
     while (Inited() && _bundles.contains(uid) && !HasBundleLoadedOrFailed(uid))
         co_await NextFrame{};
@@ -115,8 +127,13 @@ Routine AssetManagerContext::RequestAndWaitOnAllAssets(BundleUID uid, AssetList 
             co_await LoadAllAssets(uid, assets);
             co_return;
         }
-        if (!isRunning && (_failedBundleRequests.contains(uid) || Time::Unscaled() - start > WaitOnAllAssetsTimeout))
+        if (!isRunning && _failedBundleRequests.contains(uid))
             co_return;
+        if (!isRunning && Time::Unscaled() - start > WaitOnAllAssetsTimeout) {
+            Log::Warning("Asset context \"{}\" stopped waiting for the objects of a bundle after {} s", _contextName,
+                         WaitOnAllAssetsTimeout);
+            co_return;
+        }
         co_await NextFrame{};
     }
 }

@@ -34,6 +34,8 @@ public:
     BundleUID RequestBundle(const std::string& name, const std::optional<std::filesystem::path>& path = std::nullopt);
     Routine WaitOnRequestedBundle(BundleUID uid);
     bool HasBundleLoadedOrFailed(BundleUID uid) const;
+    /// Why this context holds no loaded bundle of that name, or empty when it does.
+    std::string WhyNotLoaded(const std::string& name) const;
     /// Loads every object of a requested bundle and appends their ids; a failed bundle adds none.
     Routine RequestAndWaitOnAllAssets(BundleUID uid, AssetList assets);
     /// Requests a bundle, waits for it and then for all its objects.
@@ -90,7 +92,8 @@ private:
     std::string _contextName;
     std::map<BundleUID, HeldBundle> _bundles;
     std::map<BundleUID, WholeLoad> _entireBundleRequested;
-    std::set<BundleUID> _failedBundleRequests;
+    /// With the error that each load ended in.
+    std::map<BundleUID, std::string> _failedBundleRequests;
 };
 
 } // namespace Nimbra

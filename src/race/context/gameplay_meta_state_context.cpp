@@ -88,7 +88,7 @@ bool GameplayMetaStateContext::IsRaceDone() const {
 AsyncResult GameplayMetaStateContext::LoadAndSetupCoreGameLoop() {
     const AsyncResult result = NewResult();
     if (_startCoreGameLoopRoutineRunning) {
-        result->SetFailure("");
+        result->SetFailure("A race is loading already");
         return result;
     }
     _startCoreGameLoopRoutineRunning = true;
