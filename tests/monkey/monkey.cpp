@@ -23,6 +23,15 @@ struct Failure : std::runtime_error {
 /// How long the servers hold back their answers when told to delay them.
 constexpr int DelayFrames = 40 * 60;
 
+/// The controls on the road from home to a race, from the last step to the first: the race's start in the hub, a car
+/// to race, a race, an event, a career and the home screen's way to them.
+constexpr std::array RoadToARace{"GarageHubScreen/hub/playArea/hubPlay",
+                                 "PreRaceCarSelectScreen/raceCars/cards/carCard",
+                                 "RaceSelectScreen/play",
+                                 "eventCard",
+                                 "careerCard",
+                                 "HomeScreen/Column/DigitalPlayButton"};
+
 Sandbox::Toys& Toys() {
     return Service<Sandbox::Toys>();
 }
@@ -55,7 +64,7 @@ void MonkeyTest::Play(uint64_t seed, int frames) {
     _frame = 0;
     _sameSince = 0;
     // The weights of the actions, in the order of `Action`.
-    std::discrete_distribution<int> pick{60, 10, 8, 4, 3, 2, 1, 2, 1, 3, 1, 1, 0.5, 0.3, 0.3};
+    std::discrete_distribution<int> pick{60, 2, 10, 8, 4, 3, 2, 1, 2, 1, 3, 1, 1, 0.5, 0.3, 0.3};
     while (_frame < frames) {
         try {
             Act(static_cast<Action>(pick(_random)));
@@ -103,6 +112,34 @@ void MonkeyTest::Act(Action action) {
         }
         return;
     }
+    case Action::GoRacing:
+        // A player who has come to race takes the furthest step that each screen offers, and goes back where it
+        // offers none, until the race starts.
+        for (int step = 0; step < 12; ++step) {
+            if (!hasCatalogue || Contexts().IsCurrentContext(MetaStateContextType::Gameplay))
+                return;
+            Ref<SceneObject> next;
+            bool isStart = false;
+            for (const char* name : RoadToARace) {
+                for (const Ref<SceneObject>& found : FindAllVisible(name)) {
+                    if (!next && CanPress(found)) {
+                        next = found;
+                        isStart = name == RoadToARace.front();
+                    }
+                }
+            }
+            if (next) {
+                Note("press " + next->Path() + " on the road to a race");
+                Press(next);
+                if (isStart)
+                    return;
+            } else {
+                Note("back, to find the road to a race");
+                PressBack();
+            }
+            Wait(std::uniform_int_distribution(30, 90)(_random));
+        }
+        return;
     case Action::ClickAnywhere: {
         // Reaches what is not a control of its own, such as the rows of an open list.
         const Vec2 size = Input::ScreenSize();

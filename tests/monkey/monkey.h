@@ -7,9 +7,10 @@
 
 namespace Testing {
 
-/// The booted game played at random from a seed: it presses whatever can be pressed, sends the back key, scans cars
-/// on the toys, reloads and restarts, while the stand-ins drop links and fail, cut or delay requests. A test fails on
-/// any fault, on a text that is missing, and on a screen that the player cannot leave.
+/// The booted game played at random from a seed: it presses whatever can be pressed, now and then takes the next step
+/// on the road to a race, sends the back key, scans cars on the toys, reloads and restarts, while the stand-ins drop
+/// links and fail, cut or delay requests. A test fails on any fault, on a text that is missing, and on a screen that
+/// the player cannot leave.
 ///
 /// QELVO_MONKEY_SEEDS ("1,2,3") and QELVO_MONKEY_FRAMES set a longer run than the one that the tests make.
 class MonkeyTest : public JourneyTest {
@@ -30,6 +31,7 @@ protected:
 private:
     enum class Action {
         Press,
+        GoRacing,
         ClickAnywhere,
         Back,
         Drag,
