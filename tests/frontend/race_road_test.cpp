@@ -1,8 +1,11 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "carview/factory/car_factory.h"
 #include "engine/ui/graphics.h"
+#include "frontend/cards/car_card.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
 
@@ -87,6 +90,50 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     StepSeconds(1);
     Shot("car_hub");
     EXPECT_EQ(TextOf("hubRivalRating"), "85");
+}
+
+/// A returning player who passed over the content download and owns a car whose model comes only with it.
+class RaceRoadWithoutDownloadsTest : public JourneyTest {
+protected:
+    static constexpr int64_t DownloadedCar = 1101783079;
+
+    RaceRoadWithoutDownloadsTest() { skipsContentDownload = true; }
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartAsReturningPlayer();
+        Service<Sandbox::GameServer>().GiveCar(DownloadedCar);
+        Restart();
+        StartAsReturningPlayer();
+        WaitForScreen(HOME);
+    }
+};
+
+TEST_F(RaceRoadWithoutDownloadsTest, TheWayToARaceOffersTheDownloadAndThenRacesTheCarItBrings) {
+    ASSERT_FALSE(ApplicationBehaviour::CarFactory()->AreAllCarAssetsAvailable(DownloadedCar));
+    Press("DigitalPlayButton");
+    WaitForScreen(CMS_POSTBOOT_SCREEN);
+    Shot("race_road_download_offer");
+    Press("download");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION, 60);
+    EXPECT_TRUE(ApplicationBehaviour::CarFactory()->AreAllCarAssetsAvailable(DownloadedCar));
+
+    Press(CardReading("careerCard", "Vastway City"));
+    WaitForScreen(EVENT_SELECT);
+    Press(CardReading("eventCard", "Green Light"));
+    WaitForScreen(RACE_SELECT);
+    Press("play");
+    WaitForScreen(PRE_RACE_CAR_SELECT);
+    Step(2);
+    const std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
+    const auto card = std::ranges::find_if(cards, [](const Ref<SceneObject>& shown) {
+        return shown->GetComponent<CarRepresentationViewBehaviour>()->Data().APN() == DownloadedCar;
+    });
+    ASSERT_NE(card, cards.end());
+    Press(*card);
+    WaitForScreen(GARAGE_HUB, 60);
+    Press("hubPlay");
+    StepUntil("the race", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Gameplay); }, 60);
 }
 
 } // namespace
