@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Engine
+import RaceKit
 
 // The sounds along the track: the rush of things passing close by, and the take-off at the jump.
 Node {
@@ -17,69 +18,24 @@ Node {
                 })
         }
     }
-    Node {
-        objectName: "Flyby730"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 730,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": 12
-                })
-        }
+    TrackFlyby {
+        distance: 730
+        side: 12
     }
-    Node {
-        objectName: "Flyby1060"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 1060,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": -12
-                })
-        }
+    TrackFlyby {
+        distance: 1060
+        side: -12
     }
-    Node {
-        objectName: "Flyby1390"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 1390,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": 12
-                })
-        }
+    TrackFlyby {
+        distance: 1390
+        side: 12
     }
-    Node {
-        objectName: "Flyby1720"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 1720,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": -12
-                })
-        }
+    TrackFlyby {
+        distance: 1720
+        side: -12
     }
-    Node {
-        objectName: "Flyby2050"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 2050,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": 12
-                })
-        }
+    TrackFlyby {
+        distance: 2050
+        side: 12
     }
 }

@@ -1,61 +1,26 @@
 import QtQuick
 import QtQuick3D
 import Engine
+import RaceKit
 
 // The sounds along the track: the rush of things passing close by, and the take-off at the jump.
 Node {
     objectName: "Audio_VastwayRace2"
 
-    Node {
-        objectName: "Flyby400"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 400,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": 12
-                })
-        }
+    TrackFlyby {
+        distance: 400
+        side: 12
     }
-    Node {
-        objectName: "Flyby730"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 730,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": -12
-                })
-        }
+    TrackFlyby {
+        distance: 730
+        side: -12
     }
-    Node {
-        objectName: "Flyby1390"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 1390,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": 12
-                })
-        }
+    TrackFlyby {
+        distance: 1390
+        side: 12
     }
-    Node {
-        objectName: "Flyby2050"
-        Behaviour {
-            type: "AudioManagerSplineSoundBehaviour"
-            fields: ({
-                    "DistanceAlongSpline": 2050,
-                    "FmodEvent": "event:/Race/Flyby",
-                    "StartAt": "AtMinimumDistance",
-                    "EndAt": "DoNotStop",
-                    "LeftRightOffset": -12
-                })
-        }
+    TrackFlyby {
+        distance: 2050
+        side: -12
     }
 }
