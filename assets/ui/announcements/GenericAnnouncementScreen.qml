@@ -45,27 +45,13 @@ Item {
         plate: Theme.good
         textKey: "ANNOUNCEMENT_New"
     }
-    Column {
-        x: parent.width * 0.5 + 20
-        y: 130
-        width: parent.width * 0.5 - 80
-        spacing: Theme.gapSmall
+    AnnouncementHeadings {
+        id: headings
 
-        Heading {
-            id: title
+        accent: Theme.gold
+        title.localised: false
+        subtitle.localised: false
 
-            width: parent.width
-            size: Theme.sizeTitle
-            localised: false
-        }
-        Heading {
-            id: header
-
-            width: parent.width
-            size: Theme.sizeSubheading
-            color: Theme.gold
-            localised: false
-        }
         Label {
             id: body
 
@@ -128,8 +114,8 @@ Item {
         type: "GenericAnnouncementTemplate"
         fields: ({
                 "_continue": continueButton,
-                "_title": title,
-                "_header": header,
+                "_title": headings.title,
+                "_header": headings.subtitle,
                 "_body": body,
                 "_claim": claim,
                 "_gotoButton": gotoButton,

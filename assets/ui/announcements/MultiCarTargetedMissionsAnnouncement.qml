@@ -26,25 +26,11 @@ Item {
         fillMode: Image.PreserveAspectCrop
         opacity: 0.16
     }
-    Column {
-        x: parent.width * 0.5 + 20
-        y: 130
-        width: parent.width * 0.5 - 80
-        spacing: Theme.gapSmall
+    AnnouncementHeadings {
+        id: headings
 
-        Heading {
-            id: title
+        accent: Theme.teal
 
-            width: parent.width
-            size: Theme.sizeTitle
-        }
-        Heading {
-            id: subtitle
-
-            width: parent.width
-            size: Theme.sizeSubheading
-            color: Theme.teal
-        }
         Label {
             width: parent.width
             topPadding: Theme.gapSmall
@@ -122,8 +108,8 @@ Item {
                 "_continue": continueButton,
                 "_rightBackGround": rightArt,
                 "_leftBackGroundImages": [frame.art],
-                "_title": title,
-                "_subTitle": subtitle,
+                "_title": headings.title,
+                "_subTitle": headings.subtitle,
                 "_cars": [car0.label, car1.label, car2.label, car3.label],
                 "_timer": timeLeft.timer
             })

@@ -32,25 +32,11 @@ Item {
         showsFuel: false
         greysUnrevealed: false
     }
-    Column {
-        x: parent.width * 0.5 + 20
-        y: 130
-        width: parent.width * 0.5 - 80
-        spacing: Theme.gapSmall
+    AnnouncementHeadings {
+        id: headings
 
-        Heading {
-            id: title
+        accent: Theme.gold
 
-            width: parent.width
-            size: Theme.sizeTitle
-        }
-        Heading {
-            id: subtitle
-
-            width: parent.width
-            size: Theme.sizeSubheading
-            color: Theme.gold
-        }
         Label {
             id: body
 
@@ -104,8 +90,8 @@ Item {
         type: "SchoolsOutTemplate"
         fields: ({
                 "_continue": continueButton,
-                "_title": title,
-                "_subTitle": subtitle,
+                "_title": headings.title,
+                "_subTitle": headings.subtitle,
                 "_body": body,
                 "_bonusBody": bonus,
                 "_stars": stars.icons,

@@ -23,24 +23,13 @@ Item {
         height: 360
         sprite: "ui/art/brand/rival_car"
     }
-    Column {
-        x: parent.width * 0.5 + 20
-        y: 130
-        width: parent.width * 0.5 - 80
+    AnnouncementHeadings {
+        id: headings
+
         spacing: Theme.gap
+        accent: Theme.orange
+        title.textKey: "SHOWDOWN_ANNOUNCEMENT_Title"
 
-        Heading {
-            width: parent.width
-            size: Theme.sizeTitle
-            textKey: "SHOWDOWN_ANNOUNCEMENT_Title"
-        }
-        Heading {
-            id: subtitle1
-
-            width: parent.width
-            size: Theme.sizeSubheading
-            color: Theme.orange
-        }
         Label {
             id: subtitle2
 
@@ -62,7 +51,7 @@ Item {
         type: "ShowdownTemplate"
         fields: ({
                 "_continue": continueButton,
-                "_subtitle_1": subtitle1,
+                "_subtitle_1": headings.subtitle,
                 "_subtitle_2": subtitle2
             })
     }

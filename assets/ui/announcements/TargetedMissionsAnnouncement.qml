@@ -24,25 +24,11 @@ Item {
         width: parent.width * 0.5
         height: 360
     }
-    Column {
-        x: parent.width * 0.5 + 20
-        y: 130
-        width: parent.width * 0.5 - 80
-        spacing: Theme.gapSmall
+    AnnouncementHeadings {
+        id: headings
 
-        Heading {
-            id: title
+        accent: Theme.violet
 
-            width: parent.width
-            size: Theme.sizeTitle
-        }
-        Heading {
-            id: subtitle
-
-            width: parent.width
-            size: Theme.sizeSubheading
-            color: Theme.violet
-        }
         Label {
             id: body
 
@@ -102,8 +88,8 @@ Item {
                 "_continue": continueButton,
                 "_carImage": car,
                 "_leftBackGroundImages": [frame.art],
-                "_title": title,
-                "_subTitle": subtitle,
+                "_title": headings.title,
+                "_subTitle": headings.subtitle,
                 "_body": body,
                 "_uniqueCarDetail": carDetail,
                 "_carManufacturer": maker,

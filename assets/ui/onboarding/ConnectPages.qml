@@ -48,27 +48,7 @@ Row {
         number: 2
         textKey: pages.secondKey
 
-        Picture {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: 120
-            width: parent.width
-            height: 64
-            sprite: "ui/art/brand/track_straight"
-            fillMode: Image.PreserveAspectCrop
-        }
-        Picture {
-            x: 550
-            y: 30
-            width: 300
-            height: 390
-            sprite: "ui/art/brand/portal_back"
-        }
-        Picture {
-            x: 590
-            y: 30
-            width: 300
-            height: 390
-            sprite: "ui/art/brand/portal_front"
+        PortalOnTrack {
         }
     }
     OnboardingPage {

@@ -1,6 +1,7 @@
 import QtQuick
 import Engine
 import Kit
+import "../onboarding"
 
 Screen {
     id: screen
@@ -18,34 +19,14 @@ Screen {
         clip: true
         color: Theme.alpha(Theme.well, 0.85)
 
-        Picture {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: 120
-            width: parent.width
-            height: 64
-            sprite: "ui/art/brand/track_straight"
-            fillMode: Image.PreserveAspectCrop
-        }
-        Picture {
-            x: 550
-            y: 30
-            width: 300
-            height: 390
-            sprite: "ui/art/brand/portal_back"
-        }
-        Picture {
-            x: 240 + 80 * Math.sin(Game.time * 1.5)
-            y: 180
-            width: 420
-            height: 210
-            sprite: "ui/art/brand/hero_car"
-        }
-        Picture {
-            x: 590
-            y: 30
-            width: 300
-            height: 390
-            sprite: "ui/art/brand/portal_front"
+        PortalOnTrack {
+            Picture {
+                x: 240 + 80 * Math.sin(Game.time * 1.5)
+                y: 180
+                width: 420
+                height: 210
+                sprite: "ui/art/brand/hero_car"
+            }
         }
     }
     Label {
