@@ -56,8 +56,12 @@ std::string BodyKeyOf(const AnnouncementTemplateDefinition& definition) {
     return definition.BodyLocKeyAndroid.empty() ? definition.BodyLocKeyIOS : definition.BodyLocKeyAndroid;
 }
 
-void GenericAnnouncementTemplate::Bind(Fields& fields) {
+void AnnouncementTemplateBehaviour::Bind(Fields& fields) {
     fields.Required("_continue", _continue);
+}
+
+void GenericAnnouncementTemplate::Bind(Fields& fields) {
+    AnnouncementTemplateBehaviour::Bind(fields);
     fields.Optional("_title", _title);
     fields.Optional("_header", _header);
     fields.Optional("_body", _body);
@@ -113,7 +117,7 @@ std::string GenericAnnouncementTemplate::GetScreenIdentifier() const {
 }
 
 void MixTemplate::Bind(Fields& fields) {
-    fields.Required("_continue", _continue);
+    AnnouncementTemplateBehaviour::Bind(fields);
     fields.Optional("_rightKeyArtImage", _rightKeyArtImage);
     fields.Optional("_title", _title);
     fields.Optional("_subTitle", _subTitle);
@@ -159,7 +163,7 @@ bool MixTemplate::NextPage() {
 }
 
 void SingleCarTargetedMissionsTemplate::Bind(Fields& fields) {
-    fields.Required("_continue", _continue);
+    AnnouncementTemplateBehaviour::Bind(fields);
     fields.Optional("_carImage", _carImage);
     fields.Optional("_leftBackGroundImages", _leftBackGroundImages);
     fields.Optional("_title", _title);
@@ -200,7 +204,7 @@ void SingleCarTargetedMissionsTemplate::Initialize(const std::shared_ptr<Announc
 }
 
 void MultiCarTargetedMissionsTemplate::Bind(Fields& fields) {
-    fields.Required("_continue", _continue);
+    AnnouncementTemplateBehaviour::Bind(fields);
     fields.Optional("_rightBackGround", _rightBackGround);
     fields.Optional("_leftBackGroundImages", _leftBackGroundImages);
     fields.Optional("_title", _title);
@@ -227,7 +231,7 @@ void MultiCarTargetedMissionsTemplate::Initialize(const std::shared_ptr<Announce
 }
 
 void SchoolsOutTemplate::Bind(Fields& fields) {
-    fields.Required("_continue", _continue);
+    AnnouncementTemplateBehaviour::Bind(fields);
     fields.Optional("_title", _title);
     fields.Optional("_subTitle", _subTitle);
     fields.Optional("_body", _body);
@@ -256,7 +260,7 @@ void SchoolsOutTemplate::Initialize(const std::shared_ptr<AnnouncementTemplateDe
 }
 
 void ShowdownTemplate::Bind(Fields& fields) {
-    fields.Required("_continue", _continue);
+    AnnouncementTemplateBehaviour::Bind(fields);
     fields.Optional("_subtitle_1", _subtitle_1);
     fields.Optional("_subtitle_2", _subtitle_2);
     fields.Optional("_showdownRepresentationViewBehaviour", _showdownRepresentationViewBehaviour);

@@ -26,7 +26,6 @@ public:
     void OnDestroy() override;
     void Initialize(const std::shared_ptr<AnnouncementTemplateDefinition>& definition,
                     const AnnouncementScreenDependencies& dependencies) override;
-    Ref<Button> GetContinueButton() const override { return _continue; }
 
     const std::string& AnnouncementId() const { return _announcementId; }
     const std::vector<RewardData>& Rewards() const { return _rewards; }
@@ -37,7 +36,6 @@ public:
     std::string GetScreenIdentifier() const;
 
 private:
-    Ref<Button> _continue;
     Ref<Text> _title;
     Ref<Text> _header;
     Ref<Text> _body;
@@ -62,13 +60,11 @@ public:
     void Bind(Fields& fields) override;
     void Initialize(const std::shared_ptr<AnnouncementTemplateDefinition>& definition,
                     const AnnouncementScreenDependencies& dependencies) override;
-    Ref<Button> GetContinueButton() const override { return _continue; }
     /// The first press of continue turns to the cars, unless the player has been there.
     bool NextPage() override;
     void Update() override;
 
 private:
-    Ref<Button> _continue;
     Ref<Image> _rightKeyArtImage;
     Ref<Text> _title;
     Ref<Text> _subTitle;
@@ -91,10 +87,8 @@ public:
     void Bind(Fields& fields) override;
     void Initialize(const std::shared_ptr<AnnouncementTemplateDefinition>& definition,
                     const AnnouncementScreenDependencies& dependencies) override;
-    Ref<Button> GetContinueButton() const override { return _continue; }
 
 private:
-    Ref<Button> _continue;
     Ref<Image> _carImage;
     std::vector<Ref<Image>> _leftBackGroundImages;
     Ref<Text> _title;
@@ -114,10 +108,8 @@ public:
     void Bind(Fields& fields) override;
     void Initialize(const std::shared_ptr<AnnouncementTemplateDefinition>& definition,
                     const AnnouncementScreenDependencies& dependencies) override;
-    Ref<Button> GetContinueButton() const override { return _continue; }
 
 private:
-    Ref<Button> _continue;
     Ref<Image> _rightBackGround;
     std::vector<Ref<Image>> _leftBackGroundImages;
     Ref<Text> _title;
@@ -132,10 +124,8 @@ public:
     void Bind(Fields& fields) override;
     void Initialize(const std::shared_ptr<AnnouncementTemplateDefinition>& definition,
                     const AnnouncementScreenDependencies& dependencies) override;
-    Ref<Button> GetContinueButton() const override { return _continue; }
 
 private:
-    Ref<Button> _continue;
     Ref<Text> _title;
     Ref<Text> _subTitle;
     Ref<Text> _body;
@@ -152,10 +142,8 @@ public:
     void Bind(Fields& fields) override;
     void Initialize(const std::shared_ptr<AnnouncementTemplateDefinition>& definition,
                     const AnnouncementScreenDependencies& dependencies) override;
-    Ref<Button> GetContinueButton() const override { return _continue; }
 
 private:
-    Ref<Button> _continue;
     Ref<Text> _subtitle_1;
     Ref<Text> _subtitle_2;
     Ref<RepresentationViewBehaviour<ShowdownData>> _showdownRepresentationViewBehaviour;

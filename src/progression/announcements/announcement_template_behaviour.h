@@ -24,13 +24,18 @@ struct AnnouncementScreenDependencies {
 /// page as authored.
 class AnnouncementTemplateBehaviour : public Component {
 public:
+    /// Every page has a button that goes on; a page binds its own fields after it.
+    void Bind(Fields& fields) override;
     virtual void Initialize(const std::shared_ptr<AnnouncementTemplateDefinition>& definition,
                             const AnnouncementScreenDependencies& dependencies) = 0;
-    virtual Ref<Button> GetContinueButton() const = 0;
+    Ref<Button> GetContinueButton() const { return _continue; }
     /// Whether the page turned to another page of its own instead of finishing.
     virtual bool NextPage() { return false; }
     /// Each frame while the page is on show.
     virtual void Update() {}
+
+protected:
+    Ref<Button> _continue;
 };
 
 } // namespace Nimbra
