@@ -132,6 +132,41 @@ TEST_F(StoreScreenTest, ADailyDealIsBoughtOnceAndThenSoldOut) {
     EXPECT_TRUE(FindVisible("daily0/soldOut"));
 }
 
+TEST_F(StoreScreenTest, AnOverlayOpensAsTheStoreOpensAndACardMadeLaterSells) {
+    Server().EditPlayer([](Sandbox::PlayerState& player) {
+        player.currencies[RewardKey(Currencies::Soft)] = 100000;
+        player.currencies[RewardKey(Currencies::Hard)] = 100000;
+    });
+    StartAsReturningPlayer();
+    OpenScreen(ScreenEnums::SHOP);
+    // The first press of a card makes the overlay that it opens.
+    Press("daily0/buy");
+    WaitFor("blueprintOverlay/confirm");
+    Press("blueprintOverlay/close");
+    WaitUntilGone("blueprintOverlay");
+
+    // Cards beyond the first view follow over the next frames, each with its offer.
+    StepSeconds(1);
+    const StoreScreenViewBehaviour& view = *StoreScreen::storeScreen();
+    ASSERT_EQ(view._dailyStore->Cards().size(), view._dailyStore->Offers().size());
+    EXPECT_EQ(view._softCurrencyStore->Cards().size(), view._softCurrencyStore->Packs().size());
+    EXPECT_EQ(view._hardCurrencyStore->Cards().size(), view._hardCurrencyStore->Packs().size());
+    const std::string last = "daily" + std::to_string(view._dailyStore->Cards().size() - 1);
+    // Between the deals and the coin packs, where the last deal shows.
+    using enum StoreScroller::StoreScrollPosition;
+    StoreScroller& scroller = *view._storeScroller;
+    scroller.SetHorizontalNormalizedPosition((scroller.PositionOf(DailyDeal) + scroller.PositionOf(SoftCurrency)) / 2);
+    StepSeconds(0.3);
+    const Currencies currency = view._dailyStore->Offers().back()->currency;
+    const int owned = Owned(currency);
+    const std::string price = TextOf(last + "/price");
+    Press(last + "/buy");
+    WaitFor("blueprintOverlay/confirm");
+    // Staying on the rewards, as blueprints that complete a car go on to its ceremony.
+    BuyAndSeeRewards("blueprintOverlay/confirm", "store_late_card_reward", false);
+    EXPECT_EQ(Owned(currency), owned - std::stoi(price));
+}
+
 TEST_F(StoreScreenTest, TooFewGemsForTheStockLeadToTheGemPacks) {
     Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Hard)] = 10; });
     StartAsReturningPlayer();

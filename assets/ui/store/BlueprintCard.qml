@@ -3,10 +3,9 @@ import Engine
 import Kit
 import "../cards"
 
-// Blueprints of one car for coins or gems. `popup` is the confirmation overlay.
+// Blueprints of one car for coins or gems.
 Panel {
     id: card
-    property Item popup: null
 
     width: 380
     height: 720
@@ -131,7 +130,6 @@ Panel {
                 "_totalBlueprintContainer": total,
                 "_newOverlay": fresh,
                 "_GreyOut": [blueprintIcon],
-                "_confirmationPopup": card.popup,
                 "_softCurrencyImage": "ui/art/icons/coin",
                 "_hardCurrencyImage": "ui/art/icons/gem",
                 "_softCurrencyColor": Theme.gold,

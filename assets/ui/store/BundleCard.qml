@@ -2,10 +2,9 @@ import QtQuick
 import Engine
 import Kit
 
-// A seasonal bundle for real money, with its countdown. `overlay` is the bundle's confirmation overlay.
+// A seasonal bundle for real money, with its countdown.
 Panel {
     id: card
-    property Item overlay: null
 
     width: 600
     height: 720
@@ -112,8 +111,7 @@ Panel {
                 "_title": title,
                 "_subtext": body,
                 "_Owned": owned,
-                "_timer": countdown,
-                "_IAPGate": card.overlay
+                "_timer": countdown
             }, states.fields)
     }
 }

@@ -2,10 +2,9 @@ import QtQuick
 import Engine
 import Kit
 
-// A pack of coins or gems for real money. `overlay` is the confirmation overlay.
+// A pack of coins or gems for real money.
 Panel {
     id: card
-    property Item overlay: null
 
     width: 340
     height: 360
@@ -57,7 +56,6 @@ Panel {
                 "_currencyIcon": icon,
                 "_currencyImage": pack,
                 "_currencyAmount": amount,
-                "_IAPGate": card.overlay,
                 "_SoftCurrencyIcon": "ui/art/icons/coin",
                 "_HardCurrencyIcon": "ui/art/icons/gem",
                 "_SoftCurrencyImage": ["ui/art/rewards/coins_1", "ui/art/rewards/coins_2", "ui/art/rewards/coins_3", "ui/art/rewards/coins_4", "ui/art/rewards/coins_5", "ui/art/rewards/coins_6"],

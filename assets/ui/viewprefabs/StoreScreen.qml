@@ -53,7 +53,7 @@ Screen {
                     fields: ({
                             "_grid": bundleGrid,
                             "_bundleCard": bundleCard,
-                            "_IAPGate": bundleOverlay
+                            "_IAPGate": bundleSlot
                         })
                 }
             }
@@ -79,44 +79,15 @@ Screen {
                     }
                 }
                 Row {
+                    id: dailyGrid
                     spacing: Theme.gap
-
-                    BlueprintCard {
-                        id: daily0
-                        objectName: "daily0"
-                        popup: blueprintOverlay
-                    }
-                    BlueprintCard {
-                        id: daily1
-                        objectName: "daily1"
-                        popup: blueprintOverlay
-                    }
-                    BlueprintCard {
-                        id: daily2
-                        objectName: "daily2"
-                        popup: blueprintOverlay
-                    }
-                    BlueprintCard {
-                        id: daily3
-                        objectName: "daily3"
-                        popup: blueprintOverlay
-                    }
-                    BlueprintCard {
-                        id: daily4
-                        objectName: "daily4"
-                        popup: blueprintOverlay
-                    }
-                    BlueprintCard {
-                        id: daily5
-                        objectName: "daily5"
-                        popup: blueprintOverlay
-                    }
                 }
                 Behaviour {
                     type: "StoreDailyViewBehaviour"
                     fields: ({
-                            "_blueprintStoreCards": [daily0, daily1, daily2, daily3, daily4, daily5],
-                            "_confirmationPopup": blueprintOverlay,
+                            "_grid": dailyGrid,
+                            "_blueprintCard": blueprintCard,
+                            "_confirmationPopup": blueprintSlot,
                             "storeTimer": dailyTimer
                         })
                 }
@@ -130,45 +101,17 @@ Screen {
                     textKey: "STORE_CoinPacks"
                 }
                 Grid {
+                    id: coinsGrid
                     rows: 2
                     spacing: Theme.gap
-
-                    CurrencyCard {
-                        id: coins0
-                        objectName: "coins0"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: coins1
-                        objectName: "coins1"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: coins2
-                        objectName: "coins2"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: coins3
-                        objectName: "coins3"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: coins4
-                        objectName: "coins4"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: coins5
-                        objectName: "coins5"
-                        overlay: packOverlay
-                    }
                 }
                 Behaviour {
                     type: "StoreSoftCurrencyViewBehaviour"
                     fields: ({
-                            "_cards": [coins0, coins1, coins2, coins3, coins4, coins5],
-                            "_IAPGate": packOverlay
+                            "_grid": coinsGrid,
+                            "_card": currencyCard,
+                            "_cardName": "coins",
+                            "_IAPGate": packSlot
                         })
                 }
             }
@@ -181,45 +124,17 @@ Screen {
                     textKey: "STORE_GemPacks"
                 }
                 Grid {
+                    id: gemsGrid
                     rows: 2
                     spacing: Theme.gap
-
-                    CurrencyCard {
-                        id: gems0
-                        objectName: "gems0"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: gems1
-                        objectName: "gems1"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: gems2
-                        objectName: "gems2"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: gems3
-                        objectName: "gems3"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: gems4
-                        objectName: "gems4"
-                        overlay: packOverlay
-                    }
-                    CurrencyCard {
-                        id: gems5
-                        objectName: "gems5"
-                        overlay: packOverlay
-                    }
                 }
                 Behaviour {
                     type: "StoreHardCurrencyViewBehaviour"
                     fields: ({
-                            "_cards": [gems0, gems1, gems2, gems3, gems4, gems5],
-                            "_IAPGate": packOverlay
+                            "_grid": gemsGrid,
+                            "_card": currencyCard,
+                            "_cardName": "gems",
+                            "_IAPGate": packSlot
                         })
                 }
             }
@@ -239,8 +154,8 @@ Screen {
                     type: "StoreFullStockViewBehaviour"
                     fields: ({
                             "_storeGridLayout": stockGrid,
-                            "_blueprintCard": stockCard,
-                            "_confirmationPopup": blueprintOverlay,
+                            "_blueprintCard": blueprintCard,
+                            "_confirmationPopup": blueprintSlot,
                             "_carSortingDropdown": sort,
                             "_storeScrollRect": scroller,
                             "_optionSprites": ["ui/art/cards/sort_blueprints", "ui/art/cards/sort_rarity", "ui/art/cards/sort_collection", "ui/art/cards/sort_series", "ui/art/cards/sort_date"]
@@ -283,31 +198,81 @@ Screen {
         id: bundleCard
 
         BundleCard {
-            overlay: bundleOverlay
         }
     }
     Component {
-        id: stockCard
+        id: blueprintCard
 
         BlueprintCard {
-            popup: blueprintOverlay
+        }
+    }
+    Component {
+        id: currencyCard
+
+        CurrencyCard {
         }
     }
 
-    BlueprintOverlay {
-        id: blueprintOverlay
-        objectName: "blueprintOverlay"
-        Scene.active: false
+    // The overlays are made the first time that a card opens one.
+    Item {
+        id: blueprintSlot
+        anchors.fill: parent
+        z: 50
+
+        Behaviour {
+            type: "StoreOverlaySlot"
+            fields: ({
+                    "_overlay": blueprintOverlayTemplate
+                })
+        }
     }
-    PackOverlay {
-        id: packOverlay
-        objectName: "packOverlay"
-        Scene.active: false
+    Component {
+        id: blueprintOverlayTemplate
+
+        BlueprintOverlay {
+            objectName: "blueprintOverlay"
+            Scene.active: false
+        }
     }
-    BundleOverlay {
-        id: bundleOverlay
-        objectName: "bundleOverlay"
-        Scene.active: false
+    Item {
+        id: packSlot
+        anchors.fill: parent
+        z: 50
+
+        Behaviour {
+            type: "StoreOverlaySlot"
+            fields: ({
+                    "_overlay": packOverlayTemplate
+                })
+        }
+    }
+    Component {
+        id: packOverlayTemplate
+
+        PackOverlay {
+            objectName: "packOverlay"
+            Scene.active: false
+        }
+    }
+    Item {
+        id: bundleSlot
+        anchors.fill: parent
+        z: 50
+
+        Behaviour {
+            type: "StoreOverlaySlot"
+            fields: ({
+                    "_overlay": bundleOverlayTemplate
+                })
+        }
+    }
+    Component {
+        id: bundleOverlayTemplate
+
+        BundleOverlay {
+            objectName: "bundleOverlay"
+            Scene.active: false
+        }
     }
     Behaviour {
         type: "StoreScreenViewBehaviour"

@@ -53,9 +53,16 @@ void FollowStoreForTopBarInput(StoreManager::StoreState state) {
 
 } // namespace
 
+REGISTER_COMPONENT(StoreOverlaySlot);
 REGISTER_COMPONENT(ConfirmBluePrintPurchase);
 REGISTER_COMPONENT(ConfirmBundlePurchase);
 REGISTER_COMPONENT(ConfirmPurchaseOverlayViewBehaviour);
+
+Ref<SceneObject> StoreOverlaySlot::Overlay() {
+    if (!_made)
+        _made = Instantiate(_overlay, GetObject());
+    return _made;
+}
 
 void ConfirmBluePrintPurchase::Bind(Fields& fields) {
     fields.Required("_carRepresentation", _carRepresentation);

@@ -15,6 +15,23 @@ namespace Nimbra {
 class CarRepresentationViewBehaviour;
 class StoreCardBlueprintRepresentationViewBehaviour;
 
+/// Where an overlay of the store goes. Few visits open one, so it is made from its template the first time that it
+/// is asked for, inactive, as the authored overlay would stand.
+class StoreOverlaySlot : public UIComponent {
+public:
+    void Bind(Fields& fields) override { fields.Required("_overlay", _overlay); }
+
+    Ref<SceneObject> Overlay();
+    template <class T>
+    Ref<T> Overlay() {
+        return Overlay()->GetComponent<T>();
+    }
+
+private:
+    std::shared_ptr<Template> _overlay;
+    Ref<SceneObject> _made;
+};
+
 /// Asks before blueprints are bought for currency, buys them and shows them. The store is busy meanwhile.
 class ConfirmBluePrintPurchase : public UIComponent {
 public:

@@ -78,7 +78,6 @@ void StoreCardBlueprintRepresentationViewBehaviour::Bind(Fields& fields) {
     fields.Required("_totalBlueprintContainer", _totalBlueprintContainer);
     fields.Optional("_newOverlay", _newOverlay);
     fields.Optional("_GreyOut", _GreyOut);
-    fields.Optional("_confirmationPopup", _confirmationPopup);
     fields.Required("_softCurrencyImage", _softCurrencyImage);
     fields.Required("_hardCurrencyImage", _hardCurrencyImage);
     fields.Optional("_softCurrencyColor", _softCurrencyColor);
@@ -174,8 +173,9 @@ void StoreCardBlueprintRepresentationViewBehaviour::OnBuyButton() {
         StartRoutine(OfferCurrencyPacks(data.currency));
         return;
     }
-    _confirmationPopup->GetObject().SetActive(true);
-    _confirmationPopup->SetupPopup(_carRepresentation, data.offerCostDefinition, Data(), this);
+    const Ref<ConfirmBluePrintPurchase> popup = _confirmationPopup->Overlay<ConfirmBluePrintPurchase>();
+    popup->GetObject().SetActive(true);
+    popup->SetupPopup(_carRepresentation, data.offerCostDefinition, Data(), this);
     PlayButtonSound(_buyNow, "event:/UI/UI_Shop/UI_Shop_Counter_Beep");
     if (auto* analytics = Analytics())
         analytics->PostButtonClickedEvent(Format("Opened IAP: {0} {1}", data.storeType, data.ID()));
@@ -205,7 +205,6 @@ void StoreCardCurrencyViewBehaviour::Bind(Fields& fields) {
     fields.Required("_reclaim", _reclaim);
     fields.Required("_reconnect", _reconnect);
     fields.Optional("_refreshReceipts", _refreshReceipts);
-    fields.Optional("_IAPGate", _IAPGate);
     fields.Optional("_SoftCurrencyIcon", _SoftCurrencyIcon);
     fields.Optional("_HardCurrencyIcon", _HardCurrencyIcon);
     fields.Optional("_SoftCurrencyImage", _SoftCurrencyImage);
@@ -310,8 +309,9 @@ void StoreCardCurrencyViewBehaviour::SetActiveButton(const Ref<SceneObject>& sho
 void StoreCardCurrencyViewBehaviour::OnBuyButton() {
     if (!HasData() || !_IAPGate)
         return;
-    _IAPGate->SetActive(true);
-    if (const auto overlay = _IAPGate->GetComponent<ConfirmPurchaseOverlayViewBehaviour>())
+    const Ref<SceneObject> gate = _IAPGate->Overlay();
+    gate->SetActive(true);
+    if (const auto overlay = gate->GetComponent<ConfirmPurchaseOverlayViewBehaviour>())
         overlay->SetData(Data());
     if (auto* analytics = Analytics())
         analytics->PostButtonClickedEvent("Opened IAP: " + Data()->storeProduct->Id);
@@ -381,8 +381,9 @@ void StoreCardBundleRepresentationViewBehaviour::SetActiveButton(const Ref<Scene
 void StoreCardBundleRepresentationViewBehaviour::OnBuyButton() {
     if (!HasData() || !_IAPGate)
         return;
-    _IAPGate->SetActive(true);
-    if (const auto overlay = _IAPGate->GetComponent<ConfirmBundlePurchase>())
+    const Ref<SceneObject> gate = _IAPGate->Overlay();
+    gate->SetActive(true);
+    if (const auto overlay = gate->GetComponent<ConfirmBundlePurchase>())
         overlay->SetData(Data());
     if (auto* analytics = Analytics())
         analytics->PostButtonClickedEvent("Opened IAP: " + Data()->storeProduct->Id);

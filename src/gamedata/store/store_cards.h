@@ -16,6 +16,7 @@ class CarRepresentationViewBehaviour;
 class ConfirmBluePrintPurchase;
 class ConfirmBundlePurchase;
 class ConfirmPurchaseOverlayViewBehaviour;
+class StoreOverlaySlot;
 
 /// A card that offers blueprints of one car for currency: as many as the car still needs for its next rank in the
 /// stock, the day's amount in the daily deals.
@@ -28,7 +29,7 @@ public:
 
     /// Works the offer out again from the player's cars.
     void RefreshData();
-    void SetConfirmationPopup(Ref<ConfirmBluePrintPurchase> popup) { _confirmationPopup = popup; }
+    void SetConfirmationPopup(Ref<StoreOverlaySlot> popup) { _confirmationPopup = popup; }
     Ref<CarRepresentationViewBehaviour> CarRepresentation() const { return _carRepresentation; }
     int CurrencyCost() const { return currencyCost; }
 
@@ -57,7 +58,7 @@ private:
     Ref<SceneObject> _totalBlueprintContainer;
     Ref<SceneObject> _newOverlay;
     std::vector<Ref<Image>> _GreyOut;
-    Ref<ConfirmBluePrintPurchase> _confirmationPopup;
+    Ref<StoreOverlaySlot> _confirmationPopup;
     Sprite _softCurrencyImage;
     Sprite _hardCurrencyImage;
     Color _softCurrencyColor{250 / 255.0f, 205 / 255.0f, 25 / 255.0f, 1};
@@ -75,7 +76,7 @@ public:
 
     void UpdateProductState(StoreProduct::ProductState state);
     void UpdateStoreState(StoreManager::StoreState state);
-    void SetPurchaseOverlay(Ref<SceneObject> gate) { _IAPGate = gate; }
+    void SetPurchaseOverlay(Ref<StoreOverlaySlot> gate) { _IAPGate = gate; }
 
 protected:
     /// Shows exactly one of the state objects.
@@ -85,7 +86,7 @@ protected:
 
     Ref<SceneObject> _Available;
     Ref<Text> _cost;
-    Ref<SceneObject> _IAPGate;
+    Ref<StoreOverlaySlot> _IAPGate;
 
 private:
     void OnReclaimButton();

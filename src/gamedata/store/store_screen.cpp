@@ -66,30 +66,68 @@ float StoreScroller::PositionOf(StoreScrollPosition position) {
     return 0;
 }
 
-void StoreScroller::MakeStockFor(StoreScrollPosition position) const {
-    if (position != StoreScrollPosition::FullStock)
-        return;
-    if (const auto stock = _fullStockStore->GetObject().GetComponent<StoreFullStockViewBehaviour>())
-        stock->MakeAllCards();
+std::vector<StoreCardRow*> StoreScroller::Rows() const {
+    const StoreScreenViewBehaviour& view = *_storeView;
+    return {view._dailyStore.Get(), view._softCurrencyStore.Get(), view._hardCurrencyStore.Get(),
+            view._fullStockStore.Get()};
+}
+
+bool StoreScroller::MakeNextCard() const {
+    return std::ranges::any_of(Rows(), [](StoreCardRow* row) { return row->MakeCard(); });
+}
+
+void StoreScroller::MakeAllCards() const {
+    for (StoreCardRow* row : Rows())
+        row->MakeAllCards();
+}
+
+void StoreScroller::MakeCardsFor(StoreScrollPosition position) {
+    using enum StoreScrollPosition;
+    const std::vector<StoreCardRow*> rows = Rows();
+    const Ref<RectTransform> section = position == DailyDeal      ? _dailyStore
+                                       : position == SoftCurrency ? _scStore
+                                       : position == HardCurrency ? _hcStore
+                                       : position == FullStock    ? _fullStockStore
+                                                                  : nullptr;
+    for (StoreCardRow* row : rows) {
+        if (!section || &row->GetRect() == section.Get())
+            break;
+        row->MakeAllCards();
+    }
+    GetRect().RebuildLayout();
+    const float viewport = _scrollRect ? _scrollRect->GetRect().Size().x : 0;
+    const float viewRight = (section ? section->AnchoredPosition().x - _edgePadding : 0) + viewport;
+    for (StoreCardRow* row : rows) {
+        const float rowLeft = row->GetRect().AnchoredPosition().x;
+        if (rowLeft >= viewRight)
+            break;
+        while (rowLeft + row->Grid().GetRect().Size().x < viewRight && row->MakeCard())
+            GetRect().RebuildLayout();
+    }
 }
 
 void StoreScroller::JumpTo(StoreScrollPosition position) {
     if (!_scrollRect)
         return;
-    MakeStockFor(position);
+    MakeCardsFor(position);
     _target.reset();
     GetRect().RebuildLayout();
     SetHorizontalNormalizedPosition(PositionOf(position));
 }
 
 void StoreScroller::LerpToScrollerPosition(StoreScrollPosition position) {
-    MakeStockFor(position);
+    MakeCardsFor(position);
     _time = 0;
     _startPos = HorizontalNormalizedPosition();
     _target = position;
 }
 
 void StoreScroller::OnUpdate() {
+    // Only while no screen is coming or going, which then has the frames to itself.
+    const Ref<NimbraUIScreenManager> screens = ApplicationBehaviour::ScreenManager();
+    const bool settled = screens && screens->CanDoAction(UIActions::SetScreen);
+    for (int made = 0; _makingCards && settled && made < CardsMadeAFrame && MakeNextCard(); ++made) {
+    }
     if (_target) {
         const float target = PositionOf(*_target);
         if (_time < _scrollTime) {
@@ -227,12 +265,15 @@ void StoreScreenController::OnActivationEnd() {
     DataManager& blackboard = DataManager::global();
     if (blackboard.TryGet(Keys::STORE_PURCHASEMADE).value_or(false)) {
         blackboard.UnSet(Keys::STORE_PURCHASEMADE);
-        if (const auto position = blackboard.TryGet(Keys::STORE_SCROLLERPOS))
+        if (const auto position = blackboard.TryGet(Keys::STORE_SCROLLERPOS)) {
+            View->_storeScroller->MakeAllCards();
+            View->_storeScroller->GetRect().RebuildLayout();
             View->_storeScroller->SetHorizontalNormalizedPosition(*position);
+        }
     }
     EnableScanning(true, true);
     View->_readyToCheckScrollPos = true;
-    View->_fullStockStore->SetMakingCards(true);
+    View->_storeScroller->SetMakingCards(true);
 
     const Ref<GeneralSave> save = ApplicationBehaviour::GeneralSave();
     const DateTime today = std::chrono::floor<std::chrono::days>(Time::LocalNow());
@@ -248,25 +289,21 @@ void StoreScreenController::PostLayoutEvents() const {
         return;
     std::vector<int> softAmounts, hardAmounts;
     std::vector<std::string> softPrices, hardPrices;
-    const auto collect = [](const auto& cards, std::vector<int>& amounts, std::vector<std::string>& prices) {
-        for (const auto& card : cards) {
-            if (card->GetObject().ActiveSelf() && card->HasData()) {
-                amounts.push_back(card->Data()->currencyAmount);
-                prices.push_back(card->Data()->cost);
-            }
+    const auto collect = [](const auto& packs, std::vector<int>& amounts, std::vector<std::string>& prices) {
+        for (const auto& pack : packs) {
+            amounts.push_back(pack->currencyAmount);
+            prices.push_back(pack->cost);
         }
     };
-    collect(View->_softCurrencyStore->Cards(), softAmounts, softPrices);
-    collect(View->_hardCurrencyStore->Cards(), hardAmounts, hardPrices);
+    collect(View->_softCurrencyStore->Packs(), softAmounts, softPrices);
+    collect(View->_hardCurrencyStore->Packs(), hardAmounts, hardPrices);
     analytics->PostIAPLayoutEvent(softAmounts, softPrices, hardAmounts, hardPrices);
 
     std::vector<int64_t> apns;
     std::vector<std::string> currencies;
     std::vector<int> costs, units;
-    for (const auto& card : View->_dailyStore->Cards()) {
-        if (!card->GetObject().ActiveSelf() || !card->HasData())
-            continue;
-        const BlueprintShopData& data = *card->Data();
+    for (const auto& offer : View->_dailyStore->Offers()) {
+        const BlueprintShopData& data = *offer;
         apns.push_back(data.APN);
         currencies.push_back(data.currency == Currencies::Hard ? "HC" : "SC");
         costs.push_back(data.offerCostDefinition.UnitCost * data.offerCostDefinition.Units);
@@ -276,7 +313,7 @@ void StoreScreenController::PostLayoutEvents() const {
 }
 
 void StoreScreenController::OnDeactivationStart() {
-    View->_fullStockStore->SetMakingCards(false);
+    View->_storeScroller->SetMakingCards(false);
     DataManager::global().Set(Keys::STORE_SCROLLERPOS, View->_storeScroller->HorizontalNormalizedPosition());
     StoreScreen::storeController() = nullptr;
     EnableScanning(false);

@@ -14,10 +14,12 @@ class StoreScreenController;
 class StoreScreenViewBehaviour;
 
 /// Moves the store's strip of sections to a section, at once or eased, and shows the sort control of the full stock
-/// once the strip has reached it.
+/// once the strip has reached it. The cards of the sections are made as the strip needs them: those in view at once,
+/// the rest a few a frame while no screen comes or goes.
 class StoreScroller : public UIComponent {
 public:
     NESTED_NAMED_ENUM(StoreScrollPosition, Start, FullStock, SoftCurrency, HardCurrency, DailyDeal);
+    static constexpr int CardsMadeAFrame = 2;
 
     void Bind(Fields& fields) override;
     void OnAwake() override;
@@ -36,10 +38,19 @@ public:
     /// Where the strip stands at the section.
     float PositionOf(StoreScrollPosition position);
 
+    /// Makes the cards still to make a few a frame, or stops making them.
+    void SetMakingCards(bool making) { _makingCards = making; }
+    /// For a position of the whole strip, such as one kept from an earlier visit.
+    void MakeAllCards() const;
+
 private:
+    /// In the strip's order.
+    std::vector<StoreCardRow*> Rows() const;
+    /// Makes the next card of the first section with cards to make, and tells whether there was one.
+    bool MakeNextCard() const;
+    /// Every card before the section, and then cards until the view at it is full.
+    void MakeCardsFor(StoreScrollPosition position);
     void JumpTo(StoreScrollPosition position);
-    /// The stock makes its cards a few a frame; a view that moves to it needs them all.
-    void MakeStockFor(StoreScrollPosition position) const;
 
     Ref<ScrollView> _scrollRect;
     Ref<RectTransform> _dailyStore;
@@ -56,6 +67,7 @@ private:
     std::optional<StoreScrollPosition> _target;
     float _time = 0;
     float _startPos = 0;
+    bool _makingCards = false;
     float viewportWidth = 0;
     float scrollRectWidth = 0;
     float moveWidth = 0;

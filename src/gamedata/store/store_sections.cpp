@@ -1,7 +1,6 @@
 #include "gamedata/store/store_sections.h"
 
 #include "app/core/application_behaviour.h"
-#include "app/ui/nimbra_ui_screen_manager.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
 #include "gamedata/catalogue/definitions.h"
@@ -91,33 +90,48 @@ void StoreBundleViewBehaviour::OnUpdate() {
 }
 
 void StoreDailyViewBehaviour::Bind(Fields& fields) {
-    fields.Required("_blueprintStoreCards", _blueprintStoreCards);
+    fields.Required("_grid", _grid);
+    fields.Required("_blueprintCard", _blueprintCard);
     fields.Required("_confirmationPopup", _confirmationPopup);
     fields.Required("storeTimer", storeTimer);
 }
 
 void StoreDailyViewBehaviour::Init(Ref<StoreManager> store) {
     storeManager = store;
-    std::vector<std::shared_ptr<BlueprintShopData>> records;
+    _offers.clear();
     for (const Currencies currency : {Currencies::Soft, Currencies::Hard}) {
         for (const auto& [apn, offer] : store->Offers(currency)) {
+            if (_offers.size() == MostCards)
+                break;
             const auto record = std::make_shared<BlueprintShopData>();
             record->APN = apn;
             record->currency = currency;
             record->claimed = offer.Claimed;
             record->storeType = StoreType::Daily;
             record->offerCostDefinition = offer.OfferCostDefinition;
-            records.push_back(record);
+            _offers.push_back(record);
         }
     }
-    for (size_t i = 0; i < _blueprintStoreCards.size(); ++i) {
-        const Ref<Card>& card = _blueprintStoreCards[i];
-        card->SetConfirmationPopup(_confirmationPopup);
-        // A day with fewer offers than cards leaves the rest out.
-        card->GetObject().SetActive(i < records.size());
-        if (i < records.size())
-            card->SetData(records[i]);
+    // A day with fewer offers than before has fewer cards.
+    while (_blueprintStoreCards.size() > _offers.size()) {
+        Destroy(Ref<SceneObject>(_blueprintStoreCards.back()->GetObject()));
+        _blueprintStoreCards.pop_back();
     }
+    for (size_t i = 0; i < _blueprintStoreCards.size(); ++i)
+        _blueprintStoreCards[i]->SetData(_offers[i]);
+}
+
+bool StoreDailyViewBehaviour::MakeCard() {
+    const size_t index = _blueprintStoreCards.size();
+    if (index >= _offers.size())
+        return false;
+    const Ref<SceneObject> made = Instantiate(_blueprintCard, _grid);
+    made->SetName("daily" + std::to_string(index));
+    const auto card = made->GetComponentInChildren<Card>();
+    card->SetConfirmationPopup(_confirmationPopup);
+    card->SetData(_offers[index]);
+    _blueprintStoreCards.push_back(card);
+    return true;
 }
 
 void StoreDailyViewBehaviour::OnUpdate() {
@@ -193,11 +207,6 @@ bool StoreFullStockViewBehaviour::MakeCard() {
     return true;
 }
 
-void StoreFullStockViewBehaviour::MakeAllCards() {
-    while (MakeCard()) {
-    }
-}
-
 void StoreFullStockViewBehaviour::Show(std::vector<std::shared_ptr<BlueprintShopData>> records) {
     _shownShopDatas = std::move(records);
     for (size_t i = 0; i < _blueprintStoreCards.size() && i < _shownShopDatas.size(); ++i)
@@ -205,11 +214,6 @@ void StoreFullStockViewBehaviour::Show(std::vector<std::shared_ptr<BlueprintShop
 }
 
 void StoreFullStockViewBehaviour::OnUpdate() {
-    // Only while no screen is coming or going, which then has the frames to itself.
-    const Ref<NimbraUIScreenManager> screens = ApplicationBehaviour::ScreenManager();
-    const bool settled = screens && screens->CanDoAction(UIActions::SetScreen);
-    for (int made = 0; _makingCards && settled && made < CardsMadeAFrame && MakeCard(); ++made) {
-    }
     // While the list of orders is open, the strip under it stays put.
     const bool open = _carSortingDropdown->GetObject().GetPeer() &&
                       _carSortingDropdown->GetObject().GetPeer()->Has("open") &&
@@ -265,32 +269,52 @@ void StoreFullStockViewBehaviour::OnDropDownChange(int index) {
 
 template <Currencies Kind>
 void StoreCurrencyViewBehaviour<Kind>::Bind(Fields& fields) {
-    fields.Required("_cards", _cards);
+    fields.Required("_grid", _grid);
+    fields.Required("_card", _card);
+    fields.Required("_cardName", _cardName);
     fields.Required("_IAPGate", _IAPGate);
 }
 
 template <Currencies Kind>
 void StoreCurrencyViewBehaviour<Kind>::Init(Ref<StoreManager> store) {
     const std::string prefix = Kind == Currencies::Soft ? "SC" : "HC";
-    size_t next = 0;
+    _packs.clear();
     for (const auto& product : store->Products()) {
-        if (!product->Id.starts_with(prefix) || next >= _cards.size())
+        if (!product->Id.starts_with(prefix) || _packs.size() == MostCards)
             continue;
         const auto data = std::make_shared<CurrencyShopData>();
         data->id = product->Id;
-        data->index = static_cast<int>(next);
+        data->index = static_cast<int>(_packs.size());
         data->storeProduct = product;
         data->cost = product->Price;
         data->currencyType = Kind;
         const auto amount = product->Currencies.find(RewardKey(Kind));
         data->currencyAmount = amount == product->Currencies.end() ? 0 : amount->second;
-        _cards[next]->SetPurchaseOverlay(_IAPGate);
-        _cards[next]->GetObject().SetActive(true);
-        _cards[next++]->SetData(data);
+        _packs.push_back(data);
     }
-    // Fewer packs than cards leave the rest out.
-    for (; next < _cards.size(); ++next)
-        _cards[next]->GetObject().SetActive(false);
+    // The grid's columns are fixed from the start, so that a card made later never moves those made before it.
+    const int rows = ValueAs<int>(_grid->GetPeer()->Get("rows"));
+    _grid->GetPeer()->Set("columns", std::max<int>(1, (static_cast<int>(_packs.size()) + rows - 1) / rows));
+    while (_cards.size() > _packs.size()) {
+        Destroy(Ref<SceneObject>(_cards.back()->GetObject()));
+        _cards.pop_back();
+    }
+    for (size_t i = 0; i < _cards.size(); ++i)
+        _cards[i]->SetData(_packs[i]);
+}
+
+template <Currencies Kind>
+bool StoreCurrencyViewBehaviour<Kind>::MakeCard() {
+    const size_t index = _cards.size();
+    if (index >= _packs.size())
+        return false;
+    const Ref<SceneObject> made = Instantiate(_card, _grid);
+    made->SetName(_cardName + std::to_string(index));
+    const auto card = made->GetComponentInChildren<StoreCardCurrencyViewBehaviour>();
+    card->SetPurchaseOverlay(_IAPGate);
+    card->SetData(_packs[index]);
+    _cards.push_back(card);
+    return true;
 }
 
 template class StoreCurrencyViewBehaviour<Currencies::Soft>;

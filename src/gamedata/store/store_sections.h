@@ -10,8 +10,8 @@ class ScrollView;
 
 namespace Nimbra {
 
-class ConfirmBluePrintPurchase;
 class StoreCardBundleRepresentationViewBehaviour;
+class StoreOverlaySlot;
 
 /// The seasonal bundles on sale. It hides itself when there are none, and drops each when its sale ends.
 class StoreBundleViewBehaviour : public UIComponent {
@@ -26,47 +26,65 @@ public:
 private:
     Ref<SceneObject> _grid;
     std::shared_ptr<Template> _bundleCard;
-    Ref<SceneObject> _IAPGate;
+    Ref<StoreOverlaySlot> _IAPGate;
     Ref<SceneObject> _tooltip;
     std::vector<Ref<StoreCardBundleRepresentationViewBehaviour>> _cards;
 };
 
-/// The day's blueprint offers, in soft and then hard currency, with the countdown to the next ones.
-class StoreDailyViewBehaviour : public UIComponent {
+/// A section whose cards are made from a template as the strip needs them: those in view as the store opens, the
+/// rest a few a frame once it is open.
+class StoreCardRow : public UIComponent {
 public:
+    /// Makes the next card, and tells whether there was one to make.
+    virtual bool MakeCard() = 0;
+    /// What the cards are made in.
+    virtual SceneObject& Grid() const = 0;
+    void MakeAllCards() {
+        while (MakeCard()) {
+        }
+    }
+};
+
+/// The day's blueprint offers, in soft and then hard currency, with the countdown to the next ones.
+class StoreDailyViewBehaviour : public StoreCardRow {
+public:
+    static constexpr size_t MostCards = 6;
+
     void Bind(Fields& fields) override;
     void OnUpdate() override;
 
     void Init(Ref<StoreManager> store);
+    bool MakeCard() override;
+    SceneObject& Grid() const override { return *_grid; }
     void RefreshOfferWithAPN(int64_t apn);
+    /// One for each card that is or will be made.
+    const std::vector<std::shared_ptr<BlueprintShopData>>& Offers() const { return _offers; }
     const std::vector<Ref<StoreCardBlueprintRepresentationViewBehaviour>>& Cards() const {
         return _blueprintStoreCards;
     }
 
 private:
+    Ref<SceneObject> _grid;
+    std::shared_ptr<Template> _blueprintCard;
+    std::vector<std::shared_ptr<BlueprintShopData>> _offers;
     std::vector<Ref<StoreCardBlueprintRepresentationViewBehaviour>> _blueprintStoreCards;
-    Ref<ConfirmBluePrintPurchase> _confirmationPopup;
+    Ref<StoreOverlaySlot> _confirmationPopup;
     Ref<Text> storeTimer;
     Ref<StoreManager> storeManager;
 };
 
 /// Blueprints of every car on sale for hard currency, as much as each needs for its next rank, in a chosen order.
-/// The stock lies at the far end of the store, so its cards are made a few a frame once the store is open, rather
-/// than while it opens.
-class StoreFullStockViewBehaviour : public UIComponent {
+class StoreFullStockViewBehaviour : public StoreCardRow {
 public:
     static constexpr int ReleaseDateSort = 4;
-    static constexpr int CardsMadeAFrame = 2;
 
     void Bind(Fields& fields) override;
     void OnUpdate() override;
 
     /// Works out what is on sale, and in which order; the cards follow.
     void Init();
-    /// Makes the cards a few a frame, or stops making them.
-    void SetMakingCards(bool making) { _makingCards = making; }
-    /// For a view that is about to show the stock.
-    void MakeAllCards();
+    bool MakeCard() override;
+    SceneObject& Grid() const override { return *_storeGridLayout; }
     void RefreshOfferWithAPN(int64_t apn);
     void OnDropDownChange(int index);
     const std::vector<Ref<StoreCardBlueprintRepresentationViewBehaviour>>& Cards() const {
@@ -75,13 +93,11 @@ public:
 
 private:
     std::shared_ptr<BlueprintShopData> NewShopData(const CarData& car) const;
-    /// Makes the next card, and tells whether there was one to make.
-    bool MakeCard();
     void Show(std::vector<std::shared_ptr<BlueprintShopData>> records);
 
     Ref<SceneObject> _storeGridLayout;
     std::shared_ptr<Template> _blueprintCard;
-    Ref<ConfirmBluePrintPurchase> _confirmationPopup;
+    Ref<StoreOverlaySlot> _confirmationPopup;
     Ref<Dropdown> _carSortingDropdown;
     Ref<ScrollView> _storeScrollRect;
     std::vector<Sprite> _optionSprites;
@@ -90,22 +106,32 @@ private:
     std::vector<std::shared_ptr<BlueprintShopData>> _blueprintShopDatas;
     /// In the order shown, one for each card that is or will be made.
     std::vector<std::shared_ptr<BlueprintShopData>> _shownShopDatas;
-    bool _makingCards = false;
     bool _dropdownOpen = false;
 };
 
-/// The packs of one currency, in a fixed row of cards.
+/// The packs of one currency, on a grid of two rows whose columns fill from the left.
 template <Currencies Kind>
-class StoreCurrencyViewBehaviour : public UIComponent {
+class StoreCurrencyViewBehaviour : public StoreCardRow {
 public:
+    static constexpr size_t MostCards = 6;
+
     void Bind(Fields& fields) override;
 
     void Init(Ref<StoreManager> store);
+    bool MakeCard() override;
+    SceneObject& Grid() const override { return *_grid; }
+    /// One for each card that is or will be made.
+    const std::vector<std::shared_ptr<CurrencyShopData>>& Packs() const { return _packs; }
     const std::vector<Ref<StoreCardCurrencyViewBehaviour>>& Cards() const { return _cards; }
 
 private:
+    Ref<SceneObject> _grid;
+    std::shared_ptr<Template> _card;
+    /// Their names are this and a number.
+    std::string _cardName;
+    std::vector<std::shared_ptr<CurrencyShopData>> _packs;
     std::vector<Ref<StoreCardCurrencyViewBehaviour>> _cards;
-    Ref<SceneObject> _IAPGate;
+    Ref<StoreOverlaySlot> _IAPGate;
 };
 
 using StoreSoftCurrencyViewBehaviour = StoreCurrencyViewBehaviour<Currencies::Soft>;
