@@ -17,7 +17,12 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 class NumberCard : public RepresentationViewBehaviour<int> {
+public:
+    int timesSet = 0;
+
+private:
     void SetData(int number) override {
+        ++timesSet;
         RepresentationViewBehaviour::SetData(number);
         GetObject().SetName(Format("card{0}", number));
         GetComponentInChildren<Text>()->SetText(std::to_string(number));
@@ -88,6 +93,30 @@ TEST_F(WidgetsTest, AGridKeepsCardsOnlyForWhatIsNearTheView) {
     EXPECT_EQ(ShownCards(), Numbers(3));
     binding.SetGridData({});
     EXPECT_EQ(ShownCards(), Numbers(0));
+}
+
+TEST_F(WidgetsTest, AGridThatChangesSizeMovesItsCardsOnlyWhenItsLinesHoldOtherCounts) {
+    const auto grid = Widget<GridLayoutViewBehaviour>("grid");
+    GridLayoutDataBinding<int> binding(grid);
+    binding.SetGridData(Numbers(40));
+    const auto timesSet = [&] {
+        std::vector<int> times;
+        for (const auto& card : WaitFor("grid")->GetComponentsInChildren<NumberCard>())
+            times.push_back(card->timesSet);
+        return times;
+    };
+
+    // Narrower, with two cards a column still: the cards in view keep what they show.
+    grid->GetObject().GetRect().SetWidth(400);
+    Step();
+    EXPECT_THAT(timesSet(), testing::Each(1));
+    EXPECT_EQ(WaitFor("card5")->GetRect().AnchoredPosition(), Vec2(220, -110));
+
+    // Lower, with one card a column: each moves to its new place.
+    grid->GetObject().GetRect().SetSize({400, 120});
+    Step();
+    EXPECT_EQ(WaitFor("card1")->GetRect().AnchoredPosition(), Vec2(110, 0));
+    EXPECT_EQ(ShownCards(), Numbers(6));
 }
 
 TEST_F(WidgetsTest, AGridHasOneSelectedCardAtATime) {

@@ -49,9 +49,12 @@ void GridLayoutViewBehaviour::RepopulateLayout() {
 void GridLayoutViewBehaviour::OnUpdate() {
     if (_itemsPerLine == 0)
         return;
+    // A card's place follows from its index and the cards a line holds, so only a change of those moves the cards.
     if (_viewRectTransform->Size() != _viewSize) {
-        UpdateLayout({});
+        const int perLine = _itemsPerLine;
         Measure();
+        if (_itemsPerLine != perLine)
+            UpdateLayout({});
     }
     UpdateLayout(VisibleRange());
 }
