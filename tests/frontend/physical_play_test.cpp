@@ -5,6 +5,7 @@
 #include "gamedata/catalogue/definitions.h"
 #include "platform/phone.h"
 #include "sandbox/toys/toys.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -36,6 +37,17 @@ TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpe
 
     Press("HowToConnectButton");
     StepUntil("the guide", [] { return Service<Platform::InAppBrowser>().IsOpen(); }, 5);
+}
+
+TEST_F(PhysicalPlayTest, InAWideWindowTheTilesStandInTheMiddle) {
+    config.settings.window.width = 2400;
+    KillAndRestart();
+    OpenHub();
+    StepSeconds(0.5);
+    Shot("physical_play_wide");
+    const Rect tiles = ScreenRectOf(FindVisible("playTiles"));
+    EXPECT_GT(tiles.min.x, 300);
+    EXPECT_NEAR(tiles.min.x, 2400 - tiles.Max().x, 2);
 }
 
 TEST_F(PhysicalPlayTest, TheCampaignOpensItsEventListAtTheLastPlayedChapter) {

@@ -11,10 +11,12 @@ Screen {
     ScreenTitle {
         textKey: "PHYSICAL_Title"
     }
+    // The tiles stand in the middle of a window wider than they are.
     Item {
-        x: Theme.margin
+        objectName: "playTiles"
+        x: Math.max(Theme.margin, (parent.width - width) / 2)
         y: 290
-        width: parent.width - 2 * Theme.margin
+        width: loopway.width + Theme.gap + others.width
         height: 600
         opacity: screen.shown
 
@@ -38,6 +40,8 @@ Screen {
             }
         }
         Grid {
+            id: others
+
             x: loopway.width + Theme.gap
             columns: 2
             spacing: Theme.gap
