@@ -63,6 +63,10 @@ TEST_F(DownloadScreens, AFailedDownloadShowsItsCodesAndCanBeRetried) {
 
     Releases().SetCallFault(CarChannel, Fault::None);
     Press("download");
+    StepUntil("the download's end", [&] { return FindVisible("installing") || sequencesEnded == 1; });
+    EXPECT_TRUE(FindVisible("installing")) << "the full bar waits with no sign";
+    EXPECT_FALSE(FindVisible("download"));
+    Shot("content_download_installing");
     StepUntil("the sequence to go on", [&] { return sequencesEnded == 1; });
     EXPECT_FALSE(Content().AnyFileNeedsUpdate());
 }

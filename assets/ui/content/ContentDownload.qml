@@ -107,6 +107,8 @@ Item {
         }
     }
     Row {
+        id: buttons
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: track.y + track.height + 56
         spacing: Theme.gap
@@ -124,9 +126,20 @@ Item {
             icon: "file_download"
         }
     }
+    // In place of the buttons while what arrived is put in place.
+    Spinner {
+        id: installing
+        objectName: "installing"
+
+        Scene.active: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: buttons.y
+        width: 110
+    }
     Behaviour {
         type: "CMSDownloadFlowHelper"
         fields: ({
+                "InstallingIcon": installing,
                 "ProgressBar": track,
                 "DownloadButton": download,
                 "SkipButton": skip,

@@ -33,6 +33,7 @@ void CMSDownloadFlowHelper::Bind(Fields& fields) {
     fields.Required("DownloadButton", _downloadButton);
     fields.Required("SkipButton", SkipButton);
     fields.Required("ButtonText", _buttonText);
+    fields.Optional("InstallingIcon", _installingIcon);
 }
 
 void CMSDownloadFlowHelper::OnAwake() {
@@ -75,8 +76,14 @@ void CMSDownloadFlowHelper::OnDownloadClicked() {
 
 void CMSDownloadFlowHelper::AssetDownloadCompleteDelegate(const std::vector<CmsInitError>& errors) {
     _run = {};
-    if (errors.empty())
+    if (errors.empty()) {
+        // Putting what arrived in place takes a while longer with the bar full.
+        if (_installingIcon) {
+            _downloadButton->GetObject().SetActive(false);
+            _installingIcon->SetActive(true);
+        }
         return OnDownloadCompleteSuccess();
+    }
     if (_topBar)
         _topBar->SetupTopBarMode(_savedTopBarState);
     ShowRunning(false);

@@ -38,6 +38,7 @@ private:
     Ref<SlicedProgressBar> _progressBar;
     Ref<Button> _downloadButton;
     Ref<Text> _buttonText;
+    Ref<SceneObject> _installingIcon;
     Ref<DynamicAssetManager> _content;
     Ref<TopBarController> _topBar;
     TopBarState _savedTopBarState = TopBarState::Off;
