@@ -1,17 +1,9 @@
 #include "frontend_fixture.h"
 
-#include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/ui_definition.h"
 #include "sandbox/analytics_sink.h"
 
 namespace Testing {
-namespace {
-
-class StandInController : public NimbraUIScreenController<UIScreenViewBehaviour> {};
-using StandInView = UIScreenViewBehaviour;
-REGISTER_SCREEN(StandInView, StandInController);
-
-} // namespace
 
 void FrontendTest::StandInFor(ScreenEnums screen, std::string templatePath) {
     std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;

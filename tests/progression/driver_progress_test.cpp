@@ -2,7 +2,6 @@
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/nimbra_sequentials_helper.h"
-#include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
 #include "backend/backend_manager.h"
@@ -20,10 +19,6 @@
 namespace Testing {
 namespace {
 using enum ScreenEnums;
-
-using ProgressHomeView = UIScreenViewBehaviour;
-class ProgressHomeController : public NimbraUIScreenController<UIScreenViewBehaviour> {};
-REGISTER_SCREEN(ProgressHomeView, ProgressHomeController);
 
 /// A new driver whose starting car has reached milestones in the last race.
 class DriverProgressTest : public JourneyTest {
@@ -45,7 +40,7 @@ protected:
         ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
             static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), driverLevel > 0);
         std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-        table.insert(table.begin(), {HOME, "driverlevel/Home", {}, {}});
+        table.insert(table.begin(), {HOME, "screens/StandIn", {}, {}});
         auto& pending = PlayerInventory::PendingNotifications();
         pending = {};
         for (const CarData& car : PlayerInventory::GetAllCarData())
@@ -151,7 +146,7 @@ TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaim
     ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
         static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), false);
     std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-    table.insert(table.begin(), {HOME, "driverlevel/Home", {}, {}});
+    table.insert(table.begin(), {HOME, "screens/StandIn", {}, {}});
     const std::string car = PlayerInventory::GetAllCarData().front().InstanceID();
     PlayerInventory::PendingNotifications() = {};
     // The first event's three wins pay the blueprints of a new car.

@@ -2,7 +2,6 @@
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/nimbra_sequentials_helper.h"
-#include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
 #include "backend/backend_fixture.h"
@@ -27,11 +26,6 @@ namespace Testing {
 namespace {
 using enum ScreenEnums;
 
-/// Where the sequence ends.
-using HomeStandInView = UIScreenViewBehaviour;
-class HomeStandInController : public NimbraUIScreenController<UIScreenViewBehaviour> {};
-REGISTER_SCREEN(HomeStandInView, HomeStandInController);
-
 /// After a race: the screens of the rewards sequence, in front of the home screen.
 class RewardsSequenceTest : public BackendTest {
 protected:
@@ -40,7 +34,7 @@ protected:
             Service<Sandbox::GameServer>().GiveCar(apn);
         StartAsReturningPlayer();
         std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-        table.insert(table.begin(), {HOME, "rewards/Home", {}, {}});
+        table.insert(table.begin(), {HOME, "screens/StandIn", {}, {}});
         if (!Contexts().GetCurrentContext()) {
             const auto vars = std::make_shared<NimbraSharedMetastateContextVars>();
             vars->ScreenManager = Screens();

@@ -2,12 +2,18 @@
 
 #include "app/debug/returning_player.h"
 #include "app/ui/message_box/message_box.h"
+#include "app/ui/nimbra_ui_screen_controller.h"
 #include "content/cms/cms_download_flow_helper.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
 namespace Testing {
 namespace {
+
+/// The screen of "screens/StandIn", in place of one that the flow under test leads to but does not cover.
+class StandInController : public NimbraUIScreenController<UIScreenViewBehaviour> {};
+using StandInView = UIScreenViewBehaviour;
+REGISTER_SCREEN(StandInView, StandInController);
 
 bool IsInitialised() {
     const auto app = ApplicationBehaviour::Instance();
