@@ -83,21 +83,28 @@ void StoreScroller::MakeAllCards() const {
 
 void StoreScroller::MakeCardsFor(StoreScrollPosition position) {
     using enum StoreScrollPosition;
-    const std::vector<StoreCardRow*> rows = Rows();
     const Ref<RectTransform> section = position == DailyDeal      ? _dailyStore
                                        : position == SoftCurrency ? _scStore
                                        : position == HardCurrency ? _hcStore
                                        : position == FullStock    ? _fullStockStore
                                                                   : nullptr;
-    for (StoreCardRow* row : rows) {
+    for (StoreCardRow* row : Rows()) {
         if (!section || &row->GetRect() == section.Get())
             break;
         row->MakeAllCards();
     }
     GetRect().RebuildLayout();
-    const float viewport = _scrollRect ? _scrollRect->GetRect().Size().x : 0;
-    const float viewRight = (section ? section->AnchoredPosition().x - _edgePadding : 0) + viewport;
-    for (StoreCardRow* row : rows) {
+    FillView(section ? section->AnchoredPosition().x - _edgePadding : 0);
+}
+
+void StoreScroller::MakeCardsInView() {
+    GetRect().RebuildLayout();
+    FillView(std::max(0.0f, -GetObject().LocalPosition().x));
+}
+
+void StoreScroller::FillView(float left) {
+    const float viewRight = left + (_scrollRect ? _scrollRect->GetRect().Size().x : 0);
+    for (StoreCardRow* row : Rows()) {
         const float rowLeft = row->GetRect().AnchoredPosition().x;
         if (rowLeft >= viewRight)
             break;
@@ -232,6 +239,7 @@ void StoreScreenController::OnInitView() {
 
 void StoreScreenController::OnOffersUpdated() {
     View->_dailyStore->Init(ApplicationBehaviour::StoreManager());
+    View->_storeScroller->MakeCardsInView();
 }
 
 void StoreScreenController::OnActivationStart() {

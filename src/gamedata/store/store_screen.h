@@ -42,6 +42,8 @@ public:
     void SetMakingCards(bool making) { _makingCards = making; }
     /// For a position of the whole strip, such as one kept from an earlier visit.
     void MakeAllCards() const;
+    /// For sections whose offers have changed under the view.
+    void MakeCardsInView();
 
 private:
     /// In the strip's order.
@@ -50,6 +52,8 @@ private:
     bool MakeNextCard() const;
     /// Every card before the section, and then cards until the view at it is full.
     void MakeCardsFor(StoreScrollPosition position);
+    /// Cards until the view whose left edge stands this far along the strip is full.
+    void FillView(float left);
     void JumpTo(StoreScrollPosition position);
 
     Ref<ScrollView> _scrollRect;
