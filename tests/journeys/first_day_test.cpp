@@ -49,6 +49,19 @@ TEST_F(FirstDayTest, TheAgeIsAskedOnceEvenWhenTheGameIsKilledJustAfterTheAnswer)
     EXPECT_FALSE(FindVisible("ages")) << "the age gate came back";
 }
 
+TEST_F(FirstDayTest, TheFirstRaceIsChosenOnceEvenWhenTheGameIsKilledJustAfterTheChoice) {
+    StartAsNewPlayer();
+    AnswerTheAgeGate();
+    WaitForScreen(PROLOGUE_SELECT);
+    Press("physical");
+    Step(16);
+
+    KillAndRestart();
+    StartAsNewPlayer();
+    EXPECT_TRUE(Ftue().HasPrologueScreenSelectionBeenMade());
+    EXPECT_FALSE(IsOnScreen(PROLOGUE_SELECT)) << "the choice of a first race came back";
+}
+
 TEST_F(FirstDayTest, TheWarmUpLapIsRunOnceEvenWhenTheGameIsKilledOnHomeAfterIt) {
     StartAsNewPlayer();
     ChooseTheCityRace();

@@ -2,6 +2,7 @@
 #include "app/core/application_behaviour.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/nimbra_ui_screen_controller.h"
+#include "backend/save/save_game_manager.h"
 #include "engine/ui/controls.h"
 #include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_screen_controller.h"
@@ -32,6 +33,10 @@ class PrologueRaceController : public FrontendScreenController<PrologueRaceScree
         FTUEManager& ftue = *ApplicationBehaviour::FTUEManager();
         ftue.MarkPrologueRacePending_Home();
         ftue.SetPlayerPickedCityFTUE(city);
+        // The choice is made once: kept only until the next save, it would be asked again after a game that ends
+        // before one.
+        if (const Ref<SaveGameManager> saves = ApplicationBehaviour::SaveGameManager())
+            saves->RequestSaveToServer();
     }
 
     void OnCityRace() {
