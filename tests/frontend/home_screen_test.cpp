@@ -4,6 +4,8 @@
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/game_server_client.h"
+#include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
 
@@ -68,6 +70,50 @@ TEST_F(HomeScreenTest, AWayThisBuildLacksSaysItIsComingSoon) {
     PressBack();
     WaitForScreen(HOME);
     EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
+}
+
+TEST_F(HomeScreenTest, TheBarTakesPressesAgainWhenHomeLeavesWhileTheShowdownIsAsked) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    // The first answer never comes, and the call is sent again when it times out.
+    Service<Sandbox::GameServer>().Disrupt(BackendEvents::SyncShowdowns, Sandbox::WebStandIn::Fault::Stall, 1);
+    holdClock = false;
+    Press("showdownCard/showdownButton");
+    Step(2);
+    EXPECT_FALSE(CanPress(FindVisible("TopBar/missions"))) << "the bar waits for the showdown's answer";
+
+    // Another flow, as a reward or a portal update would, takes the player away before the answer comes.
+    OpenScreen(CREDITS);
+    StepSeconds(Platform::GameServerClient::RequestTimeoutSeconds + 1);
+    holdClock = true;
+    WaitUntilSettled();
+    for (const std::string_view button : {"TopBar/back", "TopBar/portal"})
+        EXPECT_TRUE(CanPress(FindVisible(button))) << button;
+    PressBack();
+    WaitForScreen(HOME);
+    for (const std::string_view button : {"TopBar/missions", "TopBar/scan", "TopBar/shop", "DigitalPlayButton"})
+        EXPECT_TRUE(CanPress(FindVisible(button))) << button;
+}
+
+/// A player who passed over the content download at the start, so that Race offers it first.
+class HomeWithoutDownloadsTest : public HomeScreenTest {
+protected:
+    HomeWithoutDownloadsTest() { skipsContentDownload = true; }
+};
+
+TEST_F(HomeWithoutDownloadsTest, TheDownloadOfferedAgainAfterBackLeadsOnToTheCampaigns) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    Press("DigitalPlayButton");
+    WaitForScreen(CMS_POSTBOOT_SCREEN);
+    PressBack();
+    WaitForScreen(HOME);
+    Press("DigitalPlayButton");
+    WaitForScreen(CMS_POSTBOOT_SCREEN);
+    Press("download");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION, 60);
+    PressBack();
+    WaitForScreen(HOME);
 }
 
 } // namespace

@@ -190,9 +190,13 @@ void NimbraUIScreenManager::OnActivate(int layer, IUIScreenController& controlle
     if (layer == ScreenLayer) {
         if (_backgroundController)
             _backgroundController->SetBackground(controller.BaseView()->BackgroundTag());
-        if (_topBarController)
+        // Whatever held the bar's buttons off belonged to the screen before, which may have gone before it could
+        // give them back; the bar outlives it.
+        if (_topBarController) {
+            _topBarController->AllowInputOnTopBar(true);
             _topBarController->SetupTopBarMode(
                 _uiDefinition->GetScreenDefinition(controller.ScreenID())->TopBarProperties.state);
+        }
     } else if (auto* topBar = dynamic_cast<TopBarController*>(&controller)) {
         topBar->SetupTopBarMode(TopBarState::Off);
     }
