@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/qt/qt_host.h"
 #include "main/game_instance.h"
 #include "main/options.h"
@@ -5,11 +6,25 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
 
+/// The game keeps its log to itself once it runs; QELVO_LOG in the environment prints all of it.
+void PrintWholeLogIfAsked() {
+    if (!std::getenv("QELVO_LOG"))
+        return;
+    Engine::Log::SetSink([](Engine::Log::Level level, std::string_view message) {
+        static constexpr std::array labels{"info", "warning", "error", "fault"};
+        fmt::print(stderr, "[{}] {}\n", labels[static_cast<size_t>(level)], message);
+    });
+}
+
 int Run(const Main::Options& options) {
+    PrintWholeLogIfAsked();
     if (options.showHelp || options.showVersion) {
         fmt::print("{}", options.showHelp ? Main::Options::Usage() : "qelvo " + Main::GameInstance::Version() + "\n");
         return 0;
