@@ -101,7 +101,7 @@ protected:
     HomeWithoutDownloadsTest() { skipsContentDownload = true; }
 };
 
-TEST_F(HomeWithoutDownloadsTest, TheDownloadOfferedAgainAfterBackLeadsOnToTheCampaigns) {
+TEST_F(HomeWithoutDownloadsTest, TheDownloadOfferedAgainAfterBackLeadsOnToTheCampaignsAndBackPastItself) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);
     Press("DigitalPlayButton");

@@ -71,7 +71,8 @@ Routine CMSPostBootScreenController::OnFinishDownloadRoutine() {
     co_await Definitions::UnloadMetagameCommon();
     co_await Definitions::LoadCommonAssetBundles(false, SharedVars().DynamicAssetManager);
     co_await Definitions::LoadMetagameCommon(SharedVars().DynamicAssetManager);
-    SequencedTransition();
+    // With the content on the device, the way back leads past this offer to where the player asked for it.
+    SequencedTransition(true);
 }
 
 void CMSPostBootScreenController::OnDeInitView() {
