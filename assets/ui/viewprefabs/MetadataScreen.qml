@@ -22,22 +22,10 @@ Screen {
         height: 106
         showsPip: false
     }
-    CarCard {
+    FeatureCarCard {
         id: feature
 
         x: Theme.margin - 80 * (1 - screen.shown)
-        y: 280
-        width: 560
-        showsFuel: false
-
-        Chip {
-            id: newMix
-
-            Scene.active: false
-            x: 20
-            y: -24
-            textKey: "METADATA_NewMix"
-        }
     }
     Panel {
         id: record
@@ -193,7 +181,7 @@ Screen {
                 "carDetails": detailsPanel.card,
                 "carLevel": level,
                 "_carLevelBadge": badge,
-                "_newMixPanel": newMix,
+                "_newMixPanel": feature.newMix,
                 "totalRaces": races.value,
                 "racesWon": wins.value,
                 "totalRacesNext": races.next,

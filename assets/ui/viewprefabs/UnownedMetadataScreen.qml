@@ -9,22 +9,10 @@ Screen {
     ScreenTitle {
         textKey: "METADATA_Title"
     }
-    CarCard {
+    FeatureCarCard {
         id: feature
 
         x: Theme.margin - 80 * (1 - screen.shown)
-        y: 280
-        width: 560
-        showsFuel: false
-
-        Chip {
-            id: newMix
-
-            Scene.active: false
-            x: 20
-            y: -24
-            textKey: "METADATA_NewMix"
-        }
     }
     Column {
         x: 720
@@ -72,7 +60,7 @@ Screen {
                 "_backgroundTag": "Garage",
                 "featureCard": feature,
                 "carDetails": detailsPanel.card,
-                "_newMixPanel": newMix,
+                "_newMixPanel": feature.newMix,
                 "_earnBlueprints": earnBlueprints,
                 "_blueprintsStore": store,
                 "FindToyHereButton": findToy,
