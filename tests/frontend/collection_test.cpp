@@ -1,7 +1,9 @@
 #include "app/core/keys.h"
+#include "backend/backend_manager.h"
 #include "backend/save/general_save.h"
 #include "carview/factory/car_factory.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
 #include "frontend/cards/car_card.h"
 #include "frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"
@@ -64,6 +66,30 @@ protected:
     void PressFilter(std::string_view filter, int times) {
         for (int press = 0; press < times; ++press)
             Press(std::string(filter) + "/button");
+    }
+
+    /// Tells the game of all the player's cars as the server has them, as a reply that changes them does.
+    static void SendCars() {
+        const Sandbox::PlayerState player = Service<Sandbox::GameServer>().Player();
+        ServerStateUpdate update;
+        update.ownedCarsUpdate = {{ServerUpdates::Full}, player.ownedCars};
+        update.sessionCarsUpdate = {{ServerUpdates::Full}, player.scannedCars};
+        BackendManager::Instance()->OnStateUpdate(update);
+    }
+
+    /// The shown cards' cars, in the grid's order.
+    std::vector<CarData> CarsInOrder() const {
+        std::vector<CarData> cars = ShownCars();
+        std::ranges::sort(cars, {}, [this](const CarData& car) { return GridIndexOf(car); });
+        return cars;
+    }
+    int GridIndexOf(const CarData& car) const {
+        for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
+            const Ref<CarRepresentationViewBehaviour> view = card->GetComponent<CarRepresentationViewBehaviour>();
+            if (view->Data().APN() == car.APN() && view->Data().InstanceID() == car.InstanceID())
+                return view->GridIndex;
+        }
+        return -1;
     }
 
     int64_t toy = 0;
@@ -177,6 +203,81 @@ TEST_F(CollectionTest, AnUnownedCarOpensItsDetailsAndTheGridIsAsItWasOnTheWayBac
     PressBack();
     WaitForScreen(GARAGE_CAR_SELECT);
     EXPECT_EQ(ShownModels(), Models(before));
+}
+
+TEST_F(CollectionTest, TheCollectionIsBuiltWhileHomeIdlesKeptBetweenVisitsAndLeftWithTheFrontEnd) {
+    WaitForScreen(HOME);
+    StepUntil("the collection built ahead", [this] { return Screens().HasParkedView(GARAGE_CAR_SELECT); });
+    OpenScreen(GARAGE_CAR_SELECT);
+    EXPECT_FALSE(Screens().HasParkedView(GARAGE_CAR_SELECT)) << "the opening took it";
+    const Ref<GridLayoutViewBehaviour> grid = FindComponent<GridLayoutViewBehaviour>();
+    EXPECT_FALSE(ShownCars().empty());
+
+    OpenScreen(CREDITS);
+    EXPECT_TRUE(Screens().HasParkedView(GARAGE_CAR_SELECT));
+    OpenScreen(GARAGE_CAR_SELECT);
+    EXPECT_EQ(FindComponent<GridLayoutViewBehaviour>(), grid) << "the same view";
+
+    StandInFor(MetaStateContextType::RaillexLapMode);
+    StandInFor(RAILLEX_LAPMODE_LAPSETUP);
+    EnterContext(MetaStateContextType::RaillexLapMode);
+    EXPECT_FALSE(grid) << "the view goes with its context";
+    EXPECT_FALSE(Screens().HasParkedView(GARAGE_CAR_SELECT));
+}
+
+TEST_F(CollectionTest, AKeptCollectionOpensAsAFreshOneWouldWithTheCarsAsTheyAreNow) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const Ref<GridLayoutViewBehaviour> grid = FindComponent<GridLayoutViewBehaviour>();
+    // What a visit can change: the grid scrolled to its end, the cars still to collect hidden, a filter applied
+    // with its panel left open, and an order of the player's.
+    grid->GetComponent<ScrollView>()->SetHorizontalPosition(1);
+    Step(2);
+    ASSERT_EQ(grid->GetComponent<ScrollView>()->NormalisedPosition().x, 1);
+    Press("showUnowned");
+    Press("openFilters");
+    PressFilter("series", 2);
+    Press("applyFilters");
+    WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(5);
+    Step(2);
+    ASSERT_EQ(ShownCars().size(), 1u);
+    OpenScreen(CREDITS);
+
+    // Meanwhile another grid orders the cars by ownership, which puts toys first, a toy is scanned, a car is sold
+    // and another raced up a level.
+    ApplicationBehaviour::GeneralSave()->SetGarageCarSortOrder(2);
+    const int64_t newToy = unowned;
+    Service<Sandbox::GameServer>().GiveCar(newToy, "04FFEEDDCCBBAA");
+    std::string sold, raised;
+    Service<Sandbox::GameServer>().EditPlayer([&](Sandbox::PlayerState& player) {
+        sold = player.ownedCars.front().id;
+        player.ownedCars.erase(player.ownedCars.begin());
+        raised = player.ownedCars.front().id;
+        ++player.ownedCars.front().level;
+    });
+    SendCars();
+    const int raisedLevel = PlayerInventory::TryGetCarInstanceById(raised)->Level;
+
+    OpenScreen(GARAGE_CAR_SELECT);
+    ASSERT_EQ(FindComponent<GridLayoutViewBehaviour>(), grid) << "the view was kept";
+    EXPECT_TRUE(WaitFor("showUnowned")->GetComponent<Toggle>()->IsOn());
+    EXPECT_GT(ListedCount(), static_cast<int>(Owned().size())) << "the cars still to collect show again";
+    EXPECT_FALSE(FindVisible("applyFilters")) << "the filter panel is closed";
+    EXPECT_EQ(WaitFor("sortDropdown")->GetComponent<Dropdown>()->GetValue(), 2);
+    EXPECT_EQ(grid->GetComponent<ScrollView>()->NormalisedPosition().x, 0) << "at the start";
+
+    const std::vector<CarData> cars = CarsInOrder();
+    ASSERT_FALSE(cars.empty());
+    EXPECT_EQ(cars.front().State(), State::Scanned) << "in the saved order";
+    EXPECT_TRUE(std::ranges::any_of(cars, [&](const CarData& car) {
+        return car.APN() == newToy && car.State() == State::Scanned;
+    })) << "the new toy shows";
+    EXPECT_TRUE(std::ranges::none_of(cars, [&](const CarData& car) { return car.InstanceID() == sold; }));
+    const auto changed = std::ranges::find(cars, raised, &CarData::InstanceID);
+    ASSERT_NE(changed, cars.end());
+    EXPECT_EQ(changed->Level(), raisedLevel);
+
+    Press("openFilters");
+    EXPECT_EQ(TextOf("series/button"), "All") << "no filter is left";
 }
 
 /// A player who passed over the content download, so that only the packaged cars have their models.

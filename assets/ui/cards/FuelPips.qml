@@ -17,24 +17,48 @@ Row {
             "_fuelPipsLow": slots.slice(0, 2).map(slot => slot.lowPip)
         })
 
-    component FuelSlot: Slant {
+    // The plates lean as one, so each is a plain rectangle: a card has many of them.
+    transform: Matrix4x4 {
+        matrix: Qt.matrix4x4(1, -Theme.slant, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)
+    }
+
+    // The look of a `Slant` of the slot's size.
+    component Plate: Rectangle {
+        property bool drawn: true
+
+        x: Theme.slant * height
+        width: Math.max(0, row.pipWidth - x)
+        height: row.pipHeight
+        visible: drawn
+        radius: Math.min(Theme.radiusSmall, row.pipWidth / 6)
+        antialiasing: true
+    }
+    component FuelSlot: Item {
         readonly property Item pip: fuelPip
         readonly property Item lowPip: lowFuelPip
         objectName: "fuelSlot"
         width: row.pipWidth
         height: row.pipHeight
-        color: Theme.disabled
 
-        Slant {
-            id: fuelPip
-            anchors.fill: parent
-            color: Theme.good
+        Plate {
+            color: Theme.disabled
         }
-        Slant {
+        Plate {
+            id: fuelPip
+            color: Theme.good
+
+            Behaviour {
+                type: "Image"
+            }
+        }
+        Plate {
             id: lowFuelPip
             Scene.active: false
-            anchors.fill: parent
             color: Theme.bad
+
+            Behaviour {
+                type: "Image"
+            }
         }
     }
 

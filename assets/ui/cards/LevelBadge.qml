@@ -18,12 +18,12 @@ Item {
         anchors.margins: -badge.width * (animator.state === "LevelUp" ? 0.7 : 1.4)
         opacity: badge.burst
     }
-    // Declared rather than repeated, so that a card is built in one pass.
-    component Tier: Picture {
+    // Declared rather than repeated, so that a card is built in one pass. A tier is its level alone: one picture,
+    // in the metal of the tier shown, stands under all of them.
+    component Tier: Item {
         Scene.active: false
         width: badge.width
         height: badge.height
-        sprite: "ui/art/cards/level_badge"
 
         Heading {
             objectName: "level"
@@ -38,30 +38,34 @@ Item {
         anchors.fill: parent
         scale: 1 + 0.35 * badge.burst
 
+        Picture {
+            readonly property int shown: [tier0, tier1, tier2, tier3, tier4].findIndex(tier => tier.visible)
+
+            width: badge.width
+            height: badge.height
+            visible: shown >= 0
+            sprite: "ui/art/cards/level_badge"
+            color: badge.metals[Math.max(shown, 0)]
+        }
         Tier {
             id: tier0
             objectName: "tier0"
-            color: badge.metals[0]
         }
         Tier {
             id: tier1
             objectName: "tier1"
-            color: badge.metals[1]
         }
         Tier {
             id: tier2
             objectName: "tier2"
-            color: badge.metals[2]
         }
         Tier {
             id: tier3
             objectName: "tier3"
-            color: badge.metals[3]
         }
         Tier {
             id: tier4
             objectName: "tier4"
-            color: badge.metals[4]
         }
     }
     Animator {

@@ -25,6 +25,9 @@ struct NimbraInfo : MetaStateUserData {
     std::optional<ScreenEnums> firstScreen;
     std::string shadowSettingOverride;
     bool showLoadingScreen = true;
+    /// Screens whose views are built ahead and kept between visits while the context lasts: costly ones that the
+    /// player opens often.
+    std::vector<ScreenEnums> keptScreens;
 };
 
 namespace {
@@ -40,7 +43,8 @@ std::optional<NimbraInfo> InfoOf(Type type) {
         return NimbraInfo{.audioContext = Music::Frontend,
                           .audioBankSection = Banks::Frontend,
                           .scenes = {"MetaState_Showroom"},
-                          .activeScene = "MetaState_Showroom"};
+                          .activeScene = "MetaState_Showroom",
+                          .keptScreens = {Screen::GARAGE_CAR_SELECT}};
     case Type::Gameplay:
         return NimbraInfo{.audioBankSection = Banks::Gameplay, .firstScreen = Screen::RACE};
     case Type::Loopway:
@@ -178,6 +182,9 @@ void NimbraMetaStateContextManager::LateTick(float dt) {
 
 Routine NimbraMetaStateContextManager::BeforeExitContext(NimbraInfo next,
                                                          std::shared_ptr<NimbraMetastateTransitionData> data) {
+    // The context's kept views go with it: a view in sight goes as it leaves its layer.
+    if (_screenManager)
+        _screenManager->KeepViews({});
     if (!next.showLoadingScreen)
         co_return;
     if (_screenManager) {
@@ -242,6 +249,9 @@ Routine NimbraMetaStateContextManager::AfterEnterContext(NimbraInfo info) {
         if (_screenManager)
             _screenManager->TransitionScreen(UIActions::SetScreen, *info.firstScreen);
     }
+
+    if (_screenManager)
+        _screenManager->KeepViews(info.keptScreens);
 
     using enum Platform::SleepTimeout;
     Service<Platform::Device>().SetSleepTimeout(IsCurrentContext(Type::Frontend) ? SystemSetting : NeverSleep);

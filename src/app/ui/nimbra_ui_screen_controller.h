@@ -26,6 +26,11 @@ protected:
                                         UITransitionDataPtr data = {});
     bool HasModals() const;
     NimbraSharedUIVars& SharedVars() const;
+    /// A kept controller outlives its visits, so the top-bar actions of one visit end with it.
+    void OnParked() final {
+        if (_topBar)
+            _topBar->DropOverridesOf(*this);
+    }
 
     void AllowInputOnTopBar(bool allow) { _topBar->AllowInputOnTopBar(allow); }
     void AllowInputOnScreenAndTopBar(bool allow);

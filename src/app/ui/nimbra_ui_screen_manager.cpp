@@ -25,6 +25,9 @@ constexpr int ScreenLayer = static_cast<int>(UILayer::Default);
 constexpr int TopBarLayer = static_cast<int>(UILayer::TopBar);
 constexpr int ModalLayer = static_cast<int>(UILayer::Modal);
 constexpr int LayerCount = static_cast<int>(UILayer::Debug) + 1;
+/// How long the screens stand still before kept views are built: long enough to be sure that the player has
+/// arrived, and short enough to be done before most leave again.
+constexpr int SettledFramesBeforeBuilding = 20;
 
 } // namespace
 
@@ -65,6 +68,7 @@ Routine NimbraUIScreenManager::CreateSubSystems() {
     _uiScreenManager->OnPushScreenCreatedScreen.Add(this, &NimbraUIScreenManager::OnScreenCreated);
     _uiScreenManager->OnActivate.Add(this, &NimbraUIScreenManager::OnActivate);
     _uiScreenManager->OnActivated.Add(this, &NimbraUIScreenManager::OnActivated);
+    _uiScreenManager->OnViewBuiltAhead.Add(this, &NimbraUIScreenManager::OnViewBuiltAhead);
 
     const auto topBar = std::make_shared<ScreenResult>();
     _uiScreenManager->PushScreen(TopBarLayer, ScreenEnums::TOP_BAR, nullptr, topBar);
@@ -89,6 +93,27 @@ void NimbraUIScreenManager::Update(float deltaTime) {
         _uiScreenManager->Update(deltaTime);
     if (const Ref<IUIScreenController> top = _initialised ? GetCurrentTopScreen() : nullptr)
         _currentScreenID = top->ScreenID();
+    BuildAheadWhenSettled();
+}
+
+void NimbraUIScreenManager::KeepViews(const std::vector<ScreenEnums>& screens) {
+    if (!_uiScreenManager)
+        return;
+    std::vector<UIScreenIdentifier> identifiers(screens.begin(), screens.end());
+    _uiScreenManager->KeepViews(std::move(identifiers));
+    _settledFrames = 0;
+}
+
+bool NimbraUIScreenManager::HasParkedView(ScreenEnums screen) const {
+    return _uiScreenManager && _uiScreenManager->HasParkedView(screen);
+}
+
+void NimbraUIScreenManager::BuildAheadWhenSettled() {
+    const Ref<IUIScreenController> top = _initialised ? GetCurrentTopScreen() : nullptr;
+    const bool settled = top && top->ViewState() == UIScreenViewState::Activated && _uiScreenManager->IsSettled();
+    _settledFrames = settled ? _settledFrames + 1 : 0;
+    if (_settledFrames > SettledFramesBeforeBuilding)
+        _uiScreenManager->BuildKeptViewAhead(ScreenLayer);
 }
 
 void NimbraUIScreenManager::LateTick(float) {
@@ -180,6 +205,13 @@ void NimbraUIScreenManager::OnScreenCreated(int layer, IUIScreenController& cont
         _topBarController->SetCurrentScreen(controller,
                                             definition ? definition->TopBarProperties.cityPath : CityPathWays::Closed);
     }
+    if (auto* screen = dynamic_cast<INimbraUIScreenController*>(&controller)) {
+        screen->SetTopBarController(_topBarController);
+        screen->SetNimbraMetaStateContext(_metaStateContext);
+    }
+}
+
+void NimbraUIScreenManager::OnViewBuiltAhead(int, IUIScreenController& controller) {
     if (auto* screen = dynamic_cast<INimbraUIScreenController*>(&controller)) {
         screen->SetTopBarController(_topBarController);
         screen->SetNimbraMetaStateContext(_metaStateContext);

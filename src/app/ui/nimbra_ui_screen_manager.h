@@ -52,6 +52,12 @@ public:
     void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data,
                           std::shared_ptr<ScreenResult> result);
 
+    /// Keeps the views of these screens between their visits, and builds them ahead while the screens have settled.
+    /// The views kept until now are unloaded.
+    void KeepViews(const std::vector<ScreenEnums>& screens);
+    /// Whether a kept view of the screen waits out of sight for its next opening.
+    bool HasParkedView(ScreenEnums screen) const;
+
     /// While listening, the first device that needs new firmware sends the player to where it is installed.
     void StartListenToOTAUpdates();
     void StopListeningToOTAUpdates();
@@ -61,6 +67,9 @@ private:
     void OnScreenCreated(int layer, IUIScreenController& controller, const UITransitionDataPtr& data);
     void OnActivate(int layer, IUIScreenController& controller);
     void OnActivated(int layer, IUIScreenController& controller);
+    void OnViewBuiltAhead(int layer, IUIScreenController& controller);
+    /// A step of building kept views, once the screens have stood still for a while.
+    void BuildAheadWhenSettled();
     void SetTopBarInput(bool enabled);
     Routine FreeTopBarOnFailure(std::shared_ptr<ScreenResult> result);
     void OnUpdateRequired(const QXKitEvent& event);
@@ -76,6 +85,8 @@ private:
     Ref<NimbraMetaStateContext> _metaStateContext;
     std::string _currentScreenID;
     bool _initialised = false;
+    /// Frames for which no layer has been busy.
+    int _settledFrames = 0;
 
     DateTime _previousScreenChangeFinishedTime;
     DateTime _screenChangeStartTime;

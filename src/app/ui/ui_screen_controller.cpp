@@ -16,13 +16,33 @@ void IUIScreenController::SetView(Ref<UIScreenViewBehaviour> view) {
 Routine IUIScreenController::InitRoutine(Ref<IUIScreenTransitions> transitions,
                                          std::shared_ptr<SharedUIVars> sharedVars, UITransitionDataPtr data,
                                          AsyncResult result) {
+    _uiTransitionData = data;
+    InitView(transitions, std::move(sharedVars));
+    co_await RoutineRunner::StartRoutine(OpenRoutine(std::move(data), std::move(result)));
+}
+
+void IUIScreenController::InitView(Ref<IUIScreenTransitions> transitions, std::shared_ptr<SharedUIVars> sharedVars) {
     _sharedUiVars = std::move(sharedVars);
     _screenTransitions = transitions;
-    _uiTransitionData = std::move(data);
     OnInitView();
+}
+
+Routine IUIScreenController::OpenRoutine(UITransitionDataPtr data, AsyncResult result) {
+    _uiTransitionData = std::move(data);
+    if (_openings++ > 0)
+        OnResetView();
     co_await RoutineRunner::StartRoutine(OnInitRoutine(result));
     if (result && !result->IsDone)
         result->SetSuccess();
+}
+
+void IUIScreenController::Park() {
+    if (!_view)
+        return;
+    _view->SetVisible(false);
+    _view->SetInputEnabled(false);
+    _view->GetObject().SetActive(false);
+    Log::Guarded(typeid(*this), [this] { OnParked(); });
 }
 
 void IUIScreenController::Unload() {

@@ -35,9 +35,20 @@ public:
     bool HasTransitionData() const { return _uiTransitionData != nullptr; }
     void SetUITransitionData(UITransitionDataPtr data) { _uiTransitionData = std::move(data); }
 
-    /// Completes the result, if one is given, unless `OnInitRoutine` has.
+    /// `InitView` and then `OpenRoutine`, for a view that is made for this opening.
     Routine InitRoutine(Ref<IUIScreenTransitions> transitions, std::shared_ptr<SharedUIVars> sharedVars,
                         UITransitionDataPtr data, AsyncResult result);
+    /// Readies the view once, in `OnInitView`. A kept view is readied ahead, before any record is given: it reads its
+    /// transition data from `OnInitRoutine` on.
+    void InitView(Ref<IUIScreenTransitions> transitions, std::shared_ptr<SharedUIVars> sharedVars);
+    /// Opens the view with its record. A kept view opened again first returns, in `OnResetView`, to the state in which
+    /// a fresh one opens. Completes the result, if one is given, unless `OnInitRoutine` has.
+    Routine OpenRoutine(UITransitionDataPtr data, AsyncResult result);
+    /// A kept view that has left its layer: hidden, without input and inactive until it is opened again.
+    void Park();
+    /// A step of the work that a kept view can do ahead of its opening, while it waits out of sight; false when none
+    /// is left.
+    virtual bool BuildAhead() { return false; }
     virtual void Activate() { _stateMachine->Activate(); }
     virtual void Deactivate() { _stateMachine->Deactivate(); }
     AsyncResult ActivateAsync() { return _stateMachine->ActivateAsync(); }
@@ -56,6 +67,11 @@ protected:
     virtual void OnDeactivationStart() {}
     virtual void OnDeactivationEnd() {}
     virtual void OnDeInitView() {}
+    /// Undoes what the last visit of a kept view changed. Whatever the screen reads as it activates, such as the
+    /// player's cars, it reads then anyway.
+    virtual void OnResetView() {}
+    /// The view has been parked; what the controller installed outside it for the visit ends here.
+    virtual void OnParked() {}
 
     virtual void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data = {});
     bool CanDoAction(UIActions action) const { return _screenTransitions->CanDoAction(action); }
@@ -76,6 +92,7 @@ private:
     std::shared_ptr<SharedUIVars> _sharedUiVars;
     UITransitionDataPtr _uiTransitionData;
     Ref<IUIScreenTransitions> _screenTransitions;
+    int _openings = 0;
 };
 
 /// A controller that knows the type of its view.

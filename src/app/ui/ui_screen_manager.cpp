@@ -16,6 +16,7 @@ void UIScreenManager::Init(int layerCount, Ref<SceneObject> container, std::shar
         _layerParents.back()->GetRect().Stretch();
 
         UIScreenStack& stack = *_layerStacks.emplace_back(std::make_unique<UIScreenStack>());
+        stack.Release = [this](const std::shared_ptr<IUIScreenController>& controller) { Release(controller); };
         const auto forward = [this, layer](auto& from, auto& to) {
             from.Add(this, [&to, layer](IUIScreenController& controller) { to(layer, controller); });
         };
@@ -62,16 +63,25 @@ Routine UIScreenManager::PushRoutine(int layer, UIScreenIdentifier screen, UITra
                                      std::shared_ptr<ScreenResult> result) {
     // Never inside the call that asked for the screen, which often has more to prepare for it.
     co_await NextFrame{};
-    const Ref<UIScreenViewBehaviour> view = LoadScreen(layer, screen);
-    if (!view) {
-        Log::Error("Wasn't able to load screen! ({})", screen.Value);
-        result->SetFailure("Wasn't able to load screen!");
-        co_return;
+    std::shared_ptr<IUIScreenController> controller = TakeParkedView(layer, screen);
+    if (controller) {
+        OnPushScreenCreatedScreen(layer, *controller, data);
+    } else {
+        const Ref<UIScreenViewBehaviour> view = LoadScreen(layer, screen);
+        if (!view) {
+            Log::Error("Wasn't able to load screen! ({})", screen.Value);
+            result->SetFailure("Wasn't able to load screen!");
+            co_return;
+        }
+        controller = view->CreateScreenController();
+        OnPushScreenCreatedScreen(layer, *controller, data);
+        controller->SetUITransitionData(data);
+        controller->InitView(_screenTransitions, _sharedUiVars);
+        // A second view of a screen whose kept one is in use is not kept.
+        if (KeepsView(screen) && !_keptViews.contains(screen.Value))
+            _keptViews[screen.Value] = {.controller = controller, .buildingAhead = false};
     }
-
-    const std::shared_ptr<IUIScreenController> controller = view->CreateScreenController();
-    OnPushScreenCreatedScreen(layer, *controller, data);
-    co_await RoutineRunner::StartRoutine(controller->InitRoutine(_screenTransitions, _sharedUiVars, data, NewResult()));
+    co_await RoutineRunner::StartRoutine(controller->OpenRoutine(data, NewResult()));
     OnPushScreenActivateScreen(layer, *controller, data);
     OnPushScreenEnd(layer, *controller, data);
     result->SetSuccess(controller);
@@ -92,6 +102,73 @@ Ref<UIScreenViewBehaviour> UIScreenManager::LoadScreen(int layer, const UIScreen
     else
         Destroy(root);
     return view;
+}
+
+void UIScreenManager::KeepViews(std::vector<UIScreenIdentifier> screens) {
+    _keptScreens = std::move(screens);
+    for (const auto& [screen, kept] : std::exchange(_keptViews, {})) {
+        if (kept.parked)
+            kept.controller->Unload();
+    }
+}
+
+bool UIScreenManager::HasParkedView(const UIScreenIdentifier& screen) const {
+    const auto kept = _keptViews.find(screen.Value);
+    return kept != _keptViews.end() && kept->second.parked;
+}
+
+bool UIScreenManager::BuildKeptViewAhead(int layer) {
+    for (const UIScreenIdentifier& screen : _keptScreens) {
+        if (_keptViews.contains(screen.Value))
+            continue;
+        const Ref<UIScreenViewBehaviour> view = LoadScreen(layer, screen);
+        if (!view) {
+            Log::Error("Wasn't able to build the kept screen {} ahead", screen.Value);
+            _keptScreens.erase(std::ranges::find(_keptScreens, screen));
+            return true;
+        }
+        const std::shared_ptr<IUIScreenController> controller = view->CreateScreenController();
+        _keptViews[screen.Value] = {.controller = controller, .parked = true};
+        IUIScreenController& built = *controller;
+        OnViewBuiltAhead(layer, built);
+        Log::Guarded(typeid(built), [&] { built.InitView(_screenTransitions, _sharedUiVars); });
+        built.Park();
+        return true;
+    }
+    for (auto& [screen, kept] : _keptViews) {
+        if (!kept.parked || !kept.buildingAhead)
+            continue;
+        IUIScreenController& waiting = *kept.controller;
+        Log::Guarded(typeid(waiting), [&] { kept.buildingAhead = waiting.BuildAhead(); });
+        return true;
+    }
+    return false;
+}
+
+std::shared_ptr<IUIScreenController> UIScreenManager::TakeParkedView(int layer, const UIScreenIdentifier& screen) {
+    const auto kept = _keptViews.find(screen.Value);
+    if (kept == _keptViews.end() || !kept->second.parked)
+        return nullptr;
+    if (!kept->second.controller->BaseView()) {
+        _keptViews.erase(kept);
+        return nullptr;
+    }
+    kept->second.parked = false;
+    const Ref<UIScreenViewBehaviour> view = kept->second.controller->BaseView();
+    view->Init(screen, _layerParents[static_cast<size_t>(layer)]);
+    // Above the others of its layer, as a view made now would be.
+    view->GetObject().SetSiblingIndex(std::numeric_limits<int>::max());
+    view->GetObject().SetActive(true);
+    return kept->second.controller;
+}
+
+void UIScreenManager::Release(const std::shared_ptr<IUIScreenController>& controller) {
+    const Ref<UIScreenViewBehaviour> view = controller->BaseView();
+    const auto kept = view ? _keptViews.find(view->Identifier().Value) : _keptViews.end();
+    if (kept == _keptViews.end() || kept->second.controller != controller)
+        return controller->Unload();
+    controller->Park();
+    kept->second.parked = true;
 }
 
 } // namespace Nimbra

@@ -18,6 +18,10 @@ public:
     Ref<IUIScreenController> PeekScreenFromLayer(int layer) const { return Stack(layer).Peek(); }
     bool HasScreen(int layer) const { return static_cast<bool>(PeekScreenFromLayer(layer)); }
     bool CanLayerAct(int layer) const { return !Stack(layer).IsBusy(); }
+    /// No layer is opening, closing or loading a screen.
+    bool IsSettled() const {
+        return std::ranges::none_of(_layerStacks, [](const auto& stack) { return stack->HasRunningActions(); });
+    }
 
     /// The result completes when the screen is initialised, before it shows; it fails when it cannot be loaded.
     void PushScreen(int layer, const UIScreenIdentifier& screen, UITransitionDataPtr data = {},
@@ -27,6 +31,18 @@ public:
     void FlushAndPushScreen(int layer, const UIScreenIdentifier& screen, UITransitionDataPtr data = {},
                             std::shared_ptr<ScreenResult> result = {});
 
+    /// Keeps the views of these screens between visits: one that leaves its layer is parked, and the next opening
+    /// takes it up again. The views kept until now are unloaded, once out of sight.
+    void KeepViews(std::vector<UIScreenIdentifier> screens);
+    bool KeepsView(const UIScreenIdentifier& screen) const {
+        return std::ranges::find(_keptScreens, screen) != _keptScreens.end();
+    }
+    /// Whether a kept view of the screen is parked, ready for its next opening.
+    bool HasParkedView(const UIScreenIdentifier& screen) const;
+    /// Does one step of readying kept views that have no view yet or have work to do ahead: builds one view, parked,
+    /// or hands one parked view a step of its `BuildAhead`. False when nothing is left to do.
+    bool BuildKeptViewAhead(int layer);
+
     /// Each starts with the layer.
     Event<int, const UIScreenIdentifier&, const UITransitionDataPtr&> OnPushScreenStart;
     /// The controller knows its view and identifier, and the data is what it is opened with.
@@ -35,18 +51,33 @@ public:
     Event<int, const UITransitionDataPtr&> OnPopScreenStart, OnPopScreenEnd;
     Event<int> OnFlushLayerStart, OnFlushLayerEnd;
     Event<int, IUIScreenController&> OnActivate, OnActivated, OnDeactivate, OnDeactivated;
+    /// A kept view built ahead, which is readied next; its controller knows its view and identifier.
+    Event<int, IUIScreenController&> OnViewBuiltAhead;
 
 private:
     UIScreenStack& Stack(int layer) const { return *_layerStacks.at(static_cast<size_t>(layer)); }
     Routine PushRoutine(int layer, UIScreenIdentifier screen, UITransitionDataPtr data,
                         std::shared_ptr<ScreenResult> result);
     Ref<UIScreenViewBehaviour> LoadScreen(int layer, const UIScreenIdentifier& screen);
+    /// The parked view of the screen, placed on the layer and active again; null when there is none.
+    std::shared_ptr<IUIScreenController> TakeParkedView(int layer, const UIScreenIdentifier& screen);
+    void Release(const std::shared_ptr<IUIScreenController>& controller);
+
+    /// A screen's one kept view, with its controller.
+    struct KeptView {
+        std::shared_ptr<IUIScreenController> controller;
+        bool parked = false;
+        /// Whether its `BuildAhead` has more to do.
+        bool buildingAhead = true;
+    };
 
     std::vector<Ref<SceneObject>> _layerParents;
     std::vector<std::unique_ptr<UIScreenStack>> _layerStacks;
     std::shared_ptr<UIDefinition> _uiDefinition;
     std::shared_ptr<SharedUIVars> _sharedUiVars;
     Ref<IUIScreenTransitions> _screenTransitions;
+    std::vector<UIScreenIdentifier> _keptScreens;
+    std::map<std::string, KeptView> _keptViews;
 };
 
 } // namespace Nimbra

@@ -84,7 +84,7 @@ Routine UIScreenStack::Remove(bool all) {
         for (const Controller& controller : covered) {
             co_await InState(controller, UIScreenViewState::Deactivated);
             std::erase(_screenControllers, controller);
-            controller->Unload();
+            Unload(controller);
         }
     }
 
@@ -99,6 +99,13 @@ Routine UIScreenStack::Remove(bool all) {
 
 void UIScreenStack::UnloadDeleted() {
     for (const Controller& controller : std::exchange(_toDelete, {}))
+        Unload(controller);
+}
+
+void UIScreenStack::Unload(const Controller& controller) const {
+    if (Release)
+        Release(controller);
+    else
         controller->Unload();
 }
 

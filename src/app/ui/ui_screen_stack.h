@@ -27,6 +27,8 @@ public:
     Event<IUIScreenController&> OnDeactivated;
     /// A popped screen then stays loaded until the next one is placed.
     bool KeepScreensAfterPop = false;
+    /// Takes each screen that leaves the layer for good; without it, the screen is unloaded.
+    std::function<void(std::shared_ptr<IUIScreenController>)> Release;
 
 private:
     using Controller = std::shared_ptr<IUIScreenController>;
@@ -36,6 +38,7 @@ private:
     Routine Push(std::shared_ptr<ScreenResult> request);
     Routine Remove(bool all);
     void UnloadDeleted();
+    void Unload(const Controller& controller) const;
 
     std::vector<Controller> _screenControllers;
     std::vector<Controller> _toDelete;

@@ -25,6 +25,12 @@ void CarFilterButton::OnButtonPressed() {
     _buttonFilterOutput = CalculateNewCarFilterCriteria(_currState);
 }
 
+void CarFilterButton::ResetState() {
+    _currState = 0;
+    ShowLabel();
+    _buttonFilterOutput = {};
+}
+
 void CarFilterButton::ShowLabel() {
     if (_currState < _numStates)
         _labelText->SetText(

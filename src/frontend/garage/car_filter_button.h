@@ -21,6 +21,8 @@ public:
     int CurrentState() const { return _currState; }
     int NumberOfStates() const { return _numStates; }
     void OnButtonPressed();
+    /// Back to state 0.
+    void ResetState();
 
 protected:
     /// The label keys, one for each state.

@@ -60,7 +60,6 @@ public:
 /// The player's collection: every car card, sorted and filtered, and the way into a car's hub or its details.
 class GarageCarSelectScreenController : public FrontendScreenController<GarageCarSelectScreenViewBehaviour> {
     void OnInitView() override {
-        DataManager::global().UnSet(Keys::SELECTED_RACE);
         View->_carCollectionGridViewBehaviour->Init();
         _carGridData = std::make_unique<CarGridDataBinding>(View->_carCollectionGridViewBehaviour);
         _carGridData->ItemSelected.Add(this, &GarageCarSelectScreenController::OnCarPressed);
@@ -81,6 +80,35 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
             View->_closeFilterButton->OnClick.Add(this, &GarageCarSelectScreenController::OnCloseFilters);
         if (View->_openFilterButton)
             View->_openFilterButton->OnClick.Add(this, &GarageCarSelectScreenController::OnOpenFilters);
+    }
+
+    Routine OnInitRoutine(AsyncResult) override {
+        DataManager::global().UnSet(Keys::SELECTED_RACE);
+        return {};
+    }
+
+    /// The view is kept between visits; it opens as a fresh one would, with all cars shown, no filter and the saved
+    /// order, which another grid may have changed.
+    void OnResetView() override {
+        _showUnownedCars = true;
+        _viewingUnownedMetadata = false;
+        if (View->ToggleShowNonOwned)
+            View->ToggleShowNonOwned->SetOnWithoutNotify(_showUnownedCars);
+        for (const Ref<CarFilterButton>& button : View->FilterButtons())
+            if (button)
+                button->ResetState();
+        ShowFilters(false);
+        View->CarSortingDropdown->Close();
+        View->CarSortingDropdown->SetValue(ApplicationBehaviour::GeneralSave()->GarageCarSortOrder());
+    }
+
+    /// The cards that fill the view are made while it waits, and then show the cars once, so that their pictures are
+    /// ready when it opens.
+    bool BuildAhead() override {
+        if (View->_carCollectionGridViewBehaviour->PrepareCard())
+            return true;
+        RefreshGrid();
+        return false;
     }
 
     void OnActivationStart() override {

@@ -1,5 +1,7 @@
 #include "app/ui/grid/grid_layout_view_behaviour.h"
 
+#include "engine/ui/scroll_view.h"
+
 namespace Nimbra {
 
 const Vec2 OffScreenPosition{-10000, 0};
@@ -27,6 +29,9 @@ void GridLayoutViewBehaviour::Init() {
     if (_gridLayoutItems.empty() && !CreateCard())
         return;
     _itemDimensions = _gridLayoutItems.front()->GetRect().Size();
+    // A content that was coasting stops at the start.
+    if (const Ref<ScrollView> scroll = _viewRectTransform->GetComponent<ScrollView>())
+        scroll->StopMovement();
     _contentRectTransform->SetAnchoredPosition({0, 0});
 }
 
@@ -44,6 +49,15 @@ void GridLayoutViewBehaviour::RepopulateLayout() {
     const Range shown = _shown;
     UpdateLayout({});
     UpdateLayout(shown);
+}
+
+bool GridLayoutViewBehaviour::PrepareCard() {
+    // As many as `VisibleRange` takes with the content at its start.
+    const int along = ScrollAxis(), across = 1 - along;
+    const Vec2 view = _viewRectTransform->Size();
+    const int perLine = std::max(Math::TruncateToInt((view[across] + _spacingDimensions[across]) / Step()[across]), 1);
+    const int needed = (Math::FloorToInt(view[along] / Step()[along]) + 1 + _precacheCount) * perLine;
+    return std::ssize(_gridLayoutItems) < needed && CreateCard() && std::ssize(_gridLayoutItems) < needed;
 }
 
 void GridLayoutViewBehaviour::OnUpdate() {
@@ -115,7 +129,9 @@ GridLayoutViewBehaviour::Range GridLayoutViewBehaviour::VisibleRange() const {
 
 void GridLayoutViewBehaviour::UpdateLayout(Range range) {
     const Range before = std::exchange(_shown, range);
-    for (int index = before.start; index < before.end; ++index) {
+    // Backwards, so that the spares go out in the order of their places: cards that are hidden and shown again, as
+    // when the grid is given its records anew, take their places again and mostly show what they showed.
+    for (int index = before.end - 1; index >= before.start; --index) {
         if (range.Contains(index))
             continue;
         if (const auto card = std::exchange(_visibleGridLayoutItems[static_cast<size_t>(index)], nullptr)) {

@@ -33,6 +33,9 @@ public:
     void SetItemCountAndReset(int count);
     /// Hands every shown card its index again.
     void RepopulateLayout();
+    /// Makes one more of the cards that a full view at the start needs, ahead of the data; false once all are made.
+    /// Call `Init` first.
+    bool PrepareCard();
 
     /// Every card made so far, spare ones included.
     const std::vector<Ref<GridLayoutItemBehaviour>>& GridLayoutItems() const { return _gridLayoutItems; }

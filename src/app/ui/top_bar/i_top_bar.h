@@ -28,6 +28,8 @@ public:
     virtual void OverrideHCButtonFunction(TopBarOverride action) = 0;
     virtual void OverrideSCButtonFunction(TopBarOverride action) = 0;
     virtual void SetupTopBarMode(TopBarState state) = 0;
+    /// Restores the bar's own action wherever the owner had installed one.
+    virtual void DropOverridesOf(const Object& owner) = 0;
 };
 
 } // namespace Nimbra

@@ -59,6 +59,12 @@ public:
     void OverrideSCButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::SoftCurrency] = std::move(action);
     }
+    void DropOverridesOf(const Object& owner) override {
+        for (auto& [button, action] : _overrides) {
+            if (action.owner.Get() == &owner)
+                action = {};
+        }
+    }
     void AllowInputOnTopBar(bool allow) override;
     void SetupTopBarMode(TopBarState state) override;
 
