@@ -3,7 +3,9 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
+#include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/rect_transform.h"
+#include "frontend/context/frontend_meta_state_context.h"
 #include "platform/game_server_client.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
@@ -114,6 +116,20 @@ TEST_F(HomeWithoutDownloadsTest, TheDownloadOfferedAgainAfterBackLeadsOnToTheCam
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION, 60);
     PressBack();
     WaitForScreen(HOME);
+}
+
+TEST_F(HomeWithoutDownloadsTest, TheDownloadOfferTakesNoCarScanAndTheScreenAfterItDoes) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    const auto scans = Contexts().GetCurrentContext().As<FrontendMetaStateContext>()->CarScanService();
+    EXPECT_TRUE(scans->ScanningEnabled);
+    Press("DigitalPlayButton");
+    WaitForScreen(CMS_POSTBOOT_SCREEN);
+    StepSeconds(1);
+    EXPECT_FALSE(scans->ScanningEnabled);
+    PressBack();
+    WaitForScreen(HOME);
+    EXPECT_TRUE(scans->ScanningEnabled);
 }
 
 } // namespace

@@ -9,10 +9,21 @@
 #include "content/cms/cms_boot_screen_transition_data.h"
 #include "content/cms/cms_download_flow_helper.h"
 #include "engine/ui/controls.h"
+#include "frontend/context/frontend_meta_state_context.h"
 #include "frontend/context/frontend_transition_data.h"
 #include "gamedata/catalogue/definitions.h"
 
 namespace Nimbra {
+
+namespace {
+
+/// The front end while it is the game's current context, else none.
+Ref<FrontendMetaStateContext> CurrentFrontend() {
+    const auto contexts = ApplicationBehaviour::NimbraMetaStateManager();
+    return contexts ? contexts->GetCurrentContext().As<FrontendMetaStateContext>() : nullptr;
+}
+
+} // namespace
 
 REGISTER_SCREEN(CMSBootScreenViewBehaviour, CMSBootScreenController);
 REGISTER_SCREEN(CMSPostBootScreenViewBehaviour, CMSPostBootScreenController);
@@ -50,6 +61,9 @@ void CMSBootScreenController::OnDeInitView() {
 }
 
 void CMSPostBootScreenController::OnInitView() {
+    // A car scanned now would start its own download over this one.
+    if (const auto frontend = CurrentFrontend())
+        frontend->DisableScanning();
     AttractCameraBehaviour::IsInPopupScreen() = true;
     CMSDownloadFlowHelper& download = *View->DownloadFlowHelper;
     download.Init(SharedVars());
@@ -76,6 +90,8 @@ Routine CMSPostBootScreenController::OnFinishDownloadRoutine() {
 }
 
 void CMSPostBootScreenController::OnDeInitView() {
+    if (const auto frontend = CurrentFrontend())
+        frontend->EnableScanning(this);
     AttractCameraBehaviour::IsInPopupScreen() = false;
     View->DownloadFlowHelper->OnDownloadCompleteSuccess.RemoveAll(this);
     View->DownloadFlowHelper->DeInit();
