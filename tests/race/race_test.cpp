@@ -4,10 +4,13 @@
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "carview/factory/car_factory.h"
 #include "content/assets/asset_manager.h"
+#include "engine/qt/qt_host.h"
 #include "engine/scene/world.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "race/camera/gameplay_camera_system.h"
+
+#include <QImage>
 
 namespace Testing {
 namespace {
@@ -148,6 +151,26 @@ TEST_F(RaceTest, ARaceLeftMidwayOrThroughItsResultsLeavesNothingBehind) {
     Race(Racer);
     LeaveRace();
     EXPECT_EQ(Census::Take(), back) << "after a race left through its results";
+}
+
+TEST_F(RaceTest, RacingAgainAndAgainKeepsNoMoreOfTheRenderersBindings) {
+    QtHost& host = Service<QtHost>();
+    WaitUntilSettled();
+    // Each race draws its scenery once, as the window would every frame, and is left at the start.
+    const auto raceAndReturn = [&](const char* race) {
+        Prepare(race);
+        EnterContext(MetaStateContextType::Gameplay);
+        StepUntil("the race", [&] { return IsOnScreen(ScreenEnums::RACE) && Director().RaceStarted(); });
+        host.Grab();
+        EnterContext(MetaStateContextType::Frontend);
+        WaitUntilSettled();
+        return host.CachedBindingSets();
+    };
+    const std::optional<size_t> first = raceAndReturn("VastwayRace1");
+    if (!first)
+        GTEST_SKIP() << "This version of the toolkit does not tell what its renderer keeps";
+    raceAndReturn("VastwayRace2");
+    EXPECT_EQ(raceAndReturn("VastwayRace1"), first) << "after a race on another track and the first one again";
 }
 
 TEST_F(RaceTest, ARaceThatCannotLoadReturnsToTheFrontEndWithoutItsScreen) {

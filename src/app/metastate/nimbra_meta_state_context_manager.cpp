@@ -207,10 +207,15 @@ Routine NimbraMetaStateContextManager::AfterExitContext(NimbraInfo current, Nimb
         if (Scenes::IsLoaded(scene))
             co_await Scenes::UnloadAsync(scene);
     }
-    // What the context held is freed over the next frames, as the toolkit deletes its visuals and then the renderer
-    // their textures and buffers; the allocator would keep it all for the next context to fill up again.
+    // What the context held is freed over the next frames, as the toolkit deletes its visuals, the renderer their
+    // textures and buffers, and the host what the renderer would still keep for them; the allocator would keep it all
+    // for the next context to fill up again.
     co_await NextFrame{};
     co_await NextFrame{};
+    if (auto* host = FindService<Host>()) {
+        host->ReleaseUnusedDrawingResources();
+        co_await NextFrame{};
+    }
     if (auto* device = FindService<Platform::Device>())
         device->ReleaseFreedMemory();
     if (current.audioContext)

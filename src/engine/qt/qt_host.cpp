@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/input/input.h"
+#include "engine/qt/drawing_caches.h"
 #include "engine/qt/qml_template.h"
 #include "engine/qt/qml_types.h"
 #include "engine/qt/qt_bundle_store.h"
@@ -210,6 +211,12 @@ void QtHost::PumpEvents() {
 void QtHost::Draw() {
     _game->SetTime(Time::Now());
     _surface->Present();
+    // Drawing is when the renderer lets go of the models that have gone, but not of their bindings.
+    if (std::exchange(_releaseAfterDrawing, false)) {
+        _surface->Synchronise();
+        if (const size_t released = ReleaseUnusedBindingSets(Window()))
+            Log::Info("The renderer let go of {} sets of resource bindings", released);
+    }
 }
 
 Vec2 QtHost::ScreenSize() const {
@@ -254,6 +261,14 @@ Bytes QtHost::CapturePng(Peer& peer, int width, int height) {
 void QtHost::Minimise() {
     if (!_headless)
         Window().showMinimized();
+}
+
+void QtHost::ReleaseUnusedDrawingResources() {
+    _releaseAfterDrawing = true;
+}
+
+std::optional<size_t> QtHost::CachedBindingSets() const {
+    return Engine::CachedBindingSets(Window());
 }
 
 QQuickWindow& QtHost::Window() const {

@@ -4,6 +4,7 @@
 #include "engine/scene/host.h"
 
 #include <filesystem>
+#include <optional>
 
 class QEvent;
 class QImage;
@@ -44,6 +45,7 @@ public:
     Ref<SceneObject> HitTest(Vec2 screenPosition) const override;
     Bytes CapturePng(Peer& item, int width, int height) override;
     void Minimise() override;
+    void ReleaseUnusedDrawingResources() override;
 
     QQmlEngine& Qml() const { return *_qml; }
     QQuickWindow& Window() const;
@@ -52,6 +54,8 @@ public:
     QQuickItem& UiRoot() const;
     QQuick3DObject& WorldRoot() const;
     QImage Grab();
+    /// How many sets of shader resource bindings the 3D renderer keeps, where the toolkit can tell.
+    std::optional<size_t> CachedBindingSets() const;
 
     /// Between screen positions (y up) and the window's own (y down).
     QPointF ToWindow(Vec2 position) const;
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<QQuickItem> _stage;
     std::unique_ptr<WindowWatcher> _watcher;
     GameElement* _game = nullptr;
+    bool _releaseAfterDrawing = false;
 };
 
 } // namespace Engine

@@ -63,9 +63,21 @@ public:
     QImage Grab() override {
         if (!_target && !StartDrawing())
             return {};
-        _context.makeCurrent(&_surface);
         // A view that serves as another's texture lags one drawing behind.
-        for (int pass = 0; pass < 2; ++pass) {
+        Draw(2);
+        return _target->toImage();
+    }
+
+    void Synchronise() override {
+        // Only what has drawn before holds anything.
+        if (_target)
+            Draw(1);
+    }
+
+private:
+    void Draw(int passes) {
+        _context.makeCurrent(&_surface);
+        for (int pass = 0; pass < passes; ++pass) {
             _control->polishItems();
             _control->beginFrame();
             _control->sync();
@@ -73,10 +85,8 @@ public:
             _control->endFrame();
         }
         _context.makeCurrent(&_surface);
-        return _target->toImage();
     }
 
-private:
     bool StartDrawing() {
         if (!_context.create())
             return false;

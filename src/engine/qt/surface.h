@@ -18,6 +18,9 @@ public:
     virtual void Present() = 0;
     /// Null when there is nothing to draw with.
     virtual QImage Grab() = 0;
+    /// Brings the renderer up to date with the items, so that it lets go of what belonged to items now gone. A
+    /// window does so whenever it draws.
+    virtual void Synchronise() {}
 };
 
 std::unique_ptr<Surface> MakeWindowSurface(QSize size, bool fullScreen);

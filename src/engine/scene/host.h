@@ -78,6 +78,9 @@ public:
     /// A PNG picture of a visible item and its children; empty when nothing can be drawn.
     virtual Bytes CapturePng(Peer& item, int width, int height) = 0;
     virtual void Minimise() = 0;
+    /// After the next drawing, lets go of what the drawing still keeps for objects that have gone, as after a scene
+    /// was unloaded.
+    virtual void ReleaseUnusedDrawingResources() = 0;
 };
 
 } // namespace Engine
