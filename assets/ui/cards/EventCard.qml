@@ -9,7 +9,8 @@ Pressable {
     id: card
     objectName: "eventCard"
     readonly property bool locked: lockedPanel.visible
-    readonly property real time: visible ? Game.time : 0
+    // The clock that moves the glimmer, still while the glimmer is hidden.
+    readonly property real time: glimmer.visible ? Game.time : 0
 
     width: 480
     height: 330
@@ -33,6 +34,17 @@ Pressable {
             Behaviour {
                 type: "Image"
             }
+            // The colours of an open card, which each panel carries for its own look.
+            Behaviour {
+                type: "EventCardColors"
+                fields: ({
+                        "gradientColor": Theme.teal,
+                        "restrictionColor": Theme.text,
+                        "flagCounterColor": Theme.gold,
+                        "glimmerBackground": Theme.teal,
+                        "glimmerForeground": Theme.text
+                    })
+            }
         }
         Rectangle {
             id: panelComplete
@@ -46,6 +58,17 @@ Pressable {
 
             Behaviour {
                 type: "Image"
+            }
+            // The colours of a finished card.
+            Behaviour {
+                type: "EventCardColors"
+                fields: ({
+                        "gradientColor": Theme.gold,
+                        "restrictionColor": Theme.text,
+                        "flagCounterColor": Theme.gold,
+                        "glimmerBackground": Theme.gold,
+                        "glimmerForeground": Theme.text
+                    })
             }
         }
         Picture {
@@ -201,6 +224,7 @@ Pressable {
             id: lockedPanel
             objectName: "lockedPanel"
             Scene.active: false
+            Scene.sealed: true
             anchors.fill: parent
             radius: Theme.radius
             color: Theme.alpha(Theme.night, 0.55)
@@ -213,32 +237,6 @@ Pressable {
                 size: 72
                 color: Theme.textSoft
             }
-        }
-    }
-    Item {
-        id: incompleteColours
-        Behaviour {
-            type: "EventCardColors"
-            fields: ({
-                    "gradientColor": Theme.teal,
-                    "restrictionColor": Theme.text,
-                    "flagCounterColor": Theme.gold,
-                    "glimmerBackground": Theme.teal,
-                    "glimmerForeground": Theme.text
-                })
-        }
-    }
-    Item {
-        id: completeColours
-        Behaviour {
-            type: "EventCardColors"
-            fields: ({
-                    "gradientColor": Theme.gold,
-                    "restrictionColor": Theme.text,
-                    "flagCounterColor": Theme.gold,
-                    "glimmerBackground": Theme.gold,
-                    "glimmerForeground": Theme.text
-                })
         }
     }
     Animator {
@@ -278,8 +276,8 @@ Pressable {
                 "_gradientObject": gradient,
                 "_glimmer": glimmer,
                 "_animAttract": card,
-                "_eventIncomplete": incompleteColours,
-                "_eventComplete": completeColours
+                "_eventIncomplete": panel,
+                "_eventComplete": panelComplete
             })
     }
 }
