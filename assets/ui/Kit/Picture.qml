@@ -17,15 +17,45 @@ Item {
     property string material
     readonly property bool grey: material === "UI/Default_GS"
     readonly property bool shaded: grey || fill < 1 || !Qt.colorEqual(color, "white")
+    // The window's pixels for each of its own units: the scales of everything that holds it, the stage's fit of
+    // 1920x1080 into the window among them. Reading each `parent` and `scale` makes it follow them.
+    readonly property real shownScale: {
+        let scale = 1;
+        for (let item = picture; item; item = item.parent)
+            scale *= item.scale;
+        return Math.abs(scale);
+    }
+    // The box it takes in the window, in steps, so that a picture whose size is animated is not drawn anew in every
+    // frame. Qt multiplies it by the screen's pixel ratio.
+    readonly property size shownSize: Qt.size(Math.ceil(width * shownScale / 64) * 64, Math.ceil(height * shownScale / 64) * 64)
+    // What it is decoded at: the largest box it has taken, so it grows with the picture and never draws anew smaller.
+    property size decodedSize: Qt.size(0, 0)
+    // Set once there is a size to decode at, which the image has taken by then.
+    property bool sized: false
+    // Our own loaders size a picture as it is shown, where Qt's would decode a fitted one to cover its box.
+    readonly property string drawnSource: {
+        const url = String(source);
+        const fill = fillMode === Image.PreserveAspectCrop ? "?crop" : fillMode === Image.Stretch ? "?stretch" : "";
+        return /^qrc:\/bundles\/.*\.svg$/.test(url) ? "image://bundle/" + url.substring(5) + fill : url.startsWith("file:///") ? "image://file" + url.substring(7) + fill : url;
+    }
+
+    function grow() {
+        if (shownSize.width > decodedSize.width || shownSize.height > decodedSize.height)
+            decodedSize = Qt.size(Math.max(shownSize.width, decodedSize.width), Math.max(shownSize.height, decodedSize.height));
+        sized = decodedSize.width > 0 && decodedSize.height > 0;
+    }
+
+    onShownSizeChanged: grow()
+    Component.onCompleted: grow()
 
     Image {
         id: image
         anchors.fill: parent
-        // In steps, so that a picture whose size is animated is not drawn anew in every frame.
-        sourceSize.width: Math.ceil(picture.width / 64) * 64
-        // A vector picture of a bundle is drawn on a loader thread, which keeps the bundle readable until it is done;
-        // it shows when it is ready.
-        source: picture.width <= 0 ? "" : /^qrc:\/bundles\/.*\.svg$/.test(picture.source) ? "image://bundle/" + String(picture.source).substring(5) : picture.source
+        // Fitted into the box, or filling it for a cropped picture, keeping its proportions.
+        sourceSize: picture.decodedSize
+        // Only once it is sized, so that it is never decoded at its own size. A vector picture of a bundle is drawn
+        // on a loader thread, which keeps the bundle readable until it is done; it shows when it is ready.
+        source: picture.sized ? picture.drawnSource : ""
         fillMode: picture.fillMode
         // A cropped picture stays within its bounds, as the shaded one below does.
         clip: picture.fillMode === Image.PreserveAspectCrop

@@ -7,9 +7,12 @@
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickWindow>
 #include <QResource>
 #include <QUrl>
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace Engine {
@@ -57,38 +60,98 @@ private:
     std::vector<std::pair<QString, QByteArray>> _bundles;
 };
 
-/// Draws the pictures of bundles on Qt's loader thread. The bundle is kept for as long as the thread reads from it,
-/// so that unmounting it meanwhile is safe.
-class BundlePictures final : public QQuickImageProvider {
+/// A picture drawn for the toolkit. Its pixels go to the first texture made of it, so that they are not held twice;
+/// it is drawn again for a texture of another window or a read of its image.
+class DrawnPicture final : public QQuickTextureFactory {
 public:
-    BundlePictures()
-        : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
+    DrawnPicture(QImage image, std::function<QImage()> draw)
+        : _image(std::move(image)), _size(_image.size()), _draw(std::move(draw)) {}
 
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
-        const QString path = ":/" + id;
-        const QByteArray kept = MountedContent::Instance().Keep(path);
-        QFile file(path);
-        if (kept.isNull() || !file.open(QIODevice::ReadOnly))
-            return {};
-        QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
-        const QSize original = reader.size();
-        if (size)
-            *size = original;
-        if (original.width() > 0 && original.height() > 0)
-            reader.setScaledSize(Scaled(original, requestedSize));
-        return reader.read();
+    QSGTexture* createTexture(QQuickWindow* window) const override {
+        QImage image = std::exchange(_image, QImage());
+        if (image.isNull())
+            image = this->image();
+        return window->createTextureFromImage(image);
+    }
+    QSize textureSize() const override { return _size; }
+    int textureByteCount() const override { return _size.width() * _size.height() * 4; }
+    /// Blank where the picture can no longer be read, as once its bundle is gone.
+    QImage image() const override {
+        if (!_image.isNull())
+            return _image;
+        QImage drawn = _draw();
+        if (drawn.size() != _size) {
+            drawn = QImage(_size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+        }
+        return drawn;
     }
 
 private:
-    /// As Qt's own loader sizes a vector picture: a side left at 0 follows the other.
-    static QSize Scaled(QSize original, QSize requested) {
-        if (requested.width() > 0 && requested.height() > 0)
-            return requested;
-        const double ratio = requested.width() > 0    ? requested.width() / double(original.width())
-                             : requested.height() > 0 ? requested.height() / double(original.height())
-                                                      : 1;
-        return {qRound(original.width() * ratio), qRound(original.height() * ratio)};
+    mutable QImage _image;
+    const QSize _size;
+    const std::function<QImage()> _draw;
+};
+
+/// Draws pictures at the size that they are shown at. The id is a path, percent-encoded, then "?crop" where the
+/// picture fills the size asked for and is cropped, "?stretch" where it is stretched to it, or nothing where it is
+/// fitted into it: Qt's own loader would rather cover that size, and so decode a long picture larger than it is shown.
+/// Only a vector picture is drawn larger than its own size.
+class Pictures final : public QQuickImageProvider {
+public:
+    /// Of bundles, drawn on Qt's loader thread; the bundle is kept for as long as the thread reads from it, so that
+    /// unmounting it meanwhile is safe. Otherwise on the main thread, which the toolkit's loader also uses for files.
+    explicit Pictures(bool ofBundles)
+        : QQuickImageProvider(QQmlImageProviderBase::Texture, ofBundles
+                                                                  ? QQmlImageProviderBase::ForceAsynchronousImageLoading
+                                                                  : QQmlImageProviderBase::Flags()),
+          _ofBundles(ofBundles) {}
+
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override {
+        const qsizetype query = id.indexOf('?');
+        const QString path = (_ofBundles ? ":/" : "/") + QUrl::fromPercentEncoding(id.left(query).toUtf8());
+        const QString fill = query < 0 ? QString() : id.mid(query + 1);
+        const bool ofBundles = _ofBundles;
+        const auto draw = [=] { return Draw(path, fill, requestedSize, ofBundles); };
+        QImage image = Draw(path, fill, requestedSize, ofBundles, size);
+        return image.isNull() ? nullptr : new DrawnPicture(std::move(image), draw);
     }
+
+private:
+    /// Gives the picture's own size too, where asked.
+    static QImage Draw(const QString& path, const QString& fill, QSize requested, bool ofBundles,
+                       QSize* originalSize = nullptr) {
+        const QByteArray kept = ofBundles ? MountedContent::Instance().Keep(path) : QByteArray();
+        QFile file(path);
+        if ((ofBundles && kept.isNull()) || !file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray format = QFileInfo(path).suffix().toLatin1();
+        QImageReader reader(&file, format);
+        const QSize original = reader.size();
+        if (originalSize)
+            *originalSize = original;
+        if (original.width() > 0 && original.height() > 0)
+            reader.setScaledSize(Scaled(original, requested, fill, format == "svg"));
+        return reader.read();
+    }
+
+    /// A side asked for as 0 follows the other.
+    static QSize Scaled(QSize original, QSize requested, const QString& fill, bool vector) {
+        if (requested.width() > 0 && requested.height() > 0 && fill == "stretch")
+            return vector ? requested : requested.boundedTo(original);
+        const double across = requested.width() / double(original.width());
+        const double down = requested.height() / double(original.height());
+        double ratio = requested.width() > 0 && requested.height() > 0
+                           ? (fill == "crop" ? std::max(across, down) : std::min(across, down))
+                       : requested.width() > 0  ? across
+                       : requested.height() > 0 ? down
+                                                : 1;
+        if (!vector)
+            ratio = std::min(ratio, 1.0);
+        return {std::max(1, qRound(original.width() * ratio)), std::max(1, qRound(original.height() * ratio))};
+    }
+
+    const bool _ofBundles;
 };
 
 class MountedBundle : public BundleFiles {
@@ -173,8 +236,9 @@ std::shared_ptr<BundleStore> MakeQtBundleStore() {
     return std::make_shared<QtBundleStore>();
 }
 
-void AddBundlePictureProvider(QQmlEngine& engine) {
-    engine.addImageProvider(BundlePictureProvider, new BundlePictures);
+void AddPictureProviders(QQmlEngine& engine) {
+    engine.addImageProvider(BundlePictureProvider, new Pictures(true));
+    engine.addImageProvider(FilePictureProvider, new Pictures(false));
 }
 
 } // namespace Engine

@@ -181,7 +181,7 @@ QtHost::QtHost(const Config& config) : _headless(config.headless), _qml(std::mak
 
     const QString ui = QString::fromStdString(std::filesystem::canonical(config.shareFolder / "assets/ui"));
     _qml->addImportPath(ui);
-    AddBundlePictureProvider(*_qml);
+    AddPictureProviders(*_qml);
     QQmlComponent stage(_qml.get(), QUrl::fromLocalFile(ui + "/Kit/Stage.qml"));
     _stage.reset(qobject_cast<QQuickItem*>(stage.create()));
     if (!_stage)
