@@ -57,6 +57,16 @@ TEST_P(PictureTest, APictureIsDecodedAtTheSizeItIsShownAndAgainWhenItGrows) {
     EXPECT_EQ(ImageOf(logo).implicitWidth(), large);
 }
 
+TEST_P(PictureTest, APictureIsDecodedOnlyOnceItIsShown) {
+    const Ref<SceneObject> view = Show("kit/ShownPictures");
+    const Ref<SceneObject> hero = view->FindChild("page/hero");
+    EXPECT_EQ(ImageOf(hero).property("status").toInt(), 0) << "a picture that was never shown is decoded";
+
+    view->FindChild("page")->SetActive(true);
+    Step();
+    ExpectSharpAndNoLarger(hero);
+}
+
 INSTANTIATE_TEST_SUITE_P(, PictureTest,
                          testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)),
                          [](const auto& info) {

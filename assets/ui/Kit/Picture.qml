@@ -39,13 +39,17 @@ Item {
         return /^qrc:\/bundles\/.*\.svg$/.test(url) ? "image://bundle/" + url.substring(5) + fill : url.startsWith("file:///") ? "image://file" + url.substring(7) + fill : url;
     }
 
+    // Not before it is first shown, so that a hidden background or page costs nothing.
     function grow() {
+        if (!visible)
+            return;
         if (shownSize.width > decodedSize.width || shownSize.height > decodedSize.height)
             decodedSize = Qt.size(Math.max(shownSize.width, decodedSize.width), Math.max(shownSize.height, decodedSize.height));
         sized = decodedSize.width > 0 && decodedSize.height > 0;
     }
 
     onShownSizeChanged: grow()
+    onVisibleChanged: grow()
     Component.onCompleted: grow()
 
     Image {

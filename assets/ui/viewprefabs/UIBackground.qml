@@ -14,6 +14,8 @@ Screen {
         // Comes without a cross-fade, to cover the 3D scene at once.
         property bool instant: false
 
+        // Each waits to be asked for, and only then draws its pictures.
+        Scene.active: false
         anchors.fill: parent
 
         Behaviour {

@@ -177,11 +177,26 @@ private:
         QQmlEngine::setObjectOwnership(document.get(), QQmlEngine::CppOwnership);
         const auto* scene = qobject_cast<SceneElement*>(document.get());
         for (QObject* root : scene ? scene->objects : QList{document.get()}) {
-            if (auto* item = qobject_cast<QQuickItem*>(root))
+            if (auto* item = qobject_cast<QQuickItem*>(root)) {
                 item->setParentItem(ContainerFor(parent));
+                HideInactive(*item);
+            }
         }
         _component->completeCreate();
         return document;
+    }
+
+    /// Items that start inactive are hidden before bindings first run too, so that nothing on them that waits to be
+    /// shown, such as a picture, is made meanwhile.
+    static void HideInactive(QQuickItem& root) {
+        QList<QQuickItem*> items = root.findChildren<QQuickItem*>();
+        items.prepend(&root);
+        for (QQuickItem* item : items) {
+            const auto* authored =
+                qobject_cast<SceneAttachment*>(qmlAttachedPropertiesObject<SceneElement>(item, false));
+            if (authored && !authored->active)
+                item->setVisible(false);
+        }
     }
 
     QPointer<QQmlComponent> _component;
