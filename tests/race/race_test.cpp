@@ -167,8 +167,10 @@ TEST_F(RaceTest, RacingAgainAndAgainKeepsNoMoreOfTheRenderersBindings) {
         return host.CachedBindingSets();
     };
     const std::optional<size_t> first = raceAndReturn("VastwayRace1");
-    if (!first)
+    // The host reaches the renderer's cache on the toolkit version that the game ships on; there it must answer.
+    if (QT_VERSION_MAJOR != 6 || QT_VERSION_MINOR != 4)
         GTEST_SKIP() << "This version of the toolkit does not tell what its renderer keeps";
+    ASSERT_TRUE(first) << "the renderer's cache could not be read";
     raceAndReturn("VastwayRace2");
     EXPECT_EQ(raceAndReturn("VastwayRace1"), first) << "after a race on another track and the first one again";
 }
