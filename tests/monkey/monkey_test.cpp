@@ -1,6 +1,5 @@
-#include "gamedata/inventory/player_inventory.h"
 #include "monkey.h"
-#include "sandbox/game_server/game_server.h"
+#include "support/holdings.h"
 
 namespace Testing {
 namespace {
@@ -20,39 +19,6 @@ TEST_P(Monkey, PlaysOnWithoutAFaultOrAScreenThatCannotBeLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::ValuesIn(MonkeyTest::SeedsToPlay({1, 2})));
-
-/// The player's state as the game shows it and as the server keeps it.
-struct Holdings {
-    std::map<int64_t, int> currencies;
-    size_t digitalCars = 0;
-    size_t physicalCars = 0;
-
-    bool operator==(const Holdings&) const = default;
-
-    static Holdings OnServer() {
-        const Sandbox::PlayerState player = Service<Sandbox::GameServer>().Player();
-        Holdings holdings{.digitalCars = player.ownedCars.size(), .physicalCars = player.scannedCars.size()};
-        for (const auto& [key, amount] : player.currencies) {
-            if (amount != 0)
-                holdings.currencies[key] = amount;
-        }
-        return holdings;
-    }
-
-    static Holdings InGame(const Holdings& onServer) {
-        Holdings holdings{.digitalCars = PlayerInventory::DigitalCarInstanceData().size(),
-                          .physicalCars = PlayerInventory::PhysicalCarInstanceData().size()};
-        for (const auto& [key, amount] : onServer.currencies)
-            holdings.currencies[key] = PlayerInventory::GetCurrencyOwned(key);
-        return holdings;
-    }
-};
-
-void PrintTo(const Holdings& holdings, std::ostream* out) {
-    *out << holdings.digitalCars << " digital and " << holdings.physicalCars << " physical cars, currencies";
-    for (const auto& [key, amount] : holdings.currencies)
-        *out << " " << key << ":" << amount;
-}
 
 using KillAtAnyMoment = Monkey;
 

@@ -171,13 +171,19 @@ FTUEManager::SaveData& FTUEManager::Edit() {
     return *_saveData;
 }
 
+FTUEManager::SaveData& FTUEManager::Choose() {
+    if (_saveGameManager)
+        _saveGameManager->SaveSoon();
+    return Edit();
+}
+
 bool FTUEManager::DontShowMeAgain(Screen screen) const {
     return Tracks(screen) && _saveData->ScreenDontShow.Get(static_cast<int>(screen));
 }
 
 void FTUEManager::SetDontShowMeAgain(Screen screen, bool value) {
     if (Tracks(screen))
-        Edit().ScreenDontShow.Set(static_cast<int>(screen), value);
+        Choose().ScreenDontShow.Set(static_cast<int>(screen), value);
 }
 
 int FTUEManager::NumberOfTimesShown(Screen screen) {
@@ -201,7 +207,7 @@ bool FTUEManager::HasTooltipBeenSeen(int id) const {
 
 void FTUEManager::SetTooltipSeen(int id, bool seen) {
     if (id < MaxTooltipsCount && _saveData->TooltipSeen.Has(id))
-        Edit().TooltipSeen.Set(id, seen);
+        Choose().TooltipSeen.Set(id, seen);
 }
 
 bool FTUEManager::DidPlayerPickCityFTUE() const {

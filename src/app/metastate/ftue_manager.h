@@ -69,6 +69,8 @@ public:
 
 private:
     SaveData& Edit();
+    /// For what the player has chosen or dismissed, which is saved at once.
+    SaveData& Choose();
     bool Tracks(FTUE_Screen screen) const { return _allowSaves && screen != FTUE_Screen::None; }
     void MigrateLegacyPreferences();
     void OnApplicationInitialised();

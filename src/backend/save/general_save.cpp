@@ -40,6 +40,12 @@ void GeneralSave::LoadSaveFromManager(SaveGameManager& manager) {
     Migrate<int>(manager, Legacy::NumberOfAgileModePlayed, _data.NumberOfAgileModePlayed);
 }
 
+GeneralSave::SaveData& GeneralSave::Choose() {
+    if (_saveGameManager)
+        _saveGameManager->SaveSoon();
+    return Edit();
+}
+
 void GeneralSave::SaveDataToManager(SaveGameManager& manager) {
     manager.SaveData(SaveKey, _data);
     _saveDirty = false;

@@ -59,11 +59,11 @@ public:
     const std::vector<std::string>& StoreSaveDataIds() const { return _data.StoreSaveDataIds; }
     void SetStoreSaveDataIds(std::vector<std::string> value) { Edit().StoreSaveDataIds = std::move(value); }
     uint8_t GarageCarSortOrder() const { return _data.GarageCarSortOrder; }
-    void SetGarageCarSortOrder(uint8_t value) { Edit().GarageCarSortOrder = value; }
+    void SetGarageCarSortOrder(uint8_t value) { Choose().GarageCarSortOrder = value; }
     DateTime LastDaySeenStoreScreen() const { return _data.LastDaySeenStoreScreen; }
     void SetLastDaySeenStoreScreen(DateTime value) { Edit().LastDaySeenStoreScreen = value; }
     const std::string& LastPlayedPhysicalEventId() const { return _data.LastPlayedPhysicalEventID; }
-    void SetLastPlayedPhysicalEventId(std::string value) { Edit().LastPlayedPhysicalEventID = std::move(value); }
+    void SetLastPlayedPhysicalEventId(std::string value) { Choose().LastPlayedPhysicalEventID = std::move(value); }
     int NumberOfAgileModePlayed() const { return _data.NumberOfAgileModePlayed; }
     void SetNumberOfAgileModePlayed(int value) { Edit().NumberOfAgileModePlayed = value; }
 
@@ -72,6 +72,8 @@ private:
         _saveDirty = true;
         return _data;
     }
+    /// For what the player has chosen, which is saved at once.
+    SaveData& Choose();
 
     Ref<SaveGameManager> _saveGameManager;
     SaveData _data;

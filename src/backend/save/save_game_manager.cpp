@@ -58,4 +58,14 @@ Routine SaveGameManager::RequestSaveToServer(std::function<void(bool)> completio
         completionHandler(Inited());
 }
 
+void SaveGameManager::SaveSoon() {
+    if (!_saveSoon.IsRunning())
+        _saveSoon = _routines.Start(SaveAtTheEndOfTheFrame());
+}
+
+Routine SaveGameManager::SaveAtTheEndOfTheFrame() {
+    co_await EndOfFrame{};
+    RequestSaveToServer();
+}
+
 } // namespace Nimbra

@@ -44,14 +44,20 @@ public:
     /// Does not wait. What fails to arrive is sent again by the next save.
     void RequestSaveToServer();
     Routine RequestSaveToServer(std::function<void(bool)> completionHandler);
+    /// Sends the store at the end of this frame, once for every change made until then. What the player chooses is
+    /// saved so, as it would otherwise be lost to a game that ends without its quit steps before the next save.
+    void SaveSoon();
 
 private:
     void SetValue(const std::string& saveKey, Platform::Nrbf::Value value);
+    Routine SaveAtTheEndOfTheFrame();
 
     Ref<Nimbra::SaveData> _saveData;
     std::vector<Ref<ILoadSave>> _loadSaveList;
     /// The store has been written to since it was bound. The store itself knows what the server has confirmed.
     bool _saveDirty = false;
+    RoutineHost _routines;
+    RoutineHandle _saveSoon;
 };
 
 } // namespace Nimbra
