@@ -1,8 +1,11 @@
 #include "backend/server/nakama_connector.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "sandbox/game_server/call.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/game_fixture.h"
+
+#include <regex>
 
 namespace Testing {
 namespace {
@@ -108,6 +111,46 @@ TEST_F(GameServerTest, AnOvertakenSaveDoesNotReplaceTheNewerOne) {
     Await(Connector().Connect());
     Call("qelvo_save", R"({"deviceOrder":2,"data":"next run"})");
     EXPECT_EQ(Call("qelvo_setup", R"({"deviceOrder":3,"patchHash":""})").value().saveUpdate, "next run");
+}
+
+// A request record that the game sends and the server does not know would meet "RPC function not found" at the
+// player's first try. Records that no flow sends yet, such as those of the toy modes still to come, need no call.
+TEST_F(GameServerTest, EveryRequestThatTheGameSendsHasItsCall) {
+    namespace fs = std::filesystem;
+    const fs::path src = fs::canonical(Main::GameInstance::ShareFolder() / "assets").parent_path() / "src";
+    std::map<fs::path, std::string> sources;
+    // The files that name each word, leaving out names after "::" such as the request kinds themselves.
+    std::map<std::string, std::set<std::string>, std::less<>> namedIn;
+    for (const fs::path& file : fs::recursive_directory_iterator(src)) {
+        if ((file.extension() != ".cpp" && file.extension() != ".h") ||
+            file.string().find("/sandbox/") != std::string::npos)
+            continue;
+        const std::string& text = sources[file] = Platform::Files::ReadText(file).value();
+        const auto isWordPart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = std::find_if_not(text.begin() + at, text.end(), isWordPart) - text.begin();
+            if (end > at && (at == 0 || text[at - 1] != ':'))
+                namedIn[text.substr(at, end - at)].insert(file.stem());
+            at = std::max(end, at + 1);
+        }
+    }
+
+    static const std::regex declaration(R"re((?:struct|using) (\w+) *[:=] *TBackendRequest<BackendEvents::(\w+))re");
+    int sent = 0;
+    for (const auto& [header, text] : sources) {
+        if (text.find("TBackendRequest<") == std::string::npos)
+            continue;
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), declaration); found != std::sregex_iterator();
+             ++found) {
+            const auto users = namedIn.find(found->str(1));
+            if (users == namedIn.end() || users->second == std::set<std::string>{header.stem()})
+                continue;
+            ++sent;
+            EXPECT_TRUE(Sandbox::Call::Answers(ParseEnum<BackendEvents>(found->str(2)).value()))
+                << found->str(1) << " is sent but has no call";
+        }
+    }
+    EXPECT_GT(sent, 20);
 }
 
 } // namespace

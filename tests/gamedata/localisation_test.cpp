@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "support/game_fixture.h"
 
+#include <regex>
+
 namespace Testing {
 namespace {
 using namespace Nimbra;
@@ -63,19 +65,45 @@ TEST(LargeNumbers, AreAbbreviatedFromTheirThreshold) {
     EXPECT_EQ(LocalisationManager::NumberToHundredThousands(123'456), "123.5K");
 }
 
+/// The first word of every English key, such as "GENUI" or "Garage".
+std::set<std::string, std::less<>> KeyPrefixes() {
+    std::set<std::string, std::less<>> prefixes;
+    for (const auto& [key, text] : Catalogue().Languages.at("en-us").Contents) {
+        if (const size_t underscore = key.find('_'); underscore != key.npos)
+            prefixes.insert(key.substr(0, underscore));
+    }
+    return prefixes;
+}
+
 /// The literal keys in a source, leaving out comments and the prefixes that code completes. Any property or field
-/// whose name ends in "Key" (textKey, titleKey, "TitleLocKey", ...) holds one.
-std::vector<std::string> KeysIn(const std::string& source) {
-    std::vector<std::string> keys;
-    for (const std::string_view opening : {"Strings(\"", "Localise(\"", "Key: \"", "Key\": \""}) {
+/// whose name ends in "Key" (textKey, titleKey, "TitleLocKey", ...) holds one. So does any other literal that starts
+/// with the first word of a key and has lower-case letters after it ("GENUI_Metadata_TopSpeed" in a table of labels,
+/// unlike the screen "CAR_REWARD_SCREEN"), unless it names a view type.
+std::set<std::string> KeysIn(const std::string& source, const std::set<std::string, std::less<>>& prefixes) {
+    std::set<std::string> keys;
+    const auto isInComment = [&](size_t at) {
+        const size_t lineStart = source.rfind('\n', at) + 1;
+        return source.substr(lineStart, at - lineStart).find("//") != source.npos;
+    };
+    const auto isCompletedByCode = [&](size_t end) { return source.compare(end, 3, "\" +") == 0; };
+    for (const std::string_view opening : {"Strings(\"", "Localise(\"", "Key: \"", "Key\": \"", "KeyIOS\": \""}) {
         for (size_t at = source.find(opening); at != source.npos; at = source.find(opening, at + 1)) {
-            const size_t lineStart = source.rfind('\n', at) + 1;
             const size_t start = at + opening.size();
             const size_t end = source.find('"', start);
-            const bool inComment = source.substr(lineStart, at - lineStart).find("//") != source.npos;
-            if (!inComment && end > start && source.compare(end, 3, "\" +") != 0)
-                keys.push_back(source.substr(start, end - start));
+            if (!isInComment(at) && end > start && !isCompletedByCode(end))
+                keys.insert(source.substr(start, end - start));
         }
+    }
+
+    static const std::regex literal(R"re("([A-Za-z]+)_([A-Za-z0-9_]*[a-z][A-Za-z0-9_]*)")re");
+    for (auto match = std::sregex_iterator(source.begin(), source.end(), literal); match != std::sregex_iterator();
+         ++match) {
+        const size_t at = match->position();
+        const size_t end = at + match->length() - 1;
+        const bool namesAViewType = source.compare(at - std::min<size_t>(at, 5), 5, "ype: ") == 0;
+        if (prefixes.contains(match->str(1)) && !match->str(2).ends_with('_') && !namesAViewType && !isInComment(at) &&
+            !isCompletedByCode(end))
+            keys.insert(match->str().substr(1, match->length() - 2));
     }
     return keys;
 }
@@ -84,12 +112,14 @@ using TextsTest = EngineTest;
 
 TEST_F(TextsTest, EveryKeyInTheSourcesHasAnEnglishText) {
     const fs::path project = fs::canonical(Main::GameInstance::ShareFolder() / "assets").parent_path();
+    const auto prefixes = KeyPrefixes();
     int keysFound = 0;
     for (const char* root : {"src", "assets"}) {
         for (const fs::path& file : fs::recursive_directory_iterator(project / root)) {
-            if (file.extension() != ".cpp" && file.extension() != ".h" && file.extension() != ".qml")
+            const fs::path extension = file.extension();
+            if (extension != ".cpp" && extension != ".h" && extension != ".qml" && extension != ".json")
                 continue;
-            for (const std::string& key : KeysIn(Platform::Files::ReadText(file).value())) {
+            for (const std::string& key : KeysIn(Platform::Files::ReadText(file).value(), prefixes)) {
                 EXPECT_TRUE(LocalisationManager::Instance().Contains(key)) << key << " in " << file;
                 ++keysFound;
             }

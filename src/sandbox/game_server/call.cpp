@@ -92,6 +92,10 @@ bool Call::Register(BackendEvents kind, bool followUp, const char* name, Step st
     return Steps()[kind].try_emplace({followUp, name}, step).second;
 }
 
+bool Call::Answers(BackendEvents kind) {
+    return Steps().contains(kind);
+}
+
 Json Call::Perform() {
     const auto steps = Steps().find(kind);
     Require(steps != Steps().end(), "RPC function not found", 404);

@@ -59,6 +59,8 @@ struct Call {
     void ReportStandingState();
 
     static bool Register(BackendEvents kind, bool followUp, const char* name, Step step);
+    /// Whether a call answers requests of the kind, rather than refusing them as unknown.
+    static bool Answers(BackendEvents kind);
 
     /// Runs the steps registered for the kind, and gives the payload.
     Json Perform();

@@ -3,6 +3,7 @@
 #include "app/ui/ui_definition.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
 #include "engine/ui/canvas.h"
+#include "platform/files.h"
 #include "screens_fixture.h"
 
 namespace Testing {
@@ -11,13 +12,41 @@ namespace {
 using enum ScreenEnums;
 using testing::ElementsAre;
 
-TEST_F(ScreensTest, EveryScreenOfTheTableIsKnownListedOnceAndHasATemplate) {
+TEST_F(ScreensTest, EveryScreenOfTheTableIsKnownListedOnceAndHasATemplateAndEveryScreenTheCodeNamesIsListed) {
     std::set<std::string> listed;
     for (const UIScreenDefinition& screen : Resources::Load<UIDefinition>("UI/UIDefinition")->ScreenDefinitions) {
         SCOPED_TRACE(screen.Identifier.Value);
         EXPECT_TRUE(ParseEnum<ScreenEnums>(screen.Identifier.Value));
         EXPECT_TRUE(listed.insert(screen.Identifier.Value).second);
         EXPECT_TRUE(Resources::Load<Template>(screen.TemplateResourcePath));
+    }
+
+    // A screen with no row cannot be opened: its push fails and the player stays where they were. These belong to
+    // the track-set modes and portal games still to come, which no flow of the game reaches yet.
+    const std::set<std::string> ofModesToCome{"CONNECT_LOOPWAY",
+                                              "FTUE_HOOPS",
+                                              "FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_CIRCUIT",
+                                              "FTUE_PORTAL_CONNECT_TO_DEVICE",
+                                              "FTUE_PORTAL_CONNECT_TO_LOOPWAY",
+                                              "FTUE_SLINGSHOT",
+                                              "OLD_PORTAL_ARCADE_GAME_MODES",
+                                              "PORTAL_ARCADE_GAME_MODES",
+                                              "RAILLEX_CLASSIC_SCREEN",
+                                              "SLINGSHOT"};
+    for (const std::string& screen : ofModesToCome)
+        EXPECT_FALSE(listed.contains(screen)) << screen << " has come: it needs no exception";
+    namespace fs = std::filesystem;
+    const fs::path src = fs::canonical(Main::GameInstance::ShareFolder() / "assets").parent_path() / "src";
+    const std::string_view named = "ScreenEnums::";
+    for (const fs::path& file : fs::recursive_directory_iterator(src)) {
+        const std::string source = Platform::Files::ReadText(file).value_or("");
+        for (size_t at = source.find(named); at != source.npos; at = source.find(named, at + 1)) {
+            const size_t start = at + named.size();
+            const size_t end = source.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", start);
+            const std::string screen = source.substr(start, end - start);
+            EXPECT_TRUE(screen.empty() || listed.contains(screen) || ofModesToCome.contains(screen))
+                << screen << " in " << file.filename();
+        }
     }
 }
 
