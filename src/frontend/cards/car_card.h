@@ -43,7 +43,7 @@ public:
     void SetLaunchCompleted(bool completed);
     void HideLapCount() { _overlay.Hide(_overlay.general); }
     void HideEnergyCount() { _overlay.Hide(_overlay.energy); }
-    void HideLaunchCompleted() { CarCard::Show(_overlay.LaunchedContainer, false); }
+    void HideLaunchCompleted() { Engine::Show(_overlay.LaunchedContainer, false); }
 
 private:
     void ShowState(const CarData& car);

@@ -26,11 +26,6 @@ bool IsUnrevealed(const CarData& car) {
     return car.State() == NoBlueprints || car.State() == Unseen;
 }
 
-void Write(const Ref<Text>& label, std::string text) {
-    if (label)
-        label->SetText(std::move(text));
-}
-
 void Draw(const Ref<Image>& image, const Sprite& sprite) {
     if (image)
         image->SetSprite(sprite);
@@ -49,16 +44,6 @@ void SetLook(const Ref<Graphic>& graphic, const char* property, const Value& val
 void TintAll(const auto& graphics, Color colour) {
     for (const auto& graphic : graphics)
         Tint(graphic, colour);
-}
-
-void ShowFirst(const Objects& objects, int count) {
-    for (int i = 0; const Ref<SceneObject>& object : objects)
-        Show(object, i++ < count);
-}
-
-void ShowAll(const Objects& objects, bool shown) {
-    for (const Ref<SceneObject>& object : objects)
-        Show(object, shown);
 }
 
 std::string NamesOrDash(const std::vector<std::string>& names) {
@@ -83,16 +68,6 @@ bool IsOwnedOrScanned(const CarData& car) {
 
 bool IsPhysicalLine(const CarData& car) {
     return car.SeriesName() == "qelvo";
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void Show(const Ref<Component>& element, bool shown) {
-    if (element)
-        element->GetObject().SetActive(shown);
 }
 
 void Tint(const Ref<Graphic>& graphic, Color colour) {
@@ -125,34 +100,34 @@ void Identity::Bind(Fields& fields) {
 }
 
 void Identity::Show(const CarData& car) const {
-    Write(_shortNameText, car.ModelShortName());
-    Write(_longNameText, car.ModelName());
-    Write(_miniCollectionText, car.MiniCollectionName());
-    Write(_detailsMiniCollectionText, car.MiniCollectionName());
-    Write(_brandText, car.ManufacturerName());
-    Write(_seriesText, car.SeriesName());
-    CarCard::Show(_seriesText, !IsPhysicalLine(car));
-    CarCard::Show(_seriesImage, IsPhysicalLine(car));
-    CarCard::Show(_physicalTag, car.IsPhysical());
+    SetText(_shortNameText, car.ModelShortName());
+    SetText(_longNameText, car.ModelName());
+    SetText(_miniCollectionText, car.MiniCollectionName());
+    SetText(_detailsMiniCollectionText, car.MiniCollectionName());
+    SetText(_brandText, car.ManufacturerName());
+    SetText(_seriesText, car.SeriesName());
+    Engine::Show(_seriesText, !IsPhysicalLine(car));
+    Engine::Show(_seriesImage, IsPhysicalLine(car));
+    Engine::Show(_physicalTag, car.IsPhysical());
 
     if (_collectionImage) {
         for (const Ref<Image>& image : {_collectionImage, _detailsCollectionImage, _smallFeaturedCollectionImage})
             Draw(image, car.MiniCollectionImage());
     }
     if (_brandImage) {
-        CarCard::Show(_brandImage->GetObject().Parent(), static_cast<bool>(car.BrandImage()));
+        Engine::Show(_brandImage->GetObject().Parent(), static_cast<bool>(car.BrandImage()));
         _brandImage->SetSprite(car.BrandImage());
     }
     TintAll(_carColour1Images, car.CarColour1());
     TintAll(_carColour2Images, car.CarColour2());
     TintAll(_carColour3Images, car.CarColour3());
 
-    Write(_seasonText, car.SeasonText());
-    Write(_colorText, Localise(car.ColorText()));
-    Write(_carReleaseDateText, FormatDate(car.CarReleaseDate(), Localise(Strings("CARD_ShortDatePattern"))));
-    Write(_originalReleaseDateText, FormatDate(car.OriginalReleaseDate(), "yyyy"));
-    Write(_torvaneDesignerText, NamesOrDash(car.TorvaneDesigners()));
-    Write(_OEMDesignersText, NamesOrDash(car.OEMDesigners()));
+    SetText(_seasonText, car.SeasonText());
+    SetText(_colorText, Localise(car.ColorText()));
+    SetText(_carReleaseDateText, FormatDate(car.CarReleaseDate(), Localise(Strings("CARD_ShortDatePattern"))));
+    SetText(_originalReleaseDateText, FormatDate(car.OriginalReleaseDate(), "yyyy"));
+    SetText(_torvaneDesignerText, NamesOrDash(car.TorvaneDesigners()));
+    SetText(_OEMDesignersText, NamesOrDash(car.OEMDesigners()));
 }
 
 void Identity::SetTextColours(Color colour) const {
@@ -181,7 +156,7 @@ void Thumbnail::Bind(Fields& fields) {
 void Thumbnail::Show(const CarData& car) {
     if (!_thumbnailImage)
         return;
-    CarCard::Show(_thumbnailImage, true);
+    Engine::Show(_thumbnailImage, true);
     _thumbnailImage->SetSprite(_useBlueprintImage ? car.BlueprintImage() : car.CarCardImage());
     SetLook(_thumbnailImage, "material", _shouldBlackoutThumbnail && IsUnrevealed(car) ? GreyscaleMaterial : "");
     if (home)
@@ -215,7 +190,7 @@ void Rarity::Bind(Fields& fields) {
 void Rarity::Show(const CarData& car, const Ref<Image>& collectionImage) const {
     static constexpr ByRarity<Strings> Names{Strings("STORE_UncommonCar"), Strings("STORE_EpicCar"),
                                              Strings("STORE_LegendaryCar"), Strings("STORE_ClassifiedCar")};
-    Write(_rarityText, Localise(Of(Names, car)));
+    SetText(_rarityText, Localise(Of(Names, car)));
     if (_rarityImage) {
         const bool special = car.Rank() >= CarSeriesDefinition::MaxRank || IsPhysicalLine(car);
         _rarityImage->SetSprite(Of(special ? physicalSprites : sprites, car));
@@ -248,12 +223,12 @@ void Ownership::Show(const CarData& car, const Rarity& rarity) const {
                       : IsUnrevealed(car) ? _unseenSprite
                                           : _seenSprite);
     SetLook(_collectionGradient, "material", owned ? Of(gradientMaterials, car) : _collectionUnseenMat);
-    CarCard::Show(_cardGlow, owned);
-    CarCard::Show(_newOverlay, car.IsCarNew() && (IsUnrevealed(car) || car.State() == Seen));
+    Engine::Show(_cardGlow, owned);
+    Engine::Show(_newOverlay, car.IsCarNew() && (IsUnrevealed(car) || car.State() == Seen));
 
     if (!_powerLineEffect)
         return;
-    CarCard::Show(_powerLineEffect, car.State() == Scanned);
+    Engine::Show(_powerLineEffect, car.State() == Scanned);
     SetLook(_powerLineEffect, "startingTime", Random::Range(0.1f, 100.f));
     if (rarity._colourByRarity) {
         const auto brighten = [](float channel) { return Math::Clamp01(channel * PowerLineBrightness); };
@@ -271,23 +246,23 @@ void Highlights::Bind(Fields& fields) {
 }
 
 void Highlights::Show(const CarData& car, const Rarity& rarity, bool glint) const {
-    CarCard::Show(_cardGlimmer, glint && IsOwnedOrScanned(car));
+    Engine::Show(_cardGlimmer, glint && IsOwnedOrScanned(car));
     if (rarity._colourByRarity)
         Tint(_cardGlimmer, Of(rarity.tints, car));
 
     const bool toy = IsPhysicalLine(car);
-    CarCard::Show(toy ? _cardGlimmer_Milestone : _cardGlimmer_Milestone_Physical, false);
+    Engine::Show(toy ? _cardGlimmer_Milestone : _cardGlimmer_Milestone_Physical, false);
     ShowMilestone(toy ? _cardGlimmer_Milestone_Physical : _cardGlimmer_Milestone, glint && car.HasMilestoneToClaim(),
                   Of(rarity.tints, car));
 }
 
 void Highlights::Acknowledge(const CarData& car, const Rarity& rarity) const {
-    CarCard::Show(_cardGlimmer, false);
+    Engine::Show(_cardGlimmer, false);
     ShowMilestone(_cardGlimmer_Milestone, car.HasMilestoneToClaim(), Of(rarity.tints, car));
 }
 
 void Highlights::ShowMilestone(const Ref<Image>& glimmer, bool claimable, Color colour) const {
-    CarCard::Show(glimmer, claimable);
+    Engine::Show(glimmer, claimable);
     Tint(glimmer, colour);
     Enable(_cardAnimator_Milestone, claimable);
     if (_notificationPip_Milestone)
@@ -322,7 +297,7 @@ bool Performance::Show(const CarData& car) {
 
     _ownedBlueprintText.SetVisible(!lastRank && !car.IsPhysical());
     _ownedBlueprintText.SetText(Format("{0}/{1}", car.CurrentBP(), car.RankUpCost()));
-    Write(_blueprintsToRankUp, std::to_string(std::max(car.RankUpCost() - car.CurrentBP(), 0)));
+    SetText(_blueprintsToRankUp, std::to_string(std::max(car.RankUpCost() - car.CurrentBP(), 0)));
 
     if (!_PRText.IsValid())
         return false;
@@ -404,10 +379,10 @@ void Fuel::Show(const CarData& car) {
     Tint(_fuelCanImage, car.HasFuel() ? _hasFuelCanColor : _emptyFuelCanColor);
     if (_fuelTankStatusPanel) {
         _fuelTankStatusPanel->SetActive(car.HasFuel());
-        Write(_fuelTankStatusPanel->GetComponentInChildren<Text>(true),
-              car.CurrentFuel() == car.MaxFuel()
-                  ? Localise(Strings("GENUI_Fuel_TankFull"))
-                  : Localise(Strings("GENUI_Fuel_FuelLeft"), car.CurrentFuel(), car.MaxFuel()));
+        SetText(_fuelTankStatusPanel->GetComponentInChildren<Text>(true),
+                car.CurrentFuel() == car.MaxFuel()
+                    ? Localise(Strings("GENUI_Fuel_TankFull"))
+                    : Localise(Strings("GENUI_Fuel_FuelLeft"), car.CurrentFuel(), car.MaxFuel()));
     }
 }
 
@@ -436,11 +411,11 @@ void Fuel::ShowCountdown(const CarData& car) {
     _refuelSecsLeft = static_cast<int>(left.seconds().count());
 
     const auto part = [](auto span, Strings unit) { return Format("{0:00}{1}", span.count(), Localise(unit)); };
-    CarCard::Show(_timerPanel, !car.HasFuel());
-    Write(_refuelTimer, Join({part(left.hours(), Strings("Abbreviation_Hours")),
-                              part(left.minutes(), Strings("Abbreviation_Minutes")),
-                              part(left.seconds(), Strings("Abbreviation_Seconds"))},
-                             " "));
+    Engine::Show(_timerPanel, !car.HasFuel());
+    SetText(_refuelTimer, Join({part(left.hours(), Strings("Abbreviation_Hours")),
+                                part(left.minutes(), Strings("Abbreviation_Minutes")),
+                                part(left.seconds(), Strings("Abbreviation_Seconds"))},
+                               " "));
 }
 
 void LockPopup::Bind(Fields& fields) {
@@ -496,8 +471,8 @@ void TrackSetOverlay::Bind(Fields& fields) {
 }
 
 bool TrackSetOverlay::Show(const Gauge& gauge, std::string text, float share) const {
-    CarCard::Show(LoopwayCommonOverlay, true);
-    CarCard::Show(gauge.container, true);
+    Engine::Show(LoopwayCommonOverlay, true);
+    Engine::Show(gauge.container, true);
     if (gauge.bar)
         gauge.bar->SetValue(Math::Clamp01(share));
     Enable(LapCount, true);
@@ -508,7 +483,7 @@ bool TrackSetOverlay::Show(const Gauge& gauge, std::string text, float share) co
 }
 
 void TrackSetOverlay::Hide(const Gauge& gauge) const {
-    CarCard::Show(gauge.container, false);
+    Engine::Show(gauge.container, false);
     Enable(LapCount, false);
 }
 

@@ -5,6 +5,7 @@
 #include "carview/widgets/small_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/cars/car_data.h"
 
 /// The groups of elements that a car card is made of. They all read the card's own fields, and skip what is absent.
@@ -23,8 +24,6 @@ const T& Of(const ByRarity<T>& values, const CarData& car) {
 bool IsOwnedOrScanned(const CarData& car);
 /// Whether it races in the series of the toys.
 bool IsPhysicalLine(const CarData& car);
-void Show(const Ref<SceneObject>& object, bool shown);
-void Show(const Ref<Component>& element, bool shown);
 void Tint(const Ref<Graphic>& graphic, Color colour);
 
 /// A play button that the card of the car about to race can lock.

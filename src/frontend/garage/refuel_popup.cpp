@@ -10,6 +10,7 @@
 #include "backend/backend_manager.h"
 #include "backend/server/requests.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
@@ -21,16 +22,6 @@ std::optional<CarData> HubCar() {
     const auto instance =
         PlayerInventory::TryGetCarInstanceById(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA));
     return instance ? std::optional(CarData(*instance)) : std::nullopt;
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void Show(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->GetObject().SetActive(shown);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/ui/widgets/restriction_icons.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/careers/event_card_colours_definition.h"
@@ -17,16 +18,6 @@ namespace {
 constexpr const char* GreyscaleMaterial = "UI/Default_GS";
 constexpr const char* GradientMaterial = "Unlit/UI-AlphaGradient";
 constexpr int PRPlusEventIndex = 2;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void Show(const Ref<Graphic>& graphic, bool shown) {
-    if (graphic)
-        graphic->GetObject().SetActive(shown);
-}
 
 void Tint(const Ref<Graphic>& graphic, Color colour) {
     if (graphic)

@@ -7,6 +7,7 @@
 #include "app/ui/widgets/restriction_icons.h"
 #include "audio/ui_audio.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -18,18 +19,6 @@ namespace Nimbra {
 namespace {
 
 constexpr int64_t PRPlusKey = 6;
-
-void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object)
-            object->SetActive(shown);
-    }
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 std::string TrackName(const RaceData& race) {
     const VastwayRaceDefinition* track = Catalogue().Tracks.Find(race.Track());

@@ -15,6 +15,7 @@
 #include "backend/server/requests.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/race/race_card.h"
 #include "frontend/race/race_result_request.h"
@@ -33,11 +34,6 @@ namespace {
 
 constexpr double AnimationSeconds = 2;
 constexpr float MetresPerSecondToMilesPerHour = 2.23694f;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "app/ui/top_bar/top_bar.h"
 #include "audio/ui_audio.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -27,11 +28,6 @@ constexpr const char* GreyscaleMaterial = "UI/Default_GS";
 
 Ref<StoreManager> Store() {
     return ApplicationBehaviour::StoreManager();
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
 }
 
 void PlayButtonSound(const Ref<Button>& button, const std::string& event) {

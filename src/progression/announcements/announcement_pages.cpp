@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/announcements/generic_announcement_manager.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -17,30 +18,9 @@
 namespace Nimbra {
 namespace {
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& element, bool shown) {
-    if (element)
-        element->GetObject().SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text)
-        text->SetText(value);
-}
-
 void SetSprite(const Ref<Image>& image, const Sprite& sprite) {
     if (image && sprite)
         image->SetSprite(sprite);
-}
-
-void ShowStars(const std::vector<Ref<SceneObject>>& stars, int count) {
-    for (size_t i = 0; i < stars.size(); ++i)
-        Show(stars[i], static_cast<int>(i) < count);
 }
 
 } // namespace
@@ -197,7 +177,7 @@ void SingleCarTargetedMissionsTemplate::Initialize(const std::shared_ptr<Announc
     if (namesCar) {
         SetText(_carManufacturer, event->CarManufacturerLocKey.empty() ? "" : Localise(event->CarManufacturerLocKey));
         SetText(_carName, event->CarNameLocKey.empty() ? "" : Localise(event->CarNameLocKey));
-        ShowStars(_stars, event->StarCount);
+        ShowFirst(_stars, event->StarCount);
     }
     if (_timer)
         _timer->SetEndTime(TargetedMissionsManager::EventEndTime());
@@ -251,7 +231,7 @@ void SchoolsOutTemplate::Initialize(const std::shared_ptr<AnnouncementTemplateDe
     SetText(_subTitle, Localise(bonus->SubTitleLocKey));
     SetText(_body, Localise(BodyKeyOf(*bonus)));
     SetText(_bonusBody, Localise(bonus->BonusBodyLocKey));
-    ShowStars(_stars, bonus->StarCount);
+    ShowFirst(_stars, bonus->StarCount);
     if (_timer)
         _timer->SetEndTime(PlayerInventory::GetSettingServerTime(Settings::SchoolsOutEndTimeUTC));
     if (_carRepresentationViewBehaviour && bonus->APN != 0)

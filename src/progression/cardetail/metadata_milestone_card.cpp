@@ -16,8 +16,6 @@
 namespace Nimbra {
 namespace {
 
-using CarCard::Show;
-
 constexpr std::array<const char*, 5> TierStates{"", "Bronze", "Silver", "Gold", "Platinum"};
 constexpr int Platinum = MilestoneData::PlatinumLevel;
 constexpr int HighestBadgedCarLevel = 38;

@@ -17,8 +17,6 @@
 namespace Nimbra {
 namespace {
 
-using CarCard::Show;
-
 constexpr ParameterKey ProgressBarParameterHash("LevelBar");
 constexpr int ClaimTimeoutMillis = 50000;
 constexpr float MostOfABar = 0.88f;

@@ -7,6 +7,7 @@
 #include "audio/audio_manager_sound.h"
 #include "backend/accounts/account_manager.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/cards/car_figures.h"
 #include "frontend/context/frontend_screen_controller.h"
@@ -17,11 +18,6 @@
 
 namespace Nimbra {
 namespace {
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text)
-        text->SetText(value);
-}
 
 /// The garage car named on the blackboard, toy cars first; none for an id of no car.
 std::optional<CarData> GarageCar() {

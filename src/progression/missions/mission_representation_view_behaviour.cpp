@@ -4,6 +4,7 @@
 #include "audio/audio_manager_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/missions/mission_manager.h"
 #include "gamedata/missions/targeted_missions_manager.h"
@@ -12,11 +13,6 @@ namespace Nimbra {
 namespace {
 
 constexpr const char* RefreshSound = "event:/UI/Mission/UI_MissionReFresh";
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 bool CanRedraw() {
     const auto& missions = PlayerInventory::MissionManager();

@@ -172,7 +172,7 @@ class GenericRewardsScreenController : public FrontendSequentialScreenController
         if (_data->Rewards.empty() && _data->RefuelledCars.empty() && _data->Missions.empty() &&
             _data->Activities.empty())
             co_return;
-        CarCard::Show(View->_nextButton, false);
+        Engine::Show(View->_nextButton, false);
         // Without currencies or blueprints the cards show how far things went, not what was earned.
         View->SetTitle(Localise(Strings(_data->Rewards.empty() ? "REWARDS_YourProgress" : "REWARDS_YouEarned")));
         std::vector<RewardData> rewards = RewardData::SumRewards(_data->Rewards);

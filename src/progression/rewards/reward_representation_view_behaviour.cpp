@@ -78,8 +78,8 @@ void RewardRepresentationViewBehaviour::SetData(RewardData reward) {
 void RewardRepresentationViewBehaviour::ClearData() {
     StopCountUp();
     ResetData();
-    CarCard::Show(_carRepresentation, false);
-    CarCard::Show(_rewardAmountText, false);
+    Engine::Show(_carRepresentation, false);
+    Engine::Show(_rewardAmountText, false);
 }
 
 void RewardRepresentationViewBehaviour::ShowRewardAsClaimed(bool claimed) {
@@ -104,7 +104,7 @@ void RewardRepresentationViewBehaviour::StopAnimations() {
     StopCountUp();
     if (HasData())
         ShowAmountText(std::to_string(Data().Value));
-    CarCard::Show(_animatorButton, false);
+    Engine::Show(_animatorButton, false);
     _animationFinished = true;
 }
 
@@ -121,7 +121,7 @@ void RewardRepresentationViewBehaviour::ShowCarCard(const RewardData& reward) {
 void RewardRepresentationViewBehaviour::ShowAmount(const RewardData& reward) {
     if (!_rewardAmountText)
         return;
-    CarCard::Show(_rewardAmountText, true);
+    Engine::Show(_rewardAmountText, true);
     if (!reward.IsBlueprint()) {
         ShowAmountText(std::to_string(reward.Value));
         return;
@@ -130,7 +130,7 @@ void RewardRepresentationViewBehaviour::ShowAmount(const RewardData& reward) {
     if (_animatorButton) {
         _animatorButton->OnClick.RemoveAll(this);
         _animatorButton->OnClick.Add(this, &RewardRepresentationViewBehaviour::StopAnimations);
-        CarCard::Show(_animatorButton, true);
+        Engine::Show(_animatorButton, true);
     }
     _animRoutine = RoutineRunner::StartRoutine(PlayAnimation(reward.Value, 1, FirstCountSpeed));
 }
@@ -188,9 +188,9 @@ void RewardRepresentationViewBehaviour::ShowShowdownCurrency() {
     const std::shared_ptr<ShowdownTeamDefinition> look = team.UIInfo();
     if (_currencyIcon && look)
         _currencyIcon->SetSprite(look->CurrencyIcon);
-    CarCard::Show(_iconImage, !team.IsCarTeam());
-    CarCard::Show(_currencySpriteCircle, !team.IsCarTeam());
-    CarCard::Show(_currencySpriteCarTeamIcon, team.IsCarTeam());
+    Engine::Show(_iconImage, !team.IsCarTeam());
+    Engine::Show(_currencySpriteCircle, !team.IsCarTeam());
+    Engine::Show(_currencySpriteCarTeamIcon, team.IsCarTeam());
     if (_audioBehaviour && look)
         _audioBehaviour->ClipPath = look->CurrencyRewardClipPath;
 }

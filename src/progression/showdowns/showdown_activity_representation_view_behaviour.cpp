@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
@@ -16,11 +17,6 @@ namespace {
 
 /// The claim's own animation, before the rewards show.
 constexpr float ClaimSeconds = 0.5f;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 /// The blueprints that a showdown prize of this amount stands for; none while the player's team offers no car.
 std::optional<RewardData> PrizeBlueprints(int amount) {

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
@@ -20,11 +21,6 @@ namespace {
 
 /// The unlock's own animation, before the overlay goes.
 constexpr float UnlockSeconds = 1.2f;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "progression/showdowns/showdown_progress_tracker_representation_view_behaviour.h"
@@ -21,13 +22,6 @@ constexpr int ClaimTimeoutMillis = 50000;
 State CurrentState() {
     const auto& showdowns = PlayerInventory::ShowdownManager();
     return showdowns ? showdowns->GetShowdownState() : State::Inactive;
-}
-
-void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object)
-            object->SetActive(shown);
-    }
 }
 
 void Fill(const Ref<ShowdownTeamRepresentationViewBehaviour>& card, const std::optional<ShowdownTeamData>& team) {

@@ -3,6 +3,7 @@
 #include "backend/server/requests.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/cars/car_data.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -19,16 +20,6 @@ constexpr int FirstCarTeam = 5;
 
 bool HasNoSunBeams(ShowdownTeams team) {
     return team == ShowdownTeams(3) || team == ShowdownTeams(4);
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text)
-        text->SetText(std::move(value));
 }
 
 } // namespace

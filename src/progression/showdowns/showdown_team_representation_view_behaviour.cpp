@@ -4,6 +4,7 @@
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/localisation/localisation_manager.h"
 
 namespace Nimbra {
@@ -33,11 +34,6 @@ void ShowSprite(const Ref<Image>& image, const Sprite& sprite) {
     image->GetObject().SetActive(static_cast<bool>(sprite));
     if (sprite)
         image->SetSprite(sprite);
-}
-
-void Show(const Ref<Image>& image, bool shown) {
-    if (image)
-        image->GetObject().SetActive(shown);
 }
 
 } // namespace

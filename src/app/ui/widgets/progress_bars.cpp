@@ -1,5 +1,6 @@
 #include "app/ui/widgets/progress_bars.h"
 
+#include "engine/ui/view_parts.h"
 #include "gamedata/localisation/localisation_manager.h"
 
 namespace Nimbra {
@@ -7,11 +8,6 @@ namespace {
 
 float Share(float part, float whole) {
     return whole == 0 ? 0 : part / whole;
-}
-
-void SetTextIfAny(const Ref<Text>& element, std::string text) {
-    if (element)
-        element->SetText(std::move(text));
 }
 
 } // namespace
@@ -55,9 +51,9 @@ void ProgressBar_SetValues::Bind(Fields& fields) {
 void ProgressBar_SetValues::OnStart() {
     const float share = Share(currentValue - minValue, maxValue - minValue);
     const int current = Math::FloorToInt(currentValue);
-    SetTextIfAny(currentText, Format("{0}{1}", current, currentTextSuffix));
-    SetTextIfAny(percentageText, Format("{0}{1}", Math::FloorToInt(share * 100), percentageTextSuffix));
-    SetTextIfAny(currentAndTotalText, Format("{0} / {1}", current, Math::FloorToInt(maxValue)));
+    SetText(currentText, Format("{0}{1}", current, currentTextSuffix));
+    SetText(percentageText, Format("{0}{1}", Math::FloorToInt(share * 100), percentageTextSuffix));
+    SetText(currentAndTotalText, Format("{0} / {1}", current, Math::FloorToInt(maxValue)));
     if (progressBarObject)
         progressBarObject->SetFill(share);
 }
@@ -72,7 +68,7 @@ void FillBarBehaviour::Bind(Fields& fields) {
 }
 
 void FillBarBehaviour::SetText(std::string text) {
-    SetTextIfAny(_text, std::move(text));
+    Engine::SetText(_text, std::move(text));
 }
 
 void FillBarBehaviour::SetPercentageFill(float fill) {
@@ -92,8 +88,8 @@ void ProgressSliderDot::Bind(Fields& fields) {
 }
 
 void ProgressSliderDot::SetupProgressDot(int pointTarget, int pointsMax, int rewardValue) {
-    SetTextIfAny(_pointsTarget, Localise(Strings("SHOWDOWN_POINTS"), pointTarget));
-    SetTextIfAny(_rewardValue, std::to_string(rewardValue));
+    SetText(_pointsTarget, Localise(Strings("SHOWDOWN_POINTS"), pointTarget));
+    SetText(_rewardValue, std::to_string(rewardValue));
     RectTransform& rect = GetRect();
     rect.SetAnchors(rect.AnchorMin(),
                     {Share(static_cast<float>(pointTarget), static_cast<float>(pointsMax)), rect.AnchorMax().y});

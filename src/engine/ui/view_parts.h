@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/graphics.h"
+
+#include <span>
+
+/// A view's template may leave out any of its optional parts. These show, hide and fill them, and skip those that
+/// are absent.
+namespace Engine {
+
+inline void Show(const Ref<SceneObject>& part, bool shown) {
+    if (part)
+        part->SetActive(shown);
+}
+
+/// Shows or hides the object of a component.
+template <std::derived_from<Component> T>
+void Show(const Ref<T>& part, bool shown) {
+    if (part)
+        part->GetObject().SetActive(shown);
+}
+
+inline void ShowAll(std::span<const Ref<SceneObject>> parts, bool shown) {
+    for (const Ref<SceneObject>& part : parts)
+        Show(part, shown);
+}
+
+/// Shows as many as `count` from the first on, and hides the rest.
+inline void ShowFirst(std::span<const Ref<SceneObject>> parts, int count) {
+    for (int i = 0; const Ref<SceneObject>& part : parts)
+        Show(part, i++ < count);
+}
+
+inline void SetText(const Ref<Text>& text, std::string value) {
+    if (text)
+        text->SetText(std::move(value));
+}
+
+} // namespace Engine
