@@ -10,6 +10,7 @@
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/phone/browser.h"
+#include "sandbox/phone/phone.h"
 #include "sandbox/releases/release_service.h"
 #include "support/journey_fixture.h"
 
@@ -59,6 +60,17 @@ TEST_F(BootTest, EveryLoadingSetupShowsAndTheRotationComesRound) {
     }
     EXPECT_NE(headlines[1], headlines[2]);
     EXPECT_EQ(headlines[0], headlines[3]);
+}
+
+// Until the screens are all there, the back key neither goes back nor sends the game away.
+TEST_F(BootTest, TheBackKeyDoesNothingWhileTheGameBoots) {
+    Boot();
+    StepUntil("the root component", [] { return ApplicationBehaviour::Instance().Get(); });
+    for (int frame = 0; frame < 1800 && !App().Inited(); ++frame)
+        PressBack();
+    EXPECT_TRUE(App().Inited());
+    EXPECT_EQ(Service<Sandbox::Phone>().timesMovedToBack, 0);
+    StepUntil("the end of boot", [this] { return App().HasBooted(); });
 }
 
 TEST_F(BootTest, EachReloadLeavesNothingOfTheOldGameButThePlayer) {
