@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
 #include <span>
@@ -34,6 +35,11 @@ inline void ShowFirst(std::span<const Ref<SceneObject>> parts, int count) {
 inline void SetText(const Ref<Text>& text, std::string value) {
     if (text)
         text->SetText(std::move(value));
+}
+
+inline void SetInteractable(const Ref<Selectable>& control, bool interactable) {
+    if (control)
+        control->SetInteractable(interactable);
 }
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "backend/server/requests.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/announcements/generic_announcement_manager.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -19,11 +20,6 @@ namespace Nimbra {
 namespace {
 
 constexpr const char* PageFolder = "ui/announcements/";
-
-void SetInteractable(const Ref<Button>& button, bool interactable) {
-    if (button)
-        button->SetInteractable(interactable);
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/cards/car_level_badge.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -21,11 +22,6 @@ struct MilestoneClaims {
 
 int DriverLevel() {
     return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel);
-}
-
-void SetInteractable(const Ref<Button>& button, bool interactable) {
-    if (button)
-        button->SetInteractable(interactable);
 }
 
 bool Shows(const std::vector<Ref<MetaDataMilestoneCard>>& cards, const std::string& id) {
