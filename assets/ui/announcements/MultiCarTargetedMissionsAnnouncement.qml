@@ -94,13 +94,8 @@ Item {
             elide: Text.ElideRight
         }
     }
-    Button {
+    AnnouncementContinue {
         id: continueButton
-
-        x: parent.width - width - 60
-        y: parent.height - height - 60
-        width: 340
-        textKey: "ANNOUNCEMENT_Continue"
     }
     Behaviour {
         type: "MultiCarTargetedMissionsTemplate"

@@ -78,13 +78,8 @@ Item {
             id: timeLeft
         }
     }
-    Button {
+    AnnouncementContinue {
         id: continueButton
-
-        x: parent.width - width - 60
-        y: parent.height - height - 60
-        width: 340
-        textKey: "ANNOUNCEMENT_Continue"
     }
     Behaviour {
         type: "SchoolsOutTemplate"

@@ -39,13 +39,8 @@ Item {
             verticalAlignment: Text.AlignTop
         }
     }
-    Button {
+    AnnouncementContinue {
         id: continueButton
-
-        x: parent.width - width - 60
-        y: parent.height - height - 60
-        width: 340
-        textKey: "ANNOUNCEMENT_Continue"
     }
     Behaviour {
         type: "ShowdownTemplate"
