@@ -136,6 +136,33 @@ TEST_F(CollectionTest, ListsTheCollectionAndNarrowsItOnlyWhenTheFiltersAreApplie
     EXPECT_EQ(ShownCars().front().APN(), toy);
 }
 
+TEST_F(CollectionTest, OnlyACardWhoseShinePowerLineOrMilestoneGlimmerShowsFollowsTheClock) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const auto followsClock = [this](const Ref<SceneObject>& card) {
+        const double before = ValueAs<double>(card->GetPeer()->Get("time"));
+        Step(3);
+        const double after = ValueAs<double>(card->GetPeer()->Get("time"));
+        return before != after;
+    };
+    const auto expectFollowing = [&](const char* when, const std::function<bool(const CarData&)>& follows) {
+        int following = 0;
+        for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
+            const CarData car = card->GetComponent<CarRepresentationViewBehaviour>()->Data();
+            EXPECT_EQ(followsClock(card), follows(car))
+                << when << ": " << car.APN() << " in state " << static_cast<int>(car.State());
+            following += follows(car) ? 1 : 0;
+        }
+        EXPECT_GT(following, 0) << when;
+    };
+    // Every car of the player's shines until the first press anywhere; a scanned toy's power line pulses always.
+    expectFollowing("before a press", [](const CarData& car) {
+        return car.State() == State::Owned || car.State() == State::Scanned || car.HasMilestoneToClaim();
+    });
+    Click({5, 5});
+    expectFollowing("after a press",
+                    [](const CarData& car) { return car.State() == State::Scanned || car.HasMilestoneToClaim(); });
+}
+
 TEST_F(CollectionTest, EveryCardShowsTheBrandOfItsOwnCarAlsoWhenTheGridHandsItAnother) {
     OpenScreen(GARAGE_CAR_SELECT);
     const auto expectBrands = [this](const char* when) {

@@ -16,7 +16,8 @@ Pressable {
     property bool greysUnrevealed: true
     property bool starsOverTime: false
     property var more: ({})
-    readonly property real time: visible ? Game.time : 0
+    // The clock that moves the shine, the power line and the milestone glimmer, still while none of them shows.
+    readonly property real time: glint.visible || powerLine.visible || milestoneGlimmer.visible ? Game.time : 0
 
     function art(name) {
         return "ui/art/cards/" + name;
