@@ -1,9 +1,9 @@
 // Plays in a window as a returning player who does nothing would, and prints what it measured as `name: value`
 // lines: the time from the start to the home screen; the frames a second on the home screen; the 95th percentile of
-// the main loop's work to open a screen, beyond that of a quiet frame; for one race, its frames a second, the 99th
-// percentile of its own work in a frame and the time from asking for it to its start; the growth of the memory held
-// from the 3rd race to the last; and the largest memory the process held.
-// Usage: qelvo-bench [race name] [races, at least 4; 20 by default]
+// the main loop's work to open a screen, beyond that of a quiet frame of home; for one race, its frames a second, the
+// 99th percentile of its own work in a frame and the time from asking for it to its start; the growth of the memory
+// held from the 3rd race to the last; and the largest memory the process held. Usage: qelvo-bench [race name] [races,
+// at least 4; 20 by default]
 
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
@@ -13,6 +13,7 @@
 #include "app/metastate/nimbra_meta_state_context_manager.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "carview/factory/car_factory.h"
+#include "carview/showroom/attract_camera_behaviour.h"
 #include "content/assets/asset_manager_context.h"
 #include "engine/qt/qt_host.h"
 #include "engine/qt/scripted_input.h"
@@ -163,36 +164,57 @@ double MeasureMenuFps(Bench& bench) {
     return Frames / std::chrono::duration<double>(Clock::now() - started).count();
 }
 
-/// For each screen, the main loop's work from asking for it until it takes input, beyond that of a quiet frame.
+void AskFor(ScreenEnums screen) {
+    Contexts()->GetCurrentContext()->TransitionScreen(
+        ApplicationBehaviour::ScreenManager()->GetCurrentTopScreen().Get(), UIActions::SetScreen, screen, nullptr);
+}
+
+/// For each screen, the main loop's work from asking for it until it takes input, beyond that of a quiet frame of
+/// home as the player sees it.
 std::vector<double> MeasureScreenOpenings(Bench& bench) {
+    using enum ScreenEnums;
+    // Home idles into a tour of the car that fades the screens out, and a frame of it costs less than any that a
+    // player who opens a screen sees. Coming back to home starts the wait for the tour again, and the quiet frames
+    // are taken well within it.
+    bool touring = false;
+    const Object listener;
+    AttractCameraBehaviour::OnAttractCamStart().Add(&listener, [&] { touring = true; });
+    AskFor(CREDITS);
+    bench.Until("the credits", [] { return IsOnScreen(CREDITS); });
+    AskFor(HOME);
+    bench.Until("home", [] { return IsOnScreen(HOME); });
+    int settling = 30;
+    bench.Until("home to settle", [&] { return --settling == 0; });
     std::vector<double> quiet, quietCpu;
     bench.Until("quiet frames", [&] {
         quiet.push_back(Milliseconds(bench.lastFrame));
         quietCpu.push_back(bench.lastFrameCpuMilliseconds);
         return quiet.size() >= 60;
     });
+    if (touring)
+        throw std::runtime_error("home's idle tour began while its quiet frames were measured");
     const double quietFrame = Percentile(quiet, 50), quietFrameCpu = Percentile(quietCpu, 50);
 
-    using enum ScreenEnums;
     std::vector<double> openings, openingsCpu;
     const auto open = [&](ScreenEnums screen) {
         const auto asked = Clock::now();
         double work = 0, cpu = 0, longest = 0;
         int frames = 0;
-        Contexts()->GetCurrentContext()->TransitionScreen(
-            ApplicationBehaviour::ScreenManager()->GetCurrentTopScreen().Get(), UIActions::SetScreen, screen, nullptr);
+        std::string eachFrame;
+        AskFor(screen);
         bench.Until(EnumName(screen).c_str(), [&] {
             work += std::max(0.0, Milliseconds(bench.lastFrame) - quietFrame);
             cpu += std::max(0.0, bench.lastFrameCpuMilliseconds - quietFrameCpu);
             longest = std::max(longest, Milliseconds(bench.lastFrame));
             ++frames;
+            eachFrame += fmt::format(" {:.1f}", bench.lastFrameCpuMilliseconds);
             return Clock::now() > asked + std::chrono::milliseconds(50) && IsOnScreen(screen);
         });
         openings.push_back(work);
         openingsCpu.push_back(cpu);
         Detail("{}: {:.1f} ms beyond {:.1f} ms a frame ({:.1f} ms of processor time beyond {:.1f}), over {} frames, "
-               "the longest {:.1f} ms",
-               EnumName(screen), work, quietFrame, cpu, quietFrameCpu, frames, longest);
+               "the longest {:.1f} ms; processor time of each frame:{}",
+               EnumName(screen), work, quietFrame, cpu, quietFrameCpu, frames, longest, eachFrame);
     };
     for (int round = 0; round < 3; ++round) {
         for (const ScreenEnums screen : {GARAGE_CAR_SELECT, SHOP, SETTINGS, EVENT_SELECT, PHYSICAL_PLAY_SELECTION,
