@@ -1,4 +1,5 @@
 #include "app/ui/ui_screen_view_manager_behaviour.h"
+#include "carview/showroom/attract_camera_behaviour.h"
 #include "engine/ui/canvas.h"
 #include "gamedata/catalogue/definitions.h"
 #include "sandbox/toys/toys.h"
@@ -16,11 +17,18 @@ protected:
         return FindComponent<UIScreenViewManagerBehaviour>()->ScreensContainer->GetComponent<CanvasGroup>()->Alpha();
     }
 
-    /// Waits for the tour to have faded the screens out, then touches the showroom low in the middle.
-    void TouchDuringTheTour() {
+    void WaitForTheTour() {
         StepUntil("the tour", [] { return ScreensAlpha() == 0; }, 20);
         StepSeconds(1);
-        Click(Input::ScreenSize() * Vec2(0.5f, 0.1f));
+    }
+
+    /// Touches the showroom low in the middle.
+    void TouchTheShowroom() { Click(Input::ScreenSize() * Vec2(0.5f, 0.1f)); }
+
+    /// Waits for the tour to have faded the screens out, then touches the showroom.
+    void TouchDuringTheTour() {
+        WaitForTheTour();
+        TouchTheShowroom();
     }
 };
 
@@ -48,6 +56,44 @@ TEST_F(AttractTourTest, HomeTakesPressesOnceATouchHasBroughtItBack) {
     WaitForScreen(HOME);
     TouchDuringTheTour();
     StepUntil("home to come back", [this] { return CanPress(FindVisible("DigitalPlayButton")); }, 5);
+    Press("DigitalPlayButton", 0.1);
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+}
+
+TEST_F(AttractTourTest, HomeTakesPressesAgainWhenTheTourOrItsFadeIsCutShort) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    const Ref<AttractCameraBehaviour> tour = FindComponent<AttractCameraBehaviour>();
+    const Ref<UIScreenViewManagerBehaviour> screens = FindComponent<UIScreenViewManagerBehaviour>();
+    const struct {
+        const char* how;
+        std::function<void()> cutShort;
+    } cases[] = {
+        {"the fade back is stopped before its end",
+         [&] {
+             TouchTheShowroom();
+             StepUntil("the fade back", [] { return ScreensAlpha() > 0; }, 1);
+             screens->StopAllRoutines();
+         }},
+        {"the tour ends while the screens' root is inactive",
+         [&] {
+             screens->GetObject().SetActive(false);
+             TouchTheShowroom();
+             Step(2);
+             screens->GetObject().SetActive(true);
+         }},
+        // As a car's reveal does when it takes the cameras.
+        {"the camera is reset without a touch", [&] { tour->Reset(false); }},
+        {"the showroom's tour camera goes away", [&] { tour->SetEnabled(false); }},
+    };
+    for (const auto& each : cases) {
+        WaitForTheTour();
+        each.cutShort();
+        StepUntil(
+            std::string("home to come back when ") + each.how,
+            [this] { return CanPress(FindVisible("DigitalPlayButton")); }, 3);
+        EXPECT_EQ(ScreensAlpha(), 1) << each.how;
+    }
     Press("DigitalPlayButton", 0.1);
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
 }

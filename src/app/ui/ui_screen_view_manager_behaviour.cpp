@@ -8,6 +8,16 @@
 #include "engine/ui/canvas.h"
 
 namespace Nimbra {
+namespace {
+
+/// Runs its action when it goes out of scope: in a routine, also when the routine is stopped.
+template <class Action>
+struct AtExit {
+    Action action;
+    ~AtExit() { action(); }
+};
+
+} // namespace
 
 REGISTER_COMPONENT(UIScreenViewManagerBehaviour);
 
@@ -40,6 +50,7 @@ bool UIScreenViewManagerBehaviour::CheckForActiveTooltips() const {
 }
 
 void UIScreenViewManagerBehaviour::OnAttractCameraStart() {
+    _hiddenForTour = true;
     _canvasGroup->SetInteractable(false);
     StartFade(0);
 }
@@ -47,24 +58,42 @@ void UIScreenViewManagerBehaviour::OnAttractCameraStart() {
 void UIScreenViewManagerBehaviour::OnAttractCameraEnd() {
     if (const auto audio = AudioManager::instance())
         audio->StopAndReleaseTrackedSounds();
+    _hiddenForTour = false;
     StartFade(1);
 }
 
 void UIScreenViewManagerBehaviour::OnAttractScreenChange() {
+    _hiddenForTour = false;
     StartFade(1);
 }
 
 void UIScreenViewManagerBehaviour::StartFade(float target) {
-    _fade.Stop();
-    _fade = StartRoutine(Fade(target));
+    // The new fade begins before the one it replaces is stopped, so that the screens are not given presses between.
+    std::exchange(_fade, StartRoutine(Fade(target))).Stop();
+    Settle();
 }
 
 Routine UIScreenViewManagerBehaviour::Fade(float target) {
+    ++_runningFades;
+    // However the fade ends, also when it is stopped or its object goes inactive, the screens are settled after it.
+    const Ref<UIScreenViewManagerBehaviour> self = this;
+    const AtExit settle{[self] {
+        if (self) {
+            --self->_runningFades;
+            self->Settle();
+        }
+    }};
     while (_canvasGroup->Alpha() != target) {
         co_await EndOfFrame{};
         _canvasGroup->SetAlpha(Math::MoveTowards(_canvasGroup->Alpha(), target, Time::Delta()));
     }
-    _canvasGroup->SetInteractable(target == 1);
+}
+
+void UIScreenViewManagerBehaviour::Settle() {
+    if (_runningFades > 0 || !_canvasGroup)
+        return;
+    _canvasGroup->SetAlpha(_hiddenForTour ? 0 : 1);
+    _canvasGroup->SetInteractable(!_hiddenForTour);
 }
 
 } // namespace Nimbra

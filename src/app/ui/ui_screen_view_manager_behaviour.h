@@ -26,9 +26,15 @@ public:
 private:
     void StartFade(float target);
     Routine Fade(float target);
+    /// Once no fade runs: the screens show fully and take presses, unless the tour has them hidden.
+    void Settle();
 
     Ref<CanvasGroup> _canvasGroup;
     RoutineHandle _fade;
+    /// From the tour's start until its end or a change of screen.
+    bool _hiddenForTour = false;
+    /// Fades begun and not yet over, however they end; the screens are settled once none is left.
+    int _runningFades = 0;
 };
 
 } // namespace Nimbra

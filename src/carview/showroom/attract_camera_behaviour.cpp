@@ -76,6 +76,12 @@ void AttractCameraBehaviour::OnStart() {
     RestartCountdown(false);
 }
 
+void AttractCameraBehaviour::OnDisable() {
+    // A tour that goes with its showroom still gives the screens back.
+    if (std::exchange(_touring, false))
+        OnAttractCamEnd()();
+}
+
 void AttractCameraBehaviour::OnUpdate() {
     if (PauseUpdate)
         return;
@@ -93,6 +99,8 @@ void AttractCameraBehaviour::OnUpdate() {
         return;
 
     if (CurrentScreen != _screenInUse && !onCeremony && !onClearHome) {
+        // The change of screen brings the screens back, which ends the tour for them.
+        _touring = false;
         OnScreenChange()();
         RestartCountdown(false);
         SetOrbiting(true);
@@ -111,7 +119,8 @@ Routine AttractCameraBehaviour::StartAttractAnimation() {
         effect->StartCarAttractCameraEffect();
         SetRigAttractMode(true);
     }
-    OnAttractCamStart()();
+    if (!std::exchange(_touring, true))
+        OnAttractCamStart()();
     SetOrbiting(false);
     _attractCameraAnimator->Play(effect ? effect->AttractCameraAnimator() : _originalAttractAnimController,
                                  PlayableDirector::WrapMode::Loop);
@@ -127,6 +136,7 @@ void AttractCameraBehaviour::EndAttractMode(bool resetOrbit) {
     if (resetOrbit)
         _dragToDollycam->ResetCameraPosition();
     SetOrbiting(true);
+    _touring = false;
     OnAttractCamEnd()();
 }
 
@@ -136,6 +146,8 @@ void AttractCameraBehaviour::SetRigAttractMode(bool on) const {
 }
 
 void AttractCameraBehaviour::Reset(bool ceremonyScreen) {
+    if (_touring)
+        EndAttractMode(false);
     RestartCountdown(ceremonyScreen);
     SetOrbiting(true);
     PauseUpdate = false;

@@ -45,8 +45,9 @@ public:
     void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
-    /// Returns to the orbit camera, starts the countdown again, and clears `PauseUpdate`.
+    /// Ends a running tour, returns to the orbit camera, starts the countdown again, and clears `PauseUpdate`.
     void Reset(bool ceremonyScreen);
     Routine StartAttractAnimation();
 
@@ -71,6 +72,8 @@ private:
     Ref<DragToDollycamFreeLookAxes> _dragToDollycam;
     std::shared_ptr<Timeline> _originalAttractAnimController;
     bool _isInitializingAnimation = false;
+    /// From the tour's start event until its end event or a change of screen, which bring the screens back.
+    bool _touring = false;
     /// The last screen that the orbit camera was restored for.
     std::string _screenInUse;
 };
