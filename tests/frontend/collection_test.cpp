@@ -235,6 +235,23 @@ TEST_F(CollectionTest, AnUnownedCarOpensItsDetailsAndTheGridIsAsItWasOnTheWayBac
 TEST_F(CollectionTest, TheCollectionIsBuiltWhileHomeIdlesKeptBetweenVisitsAndLeftWithTheFrontEnd) {
     WaitForScreen(HOME);
     StepUntil("the collection built ahead", [this] { return Screens().HasParkedView(GARAGE_CAR_SELECT); });
+    // Its cards are filled ahead too, and the pictures that they would show are decoded, though nothing shows yet.
+    const auto filledCards = [] {
+        std::vector<Ref<CarRepresentationViewBehaviour>> filled;
+        for (const Ref<SceneObject>& root : AllRootObjects())
+            for (const Ref<CarRepresentationViewBehaviour>& card :
+                 root->GetComponentsInChildren<CarRepresentationViewBehaviour>(true))
+                if (card->GetObject().Name() == "carCard" && card->HasData())
+                    filled.push_back(card);
+        return filled;
+    };
+    StepUntil("the cards filled ahead", [&] { return !filledCards().empty(); });
+    Step();
+    EXPECT_TRUE(FindAllVisible("carCard").empty());
+    for (const Ref<CarRepresentationViewBehaviour>& card : filledCards())
+        for (const char* picture : {"face/frame", "face/thumbnail"})
+            EXPECT_TRUE(ValueAs<bool>(card->GetObject().FindChild(picture)->GetPeer()->Get("sized")))
+                << picture << " of card " << card->GridIndex;
     OpenScreen(GARAGE_CAR_SELECT);
     EXPECT_FALSE(Screens().HasParkedView(GARAGE_CAR_SELECT)) << "the opening took it";
     const Ref<GridLayoutViewBehaviour> grid = FindComponent<GridLayoutViewBehaviour>();

@@ -140,9 +140,22 @@ bool UIScreenManager::BuildKeptViewAhead(int layer) {
             continue;
         IUIScreenController& waiting = *kept.controller;
         Log::Guarded(typeid(waiting), [&] { kept.buildingAhead = waiting.BuildAhead(); });
+        if (!kept.buildingAhead)
+            DecodePictures(waiting);
         return true;
     }
     return false;
+}
+
+void UIScreenManager::DecodePictures(IUIScreenController& parked) {
+    const Ref<UIScreenViewBehaviour> view = parked.BaseView();
+    Peer* root = view ? view->GetObject().GetPeer() : nullptr;
+    if (!root || !root->Has("visible"))
+        return;
+    // A picture is decoded once it is first shown. The parked view is shown and hidden again at once, so it is
+    // neither drawn nor pressed meanwhile, and its pictures that would show are decoded now rather than when it opens.
+    root->Set("visible", true);
+    root->Set("visible", false);
 }
 
 std::shared_ptr<IUIScreenController> UIScreenManager::TakeParkedView(int layer, const UIScreenIdentifier& screen) {

@@ -62,6 +62,8 @@ private:
     /// The parked view of the screen, placed on the layer and active again; null when there is none.
     std::shared_ptr<IUIScreenController> TakeParkedView(int layer, const UIScreenIdentifier& screen);
     void Release(const std::shared_ptr<IUIScreenController>& controller);
+    /// Decodes the pictures of a parked view that its next opening would show, once it is built ahead.
+    static void DecodePictures(IUIScreenController& parked);
 
     /// A screen's one kept view, with its controller.
     struct KeptView {
