@@ -43,6 +43,7 @@ TEST_F(ShowdownCardTest, TheCardLeadsAPlayerWithoutATeamToTheChoiceAndThenShowsT
     EXPECT_FALSE(FindVisible("showdownCard/claimButton"));
     EXPECT_THAT(TextOf("showdownCard/timer"), testing::MatchesRegex("02.+ 11.+ 59.+"));
     const Sprite versus = ButtonPicture();
+    EXPECT_THAT(versus.url, testing::EndsWith("/showdown/versus.svg"));
     Shot("home_showdown_no_team");
 
     const size_t syncs = Server().Calls(BackendEvents::SyncShowdowns).size();
@@ -60,7 +61,8 @@ TEST_F(ShowdownCardTest, TheCardLeadsAPlayerWithoutATeamToTheChoiceAndThenShowsT
     EXPECT_THAT(VisibleTexts(), Contains(Localise("SHOWDOWN_Card_YourTeam")));
     EXPECT_THAT(VisibleTexts(), Contains(ToUpper(ShowdownData(Showdowns().ActiveShowdown()).ChosenTeam()->Name())));
     EXPECT_FALSE(FindVisible("showdownCard/pickSide"));
-    EXPECT_NE(ButtonPicture(), versus) << "the button shows the team's mascot";
+    EXPECT_EQ(ButtonPicture(), ShowdownData(Showdowns().ActiveShowdown()).ChosenTeam()->FrontMascotSprite())
+        << "the button shows the team's mascot";
     EXPECT_FALSE(FindVisible("showdownCard/pip"));
 
     ASSERT_TRUE(

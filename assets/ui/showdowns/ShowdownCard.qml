@@ -161,14 +161,6 @@ Item {
                 sprite: "ui/art/showdown/versus"
             }
         }
-        Picture {
-            id: versus
-
-            Scene.active: false
-            width: 0
-            height: 0
-            sprite: "ui/art/showdown/versus"
-        }
         Label {
             id: pickSide
 
@@ -200,13 +192,6 @@ Item {
                 width: chosenName.implicitWidth
                 height: 40
 
-                Picture {
-                    id: chosenMascot
-
-                    Scene.active: false
-                    width: 0
-                    height: 0
-                }
                 Heading {
                     id: chosenName
 
@@ -217,8 +202,7 @@ Item {
                 Behaviour {
                     type: "ShowdownTeamRepresentationViewBehaviour"
                     fields: ({
-                            "_teamText": chosenName,
-                            "_mascotFrontView": chosenMascot
+                            "_teamText": chosenName
                         })
                 }
             }
@@ -269,7 +253,7 @@ Item {
                 "_chosenTeam": chosenTeam,
                 "_leftTeam": leftTeam,
                 "_rightTeam": rightTeam,
-                "_versusImage": versus,
+                "_versusImage": "ui/art/showdown/versus",
                 "_showdownButtonImage": buttonPicture,
                 "_showdownActiveNoTeamSelectedContent": [pickSide, countdown],
                 "_showdownActiveTeamSelectedContent": [yourTeam, countdown],

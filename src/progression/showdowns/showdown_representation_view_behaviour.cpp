@@ -111,7 +111,9 @@ void ShowdownRepresentationViewBehaviour::SetupData() {
         _showdownButton->OnClick.Add(this, &ShowdownRepresentationViewBehaviour::OnShowdownPressed);
         break;
     case State::ActiveTeamSelected:
-        ShowButtonPicture(_chosenTeam ? _chosenTeam->MascotFrontView() : nullptr);
+        // The mascot that the chosen team's card shows, read from the team itself.
+        if (const std::optional<ShowdownTeamData> chosen = Data().ChosenTeam())
+            ShowButtonPicture(chosen->FrontMascotSprite());
         _showdownButton->OnClick.Add(this, &ShowdownRepresentationViewBehaviour::OnShowdownPressed);
         break;
     case State::FinishedClaimable:
@@ -123,9 +125,9 @@ void ShowdownRepresentationViewBehaviour::SetupData() {
     }
 }
 
-void ShowdownRepresentationViewBehaviour::ShowButtonPicture(const Ref<Image>& source) {
-    if (_showdownButtonImage && source)
-        _showdownButtonImage->SetSprite(source->GetSprite());
+void ShowdownRepresentationViewBehaviour::ShowButtonPicture(const Sprite& sprite) {
+    if (_showdownButtonImage && sprite)
+        _showdownButtonImage->SetSprite(sprite);
 }
 
 void ShowdownRepresentationViewBehaviour::SetData(ShowdownData showdown) {

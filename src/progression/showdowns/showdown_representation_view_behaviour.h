@@ -48,7 +48,7 @@ public:
     const Ref<ShowdownTeamRepresentationViewBehaviour>& RightTeam() const { return _rightTeam; }
     const Ref<ShowdownTeamRepresentationViewBehaviour>& WinningTeam() const { return _winningTeam; }
     const Ref<ShowdownTeamRepresentationViewBehaviour>& LosingTeam() const { return _losingTeam; }
-    const Ref<Image>& VersusImage() const { return _versusImage; }
+    const Sprite& VersusImage() const { return _versusImage; }
     const std::vector<Ref<SceneObject>>& ShowdownActiveTeamSelectedContent() const {
         return _showdownActiveTeamSelectedContent;
     }
@@ -63,7 +63,8 @@ public:
 
 private:
     void SetupData();
-    void ShowButtonPicture(const Ref<Image>& source);
+    /// Leaves the button as it is when there is no picture to show.
+    void ShowButtonPicture(const Sprite& sprite);
     void OnShowdownPressed();
     void OnClaimPressed();
     Routine Open();
@@ -80,7 +81,8 @@ private:
     Ref<ShowdownTeamRepresentationViewBehaviour> _rightTeam;
     Ref<ShowdownTeamRepresentationViewBehaviour> _winningTeam;
     Ref<ShowdownTeamRepresentationViewBehaviour> _losingTeam;
-    Ref<Image> _versusImage;
+    /// A picture for the button rather than one shown by the card.
+    Sprite _versusImage;
     /// The picture on the showdown button: the versus sign, or the mascot of the player's team.
     Ref<Image> _showdownButtonImage;
     Ref<ShowdownProgressTrackerRepresentationViewBehaviour> _showdownProgressTracker;
