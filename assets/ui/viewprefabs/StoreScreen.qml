@@ -213,63 +213,26 @@ Screen {
         }
     }
 
-    // The overlays are made the first time that a card opens one.
-    Item {
+    OverlaySlot {
         id: blueprintSlot
-        anchors.fill: parent
-        z: 50
 
-        Behaviour {
-            type: "StoreOverlaySlot"
-            fields: ({
-                    "_overlay": blueprintOverlayTemplate
-                })
-        }
-    }
-    Component {
-        id: blueprintOverlayTemplate
-
-        BlueprintOverlay {
+        overlay: BlueprintOverlay {
             objectName: "blueprintOverlay"
             Scene.active: false
         }
     }
-    Item {
+    OverlaySlot {
         id: packSlot
-        anchors.fill: parent
-        z: 50
 
-        Behaviour {
-            type: "StoreOverlaySlot"
-            fields: ({
-                    "_overlay": packOverlayTemplate
-                })
-        }
-    }
-    Component {
-        id: packOverlayTemplate
-
-        PackOverlay {
+        overlay: PackOverlay {
             objectName: "packOverlay"
             Scene.active: false
         }
     }
-    Item {
+    OverlaySlot {
         id: bundleSlot
-        anchors.fill: parent
-        z: 50
 
-        Behaviour {
-            type: "StoreOverlaySlot"
-            fields: ({
-                    "_overlay": bundleOverlayTemplate
-                })
-        }
-    }
-    Component {
-        id: bundleOverlayTemplate
-
-        BundleOverlay {
+        overlay: BundleOverlay {
             objectName: "bundleOverlay"
             Scene.active: false
         }
