@@ -1,5 +1,4 @@
 #include "app/core/keys.h"
-#include "app/core/routine_runner.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "backend/backend_fixture.h"
@@ -7,7 +6,6 @@
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
 #include "frontend/context/frontend_meta_state_context.h"
-#include "gamedata/cars/shop_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/store/store_manager.h"
 #include "sandbox/billing/billing.h"
@@ -125,14 +123,35 @@ public:
     }
 
     void BuyCoins() {
-        StoreManager& store = *ApplicationBehaviour::StoreManager();
-        store.Enter();
-        Run(store.InitialiseAllProducts());
-        const auto& products = store.Products();
-        const auto shopData = std::make_shared<CurrencyShopData>();
-        shopData->storeProduct = *std::ranges::find(products, std::string("SC_TIER_1"), &StoreProduct::Id);
+        OpenStore();
+        Press("TopBar/softCurrency");
+        StepSeconds(0.5);
+        Press("coins1/buy");
         Service<Sandbox::Billing>().answers = {Sandbox::Billing::Answer::Buy};
-        RoutineRunner::StartRoutine(store.PurchaseProduct(shopData, true));
+        Press("packOverlay/buy");
+    }
+
+    void BuyADailyDeal() {
+        Server().EditPlayer(
+            [](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 100000; });
+        Restart();
+        StartAsNewPlayer();
+        OpenStore();
+        Press("daily0/buy");
+        Press("blueprintOverlay/confirm");
+    }
+
+    void ClaimALevelReward() {
+        Server().EditPlayer([](Sandbox::PlayerState& player) {
+            player.stats[PlayerStats::PlayerLevel] = 5;
+            player.stats[PlayerStats::PlayerLevelRewardClaimed] = 3;
+        });
+        Restart();
+        StartAsNewPlayer();
+        OpenScreen(DRIVER_LEVEL_PROFILE);
+        StepUntil("the claim",
+                  [&] { return WaitFor("DriverProfileScreen/claim")->GetComponent<Button>()->Interactable(); });
+        Press("DriverProfileScreen/claim");
     }
 
     void ScanANewCar() {
@@ -148,6 +167,12 @@ public:
 
 protected:
     static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
+
+    void OpenStore() {
+        OpenScreen(SHOP);
+        StepUntil("the store's prices", [] { return ApplicationBehaviour::StoreManager()->IsAvailable(); });
+        StepSeconds(0.5);
+    }
 
     void OpenHub() {
         DataManager& blackboard = DataManager::global();
@@ -177,6 +202,8 @@ const Moment Moments[] = {
     {"FinishingARace", &KillTest::FinishARace},
     {"ClaimingAMission", &KillTest::ClaimAMission},
     {"BuyingCoins", &KillTest::BuyCoins},
+    {"BuyingADailyDeal", &KillTest::BuyADailyDeal},
+    {"ClaimingALevelReward", &KillTest::ClaimALevelReward},
     {"ScanningANewCar", &KillTest::ScanANewCar},
 };
 
