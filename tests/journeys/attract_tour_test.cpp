@@ -1,5 +1,8 @@
 #include "app/ui/ui_screen_view_manager_behaviour.h"
 #include "carview/showroom/attract_camera_behaviour.h"
+#include "carview/showroom/garage.h"
+#include "engine/animation/animator.h"
+#include "engine/cameras/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "gamedata/catalogue/definitions.h"
 #include "sandbox/toys/toys.h"
@@ -58,6 +61,28 @@ TEST_F(AttractTourTest, HomeTakesPressesOnceATouchHasBroughtItBack) {
     StepUntil("home to come back", [this] { return CanPress(FindVisible("DigitalPlayButton")); }, 5);
     Press("DigitalPlayButton", 0.1);
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+}
+
+TEST_F(AttractTourTest, AChangeOfScreenEndsTheTourOfACarWithAShowroomEffect) {
+    StartAsReturningPlayer([] {
+        for (auto& [apn, car] : Catalogue().Cars)
+            car.MetaGameEffectsAssetBundleName = "showroom/TourEffect";
+    });
+    WaitForScreen(HOME);
+    const Ref<AttractCameraBehaviour> tour = FindComponent<AttractCameraBehaviour>();
+    StepUntil("the car's effect", [&] { return tour->Garage && tour->Garage->Effect(); });
+    const Ref<Animator> effect = tour->Garage->Effect()->GetObject().GetComponent<Animator>();
+    const Ref<FreeLookCamera> orbit = tour->GetComponent<FreeLookCamera>();
+    WaitForTheTour();
+    ASSERT_TRUE(effect->GetBool("IsAttractMode"));
+    ASSERT_FALSE(orbit->Enabled());
+
+    OpenScreen(CREDITS);
+    StepSeconds(1.5);
+    EXPECT_FALSE(effect->GetBool("IsAttractMode")) << "the car's effect stays in its tour";
+    EXPECT_TRUE(orbit->Enabled());
+    EXPECT_EQ(ScreensAlpha(), 1);
+    EXPECT_TRUE(CanPress(FindVisible("TopBar/back")));
 }
 
 TEST_F(AttractTourTest, HomeTakesPressesAgainWhenTheTourOrItsFadeIsCutShort) {

@@ -99,7 +99,9 @@ void AttractCameraBehaviour::OnUpdate() {
         return;
 
     if (CurrentScreen != _screenInUse && !onCeremony && !onClearHome) {
-        // The change of screen brings the screens back, which ends the tour for them.
+        // The change of screen ends a running tour and brings the screens back.
+        if (!_freeLookCamera->Enabled())
+            EndCarEffect();
         _touring = false;
         OnScreenChange()();
         RestartCountdown(false);
@@ -129,15 +131,19 @@ Routine AttractCameraBehaviour::StartAttractAnimation() {
 }
 
 void AttractCameraBehaviour::EndAttractMode(bool resetOrbit) {
-    if (const Ref<MetaGameEffect> effect = Garage ? Garage->Effect() : nullptr) {
-        effect->EndCarAttractCameraEffect();
-        SetRigAttractMode(false);
-    }
+    EndCarEffect();
     if (resetOrbit)
         _dragToDollycam->ResetCameraPosition();
     SetOrbiting(true);
     _touring = false;
     OnAttractCamEnd()();
+}
+
+void AttractCameraBehaviour::EndCarEffect() const {
+    if (const Ref<MetaGameEffect> effect = Garage ? Garage->Effect() : nullptr) {
+        effect->EndCarAttractCameraEffect();
+        SetRigAttractMode(false);
+    }
 }
 
 void AttractCameraBehaviour::SetRigAttractMode(bool on) const {

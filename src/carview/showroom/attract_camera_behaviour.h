@@ -59,6 +59,8 @@ private:
     void RestartCountdown(bool ceremonyScreen);
     void SetOrbiting(bool orbiting);
     void EndAttractMode(bool resetOrbit);
+    /// Takes the shown car's effect and the camera rig out of their tour.
+    void EndCarEffect() const;
     void SetRigAttractMode(bool on) const;
 
     Ref<FreeLookCamera> _freeLookCamera;
