@@ -7,6 +7,7 @@
 #include "backend/backend_fixture.h"
 #include "carview/showroom/garage.h"
 #include "devicelink/scan/car_scan_service.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/careers/event_data.h"
@@ -312,6 +313,14 @@ TEST_F(RewardsSequenceTest, AnUnlockedCarIsCongratulatedThenRevealedAndBecomesTh
         Click(Vec2(200, 200));
         WaitFor("CarCeremonyScreen/next");
         EXPECT_EQ(TextOf("CarCeremonyScreen/card/name"), car.ModelShortName());
+        // The card is bound while the reveal hides it; its rank stars still burst once it shows.
+        StepSeconds(2);
+        ASSERT_GT(car.Rank(), 0);
+        for (int i = 0; i < 5; ++i) {
+            const Ref<Animator> star =
+                WaitFor("CarCeremonyScreen/card/rank/place" + std::to_string(i))->GetComponent<Animator>();
+            EXPECT_EQ(star->CurrentState().name == "StarBurst", i < car.Rank()) << "star " << i;
+        }
         Shot("car_ceremony");
         Press("CarCeremonyScreen/next");
         if (car.InstanceID() == first.InstanceID())

@@ -1,5 +1,7 @@
 #include "frontend/cards/car_card.h"
 
+#include <utility>
+
 #include "app/core/application_behaviour.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/widgets/layout_helpers.h"
@@ -133,12 +135,25 @@ void CarRepresentationViewBehaviour::ShowEventLock(const CarData& car) {
 }
 
 void CarRepresentationViewBehaviour::ShowRank(const CarData& car) {
-    for (int i = 0; const Ref<Image>& star : _rankStars) {
-        if (!_showStarsOverTime)
-            Show(star, i < car.Rank());
-        else if (star && i < car.Rank())
-            StartRoutine(BurstStar(star, i * SecondsBetweenStars));
-        ++i;
+    _starsToBurst = 0;
+    if (!_showStarsOverTime) {
+        for (int i = 0; const Ref<Image>& star : _rankStars)
+            Show(star, i++ < car.Rank());
+    } else if (GetObject().ActiveInHierarchy()) {
+        BurstStars(car.Rank());
+    } else {
+        _starsToBurst = car.Rank();
+    }
+}
+
+void CarRepresentationViewBehaviour::OnEnable() {
+    BurstStars(std::exchange(_starsToBurst, 0));
+}
+
+void CarRepresentationViewBehaviour::BurstStars(int count) {
+    for (int i = 0; i < count && i < static_cast<int>(_rankStars.size()); ++i) {
+        if (_rankStars[i])
+            StartRoutine(BurstStar(_rankStars[i], i * SecondsBetweenStars));
     }
 }
 

@@ -13,6 +13,7 @@ class CarRepresentationViewBehaviour : public RepresentationViewBehaviour<CarDat
 public:
     void Bind(Fields& fields) override;
     void OnAwake() override;
+    void OnEnable() override;
     void OnUpdate() override;
     /// Sets every element, so a card can be handed one car after another.
     void SetData(CarData car) override;
@@ -53,6 +54,7 @@ private:
     void ShowSelectable(const CarData& car);
     void ShowCount(const CarCard::TrackSetOverlay::Gauge& gauge, std::string text, double current, double max);
     void OnPointerPressed();
+    void BurstStars(int count);
     Routine BurstStar(Ref<Image> star, double delay);
     Routine FixLayouts();
 
@@ -72,6 +74,8 @@ private:
     bool _isPhysical = false;
     std::vector<Ref<Image>> _rankStars;
     bool _showStarsOverTime = false;
+    /// Stars of a card bound while hidden, which burst once it shows: a hidden card runs no routine.
+    int _starsToBurst = 0;
     Ref<CarLevelBadgeSetter> _carLevelBadge;
     Ref<SceneObject> _refillButtonPanel;
     Ref<CarCard::IPlayButton> _garageViewBehaviour;
