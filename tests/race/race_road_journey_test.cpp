@@ -1,4 +1,6 @@
 #include "app/metastate/ftue_manager.h"
+#include "backend/backend_manager.h"
+#include "backend/server/requests.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
@@ -6,6 +8,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "race/race_journey.h"
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/game_server/player_state.h"
 
 namespace Testing {
 namespace {
@@ -130,6 +133,39 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
     EXPECT_TRUE(IsWon("D_C1_E1_R1"));
     EXPECT_TRUE(IsOpen("D_C1_E1_R2"));
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), credited);
+}
+
+TEST_F(RaceRoadJourneyTest, AWinWhoseBlueprintsBuildTheCarShowsItAsThePlayersOnTheResult) {
+    constexpr int64_t curlicue = 1101783079;
+    Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) { player.currencies[curlicue] = 7; });
+    RestartGame();
+    WaitForScreen(HOME);
+    DataManager& blackboard = DataManager::global();
+    blackboard.Set(Keys::SELECTED_EVENT, "D_C1_E1");
+    blackboard.Set(Keys::SELECTED_RACE, "D_C1_E1_R1");
+    Prepare("VastwayRace1", -15);
+    RequestCampaignStart start;
+    start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
+    start.raceId = "D_C1_E1_R1";
+    const auto started = BackendManager::Instance()->Send(start);
+    StepUntil("the start", [&] { return started->done; });
+    ASSERT_TRUE(started->Succeeded());
+    Race(Racer);
+    WaitForScreen(RACE_RESULT);
+    WaitFor("next", 60);
+    ASSERT_LE(PlayerTime(), OpponentTime());
+
+    // The three blueprints of the win make ten, which build the car: the card of what the win pays is not left
+    // showing a model without a blueprint.
+    const std::vector<Ref<SceneObject>> cars = FindAllVisible("RaceResultScreen/blueprintReward/car");
+    ASSERT_EQ(cars.size(), 1u);
+    const CarData paid = cars[0]->GetComponent<CarRepresentationViewBehaviour>()->Data();
+    EXPECT_EQ(paid.APN(), curlicue);
+    EXPECT_TRUE(PlayerInventory::TryGetCarInstanceById(paid.InstanceID())) << "the player's own car";
+    const Value material = cars[0]->FindChild("face/thumbnail")->GetPeer()->Get("material");
+    ASSERT_TRUE(material.GetIf<std::string>());
+    EXPECT_EQ(*material.GetIf<std::string>(), "") << "not greyed out";
+    Shot("race_result_car_built");
 }
 
 TEST_F(RaceRoadJourneyTest, TheResultReportsTheRaceAndQueuesWhatTheServerPaidFor) {

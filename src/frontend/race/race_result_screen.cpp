@@ -24,6 +24,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/mixes/mixes_definition.h"
 #include "gamedata/mixes/mixes_manager.h"
+#include "progression/rewards/reward_representation_view_behaviour.h"
 #include "race/car/car.h"
 #include "race/car/race_gameplay_data.h"
 #include "race/context/gameplay_meta_state_context.h"
@@ -213,9 +214,12 @@ private:
 
     /// The race let go of the car pictures and logos for its own memory, so the cards on this screen have been
     /// without them. With the race gone they are loaded again (the front end goes on to use them) and the cards show
-    /// them.
+    /// them. By then the server may have paid the race, so a car that the blueprints built shows as the player's.
     Routine ShowCarPictures() {
         co_await Definitions::LoadMetagameCommon(SharedVars().DynamicAssetManager);
+        for (const Ref<RewardRepresentationViewBehaviour>& reward :
+             View->GetObject().GetComponentsInChildren<RewardRepresentationViewBehaviour>(true))
+            reward->RefreshCarCard();
         for (const Ref<CarRepresentationViewBehaviour>& card :
              View->GetObject().GetComponentsInChildren<CarRepresentationViewBehaviour>(true))
             card->Refresh();

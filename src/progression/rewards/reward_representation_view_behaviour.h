@@ -43,6 +43,12 @@ public:
     void SetPrPlus(int64_t apn, bool isQelvoCar);
     /// Ends the blueprint count-up at once.
     void StopAnimations();
+    /// Shows the car of a blueprint reward as the player has it now: once the blueprints have built the car, its
+    /// card is the player's own rather than the model's.
+    void RefreshCarCard() {
+        if (IsBlueprint())
+            ShowCarCard(Data());
+    }
 
 private:
     void ShowCarCard(const RewardData& reward);
