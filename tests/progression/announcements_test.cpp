@@ -41,6 +41,27 @@ protected:
         return news;
     }
 
+    /// An owner of the Curlicue past the first event, whose holiday began two days ago and ends this far from now,
+    /// starts the game and is shown the page of that title.
+    void StartHolidayOfTheCurlicue(int64_t endsInMilliseconds, const char* titleKey) {
+        const int64_t now = ToUnixMilliseconds(clock->UtcNow());
+        Server().SetSetting(Settings::SchoolsOutStartTimeUTC, std::to_string(now - 2 * 86'400'000LL));
+        Server().SetSetting(Settings::SchoolsOutEndTimeUTC, std::to_string(now + endsInMilliseconds));
+        Server().GiveCar(1101783079);
+        // Only a player past the first event hears of it.
+        Server().EditPlayer([](PlayerState& player) {
+            player.wonRaces.insert(player.wonRaces.end(), {"D_C1_E1_R1", "D_C1_E1_R2", "D_C1_E1_R3"});
+        });
+        announcesSeason = false;
+        StartAsReturningPlayer();
+        StepUntil(titleKey, [&] {
+            return IsOnScreen(ScreenEnums::ANNOUNCEMENTS) &&
+                   Join(VisibleTexts(), " ").find(Localise(titleKey)) != std::string::npos;
+        });
+        WaitUntilSettled();
+        StepSeconds(1);
+    }
+
     void Post(const ServerAnnouncement& news) {
         Server().EditPlayer(
             [=](PlayerState& player) { player.Section<Sandbox::ServerAnnouncements>().waiting.push_back(news); });
@@ -117,24 +138,7 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
 }
 
 TEST_F(AnnouncementsTest, TheOwnersOfTheHolidayCarAreToldOfTheHolidayWithItsCardAndTimeLeft) {
-    const int64_t curlicue = 1101783079;
-    const int64_t now = ToUnixMilliseconds(clock->UtcNow());
-    Server().SetSetting(Settings::SchoolsOutStartTimeUTC, std::to_string(now - 3'600'000));
-    Server().SetSetting(Settings::SchoolsOutEndTimeUTC, std::to_string(now + 3 * 86'400'000LL));
-    Server().GiveCar(curlicue);
-    // Only a player past the first event hears of it.
-    Server().EditPlayer([](PlayerState& player) {
-        player.wonRaces.insert(player.wonRaces.end(), {"D_C1_E1_R1", "D_C1_E1_R2", "D_C1_E1_R3"});
-    });
-    announcesSeason = false;
-    StartAsReturningPlayer();
-
-    StepUntil("the holiday", [&] {
-        return IsOnScreen(ScreenEnums::ANNOUNCEMENTS) &&
-               Join(VisibleTexts(), " ").find(Localise("ANNOUNCEMENT_SchoolsOut_Title")) != std::string::npos;
-    });
-    WaitUntilSettled();
-    StepSeconds(1);
+    StartHolidayOfTheCurlicue(3 * 86'400'000LL, "ANNOUNCEMENT_SchoolsOut_Title");
     Shot("announcement_schools_out");
     const std::vector<std::string> texts = VisibleTexts();
     EXPECT_THAT(texts, testing::Contains(Localise("ANNOUNCEMENT_SchoolsOut_Bonus")));
@@ -145,6 +149,16 @@ TEST_F(AnnouncementsTest, TheOwnersOfTheHolidayCarAreToldOfTheHolidayWithItsCard
     Press("continueButton");
     StepUntil("home", [&] { return IsOnScreen(ScreenEnums::HOME); });
     EXPECT_EQ(Scheduler().Record().TimesSchoolsOutAnnouncementShown, 1);
+}
+
+TEST_F(AnnouncementsTest, TheEndOfTheHolidayThanksItsOwnersWithNoTimeLeftToCount) {
+    StartHolidayOfTheCurlicue(-3'600'000, "ANNOUNCEMENT_SchoolsOutEnd_Title");
+    Shot("announcement_schools_out_end");
+    EXPECT_THAT(VisibleTexts(), testing::Contains(Localise("ANNOUNCEMENT_SchoolsOutEnd_Bonus")));
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(Localise("ANNOUNCEMENT_EndsIn"))))
+        << "nothing is left to count down";
+    Press("continueButton");
+    StepUntil("home", [&] { return IsOnScreen(ScreenEnums::HOME); });
 }
 
 TEST_F(AnnouncementsTest, ASeveralCarEventNamesItsCarsAndLeavesTheSpareNamesOut) {

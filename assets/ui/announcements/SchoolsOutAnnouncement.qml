@@ -4,9 +4,12 @@ import Kit
 import "../cards"
 
 // A bonus period for the owners of one car: the car's card over the backdrop, the titles, what the bonus gives, the
-// car's stars and the time left.
+// car's stars and, while it runs, the time left.
 Item {
     id: page
+
+    // Whether the period is still running, so that there is time left to count down.
+    property bool timed: true
 
     anchors.fill: parent
 
@@ -76,6 +79,8 @@ Item {
         }
         AnnouncementTimeLeft {
             id: timeLeft
+
+            Scene.active: page.timed
         }
     }
     AnnouncementContinue {
@@ -90,7 +95,7 @@ Item {
                 "_body": body,
                 "_bonusBody": bonus,
                 "_stars": stars.icons,
-                "_timer": timeLeft.timer,
+                "_timer": page.timed ? timeLeft.timer : null,
                 "_carRepresentationViewBehaviour": car,
                 "_background": frame.art
             })
