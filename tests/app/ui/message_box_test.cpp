@@ -1,4 +1,5 @@
 #include "app/ui/message_box/ui_message_box.h"
+#include "engine/ui/rect_transform.h"
 #include "screens_fixture.h"
 
 namespace Testing {
@@ -46,6 +47,25 @@ TEST_F(MessageBoxTest, EachTypeAnswersWithItsButtonsAndTheBackKey) {
         EXPECT_EQ(result->Data, backKey.value_or(Ok));
         EXPECT_FALSE(FindVisible("MessageBox"));
     }
+}
+
+TEST_F(MessageBoxTest, ABoxWithoutATitleOrAMessageLeavesNoEmptyRoomForIt) {
+    Open(ScreenEnums::HOME);
+    const auto centreOf = [&](std::string_view name) { return WaitFor(name)->GetRect().ScreenRect().Center().y; };
+    // The box stands in the middle with its buttons at its foot, so they come nearer the middle as it shrinks.
+    const auto buttonsFromTheMiddle = [&](const std::string& title, const std::string& message, const char* shot) {
+        const auto result = UIMessageBox::Show(MessageBoxType::LogoutDeleteAccountCancel, title, message);
+        StepSeconds(1);
+        Shot(shot);
+        const float distance = std::abs(centreOf("MessageBox") - centreOf("MessageBox/Logout"));
+        Press("MessageBox/Cancel");
+        StepUntil("the answer", [&] { return result->IsDone; });
+        StepSeconds(0.5);
+        return distance;
+    };
+    const float both = buttonsFromTheMiddle("Your account", "Are you sure?", "message_box_title_and_message");
+    EXPECT_LT(buttonsFromTheMiddle("", "Are you sure?", "message_box_no_title"), both - 20);
+    EXPECT_LT(buttonsFromTheMiddle("Your account", "", "message_box_no_message"), both - 20);
 }
 
 TEST_F(MessageBoxTest, ASecondBoxFailsAtOnceButOneCanFollowTheAnswer) {

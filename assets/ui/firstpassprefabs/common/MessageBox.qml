@@ -53,10 +53,12 @@ Screen {
 
     Dialog {
         id: dialog
-        readonly property real textHeight: Math.max(withImage.visible ? 300 : 110, Math.min(440, measure.implicitHeight))
+        // A box without a title or without a message closes up the room that it would take.
+        readonly property bool titled: title.text !== ""
+        readonly property real textHeight: !withImage.visible && message.text === "" ? 0 : Math.max(withImage.visible ? 300 : 110, Math.min(440, measure.implicitHeight))
 
         panelWidth: groupLogoutDeleteAccountCancel.visible ? 1400 : 1240
-        panelHeight: textHeight + 400
+        panelHeight: textHeight + (titled ? 400 : 280)
         accent: badge.color
         shown: Theme.pop(box.animator.phase("Opening", 1))
 
@@ -69,6 +71,7 @@ Screen {
         }
         Heading {
             id: title
+            visible: dialog.titled
             width: parent.width
             height: 84
             size: Theme.sizeHeading * 1.2
@@ -76,6 +79,7 @@ Screen {
         }
         Slant {
             id: badge
+            visible: dialog.titled
             anchors.horizontalCenter: parent.horizontalCenter
             y: 98
             width: 150
@@ -95,7 +99,7 @@ Screen {
         Label {
             id: message
             x: Theme.gap
-            y: 140
+            y: dialog.titled ? 140 : 20
             width: parent.width - 2 * x
             height: dialog.textHeight
             size: Theme.sizeBody * 1.12
