@@ -23,7 +23,7 @@ Screen {
         ScrollView {
             id: scroller
 
-            x: Theme.margin
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 300
             width: 1776
             height: 640
