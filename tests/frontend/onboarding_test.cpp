@@ -233,9 +233,14 @@ TEST_F(OnboardingTest, TheShowdownIntroductionShowsOnceAndGoesOnToTheTeamChoice)
     EXPECT_EQ(TextOf("showdownName"), "FOXES VS SHARKS");
     EXPECT_THAT(VisibleTexts(), testing::Contains("FOXES")) << "no team is chosen, so the first team shows";
     EXPECT_FALSE(FindVisible("dontShowAgain"));
+    EXPECT_FALSE(FindVisible("dismiss")) << "the way on waits for the last page";
+    EXPECT_TRUE(FindVisible("scrollArrows"));
     ShowPages("scroller", 0.5f);
     Shot("showdown_intro_points");
     EXPECT_TRUE(FindVisible("showdownIntroReward"));
+    EXPECT_FALSE(FindVisible("dismiss"));
+    ShowPages("scroller", 1);
+    EXPECT_FALSE(FindVisible("scrollArrows"));
     Press("dismiss");
     WaitForScreen(SHOWDOWN_TEAM_SELECT);
 }

@@ -1,18 +1,20 @@
+#include "backend/backend_fixture.h"
+#include "backend/server/debug_command.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/showdowns/showdown_manager.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
-#include "support/journey_fixture.h"
 
 namespace Testing {
 namespace {
 
-class RewardCardTest : public JourneyTest {
+class RewardCardTest : public BackendTest {
 protected:
     void SetUp() override {
-        JourneyTest::SetUp();
+        BackendTest::SetUp();
         StartAsReturningPlayer();
         Show("rewards/RewardCards");
     }
@@ -105,6 +107,28 @@ TEST_F(RewardCardTest, AShowdownPrizeShowsOnlyItsIconAndAmount) {
     EXPECT_FALSE(FindVisible("blueprint/car"));
     EXPECT_EQ(TextOf("blueprint/amount"), "x1");
     EXPECT_THAT(WaitFor("blueprint/icon")->GetComponent<Image>()->GetSprite().name, testing::EndsWith("trophy"));
+}
+
+TEST_F(RewardCardTest, ShowdownPointsWearTheLookOfTheTeamAndACarTeamsPointsItsCarOnTheTeamsDisc) {
+    const Ref<RewardRepresentationViewBehaviour> card = Card("showdownCurrency");
+    card->SetData(RewardData(Currencies::Showdown, 5));
+    Step(2);
+    EXPECT_TRUE(FindVisible("showdownCurrency/teamCircle")) << "the foxes are no car team";
+    EXPECT_FALSE(FindVisible("showdownCurrency/teamCar"));
+
+    DebugCommand next;
+    next.commandType = DebugCommands::StartShowdown;
+    ASSERT_TRUE(Await(Backend().Send(next))->Succeeded());
+    const ShowdownManager& showdowns = *PlayerInventory::ShowdownManager();
+    const ShowdownTeamData team = ShowdownData(showdowns.ActiveShowdown()).TeamAData();
+    ASSERT_EQ(team.ID(), "Thunderhoof");
+    StepUntil("the team's look", [&] { return showdowns.GetTeamDefinition(ShowdownTeams::Thunderhoof) != nullptr; });
+    card->SetData(RewardData(Currencies::Showdown, 5));
+    Step(2);
+    EXPECT_FALSE(FindVisible("showdownCurrency/teamCircle"));
+    ASSERT_TRUE(FindVisible("showdownCurrency/teamCar"));
+    EXPECT_EQ(WaitFor("showdownCurrency/teamCar/mascot")->GetComponent<Image>()->GetSprite(), team.FrontMascotSprite());
+    Shot("reward_showdown_points_car_team");
 }
 
 TEST_F(RewardCardTest, APRPlusCardTakesTheAmountOfTheToySeriesOnlyForAToyCar) {

@@ -50,6 +50,7 @@ TEST_F(ShowdownCardTest, TheCardLeadsAPlayerWithoutATeamToTheChoiceAndThenShowsT
     Press("showdownCard/showdownButton");
     WaitForScreen(ScreenEnums::FTUE_SHOWDOWN_EVENT);
     EXPECT_EQ(Server().Calls(BackendEvents::SyncShowdowns).size(), syncs + 1) << "opening asks for the latest";
+    Press(FindAllVisible("pageDot").back());
     Press("dismiss");
     WaitForScreen(ScreenEnums::SHOWDOWN_TEAM_SELECT);
     Press("team1");
@@ -75,7 +76,7 @@ TEST_F(ShowdownCardTest, TheCardLeadsAPlayerWithoutATeamToTheChoiceAndThenShowsT
     WaitForScreen(ScreenEnums::SHOWDOWN_OVERVIEW);
 }
 
-TEST_F(ShowdownCardTest, TheClaimOfAFinishedShowdownPaysOnceShowsTheRewardAndPutsTheCardAway) {
+TEST_F(ShowdownCardTest, TheClaimOfAFinishedShowdownPaysOnceShowsTheRewardAndThenTheShowdownAfterIt) {
     StartAsReturningPlayer([this] {
         Join(ShowdownTeams::Sharks);
         ASSERT_TRUE(Command(DebugCommands::EndShowdown)->Succeeded());
@@ -100,10 +101,17 @@ TEST_F(ShowdownCardTest, TheClaimOfAFinishedShowdownPaysOnceShowsTheRewardAndPut
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coins + 1000) << "the Sharks lost";
     Shot("home_showdown_claim_rewards");
 
+    const Engine::DateTime paidEnd = Showdowns().ActiveShowdown().EndTime;
     Press("next");
     WaitForScreen(ScreenEnums::HOME);
     WaitUntilSettled();
-    EXPECT_FALSE(FindVisible("showdownCard/showdownButton")) << "the paid showdown is put away";
+    EXPECT_FALSE(FindVisible("showdownCard/claimButton")) << "the paid showdown is put away";
+    StepUntil("the next showdown",
+              [&] { return Showdowns().GetShowdownState() == ShowdownManager::State::ActiveTeamNotSelected; });
+    EXPECT_GT(Showdowns().ActiveShowdown().EndTime, paidEnd);
+    WaitUntilSettled();
+    EXPECT_TRUE(FindVisible("showdownCard/showdownButton")) << "the player can join the one that has begun";
+    EXPECT_THAT(VisibleTexts(), Contains(Localise("SHOWDOWN_Card_PickSide")));
 }
 
 TEST_F(ShowdownCardTest, APlayerWhoSwitchedShowdownsOffSeesNoCard) {

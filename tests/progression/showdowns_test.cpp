@@ -53,6 +53,7 @@ protected:
     void PassIntroduction() {
         WaitUntilSettled();
         if (IsOnScreen(ScreenEnums::FTUE_SHOWDOWN_EVENT)) {
+            Press(FindAllVisible("pageDot").back());
             Press("dismiss");
             WaitForScreen(ScreenEnums::SHOWDOWN_TEAM_SELECT);
             WaitUntilSettled();

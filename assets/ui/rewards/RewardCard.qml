@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../cards"
+import "../showdowns"
 
 // One reward: a currency whose picture grows with the amount, a car's blueprints counted up on the car's card
 // ("Blueprint"), or showdown currency in the look of the player's team ("ShowdownCurrency"). Its first child is what
@@ -76,13 +77,22 @@ Item {
             height: 200
             sprite: card.art("token")
         }
-        Picture {
+        // A car team's points show its car on the team's disc.
+        TeamDisc {
             id: teamCar
             Scene.active: false
             anchors.centerIn: picture
             width: 220
             height: 220
-            sprite: "ui/art/icons/portal"
+
+            Behaviour {
+                id: teamCarLook
+                type: "ShowdownTeamRepresentationViewBehaviour"
+                fields: ({
+                        "_mascotFrontView": teamCar.mascot,
+                        "_baseColoredAssets": [teamCar]
+                    })
+            }
         }
         CarCard {
             id: car
@@ -197,6 +207,7 @@ Item {
                 "_iconImage": teamCircle,
                 "_currencySpriteCircle": picture,
                 "_currencySpriteCarTeamIcon": teamCar,
+                "_teamRepresentation": teamCar,
                 "_carRepresentation": card.blueprint ? car : null,
                 "_blueprintAnimator": countAnimator,
                 "_animatorButton": card.blueprint ? skip : null,
@@ -204,7 +215,8 @@ Item {
             }, card.kind === "ShowdownCurrency" ? {} : {
                 "_currencySpriteCircle": null,
                 "_iconImage": null,
-                "_currencySpriteCarTeamIcon": null
+                "_currencySpriteCarTeamIcon": null,
+                "_teamRepresentation": null
             }, card.more)
     }
     Behaviour {

@@ -5,11 +5,16 @@ import "../onboarding"
 import "../rewards"
 import "../showdowns"
 
-// What a showdown is: two teams, points won in races, and a prize for the winning side. It goes on to the team choice.
+// What a showdown is: two teams, points won in races, and a prize for the winning side, with arrows that point on
+// until the last page. It goes on to the team choice.
 OnboardingScreen {
+    id: screen
+
     titleKey: "FTUE_Showdown_Title"
     viewType: "FTUE_ShowdownEventViewBehaviour"
+    hasArrows: true
     moreFields: ({
+            "_scrollArrows": screen.scrollArrows,
             "_showdownName": showdownName,
             "_teamCards": [team],
             "_rewardMarkers": [reward]

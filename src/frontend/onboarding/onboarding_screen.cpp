@@ -4,6 +4,7 @@
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/view_parts.h"
 
 namespace Nimbra {
 
@@ -12,6 +13,7 @@ void OnboardingViewBehaviour::Bind(Fields& fields) {
     fields.Optional("_dontShowAgainToggle", _dontShowAgainToggle);
     fields.Optional("_pictureScroller", _pictureScroller);
     fields.Optional("_buttonContainer", _buttonContainer);
+    fields.Optional("_scrollArrows", _scrollArrows);
     fields.Optional("NumberTimesToShow", NumberTimesToShow);
 }
 
@@ -41,8 +43,11 @@ void RememberOnboardingDismissal(const OnboardingViewBehaviour& view, FTUEManage
 }
 
 void RevealButtonsOnLastPage(const OnboardingViewBehaviour& view, float threshold) {
-    if (view._pictureScroller && view._buttonContainer)
-        view._buttonContainer->SetActive(view._pictureScroller->NormalisedPosition().x >= threshold);
+    if (!view._pictureScroller || !view._buttonContainer)
+        return;
+    const bool last = view._pictureScroller->NormalisedPosition().x >= threshold;
+    view._buttonContainer->SetActive(last);
+    Show(view._scrollArrows, !last);
 }
 
 } // namespace Nimbra

@@ -12,7 +12,7 @@ namespace Nimbra {
 
 /// What every onboarding screen has: the button that dismisses it and, from some showing on, the toggle by which the
 /// player says not to show it again. A scroller of pages, when there is one, shows the button container only on the
-/// last page.
+/// last page, and arrows, where there are, point on until then.
 class OnboardingViewBehaviour : public UIScreenViewBehaviour {
 public:
     explicit OnboardingViewBehaviour(int numberTimesToShow) : NumberTimesToShow(numberTimesToShow) {}
@@ -23,6 +23,7 @@ public:
     Ref<Toggle> _dontShowAgainToggle;
     Ref<ScrollView> _pictureScroller;
     Ref<SceneObject> _buttonContainer;
+    Ref<SceneObject> _scrollArrows;
     /// The showings before the toggle appears.
     int NumberTimesToShow;
 };
@@ -41,7 +42,8 @@ struct OnboardingRules {
 void CountOnboardingShowing(OnboardingViewBehaviour& view, const OnboardingRules& rules);
 /// When the toggle is on, the screen is left out from then on.
 void RememberOnboardingDismissal(const OnboardingViewBehaviour& view, FTUEManager::FTUE_Screen slot);
-/// Shows the button container once the pages have been scrolled to at least `threshold`, where there are pages.
+/// Shows the button container, and hides the arrows, once the pages have been scrolled to at least `threshold`, where
+/// there are pages.
 void RevealButtonsOnLastPage(const OnboardingViewBehaviour& view, float threshold);
 
 } // namespace Nimbra

@@ -1,6 +1,5 @@
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/scroll_view.h"
 #include "frontend/onboarding/onboarding_screen.h"
 #include "frontend/onboarding/slide_show_transition_data.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
@@ -13,14 +12,6 @@ using Slot = FTUEManager::FTUE_Screen;
 class FTUE_UsingSlingshotViewBehaviour : public OnboardingViewBehaviour {
 public:
     FTUE_UsingSlingshotViewBehaviour() : OnboardingViewBehaviour(2) {}
-
-    void Bind(Fields& fields) override {
-        OnboardingViewBehaviour::Bind(fields);
-        fields.Optional("_scrollArrows", _scrollArrows);
-    }
-
-    /// Point on through the steps until the last one.
-    Ref<SceneObject> _scrollArrows;
 };
 
 /// The steps of a slingshot launch. Going on, or connecting the portal meanwhile, opens the slingshot.
@@ -39,14 +30,7 @@ class FTUE_UsingSlingshotController : public NimbraUIScreenController<FTUE_Using
         QXKitBehaviour::DeRegister(QXKitEvent::Type::connect, this, &FTUE_UsingSlingshotController::OnPortalConnected);
     }
 
-    void Update(float) override {
-        if (!View->_pictureScroller || !View->_buttonContainer)
-            return;
-        const bool last = View->_pictureScroller->NormalisedPosition().x >= LastStep;
-        View->_buttonContainer->SetActive(last);
-        if (View->_scrollArrows)
-            View->_scrollArrows->SetActive(!last);
-    }
+    void Update(float) override { RevealButtonsOnLastPage(*View, LastStep); }
 
     void OnPortalConnected(const QXKitEvent&) { OnDismiss(); }
 

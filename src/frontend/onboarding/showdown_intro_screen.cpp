@@ -1,5 +1,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/onboarding/onboarding_screen.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_data.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// What the introduction promises a team's points can bring.
 constexpr int IntroductionShowdownReward = 500;
+/// Where the pages' scroller stands on the last page, from which the way on shows.
+constexpr float LastPage = 0.9f;
 
 class FTUE_ShowdownEventViewBehaviour : public OnboardingViewBehaviour {
 public:
@@ -36,6 +39,8 @@ class FTUE_ShowdownEventController : public FrontendSequentialScreenController<F
         // Shown once, so there is nothing to leave out.
         if (View->_dontShowAgainToggle)
             View->_dontShowAgainToggle->GetObject().SetActive(false);
+        // The way on waits for the last page, so that all of it is read before the choice.
+        Show(View->_buttonContainer, false);
         if (const auto& showdowns = PlayerInventory::ShowdownManager()) {
             const ShowdownData showdown(showdowns->ActiveShowdown());
             if (View->_showdownName)
@@ -60,6 +65,8 @@ class FTUE_ShowdownEventController : public FrontendSequentialScreenController<F
     void OnActivationEnd() override {
         View->_dismissButton->OnClick.Add(this, &FTUE_ShowdownEventController::OnContinue);
     }
+
+    void Update(float) override { RevealButtonsOnLastPage(*View, LastPage); }
 
     void OnDeactivationEnd() override {
         ShowdownManager::ShowdownsUpdated().Remove(this, &FTUE_ShowdownEventController::OnShowdownsUpdated);

@@ -33,8 +33,11 @@ Event<>& ShowdownManager::ShowdownAssetLoadRequired() {
 void ShowdownManager::Update() {
     // The very instant of the end reads as inactive, and must not hide the step from running to finished.
     if (const State state = GetShowdownState(); state != State::Inactive || !ShowdownValid()) {
+        // A claimed result leaves no showdown in the record; the one that has begun since is asked for once, or
+        // the player would not meet it before the next race or start.
         _resyncDue |= (state == State::FinishedClaimable && _lastState == State::ActiveTeamSelected) ||
-                      (state == State::FinishedUnclaimable && _lastState != state);
+                      (state == State::FinishedUnclaimable && _lastState != state) ||
+                      (state == State::Inactive && _lastState == State::FinishedClaimable);
         _lastState = state;
     }
     ServerSyncedFeature::Update();
@@ -121,6 +124,10 @@ Routine ShowdownManager::LoadTeamResourcesAsync() {
         if (resource.Definition)
             loaded.push_back(team);
     }
+    // The update that asked for these looks told nobody of its showdown: a new pair of teams that arrives while the
+    // front end is up would stay out of sight until the next update.
+    if (!loaded.empty())
+        ShowdownsUpdated()();
     for (const ShowdownTeams team : loaded)
         co_await LoadPrizeCar(team);
 }
