@@ -7,6 +7,7 @@
 #include "gamedata/cars/car_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/showdowns/showdown_manager.h"
+#include "progression/rewards/reward_representation_view_behaviour.h"
 #include "progression/showdowns/showdown_activity_representation_view_behaviour.h"
 #include "progression/showdowns/showdown_activity_tier_view_behaviour.h"
 #include "progression/showdowns/showdown_progress_tracker_representation_view_behaviour.h"
@@ -416,6 +417,13 @@ TEST_F(ShowdownScreensTest, TheTrackerMarksEachRewardOnceHoweverOftenItIsSetAndC
     EXPECT_EQ(Server().Calls(BackendEvents::ShowdownProgressTrackerClaim).size(), 1);
     EXPECT_THAT(PlayerInventory::PendingNotifications().Rewards,
                 testing::UnorderedElementsAre(RewardData(Currencies::Soft, 500), RewardData(Currencies::Hard, 15)));
+
+    // With nothing left to claim, the reward beside the next threshold is the one that it brings.
+    tracker->SetData(ShowdownData(Active()).ProgressTrackerData());
+    Step();
+    EXPECT_EQ(TextOf("tracker/nextTarget"), Localise("SHOWDOWN_Next_Reward", rewards[2].Threshold));
+    const auto shown = WaitFor("tracker/claimReward")->GetComponent<RewardRepresentationViewBehaviour>();
+    EXPECT_EQ(shown->Data(), RewardData(rewards[2].Reward, rewards[2].RewardCount));
 }
 
 } // namespace

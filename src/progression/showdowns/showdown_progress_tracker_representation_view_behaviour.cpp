@@ -141,8 +141,11 @@ void ShowdownProgressTrackerRepresentationViewBehaviour::ShowClaimReward(const S
         if (_completeText)
             _completeText->SetActive(true);
     } else {
+        // The reward that the points go for next: beside the next threshold's line, the first one would name a
+        // reward already won.
+        const auto next = static_cast<size_t>(std::max(tracker.MostRecentlyPassedProgressIndex() + 1, 0));
         _claimReward->GetObject().SetActive(true);
-        _claimReward->SetData(RewardData(rewards.front().Reward, rewards.front().RewardCount));
+        _claimReward->SetData(RewardData(rewards.at(next).Reward, rewards.at(next).RewardCount));
         if (_completeText)
             _completeText->SetActive(false);
     }
