@@ -91,6 +91,19 @@ TEST_F(RaceCallsTest, ALossPaysNothingButCountsForTheCar) {
     EXPECT_FALSE(stats.Find(CarStats::RacesWonD) && *stats.Find(CarStats::RacesWonD) > 0);
 }
 
+TEST_F(RaceCallsTest, TheDriverCountsEveryCityRaceItsWinsAndItsMetres) {
+    const float metres = Catalogue().Tracks.at(Catalogue().CareerRaces.at("D_C1_E1_R1").Track).LengthMeters;
+    ASSERT_TRUE(Start("D_C1_E1_R1"));
+    ASSERT_TRUE(End(61, 60));
+    ASSERT_TRUE(Start("D_C1_E1_R1"));
+    const Json won = End(50, 55).value();
+    const std::map<PlayerStats, float> stats = Server().Player().stats;
+    EXPECT_EQ(stats.at(PlayerStats::PlayerTotalRacesD), 2);
+    EXPECT_EQ(stats.at(PlayerStats::PlayerRacesWonD), 1);
+    EXPECT_EQ(stats.at(PlayerStats::PlayerDistanceD), 2 * metres);
+    EXPECT_TRUE(won.dump().find("PlayerRacesWonD") != std::string::npos) << "the reply tells the game";
+}
+
 TEST_F(RaceCallsTest, OnlyOpenRacesOfOpenEventsMayBeStarted) {
     EXPECT_FALSE(Start("D_C1_E1_R2")) << "its first race is not won yet";
     EXPECT_FALSE(Start("D_C1_E2_R1")) << "the event before is not finished";

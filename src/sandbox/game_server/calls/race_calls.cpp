@@ -163,8 +163,12 @@ void EndCampaignRace(Call& call) {
     const VastwayRaceDefinition* track = call.catalogue.Tracks.Find(definition.Track);
     if (ServerCar* car = call.player.FindCar(race.carId); car && raced.is_object())
         AddCarStats(*car, raced, player, won, definition.OpponentCarPR, track ? track->LengthMeters : 0);
+    // The driver's own totals, which the profile shows, count every city race, whichever car ran it.
+    call.player.stats[PlayerStats::PlayerTotalRacesD] += 1;
+    call.player.stats[PlayerStats::PlayerDistanceD] += track ? track->LengthMeters : 0;
     if (!won)
         return;
+    call.player.stats[PlayerStats::PlayerRacesWonD] += 1;
 
     const bool first = !HasWon(call.player, race.raceId);
     const CareerRewardCategories category = first ? CareerRewardCategories::Once : CareerRewardCategories::Repeat;
