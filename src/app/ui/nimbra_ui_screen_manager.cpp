@@ -37,8 +37,10 @@ NimbraUIScreenManager::~NimbraUIScreenManager() = default;
 Routine NimbraUIScreenManager::Initialize(Ref<UIScreenViewManagerBehaviour> root,
                                           std::shared_ptr<NimbraSharedUIVars> sharedVars) {
     const auto definition = root ? Resources::Load<UIDefinition>(UIDefinitionsPath) : nullptr;
-    if (!definition)
+    if (!definition) {
+        Log::Error("The screen table {} could not be loaded, so no screen can be shown", UIDefinitionsPath);
         co_return;
+    }
     _screensCanvasGroup = root->ScreensContainer->GetComponent<CanvasGroup>();
     _sharedUIVars = std::move(sharedVars);
     _uiDefinition = std::make_shared<UIDefinition>(*definition);
@@ -140,6 +142,9 @@ bool NimbraUIScreenManager::HasModals() const {
 }
 
 bool NimbraUIScreenManager::CanDoAction(UIActions action) const {
+    // Without its screen table the stack was never made, and no screen can change.
+    if (!_uiScreenManager)
+        return false;
     switch (action) {
     case UIActions::SetScreen:
         return _uiScreenManager->CanLayerAct(ModalLayer) && _uiScreenManager->CanLayerAct(ScreenLayer);
