@@ -103,6 +103,36 @@ TEST_F(FirstDayTest, APortalFoundOnTheCityPathEndsItEvenWhenTheGameIsKilledJustA
     EXPECT_TRUE(Ftue().HasCityFTUEBeenForcedOff()) << "the city path came back";
 }
 
+/// When, on the way from the warm-up lap to home, the portal is found: which sends the city path's player home anew.
+enum class PortalFound { AsTheRaceGivesWayToTheFrontEnd, WhileHomeIsOnItsWay };
+
+class PortalFoundOnTheWayHomeTest : public FirstDayTest, public testing::WithParamInterface<PortalFound> {};
+
+TEST_P(PortalFoundOnTheWayHomeTest, LeavesOneHomeThatTakesPresses) {
+    StartAsNewPlayer();
+    ChooseTheCityRace();
+    WaitForScreen(RACE_RESULT, 240);
+    Press("next", 120);
+    if (GetParam() == PortalFound::WhileHomeIsOnItsWay) {
+        const auto switching = [this] {
+            return Contexts().IsChangingContext() || !Contexts().IsCurrentContext(MetaStateContextType::Frontend);
+        };
+        for (int frame = 0; frame < 600 && switching(); ++frame)
+            Step();
+        ASSERT_FALSE(switching());
+        ASSERT_NE(Screens().CurrentSetScreen(), "HOME");
+    }
+    QXKitBehaviour::Queue({QXKitEvent::Type::connect});
+    WaitForScreen(HOME, 60);
+    EXPECT_EQ(FindAllVisible("DigitalPlayButton").size(), 1);
+    Press("DigitalPlayButton", 5);
+    WaitForScreen(CMS_POSTBOOT_SCREEN, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PortalFoundOnTheWayHomeTest,
+                         testing::Values(PortalFound::AsTheRaceGivesWayToTheFrontEnd,
+                                         PortalFound::WhileHomeIsOnItsWay));
+
 TEST_F(FirstDayTest, APortalThatConnectsDuringANewCarsCeremonyLetsItEndAndTheWayOnStaysOpen) {
     StartAsReturningPlayer([] {
         Ftue().SetForceCityFTUEOff(false);

@@ -1,6 +1,7 @@
 #include "app/metastate/ftue_manager.h"
 
 #include "app/core/application_behaviour.h"
+#include "app/metastate/nimbra_meta_state_context_manager.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "backend/backend_manager.h"
@@ -225,18 +226,27 @@ bool FTUEManager::HasCityFTUEBeenForcedOff() const {
 void FTUEManager::SetForceCityFTUEOff(bool value) {
     if (value) {
         StopListeningForPortal();
-        // A new car's ceremony is left to end by itself: cut short, it leaves home taking no press. The screen that
-        // it returns to sets up its bar afresh, without the city path's limits.
-        const bool inCeremony =
-            UImanager && UImanager->CurrentSetScreen() == UIScreenIdentifier(ScreenEnums::CAR_CEREMONY_SCREEN).Value;
-        if (UImanager && ShouldRestrictForCityFTUE() && !inCeremony)
-            UImanager->TransitionScreen(UIActions::SetScreen, ScreenEnums::HOME);
+        if (ShouldRestrictForCityFTUE())
+            ReturnHomeWithoutCityPath();
     }
     Edit().Flags.Set(SaveData::ForceCityFTUEOff, value);
     // A portal found ends the city path for good: kept only until the next save, the path would come back after a
     // game that ends before one.
     if (value && _saveGameManager)
         _saveGameManager->RequestSaveToServer();
+}
+
+/// Home sets up the top bar afresh, without the city path's limits. It is a screen of the front end, asked for as any
+/// other: a screen change or a switch of context under way is left to end, and the screen that it brings sets up its
+/// bar afresh too. So is a new car's ceremony, which, cut short, leaves home taking no press.
+void FTUEManager::ReturnHomeWithoutCityPath() const {
+    const Ref<NimbraMetaStateContextManager> contexts = ApplicationBehaviour::NimbraMetaStateManager();
+    if (!UImanager || !contexts || contexts->IsChangingContext() ||
+        !contexts->IsCurrentContext(MetaStateContextType::Frontend) ||
+        UImanager->CurrentSetScreen() == UIScreenIdentifier(ScreenEnums::CAR_CEREMONY_SCREEN).Value)
+        return;
+    if (const Ref<NimbraMetaStateContext> frontend = contexts->GetCurrentContext())
+        frontend->TransitionScreen(nullptr, UIActions::SetScreen, ScreenEnums::HOME);
 }
 
 bool FTUEManager::CompletedCityFTUE() const {

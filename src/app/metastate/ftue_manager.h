@@ -76,6 +76,7 @@ private:
     void OnApplicationInitialised();
     void OnPortalConnected(const QXKitEvent& event);
     void StopListeningForPortal();
+    void ReturnHomeWithoutCityPath() const;
 
     bool _allowSaves;
     bool _saveDirty = false;

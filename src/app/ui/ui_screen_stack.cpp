@@ -23,7 +23,7 @@ Ref<IUIScreenController> UIScreenStack::Peek() const {
 }
 
 void UIScreenStack::PushScreen(std::shared_ptr<ScreenResult> request) {
-    StartAction(Push(std::move(request)));
+    StartAction(Push(std::move(request), _flushes));
 }
 
 void UIScreenStack::PopScreen() {
@@ -32,6 +32,7 @@ void UIScreenStack::PopScreen() {
 }
 
 void UIScreenStack::Flush() {
+    ++_flushes;
     if (!_screenControllers.empty())
         StartAction(Remove(true));
 }
@@ -46,11 +47,16 @@ Routine UIScreenStack::Counted(Routine action) {
     --_anyActionRunning;
 }
 
-Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request) {
+Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request, int flushes) {
     co_await request;
     const Controller controller = request->Data;
     if (!controller)
         co_return;
+    // Placed after the flush, it would stand on the screen that replaced it, or beside it.
+    if (flushes != _flushes) {
+        Unload(controller);
+        co_return;
+    }
     while (_waitingForDeactivated > 0)
         co_await NextFrame{};
 

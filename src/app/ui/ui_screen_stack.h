@@ -15,6 +15,7 @@ public:
     /// Places and activates the request's screen once it has one; a request that fails is dropped.
     void PushScreen(std::shared_ptr<ScreenResult> request);
     void PopScreen();
+    /// Takes every screen off the layer, also those whose push is still loading: the last request for a layer wins.
     void Flush();
 
     bool IsBusy() const { return _waitingForActivated > 0 || _waitingForDeactivated > 0; }
@@ -35,7 +36,7 @@ private:
 
     void StartAction(Routine action);
     Routine Counted(Routine action);
-    Routine Push(std::shared_ptr<ScreenResult> request);
+    Routine Push(std::shared_ptr<ScreenResult> request, int flushes);
     Routine Remove(bool all);
     void UnloadDeleted();
     void Unload(const Controller& controller) const;
@@ -45,6 +46,8 @@ private:
     int _waitingForActivated = 0;
     int _waitingForDeactivated = 0;
     int _anyActionRunning = 0;
+    /// How many flushes were asked for; a push asked for before the latest one is dropped when its screen arrives.
+    int _flushes = 0;
 };
 
 } // namespace Nimbra

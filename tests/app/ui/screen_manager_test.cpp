@@ -84,6 +84,18 @@ TEST_F(ScreensTest, ModalsStackPopOneByOneAndAllGoWithTheScreen) {
     EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"METADATA unloaded", "CAR_INFO unloaded", "HOME unloaded"}));
 }
 
+TEST_F(ScreensTest, OfScreensAskedForOneAfterAnotherOnlyTheLastStandsEvenWhenTheOthersAreStillLoading) {
+    Open(HOME);
+    screens.TransitionScreen(UIActions::SetScreen, SHOP);
+    for (int frame = 0; frame < 30 && screens.GetCurrentScreen(); ++frame)
+        Step();
+    ASSERT_FALSE(screens.GetCurrentScreen()) << "home has gone, and the shop is on its way";
+    Open(CREDITS);
+    EXPECT_EQ(FindAllVisible("Probe").size(), 1);
+    EXPECT_THAT(TakeJournal(), testing::Contains("SHOP unloaded"));
+    EXPECT_TRUE(CanPress(FindVisible("action")));
+}
+
 TEST_F(ScreensTest, AScreenThatCannotBeLoadedFailsItsPushAndFreesTheLayer) {
     Open(HOME);
     screens.GetUIDefinition()->AddUIScreenDefinitions(
