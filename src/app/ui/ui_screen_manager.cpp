@@ -76,7 +76,19 @@ Routine UIScreenManager::PushRoutine(int layer, UIScreenIdentifier screen, UITra
         controller = view->CreateScreenController();
         OnPushScreenCreatedScreen(layer, *controller, data);
         controller->SetUITransitionData(data);
-        controller->InitView(_screenTransitions, _sharedUiVars);
+        // One that cannot set itself up fails as one that cannot be loaded: left waiting, it would hold its layer,
+        // and the top bar's input, for good.
+        bool initialised = false;
+        IUIScreenController& created = *controller;
+        Log::Guarded(typeid(created), [&] {
+            created.InitView(_screenTransitions, _sharedUiVars);
+            initialised = true;
+        });
+        if (!initialised) {
+            controller->Unload();
+            result->SetFailure("Wasn't able to set up screen!");
+            co_return;
+        }
         // A second view of a screen whose kept one is in use is not kept.
         if (KeepsView(screen) && !_keptViews.contains(screen.Value))
             _keptViews[screen.Value] = {.controller = controller, .buildingAhead = false};

@@ -96,10 +96,10 @@ TEST_F(ScreensTest, OfScreensAskedForOneAfterAnotherOnlyTheLastStandsEvenWhenThe
     EXPECT_TRUE(CanPress(FindVisible("action")));
 }
 
-TEST_F(ScreensTest, AScreenThatCannotBeLoadedFailsItsPushAndFreesTheLayer) {
+TEST_F(ScreensTest, AScreenThatCannotBeLoadedOrSetUpFailsItsPushAndFreesTheLayer) {
     Open(HOME);
     screens.GetUIDefinition()->AddUIScreenDefinitions(
-        {{"Missing", "screens/Nowhere"}, {"Viewless", "ui/widgets/FillBar"}});
+        {{"Missing", "screens/Nowhere"}, {"Viewless", "ui/widgets/FillBar"}, {"Faulty", "screens/Probe"}});
     for (const char* screen : {"Missing", "Viewless", "Undefined"}) {
         const auto result = std::make_shared<ScreenResult>();
         screens.TransitionScreen(UIActions::PushModal, screen, nullptr, result);
@@ -107,6 +107,13 @@ TEST_F(ScreensTest, AScreenThatCannotBeLoadedFailsItsPushAndFreesTheLayer) {
         EXPECT_EQ(result->ErrorMessage, "Wasn't able to load screen!") << screen;
         EXPECT_TRUE(CanPress(FindVisible("settings")));
     }
+    const auto faulty = std::make_shared<ScreenResult>();
+    screens.TransitionScreen(UIActions::SetScreen, "Faulty", nullptr, faulty);
+    Settle();
+    EXPECT_EQ(faulty->ErrorMessage, "Wasn't able to set up screen!");
+    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("this screen cannot be set up")));
+    EXPECT_TRUE(screens.CanDoAction(UIActions::SetScreen) && CanPress(FindVisible("settings")));
+    Open(HOME);
 
     // A popped modal is unloaded only while its layer has nothing running.
     Open(CAR_INFO, UIActions::PushModal);

@@ -9,6 +9,12 @@ namespace Testing {
 using ProbeView = UIScreenViewBehaviour;
 REGISTER_SCREEN(ProbeView, ProbeController);
 
+void ProbeController::OnInitView() {
+    if (ScreenID() == "Faulty")
+        throw std::runtime_error("this screen cannot be set up");
+    Note("init");
+}
+
 Routine ProbeController::OnScreenWillBecomeVisible() {
     co_await NextFrame{};
     Note("prepared");

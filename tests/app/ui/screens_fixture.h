@@ -19,7 +19,8 @@ public:
 
 private:
     void Note(const char* hook) const { Global<Journal>().push_back(ScreenID() + " " + hook); }
-    void OnInitView() override { Note("init"); }
+    /// A screen named "Faulty" throws as it is set up.
+    void OnInitView() override;
     Routine OnScreenWillBecomeVisible() override;
     void OnActivationStart() override { Note("showing"); }
     void OnActivationEnd() override { Note("shown"); }
