@@ -1,5 +1,3 @@
-#include "backend/backend_manager.h"
-#include "backend/server/requests.h"
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -51,16 +49,7 @@ protected:
 
     /// Races the first race of the campaign as the hub would start it, and goes back home through the rewards.
     void RaceAndComeBack() {
-        DataManager::global().Set(Keys::SELECTED_EVENT, "D_C1_E1");
-        DataManager::global().Set(Keys::SELECTED_RACE, "D_C1_E1_R1");
-        Prepare("VastwayRace1", -15);
-        RequestCampaignStart start;
-        start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
-        start.raceId = "D_C1_E1_R1";
-        const auto started = BackendManager::Instance()->Send(start);
-        StepUntil("the start", [&] { return started->done; });
-        ASSERT_TRUE(started->Succeeded());
-        Race(Racer);
+        RaceTheFirstCityRace(Racer);
         WaitForScreen(RACE_RESULT);
         Press("next", 60);
         WaitForScreen(GENERIC_REWARDS, 60);

@@ -1,5 +1,7 @@
 #include "race/race_journey.h"
 
+#include "backend/backend_manager.h"
+#include "backend/server/requests.h"
 #include "content/assets/asset_manager_context.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -47,6 +49,20 @@ void RaceTest::Prepare(const std::string& race, int ratingAhead) {
     blackboard.Set(Keys::RACE_PLAYER_CAR, cars.front().Instance());
     blackboard.Set(Keys::RACE_CHALLENGER_DATA,
                    OpponentData{.APN = Catalogue().Cars.begin()->first, .PR = playerRating + ratingAhead});
+}
+
+void RaceTest::RaceTheFirstCityRace(const Driver& driver) {
+    DataManager& blackboard = DataManager::global();
+    blackboard.Set(Keys::SELECTED_EVENT, "D_C1_E1");
+    blackboard.Set(Keys::SELECTED_RACE, "D_C1_E1_R1");
+    Prepare("VastwayRace1", -15);
+    RequestCampaignStart start;
+    start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
+    start.raceId = "D_C1_E1_R1";
+    const auto started = BackendManager::Instance()->Send(start);
+    StepUntil("the start", [&] { return started->done; });
+    ASSERT_TRUE(started->Succeeded());
+    Race(driver);
 }
 
 void RaceTest::Race(const Driver& driver, int stepsAFrame) {

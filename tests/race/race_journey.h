@@ -26,6 +26,8 @@ protected:
     /// Enters the race and steps until it is done, asking the driver each frame. A frame that lasts several of the
     /// race's steps stands for a slow machine.
     void Race(const Driver& driver, int stepsAFrame = 1);
+    /// Races the city's first race as its hub would start it: the server hears of the start, so that the end pays.
+    void RaceTheFirstCityRace(const Driver& driver);
     /// Enters the race, and returns whether that worked and why not.
     AsyncResult TryToEnterRace();
     /// Leaves the result screen's way: unloads the race and returns to the front end.

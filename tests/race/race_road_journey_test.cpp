@@ -1,6 +1,4 @@
 #include "app/metastate/ftue_manager.h"
-#include "backend/backend_manager.h"
-#include "backend/server/requests.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
@@ -140,17 +138,7 @@ TEST_F(RaceRoadJourneyTest, AWinWhoseBlueprintsBuildTheCarShowsItAsThePlayersOnT
     Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) { player.currencies[curlicue] = 7; });
     RestartGame();
     WaitForScreen(HOME);
-    DataManager& blackboard = DataManager::global();
-    blackboard.Set(Keys::SELECTED_EVENT, "D_C1_E1");
-    blackboard.Set(Keys::SELECTED_RACE, "D_C1_E1_R1");
-    Prepare("VastwayRace1", -15);
-    RequestCampaignStart start;
-    start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
-    start.raceId = "D_C1_E1_R1";
-    const auto started = BackendManager::Instance()->Send(start);
-    StepUntil("the start", [&] { return started->done; });
-    ASSERT_TRUE(started->Succeeded());
-    Race(Racer);
+    RaceTheFirstCityRace(Racer);
     WaitForScreen(RACE_RESULT);
     WaitFor("next", 60);
     ASSERT_LE(PlayerTime(), OpponentTime());
