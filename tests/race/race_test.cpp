@@ -167,9 +167,12 @@ TEST_F(RaceTest, RacingAgainAndAgainKeepsNoMoreOfTheRenderersBindings) {
         return host.CachedBindingSets();
     };
     const std::optional<size_t> first = raceAndReturn("VastwayRace1");
-    // The host reaches the renderer's cache on the toolkit version that the game ships on; there it must answer.
-    if (QT_VERSION_MAJOR != 6 || QT_VERSION_MINOR != 4)
-        GTEST_SKIP() << "This version of the toolkit does not tell what its renderer keeps";
+    // The host reaches the renderer's cache only on the toolkit version that the game ships on. On another it must
+    // say that it cannot tell, rather than answer with a count it did not read.
+    if (QT_VERSION_MAJOR != 6 || QT_VERSION_MINOR != 4) {
+        EXPECT_FALSE(first) << "a count of a cache that this toolkit version does not let the host read";
+        return;
+    }
     ASSERT_TRUE(first) << "the renderer's cache could not be read";
     raceAndReturn("VastwayRace2");
     EXPECT_EQ(raceAndReturn("VastwayRace1"), first) << "after a race on another track and the first one again";
