@@ -28,11 +28,6 @@ Ref<TopBarController> TopBar() {
     return ApplicationBehaviour::GetTopBarController();
 }
 
-void AllowTopBarInput(bool allow) {
-    if (const Ref<TopBarController> topBar = TopBar())
-        topBar->AllowInputOnTopBar(allow);
-}
-
 /// Back closes the overlay rather than the store while it is open.
 void TakeBackButton(const Object& owner, std::function<void()> close) {
     if (const Ref<TopBarController> topBar = TopBar())

@@ -38,11 +38,6 @@ void PlayButtonSound(const Ref<Button>& button, const std::string& event) {
     }
 }
 
-void AllowTopBarInput(bool allow) {
-    if (const Ref<TopBarController> topBar = ApplicationBehaviour::GetTopBarController())
-        topBar->AllowInputOnTopBar(allow);
-}
-
 } // namespace
 
 REGISTER_COMPONENT(StoreCardBlueprintRepresentationViewBehaviour);

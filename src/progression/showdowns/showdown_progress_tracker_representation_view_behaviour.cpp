@@ -1,6 +1,5 @@
 #include "progression/showdowns/showdown_progress_tracker_representation_view_behaviour.h"
 
-#include "app/core/application_behaviour.h"
 #include "app/core/routine_runner.h"
 #include "app/ui/top_bar/top_bar.h"
 #include "app/ui/widgets/progress_bars.h"
@@ -19,11 +18,6 @@ namespace {
 
 /// The claim's own animation, before the rewards show.
 constexpr float ClaimSeconds = 0.777f;
-
-void AllowTopBarInput(bool allow) {
-    if (const Ref<TopBarController> topBar = ApplicationBehaviour::GetTopBarController())
-        topBar->AllowInputOnTopBar(allow);
-}
 
 } // namespace
 

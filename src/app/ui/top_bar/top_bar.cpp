@@ -226,6 +226,11 @@ void TopBarController::AllowInputOnTopBar(bool allow) {
     }
 }
 
+void AllowTopBarInput(bool allow) {
+    if (const Ref<TopBarController> topBar = ApplicationBehaviour::GetTopBarController())
+        topBar->AllowInputOnTopBar(allow);
+}
+
 void TopBarController::AllowInputOnButton(TopBarButton kind, bool allow) {
     if (const Ref<CanvasGroup> group = GetCanvasGroup(kind))
         group->SetBlocksRaycasts(allow);

@@ -121,4 +121,7 @@ private:
     bool _shopButtonAnimating = false;
 };
 
+/// Switches input on the running game's top bar; does nothing while there is no bar.
+void AllowTopBarInput(bool allow);
+
 } // namespace Nimbra
