@@ -2,8 +2,11 @@
 #include "carview/showroom/attract_camera_behaviour.h"
 #include "carview/showroom/garage.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
+#include "engine/cameras/camera.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/ui/canvas.h"
+#include "frontend/context/controller_helper.h"
 #include "gamedata/catalogue/definitions.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
@@ -83,6 +86,33 @@ TEST_F(AttractTourTest, AChangeOfScreenEndsTheTourOfACarWithAShowroomEffect) {
     EXPECT_TRUE(orbit->Enabled());
     EXPECT_EQ(ScreensAlpha(), 1);
     EXPECT_TRUE(CanPress(FindVisible("TopBar/back")));
+}
+
+TEST_F(AttractTourTest, ATouchGivesTheRigTheShownCarsOwnTourAlsoWhenItsEffectCameDuringTheTour) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    const Ref<AttractCameraBehaviour> tour = FindComponent<AttractCameraBehaviour>();
+    const Ref<PlayableDirector> rig =
+        tour->Garage->MainCamera()->GetObject().Parent()->GetComponent<PlayableDirector>();
+    WaitForTheTour();
+    ASSERT_FALSE(tour->Garage->Effect());
+    ASSERT_TRUE(rig->IsPlaying());
+
+    // The car comes back with a showroom effect while the plain tour runs, as a late load brings it.
+    for (auto& [apn, car] : Catalogue().Cars)
+        car.MetaGameEffectsAssetBundleName = "showroom/TourEffect";
+    const CarInstanceData shown = ControllerHelper::ShowroomCar()->Instance();
+    Run(tour->Garage->RemoveOldCar());
+    Run(tour->Garage->LoadSelectedCar(NewResult(), shown));
+    const Ref<MetaGameEffect> effect = tour->Garage->Effect();
+    ASSERT_TRUE(effect);
+    ASSERT_EQ(ScreensAlpha(), 0);
+
+    TouchTheShowroom();
+    StepUntil("home to come back", [this] { return CanPress(FindVisible("DigitalPlayButton")); }, 3);
+    EXPECT_TRUE(rig->GetTimeline() == effect->AttractCameraAnimator()) << "the rig keeps the plain tour";
+    EXPECT_FALSE(rig->IsPlaying());
+    EXPECT_TRUE(tour->GetComponent<FreeLookCamera>()->Enabled());
 }
 
 TEST_F(AttractTourTest, HomeTakesPressesAgainWhenTheTourOrItsFadeIsCutShort) {

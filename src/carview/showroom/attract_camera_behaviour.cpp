@@ -141,6 +141,8 @@ void AttractCameraBehaviour::EndAttractMode(bool resetOrbit) {
 
 void AttractCameraBehaviour::EndCarEffect() const {
     if (const Ref<MetaGameEffect> effect = Garage ? Garage->Effect() : nullptr) {
+        // The rig keeps the tour of the car shown now, also when that car's effect came while the tour ran.
+        _attractCameraAnimator->SetTimeline(effect->AttractCameraAnimator());
         effect->EndCarAttractCameraEffect();
         SetRigAttractMode(false);
     }

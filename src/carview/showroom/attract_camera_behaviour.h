@@ -59,7 +59,7 @@ private:
     void RestartCountdown(bool ceremonyScreen);
     void SetOrbiting(bool orbiting);
     void EndAttractMode(bool resetOrbit);
-    /// Takes the shown car's effect and the camera rig out of their tour.
+    /// Takes the shown car's effect and the camera rig out of their tour, and gives the rig that car's own tour.
     void EndCarEffect() const;
     void SetRigAttractMode(bool on) const;
 
