@@ -252,6 +252,23 @@ TEST_F(CollectionTest, TheCollectionIsBuiltWhileHomeIdlesKeptBetweenVisitsAndLef
         for (const char* picture : {"face/frame", "face/thumbnail"})
             EXPECT_TRUE(ValueAs<bool>(card->GetObject().FindChild(picture)->GetPeer()->Get("sized")))
                 << picture << " of card " << card->GridIndex;
+    // Then it is drawn for one frame, too faint to be seen, so that the renderer holds its pictures and shaders
+    // before it opens, and is hidden again.
+    Peer* screen = nullptr;
+    for (const Ref<SceneObject>& root : AllRootObjects())
+        for (const Ref<UIScreenViewBehaviour>& view : root->GetComponentsInChildren<UIScreenViewBehaviour>(true))
+            if (view->Identifier() == EnumName(GARAGE_CAR_SELECT))
+                screen = view->GetObject().GetPeer();
+    ASSERT_TRUE(screen);
+    StepUntil("the collection drawn ahead", [&] { return ValueAs<bool>(screen->Get("drawnAhead")); });
+    EXPECT_TRUE(ValueAs<bool>(screen->Get("visible")));
+    EXPECT_LE(ValueAs<float>(screen->Get("opacity")), 0.01f);
+    EXPECT_TRUE(FindAllVisible("carCard").empty()) << "it stays inactive";
+    Step();
+    EXPECT_FALSE(ValueAs<bool>(screen->Get("drawnAhead")));
+    EXPECT_FALSE(ValueAs<bool>(screen->Get("visible")));
+    Step(3);
+    EXPECT_FALSE(ValueAs<bool>(screen->Get("visible"))) << "it is drawn once";
     OpenScreen(GARAGE_CAR_SELECT);
     EXPECT_FALSE(Screens().HasParkedView(GARAGE_CAR_SELECT)) << "the opening took it";
     const Ref<GridLayoutViewBehaviour> grid = FindComponent<GridLayoutViewBehaviour>();

@@ -31,8 +31,13 @@ Item {
         };
     }
 
+    // Set for one frame while a kept screen waits for its opening: it is drawn then, too faint to be seen, so that
+    // its pictures reach the renderer and the shaders that fade it in are readied before it opens, not in its first
+    // frame. The renderer leaves out what is fainter still, as a screen that is fully faded out.
+    property bool drawnAhead: false
+
     anchors.fill: parent
-    opacity: fades ? shown : 1
+    opacity: drawnAhead ? 0.01 : fades ? shown : 1
 
     Animator {
         id: animator

@@ -2,9 +2,16 @@
 
 #include "app/core/routine_runner.h"
 #include "app/ui/ui_definition.h"
+#include "engine/core/background_work.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Nimbra {
+namespace {
+
+/// Pictures that loader threads still draw after this many frames are left to the opening.
+constexpr int MostFramesForPictures = 60;
+
+} // namespace
 
 void UIScreenManager::Init(int layerCount, Ref<SceneObject> container, std::shared_ptr<UIDefinition> definition,
                            Ref<IUIScreenTransitions> transitions, std::shared_ptr<SharedUIVars> sharedVars) {
@@ -28,6 +35,13 @@ void UIScreenManager::Init(int layerCount, Ref<SceneObject> container, std::shar
 }
 
 void UIScreenManager::Update(float deltaTime) {
+    // A view is drawn ahead for one frame only.
+    for (auto& [screen, kept] : _keptViews) {
+        if (kept.readying == Readying::Drawing) {
+            EndDrawingAhead(*kept.controller);
+            kept.readying = Readying::Ready;
+        }
+    }
     for (auto stack = _layerStacks.rbegin(); stack != _layerStacks.rend(); ++stack)
         (*stack)->Update(deltaTime);
 }
@@ -91,7 +105,7 @@ Routine UIScreenManager::PushRoutine(int layer, UIScreenIdentifier screen, UITra
         }
         // A second view of a screen whose kept one is in use is not kept.
         if (KeepsView(screen) && !_keptViews.contains(screen.Value))
-            _keptViews[screen.Value] = {.controller = controller, .buildingAhead = false};
+            _keptViews[screen.Value] = {.controller = controller, .readying = Readying::Ready};
     }
     co_await RoutineRunner::StartRoutine(controller->OpenRoutine(data, NewResult()));
     OnPushScreenActivateScreen(layer, *controller, data);
@@ -148,26 +162,52 @@ bool UIScreenManager::BuildKeptViewAhead(int layer) {
         return true;
     }
     for (auto& [screen, kept] : _keptViews) {
-        if (!kept.parked || !kept.buildingAhead)
+        if (!kept.parked || kept.readying == Readying::Ready || kept.readying == Readying::Drawing)
             continue;
         IUIScreenController& waiting = *kept.controller;
-        Log::Guarded(typeid(waiting), [&] { kept.buildingAhead = waiting.BuildAhead(); });
-        if (!kept.buildingAhead)
-            DecodePictures(waiting);
+        if (kept.readying == Readying::Building) {
+            bool more = false;
+            Log::Guarded(typeid(waiting), [&] { more = waiting.BuildAhead(); });
+            if (!more) {
+                // A picture is decoded once it is first shown, which starts those drawn on loader threads.
+                ShowParked(waiting, true);
+                ShowParked(waiting, false);
+                kept.readying = Readying::Decoding;
+            }
+        } else if (!BackgroundWork::AnyPending() || ++kept.decodingFrames >= MostFramesForPictures) {
+            kept.readying = DrawAhead(waiting) ? Readying::Drawing : Readying::Ready;
+        }
         return true;
     }
     return false;
 }
 
-void UIScreenManager::DecodePictures(IUIScreenController& parked) {
+bool UIScreenManager::ShowParked(IUIScreenController& parked, bool shown) {
     const Ref<UIScreenViewBehaviour> view = parked.BaseView();
     Peer* root = view ? view->GetObject().GetPeer() : nullptr;
     if (!root || !root->Has("visible"))
-        return;
-    // A picture is decoded once it is first shown. The parked view is shown and hidden again at once, so it is
-    // neither drawn nor pressed meanwhile, and its pictures that would show are decoded now rather than when it opens.
-    root->Set("visible", true);
-    root->Set("visible", false);
+        return false;
+    root->Set("visible", shown);
+    return true;
+}
+
+bool UIScreenManager::DrawAhead(IUIScreenController& parked) {
+    // A picture reaches the renderer once it is first drawn, as do the shaders that draw it; both take long on a
+    // software renderer, and would otherwise all fall into the opening's first frame.
+    const Ref<UIScreenViewBehaviour> view = parked.BaseView();
+    Peer* root = view ? view->GetObject().GetPeer() : nullptr;
+    if (!root || !root->Has("drawnAhead") || !ShowParked(parked, true))
+        return false;
+    root->Set("drawnAhead", true);
+    return true;
+}
+
+void UIScreenManager::EndDrawingAhead(IUIScreenController& parked) {
+    const Ref<UIScreenViewBehaviour> view = parked.BaseView();
+    if (Peer* root = view ? view->GetObject().GetPeer() : nullptr) {
+        root->Set("drawnAhead", false);
+        ShowParked(parked, false);
+    }
 }
 
 std::shared_ptr<IUIScreenController> UIScreenManager::TakeParkedView(int layer, const UIScreenIdentifier& screen) {
@@ -179,6 +219,11 @@ std::shared_ptr<IUIScreenController> UIScreenManager::TakeParkedView(int layer, 
         return nullptr;
     }
     kept->second.parked = false;
+    // Once shown, it needs no readying but what its `BuildAhead` has left.
+    if (kept->second.readying == Readying::Drawing)
+        EndDrawingAhead(*kept->second.controller);
+    if (kept->second.readying != Readying::Building)
+        kept->second.readying = Readying::Ready;
     const Ref<UIScreenViewBehaviour> view = kept->second.controller->BaseView();
     view->Init(screen, _layerParents[static_cast<size_t>(layer)]);
     // Above the others of its layer, as a view made now would be.

@@ -62,15 +62,24 @@ private:
     /// The parked view of the screen, placed on the layer and active again; null when there is none.
     std::shared_ptr<IUIScreenController> TakeParkedView(int layer, const UIScreenIdentifier& screen);
     void Release(const std::shared_ptr<IUIScreenController>& controller);
-    /// Decodes the pictures of a parked view that its next opening would show, once it is built ahead.
-    static void DecodePictures(IUIScreenController& parked);
+    /// Shows the parked view's root, or hides it again, without making it active: it takes no input meanwhile.
+    /// False when its template cannot be shown so.
+    static bool ShowParked(IUIScreenController& parked, bool shown);
+    /// Has the parked view drawn in this frame, too faint to be seen; false when its template cannot be drawn so.
+    static bool DrawAhead(IUIScreenController& parked);
+    static void EndDrawingAhead(IUIScreenController& parked);
+
+    /// How far a kept view built ahead has been readied for its first opening: its `BuildAhead` done, then its
+    /// pictures decoded, some of them on loader threads, then drawn once, so that the renderer holds them.
+    enum class Readying { Building, Decoding, Drawing, Ready };
 
     /// A screen's one kept view, with its controller.
     struct KeptView {
         std::shared_ptr<IUIScreenController> controller;
         bool parked = false;
-        /// Whether its `BuildAhead` has more to do.
-        bool buildingAhead = true;
+        Readying readying = Readying::Building;
+        /// Frames waited for its pictures.
+        int decodingFrames = 0;
     };
 
     std::vector<Ref<SceneObject>> _layerParents;

@@ -62,11 +62,16 @@ void Dropdown::SetOptions(std::vector<Option> options) {
 }
 
 void Dropdown::SetValue(int index) {
+    const int before = GetValue();
+    SetValueWithoutNotify(index);
+    if (GetValue() != before)
+        OnValueChanged(GetValue());
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
     index = Math::Clamp(index, 0, std::max(static_cast<int>(_options.size()) - 1, 0));
-    if (index == GetValue())
-        return;
-    Write("currentIndex", index);
-    OnValueChanged(index);
+    if (index != GetValue())
+        Write("currentIndex", index);
 }
 
 void TextField::OnAwake() {

@@ -65,6 +65,8 @@ public:
     int GetValue() const { return Read<int>("currentIndex"); }
     /// Clamped to the options.
     void SetValue(int index);
+    /// Clamped to the options; tells no listener.
+    void SetValueWithoutNotify(int index);
     /// Folds the list of options away.
     void Close() { Write("open", false); }
 

@@ -88,7 +88,7 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
     }
 
     /// The view is kept between visits; it opens as a fresh one would, with all cars shown, no filter and the saved
-    /// order, which another grid may have changed.
+    /// order, which another grid may have changed. Its activation fills the grid, once.
     void OnResetView() override {
         _showUnownedCars = true;
         _viewingUnownedMetadata = false;
@@ -99,7 +99,7 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
                 button->ResetState();
         ShowFilters(false);
         View->CarSortingDropdown->Close();
-        View->CarSortingDropdown->SetValue(ApplicationBehaviour::GeneralSave()->GarageCarSortOrder());
+        View->CarSortingDropdown->SetValueWithoutNotify(ApplicationBehaviour::GeneralSave()->GarageCarSortOrder());
     }
 
     /// The cards that fill the view are made while it waits, and then show the cars once, so that their pictures are
