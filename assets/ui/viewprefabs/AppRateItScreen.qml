@@ -17,30 +17,14 @@ Screen {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gapSmall
 
-            Icon {
-                name: "star"
-                size: 88
-                color: Theme.gold
-            }
-            Icon {
-                name: "star"
-                size: 88
-                color: Theme.gold
-            }
-            Icon {
-                name: "star"
-                size: 88
-                color: Theme.gold
-            }
-            Icon {
-                name: "star"
-                size: 88
-                color: Theme.gold
-            }
-            Icon {
-                name: "star"
-                size: 88
-                color: Theme.gold
+            Repeater {
+                model: 5
+
+                Icon {
+                    name: "star"
+                    size: 88
+                    color: Theme.gold
+                }
             }
         }
         Heading {
