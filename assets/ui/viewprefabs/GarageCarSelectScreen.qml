@@ -35,19 +35,9 @@ Screen {
         z: 5
         spacing: Theme.gap
 
-        Toggle {
+        ShowUnownedToggle {
             id: showUnowned
-
             anchors.verticalCenter: parent.verticalCenter
-            width: 330
-
-            Label {
-                x: 76
-                width: 260
-                height: parent.height
-                textKey: "Garage_ShowUnowned"
-                size: Theme.sizeSmall
-            }
         }
         Button {
             id: openFilters

@@ -115,18 +115,9 @@ Screen {
                     })
             }
         }
-        Toggle {
+        ShowUnownedToggle {
             id: showUnowned
             anchors.verticalCenter: parent.verticalCenter
-            width: 330
-
-            Label {
-                x: 76
-                width: 260
-                height: parent.height
-                textKey: "Garage_ShowUnowned"
-                size: Theme.sizeSmall
-            }
         }
         CarSorter {
             id: sorter

@@ -64,7 +64,7 @@ class CarFilterButtonOwnership : public CarFilterButton {
     CarFilterCriteria CalculateNewCarFilterCriteria(int state) const override {
         CarFilterCriteria criteria;
         if (state == 1)
-            criteria.States = {CarData::CarState::Owned, CarData::CarState::Scanned};
+            criteria.States = HeldCarStates;
         return criteria;
     }
 };

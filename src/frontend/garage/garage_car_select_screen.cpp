@@ -152,7 +152,7 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
             if (button)
                 criteria.MergeWithOtherFilter(button->ButtonFilterOutput());
         if (!_showUnownedCars)
-            criteria.States.insert(criteria.States.end(), {CarData::CarState::Owned, CarData::CarState::Scanned});
+            criteria.States.insert(criteria.States.end(), HeldCarStates.begin(), HeldCarStates.end());
         return CarGridSorter::ApplySortToCarList(PlayerInventory::GetAllCarData(criteria),
                                                  View->CarSortingDropdown->GetValue());
     }

@@ -199,7 +199,7 @@ void EventRepresentationViewBehaviour::ShowCars(const EventData& event) {
     std::vector<CarData> candidates = PlayerInventory::GetAllCarData(restriction);
     std::erase_if(candidates, [](const CarData& car) { return car.IsMixRewardCar(); });
     CarFilterCriteria heldFilter = restriction;
-    heldFilter.States = {CarData::CarState::Owned, CarData::CarState::Scanned};
+    heldFilter.States = HeldCarStates;
     std::vector<CarData> held = PlayerInventory::GetAllCarData(heldFilter);
     const size_t need = _additionalCarRepresentation ? 2 : 1;
     std::minstd_rand random(static_cast<unsigned>(event.Career()) + 1);

@@ -150,7 +150,7 @@ private:
     void SetOnwershipViewState(bool showNonOwned) {
         CarFilterCriteria filter;
         if (!showNonOwned)
-            filter.States = {CarData::CarState::Owned, CarData::CarState::Scanned};
+            filter.States = HeldCarStates;
         AudioManagerUISound::PlayUISound(_sortButtonSFX);
         _toggleButtonFilterState = std::move(filter);
         RefreshCars();
@@ -171,8 +171,7 @@ private:
             CarFilterCriteria eligibleFilter = event->CarRestrictions();
             eligibleFilter.MergeWithOtherFilter(_toggleButtonFilterState);
             const std::vector<CarData> eligible = PlayerInventory::GetAllCarData(eligibleFilter);
-            std::vector<CarData> others =
-                PlayerInventory::GetAllCarData({.States = {CarData::CarState::Owned, CarData::CarState::Scanned}});
+            std::vector<CarData> others = PlayerInventory::GetAllCarData({.States = HeldCarStates});
             std::erase_if(others, [&](const CarData& car) {
                 return std::ranges::any_of(eligible, [&](const CarData& each) { return SameCard(each, car); });
             });

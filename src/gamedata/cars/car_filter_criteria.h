@@ -6,6 +6,9 @@ namespace Nimbra {
 
 struct CareerEventDefinition;
 
+/// The states of the cars that the player has: owned in the game, or scanned from a toy.
+inline const std::vector<CarData::CarState> HeldCarStates{CarData::CarState::Owned, CarData::CarState::Scanned};
+
 /// Conditions on a car card. All that are set must hold, and a list holds when it contains the car's value.
 struct CarFilterCriteria {
     static CarFilterCriteria FromEventRequirements(const CareerEventDefinition& event);

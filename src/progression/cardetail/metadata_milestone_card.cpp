@@ -103,7 +103,7 @@ void MetaDataMilestoneCard::SetData(MilestoneData milestone) {
 }
 
 void MetaDataMilestoneCard::FindCarLevel() {
-    const CarFilterCriteria owned{.States = {CarData::CarState::Owned, CarData::CarState::Scanned}};
+    const CarFilterCriteria owned{.States = HeldCarStates};
     for (const CarData& car : PlayerInventory::GetAllCarData(owned)) {
         if (car.IsInstance() && car.InstanceID() == carID) {
             _carLevel = car.ProgressLevel();
