@@ -19,13 +19,7 @@ class AnnouncementsTest : public BackendTest {
 protected:
     AnnouncementsTest() { announcesSeason = true; }
 
-    void ScheduleTargetedMissions() {
-        const int64_t now = ToUnixMilliseconds(clock->UtcNow());
-        Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
-        Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
-        Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
-        Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 5 * 86'400'000LL));
-    }
+    void ScheduleTargetedMissions() { RunSkyHighWeek(std::chrono::hours(1), std::chrono::days(5)); }
 
     /// An announcement of the server's, running for a day, with this id, title and picture.
     ServerAnnouncement News(std::string id, std::string title, std::string keyArt = "gift") const {

@@ -40,15 +40,6 @@ protected:
         Await(Backend().Send(RequestSyncMissions{}));
     }
 
-    /// The targeted missions event "SkyHighWeek", from an hour ago to an hour from now.
-    void RunSkyHighWeekForAnHourEachWay() {
-        const int64_t now = ToUnixMilliseconds(clock->UtcNow());
-        Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
-        Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
-        Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
-        Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 3'600'000));
-    }
-
     /// A control of the card on show whose name reads as the mission's.
     Ref<SceneObject> OnCardOf(const std::string& missionId, std::string_view control) {
         MissionInstanceData instance;
@@ -154,7 +145,7 @@ TEST_F(MissionsTest, NewMissionsAreDealtWhenTheServerClockPassesTheRefresh) {
 }
 
 TEST_F(MissionsTest, ATargetedMissionsEventDealsItsMissionsUnderItsBannerUntilItEnds) {
-    RunSkyHighWeekForAnHourEachWay();
+    RunSkyHighWeek(std::chrono::hours(1), std::chrono::hours(1));
     StartAsReturningPlayer();
     EXPECT_THAT(Dealt(MissionCategories::City), testing::ElementsAre("SKY_01", "SKY_02", "SKY_03"));
 
@@ -193,7 +184,7 @@ TEST_F(MissionsTest, ATargetedMissionsEventDealsItsMissionsUnderItsBannerUntilIt
 }
 
 TEST_F(MissionsTest, AMissionWithoutARewardShowsNoneAndAnEventWithoutAGoalShowsAnEmptyBar) {
-    RunSkyHighWeekForAnHourEachWay();
+    RunSkyHighWeek(std::chrono::hours(1), std::chrono::hours(1));
     StartAsReturningPlayer();
     Catalogue().Missions.Find("SKY_01")->Rewards = {};
     Catalogue().TargetedMissions.Find("SkyHighWeek")->RewardGoalCount = 0;

@@ -29,11 +29,8 @@ protected:
 
     /// A targeted-missions event that runs for days, and an announcement of the server's with gems to claim.
     void ScheduleAnnouncements() {
+        RunSkyHighWeek(std::chrono::hours(1), std::chrono::days(5));
         const int64_t now = ToUnixMilliseconds(clock->UtcNow());
-        Server().SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
-        Server().SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
-        Server().SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - 3'600'000));
-        Server().SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + 5 * 86'400'000LL));
         ServerAnnouncement gift;
         gift.id = "gift-1";
         gift.title = "A gift for you";
@@ -54,16 +51,8 @@ protected:
         Press("next", 60);
         WaitForScreen(GENERIC_REWARDS, 60);
         WaitFor("GenericRewardsScreen/next", 60);
-        Press("GenericRewardsScreen/next");
-        StepUntil("the way back", [&] { return IsOnScreen(DRIVER_PROGRESS) || IsOnScreen(RACE_SELECT); }, 60);
-        if (IsOnScreen(DRIVER_PROGRESS)) {
-            // A new driver is taught to claim a milestone before leaving.
-            if (FindVisible("DriverProgressScreen/claim"))
-                Press("DriverProgressScreen/claim");
-            Press("DriverProgressScreen/next", 60);
-        }
+        LeaveRewardsForTheMap();
         // The race map selects the next race; the top bar leads home.
-        WaitForScreen(RACE_SELECT, 60);
         Press("home");
         WaitForScreen(HOME, 60);
     }

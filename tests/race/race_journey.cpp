@@ -65,6 +65,18 @@ void RaceTest::RaceTheFirstCityRace(const Driver& driver) {
     Race(driver);
 }
 
+void RaceTest::LeaveRewardsForTheMap() {
+    Press("GenericRewardsScreen/next");
+    using enum ScreenEnums;
+    StepUntil("the way back to the map", [&] { return IsOnScreen(DRIVER_PROGRESS) || IsOnScreen(RACE_SELECT); }, 60);
+    if (IsOnScreen(DRIVER_PROGRESS)) {
+        if (FindVisible("DriverProgressScreen/claim"))
+            Press("DriverProgressScreen/claim");
+        Press("DriverProgressScreen/next", 60);
+    }
+    WaitForScreen(RACE_SELECT, 60);
+}
+
 void RaceTest::Race(const Driver& driver, int stepsAFrame) {
     EnterContext(MetaStateContextType::Gameplay);
     constexpr int Seconds = 120;

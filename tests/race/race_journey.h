@@ -30,6 +30,9 @@ protected:
     void RaceTheFirstCityRace(const Driver& driver);
     /// Enters the race, and returns whether that worked and why not.
     AsyncResult TryToEnterRace();
+    /// Goes on from the race's rewards to the race map, claiming on the way the milestone that a new driver is taught
+    /// to claim.
+    void LeaveRewardsForTheMap();
     /// Leaves the result screen's way: unloads the race and returns to the front end.
     void LeaveRace();
 

@@ -106,15 +106,7 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
     EXPECT_TRUE(IsOpen("D_C1_E1_R2"));
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), soft + 300);
 
-    Press("GenericRewardsScreen/next");
-    StepUntil("the way back to the map", [&] { return IsOnScreen(DRIVER_PROGRESS) || IsOnScreen(RACE_SELECT); }, 60);
-    if (IsOnScreen(DRIVER_PROGRESS)) {
-        // A new driver is taught to claim a milestone before leaving.
-        if (FindVisible("DriverProgressScreen/claim"))
-            Press("DriverProgressScreen/claim");
-        Press("DriverProgressScreen/next", 60);
-    }
-    WaitForScreen(RACE_SELECT, 60);
+    LeaveRewardsForTheMap();
     Shot("journey_back_on_the_map");
     EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_RACE), "D_C1_E1_R2") << "the map selects the next race";
     const int credited = PlayerInventory::GetCurrencyOwned(Currencies::Soft);

@@ -6,6 +6,7 @@
 #include "content/cms/cms_download_flow_helper.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "sandbox/game_server/game_server.h"
 
 namespace Testing {
 namespace {
@@ -117,6 +118,15 @@ void JourneyTest::EnterContext(MetaStateContextType type, std::shared_ptr<Nimbra
     Contexts().EnterContext(type, std::move(data), result);
     StepUntil("the context " + EnumName(type), [&] { return result->IsDone; });
     EXPECT_TRUE(result->DidSucceed) << "Could not enter " << EnumName(type) << ": " << result->ErrorMessage;
+}
+
+void JourneyTest::RunSkyHighWeek(std::chrono::milliseconds startedAgo, std::chrono::milliseconds endsIn) {
+    auto& server = Service<Sandbox::GameServer>();
+    const int64_t now = ToUnixMilliseconds(clock->UtcNow());
+    server.SetSetting(Settings::ScheduledTargetedMissionsType, "SkyHighWeek");
+    server.SetSetting(Settings::ScheduledTargetedMissionsId, "SkyHighWeek-1");
+    server.SetSetting(Settings::ScheduledTargetedMissionsStartTimeUTC, std::to_string(now - startedAgo.count()));
+    server.SetSetting(Settings::ScheduledTargetedMissionsEndTimeUTC, std::to_string(now + endsIn.count()));
 }
 
 Ref<SceneObject> JourneyTest::CardReading(std::string_view name, const std::string& text) const {

@@ -39,6 +39,9 @@ protected:
     Ref<IUIScreenController> OpenModal(ScreenEnums screen, UITransitionDataPtr data = {});
     void EnterContext(MetaStateContextType type, std::shared_ptr<NimbraMetastateTransitionData> data = {});
 
+    /// Has the game server run the targeted-missions event "SkyHighWeek" from `startedAgo` until `endsIn` from now.
+    void RunSkyHighWeek(std::chrono::milliseconds startedAgo, std::chrono::milliseconds endsIn);
+
     /// The visible one of the controls so named that has a text reading `text`. Throws when there is none.
     Ref<SceneObject> CardReading(std::string_view name, const std::string& text) const;
 

@@ -53,25 +53,9 @@ protected:
         _gridData->SetCareer(Careers::Loopway);
         _gridData->OnEventSelected.Add(this, &PhysicalEventSelectScreenController::OnEventSelected);
 
-        int earned = 0;
-        int obtainable = 0;
-        for (const ChapterData& chapter : _gridData->GridData()) {
-            earned += chapter.FlagCount();
-            obtainable += chapter.TotalFlags();
-        }
-        if (View->FlagCounter)
-            View->FlagCounter->SetText(Format("{0}/{1}", earned, obtainable));
-        if (View->_pageDots)
-            View->_pageDots->SetDotAmount(static_cast<int>(_gridData->GridData().size()));
+        _gridData->ShowTotals(View->FlagCounter, View->_pageDots);
         View->StartRoutine(SetInitialScrollerPosition());
-
-        DataManager& blackboard = DataManager::global();
-        const std::string won = blackboard.TryGet(Keys::LAST_RACE_OF_PHYSICAL_EVENT_WON).value_or("");
-        blackboard.UnSet(Keys::LAST_RACE_OF_PHYSICAL_EVENT_WON);
-        if (won.size() > 1 && View->_interstitialAnimation) {
-            View->_interstitialAnimation->GetObject().SetActive(true);
-            View->_interstitialAnimation->PlayEventFinished(won);
-        }
+        PlayEventFinishedOnce(View->_interstitialAnimation, Keys::LAST_RACE_OF_PHYSICAL_EVENT_WON);
     }
 
 private:

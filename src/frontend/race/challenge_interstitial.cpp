@@ -62,6 +62,17 @@ void ChallengeAcceptScreenViewBehaviour::PlayEventFinished(const std::string& ev
     _animator->Play("EventComplete");
 }
 
+void PlayEventFinishedOnce(const Ref<ChallengeAcceptScreenViewBehaviour>& card,
+                           const DataManager::Key<std::string>& wonEvent) {
+    DataManager& blackboard = DataManager::global();
+    const std::string won = blackboard.TryGet(wonEvent).value_or("");
+    blackboard.UnSet(wonEvent);
+    if (won.size() > 1 && card) {
+        card->GetObject().SetActive(true);
+        card->PlayEventFinished(won);
+    }
+}
+
 void ChallengeAcceptScreenViewBehaviour::PlayTargetedMissionEventComplete(const std::string& subtitleKey,
                                                                           const Sprite& picture) {
     if (const Ref<Canvas> canvas = GetComponent<Canvas>())

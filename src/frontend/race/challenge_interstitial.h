@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/data_manager.h"
 #include "engine/ui/graphics.h"
 #include "game.h"
 
@@ -44,5 +45,10 @@ private:
     Ref<AnimEventListener> _onCompleteListener;
     int _backLocksRaised = 0;
 };
+
+/// Plays the event-complete title on `card` when the blackboard names, under `wonEvent`, an event that the last race
+/// won completed, and forgets the name so that it plays once.
+void PlayEventFinishedOnce(const Ref<ChallengeAcceptScreenViewBehaviour>& card,
+                           const DataManager::Key<std::string>& wonEvent);
 
 } // namespace Nimbra

@@ -1,5 +1,6 @@
 #include "frontend/race/chapter_grid_data_binding.h"
 
+#include "app/ui/widgets/pagination_dot_controller.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "progression/careers/chapter_card.h"
@@ -9,6 +10,20 @@ namespace Nimbra {
 void ChapterGridDataBinding::SetCareer(Careers career) {
     _career = career;
     SetGridData(PlayerInventory::CareerManager()->GetAllChapters(career));
+}
+
+void ChapterGridDataBinding::ShowTotals(const Ref<Text>& flagCounter,
+                                        const Ref<PaginationDotController>& pageDots) const {
+    int earned = 0;
+    int obtainable = 0;
+    for (const ChapterData& chapter : _gridData) {
+        earned += chapter.FlagCount();
+        obtainable += chapter.TotalFlags();
+    }
+    if (flagCounter)
+        flagCounter->SetText(Format("{0}/{1}", earned, obtainable));
+    if (pageDots)
+        pageDots->SetDotAmount(static_cast<int>(_gridData.size()));
 }
 
 void ChapterGridDataBinding::OnVisibleGridLayout(GridLayoutItemBehaviour& card, int index) {

@@ -84,25 +84,9 @@ protected:
         _gridData->SetCareer(career ? career->Career() : Careers::Campaign);
         _gridData->OnEventSelected.Add(this, &EventSelectScreenController::OnEventSelected);
 
-        int earned = 0;
-        int obtainable = 0;
-        for (const ChapterData& chapter : _gridData->GridData()) {
-            earned += chapter.FlagCount();
-            obtainable += chapter.TotalFlags();
-        }
-        if (View->_flagCountText)
-            View->_flagCountText->SetText(Format("{0}/{1}", earned, obtainable));
-        if (View->_pageDots)
-            View->_pageDots->SetDotAmount(static_cast<int>(_gridData->GridData().size()));
+        _gridData->ShowTotals(View->_flagCountText, View->_pageDots);
         View->StartRoutine(SetInitialScrollerPosition());
-
-        DataManager& blackboard = DataManager::global();
-        const std::string won = blackboard.TryGet(Keys::LAST_RACE_OF_EVENT_WON).value_or("");
-        blackboard.UnSet(Keys::LAST_RACE_OF_EVENT_WON);
-        if (won.size() > 1 && View->InterstitialAnimation) {
-            View->InterstitialAnimation->GetObject().SetActive(true);
-            View->InterstitialAnimation->PlayEventFinished(won);
-        }
+        PlayEventFinishedOnce(View->InterstitialAnimation, Keys::LAST_RACE_OF_EVENT_WON);
     }
 
     void OnActivationStart() override {
