@@ -17,45 +17,45 @@ Item {
     opacity: 1 - animator.phase("Hide", 0)
     scale: 1 + 0.05 * burst
 
-    Rectangle {
+    component Face: Rectangle {
+        property int tier
+
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: Qt.tint(Theme.panel, Theme.alpha(card.tiers[tier], 0.35))
+        border.color: card.tiers[tier]
+        border.width: 3
+    }
+    component Dot: Rectangle {
+        width: 10
+        height: 10
+        radius: 5
+        color: "white"
+
+        Behaviour {
+            type: "Image"
+        }
+    }
+
+    Face {
         id: genericFace
-        anchors.fill: parent
-        radius: Theme.radiusSmall
-        color: Qt.tint(Theme.panel, Theme.alpha(card.tiers[0], 0.35))
-        border.color: card.tiers[0]
-        border.width: 3
+        tier: 0
     }
-    Rectangle {
+    Face {
         id: bronzeFace
-        anchors.fill: parent
-        radius: Theme.radiusSmall
-        color: Qt.tint(Theme.panel, Theme.alpha(card.tiers[1], 0.35))
-        border.color: card.tiers[1]
-        border.width: 3
+        tier: 1
     }
-    Rectangle {
+    Face {
         id: silverFace
-        anchors.fill: parent
-        radius: Theme.radiusSmall
-        color: Qt.tint(Theme.panel, Theme.alpha(card.tiers[2], 0.35))
-        border.color: card.tiers[2]
-        border.width: 3
+        tier: 2
     }
-    Rectangle {
+    Face {
         id: goldFace
-        anchors.fill: parent
-        radius: Theme.radiusSmall
-        color: Qt.tint(Theme.panel, Theme.alpha(card.tiers[3], 0.35))
-        border.color: card.tiers[3]
-        border.width: 3
+        tier: 3
     }
-    Rectangle {
+    Face {
         id: platinumFace
-        anchors.fill: parent
-        radius: Theme.radiusSmall
-        color: Qt.tint(Theme.panel, Theme.alpha(card.tiers[4], 0.35))
-        border.color: card.tiers[4]
-        border.width: 3
+        tier: 4
     }
     Item {
         id: front
@@ -128,60 +128,20 @@ Item {
             y: 98
             spacing: 4
 
-            Rectangle {
+            Dot {
                 id: dot0
-                width: 10
-                height: 10
-                radius: 5
-                color: "white"
-
-                Behaviour {
-                    type: "Image"
-                }
             }
-            Rectangle {
+            Dot {
                 id: dot1
-                width: 10
-                height: 10
-                radius: 5
-                color: "white"
-
-                Behaviour {
-                    type: "Image"
-                }
             }
-            Rectangle {
+            Dot {
                 id: dot2
-                width: 10
-                height: 10
-                radius: 5
-                color: "white"
-
-                Behaviour {
-                    type: "Image"
-                }
             }
-            Rectangle {
+            Dot {
                 id: dot3
-                width: 10
-                height: 10
-                radius: 5
-                color: "white"
-
-                Behaviour {
-                    type: "Image"
-                }
             }
-            Rectangle {
+            Dot {
                 id: dot4
-                width: 10
-                height: 10
-                radius: 5
-                color: "white"
-
-                Behaviour {
-                    type: "Image"
-                }
             }
         }
         Glow {

@@ -1,33 +1,6 @@
 import QtQuick
-import Engine
-import "../cards"
 
 // Two events, one above the other.
-Item {
-    id: layout
-    anchors.fill: parent
-
-    Item {
-        id: columns
-        anchors.fill: parent
-    }
-    Behaviour {
-        type: "ChapterLayoutBehaviour"
-        fields: ({
-                "_eventTemplate": eventCard,
-                "_container": columns,
-                "_columns": [{
-                        "Items": [{
-                                "Height": 0.5
-                            }, {
-                                "Height": 0.5
-                            }]
-                    }]
-            })
-    }
-    Component {
-        id: eventCard
-        EventCard {
-        }
-    }
+ChapterLayout {
+    columnHeights: [[0.5, 0.5]]
 }

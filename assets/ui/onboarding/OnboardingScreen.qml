@@ -7,11 +7,11 @@ import "../widgets"
 // showing on, the player may tick that it need not show again.
 Screen {
     id: screen
-    default property alias pages: pageRow.data
-    property string titleKey
+    default property alias pages: slides.pages
+    property alias titleKey: slides.titleKey
     property string viewType
     property int numberTimesToShow: 1
-    property int pageCount: pageRow.children.length
+    property alias pageCount: slides.pageCount
     property string continueKey: "GENUI_Continue"
     // The view's own fields.
     property var moreFields: ({})
@@ -20,29 +20,8 @@ Screen {
     property bool hasArrows: false
     readonly property alias scrollArrows: arrows
 
-    ScreenTitle {
-        textKey: screen.titleKey
-    }
-    ScrollView {
-        id: scroller
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
-        width: 1776
-        height: 640
-        showsThumb: false
-
-        Row {
-            id: pageRow
-        }
-    }
-    PageDots {
-        id: dots
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: scroller.y + scroller.height + Theme.gapSmall
-        scroller: scroller
-        count: screen.pageCount
+    Slides {
+        id: slides
     }
     Icon {
         id: arrows
@@ -50,7 +29,7 @@ Screen {
 
         visible: screen.hasArrows
         x: parent.width - width - 12
-        y: scroller.y + scroller.height / 2 - height
+        y: slides.scroller.y + slides.scroller.height / 2 - height
         name: "arrow_right"
         size: 96
         color: Theme.teal
@@ -69,18 +48,8 @@ Screen {
             textKey: screen.continueKey
         }
     }
-    Toggle {
+    DontShowAgainToggle {
         id: dontShowAgain
-
-        x: Theme.margin
-        y: parent.height - height - Theme.gap - 20
-
-        Label {
-            x: parent.width + Theme.gapSmall
-            height: parent.height
-            textKey: "GENUI_DontShowAgain"
-            size: Theme.sizeSmall
-        }
     }
     Behaviour {
         type: screen.viewType
@@ -88,7 +57,7 @@ Screen {
                 "_backgroundTag": "Default",
                 "_dismissButton": dismiss,
                 "_dontShowAgainToggle": dontShowAgain,
-                "_pictureScroller": scroller,
+                "_pictureScroller": slides.scroller,
                 "_buttonContainer": buttons,
                 "NumberTimesToShow": screen.numberTimesToShow
             }, screen.moreFields)

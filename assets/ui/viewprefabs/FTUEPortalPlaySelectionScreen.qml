@@ -34,18 +34,8 @@ Screen {
             bodyKey: "FTUE_PlaySelection_BoosterBody"
         }
     }
-    Toggle {
+    DontShowAgainToggle {
         id: dontShowAgain
-
-        x: Theme.margin
-        y: parent.height - height - Theme.gap - 20
-
-        Label {
-            x: parent.width + Theme.gapSmall
-            height: parent.height
-            textKey: "GENUI_DontShowAgain"
-            size: Theme.sizeSmall
-        }
     }
     Behaviour {
         type: "FTUE_PortalPlaySelectionViewBehaviour"

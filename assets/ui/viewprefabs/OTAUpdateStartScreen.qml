@@ -9,42 +9,10 @@ import "../widgets"
 Screen {
     id: screen
 
-    component Pages: Item {
-        id: pages
-        default property alias content: row.data
-        property alias scroller: scroller
-        property string titleKey
-
-        anchors.fill: parent
-
-        ScreenTitle {
-            textKey: pages.titleKey
-        }
-        ScrollView {
-            id: scroller
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 300
-            width: 1776
-            height: 640
-            showsThumb: false
-
-            Row {
-                id: row
-            }
-        }
-        PageDots {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: scroller.y + scroller.height + Theme.gapSmall
-            scroller: scroller
-            count: row.children.length
-        }
-    }
-
     UpdateForms {
         id: forms
 
-        portal: Pages {
+        portal: Slides {
             id: portalPages
 
             titleKey: "OTAStartScreen_PortalTitle"
@@ -90,7 +58,7 @@ Screen {
                 }
             }
         }
-        boosterTrack: Pages {
+        boosterTrack: Slides {
             id: boosterTrackPages
 
             titleKey: "OTAStartScreen_BoosterTrackTitle"
