@@ -262,7 +262,7 @@ TEST_F(CollectionTest, TheCollectionIsBuiltWhileHomeIdlesKeptBetweenVisitsAndLef
     ASSERT_TRUE(screen);
     StepUntil("the collection drawn ahead", [&] { return ValueAs<bool>(screen->Get("drawnAhead")); });
     EXPECT_TRUE(ValueAs<bool>(screen->Get("visible")));
-    EXPECT_LE(ValueAs<float>(screen->Get("opacity")), 0.01f);
+    EXPECT_LE(ValueAs<float>(screen->Get("opacity")), 0.002f);
     EXPECT_TRUE(FindAllVisible("carCard").empty()) << "it stays inactive";
     Step();
     EXPECT_FALSE(ValueAs<bool>(screen->Get("drawnAhead")));

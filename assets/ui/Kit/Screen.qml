@@ -37,7 +37,7 @@ Item {
     property bool drawnAhead: false
 
     anchors.fill: parent
-    opacity: drawnAhead ? 0.01 : fades ? shown : 1
+    opacity: drawnAhead ? 0.002 : fades ? shown : 1
 
     Animator {
         id: animator
