@@ -1,6 +1,8 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
 #include "app/ui/top_bar/top_bar.h"
+#include "backend/backend_manager.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/context/frontend_meta_state_context.h"
@@ -15,6 +17,7 @@ namespace Testing {
 namespace {
 
 using Answer = Sandbox::Billing::Answer;
+using enum StoreScroller::StoreScrollPosition;
 
 class StoreScreenTest : public JourneyTest {
 protected:
@@ -153,7 +156,6 @@ TEST_F(StoreScreenTest, AnOverlayOpensAsTheStoreOpensAndACardMadeLaterSells) {
     EXPECT_EQ(view._hardCurrencyStore->Cards().size(), view._hardCurrencyStore->Packs().size());
     const std::string last = "daily" + std::to_string(view._dailyStore->Cards().size() - 1);
     // Between the deals and the coin packs, where the last deal shows.
-    using enum StoreScroller::StoreScrollPosition;
     StoreScroller& scroller = *view._storeScroller;
     scroller.SetHorizontalNormalizedPosition((scroller.PositionOf(DailyDeal) + scroller.PositionOf(SoftCurrency)) / 2);
     StepSeconds(0.3);
@@ -243,6 +245,96 @@ TEST_F(StoreScreenTest, BackClosesAnOverlayAndLeavesTheStoreOpenAndScanning) {
     EXPECT_TRUE(IsOnScreen(ScreenEnums::SHOP));
     EXPECT_TRUE(scans->ScanningEnabled);
     EXPECT_TRUE(Store().IsAvailable());
+}
+
+TEST_F(StoreScreenTest, TheStoreIsBuiltWhileHomeIdlesAndEachVisitIsOneSessionOfTheStoresOwn) {
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    StepUntil("the store built ahead", [this] { return Screens().HasParkedView(ScreenEnums::SHOP); });
+    StepSeconds(1);
+    EXPECT_TRUE(Store().IsInactive()) << "waiting out of sight, it has asked the phone's store nothing";
+    const Ref<StoreScreenViewBehaviour> view = StoreScreen::storeScreen();
+    ASSERT_TRUE(view);
+
+    int refreshes = 0;
+    const Object listener;
+    Store().StatusChangedEvent.Add(&listener, [&](StoreManager::StoreState state) {
+        refreshes += state == StoreManager::StoreState::STORE_INITIALISING;
+    });
+    Ref<StoreCardBlueprintRepresentationViewBehaviour> firstDeal;
+    for (int visit = 1; visit <= 2; ++visit) {
+        OpenStore();
+        EXPECT_EQ(StoreScreen::storeScreen(), view) << "the view built ahead";
+        EXPECT_TRUE(FindVisible("daily0/buy"));
+        EXPECT_EQ(refreshes, visit) << "one refresh of the prices and held purchases for each visit";
+        ASSERT_FALSE(view->_dailyStore->Cards().empty());
+        if (visit == 1)
+            firstDeal = view->_dailyStore->Cards().front();
+        EXPECT_EQ(view->_dailyStore->Cards().front(), firstDeal) << "the cards are kept too";
+        OpenScreen(ScreenEnums::CREDITS);
+        EXPECT_TRUE(Store().IsInactive()) << "visit " << visit;
+        EXPECT_TRUE(Screens().HasParkedView(ScreenEnums::SHOP));
+    }
+}
+
+TEST_F(StoreScreenTest, AKeptStoreOpensAsAFreshOneWouldWithWhatTheStoreOffersNow) {
+    Server().EditPlayer([](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Hard)] = 100000; });
+    StartAsReturningPlayer();
+    OpenStore();
+    const Ref<StoreScreenViewBehaviour> view = StoreScreen::storeScreen();
+    ASSERT_FALSE(view->_dailyStore->Offers().empty());
+    const int64_t boughtElsewhere = view->_dailyStore->Offers().front()->APN;
+    const Ref<Dropdown> sort = view->GetObject().FindChild("sortPanel/sort")->GetComponent<Dropdown>();
+    // What a visit can change: the strip at the stock in another order, with a purchase under way.
+    view->_storeScroller->GoToFullStock();
+    StepSeconds(0.3);
+    sort->SetValue(0);
+    Press("fullStock/buy");
+    WaitFor("blueprintOverlay/confirm");
+    OpenScreen(ScreenEnums::CREDITS);
+
+    // Meanwhile the first deal is bought elsewhere, the coin bag grows and goes up in price, and the server leaves
+    // the bundle out, which ends its sale.
+    Billing().pricesInCents["qelvo.sc_tier_2"] = 299;
+    ServerStateUpdate update;
+    update.productsUpdate.update = ServerUpdates::Full;
+    ServerProduct& bag = update.productsUpdate.products.emplace_back();
+    bag.id = "SC_TIER_2";
+    bag.storeId = "qelvo.sc_tier_2";
+    bag.currencies.update = ServerUpdates::Full;
+    bag.currencies.Set(std::to_string(RewardKey(Currencies::Soft)), 7500);
+    for (const Currencies currency : {Currencies::Soft, Currencies::Hard}) {
+        auto& offers = currency == Currencies::Soft ? update.softCurrencyOffersUpdate : update.hardCurrencyOffersUpdate;
+        offers.update = ServerUpdates::Full;
+        for (const auto& [apn, offer] : Store().Offers(currency))
+            offers.values.push_back({apn, apn == boughtElsewhere || offer.Claimed});
+    }
+    BackendManager::Instance()->OnStateUpdate(update);
+    StepUntil("the bag's new price", [] {
+        return std::ranges::any_of(Store().Products(), [](const auto& product) { return product->Price == "$2.99"; });
+    });
+
+    OpenStore();
+    ASSERT_EQ(StoreScreen::storeScreen(), view) << "the view was kept";
+    Shot("store_reopened");
+    EXPECT_FLOAT_EQ(view->_storeScroller->HorizontalNormalizedPosition(), 0) << "at the start, as it was asked for";
+    EXPECT_FALSE(FindVisible("blueprintOverlay"));
+    EXPECT_FALSE(FindVisible("sort")) << "the stock's order shows with the stock only";
+    EXPECT_EQ(sort->GetValue(), StoreFullStockViewBehaviour::ReleaseDateSort);
+    EXPECT_TRUE(Contexts().GetCurrentContext().As<FrontendMetaStateContext>()->CarScanService()->ScanningEnabled);
+    EXPECT_FALSE(FindVisible("bundles"));
+    EXPECT_TRUE(FindVisible("daily0/soldOut"));
+    EXPECT_FALSE(FindVisible("daily1/soldOut"));
+
+    // The top bar's coin button moves this visit's strip, as it did the last one's.
+    Press("TopBar/softCurrency");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOnScreen(ScreenEnums::SHOP));
+    EXPECT_FLOAT_EQ(view->_storeScroller->HorizontalNormalizedPosition(),
+                    view->_storeScroller->PositionOf(SoftCurrency));
+    // Listed first by the server now, it comes first.
+    EXPECT_EQ(TextOf("coins0/amount"), "7500");
+    EXPECT_EQ(TextOf("coins0/price"), "$2.99");
 }
 
 } // namespace

@@ -30,7 +30,10 @@ protected:
     void OnParked() final {
         if (_topBar)
             _topBar->DropOverridesOf(*this);
+        OnViewParked();
     }
+    /// What else the screen began outside its view for the visit of a kept view ends here.
+    virtual void OnViewParked() {}
 
     void AllowInputOnTopBar(bool allow) { _topBar->AllowInputOnTopBar(allow); }
     void AllowInputOnScreenAndTopBar(bool allow);

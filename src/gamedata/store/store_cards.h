@@ -29,7 +29,8 @@ public:
 
     /// Works the offer out again from the player's cars.
     void RefreshData();
-    void SetConfirmationPopup(Ref<StoreOverlaySlot> popup) { _confirmationPopup = popup; }
+    /// Where its purchase is confirmed.
+    void SetOverlay(Ref<StoreOverlaySlot> popup) { _confirmationPopup = popup; }
     Ref<CarRepresentationViewBehaviour> CarRepresentation() const { return _carRepresentation; }
     int CurrencyCost() const { return currencyCost; }
 
@@ -76,7 +77,8 @@ public:
 
     void UpdateProductState(StoreProduct::ProductState state);
     void UpdateStoreState(StoreManager::StoreState state);
-    void SetPurchaseOverlay(Ref<StoreOverlaySlot> gate) { _IAPGate = gate; }
+    /// Where its purchase is confirmed.
+    void SetOverlay(Ref<StoreOverlaySlot> gate) { _IAPGate = gate; }
 
 protected:
     /// Shows exactly one of the state objects.

@@ -73,12 +73,33 @@ std::vector<StoreCardRow*> StoreScroller::Rows() const {
 }
 
 bool StoreScroller::MakeNextCard() const {
-    return std::ranges::any_of(Rows(), [](StoreCardRow* row) { return row->MakeCard(); });
+    return std::ranges::any_of(Rows(), [](StoreCardRow* row) { return row->ReadyNextCard(); });
 }
 
 void StoreScroller::MakeAllCards() const {
     for (StoreCardRow* row : Rows())
-        row->MakeAllCards();
+        row->ReadyAllCards();
+}
+
+bool StoreScroller::MakeSpareCard() const {
+    // Not the full stock's, which lie beyond the first view of any section but their own.
+    const StoreScreenViewBehaviour& view = *_storeView;
+    return view._dailyStore->MakeSpareCard() || view._softCurrencyStore->MakeSpareCard() ||
+           view._hardCurrencyStore->MakeSpareCard();
+}
+
+void StoreScroller::HideCards() const {
+    for (StoreCardRow* row : Rows())
+        row->HideCards();
+}
+
+void StoreScroller::Reset() {
+    _target.reset();
+    _makingCards = false;
+    _sortDropdown->SetActive(false);
+    if (_scrollRect)
+        _scrollRect->StopMovement();
+    SetHorizontalNormalizedPosition(0);
 }
 
 void StoreScroller::MakeCardsFor(StoreScrollPosition position) {
@@ -91,7 +112,7 @@ void StoreScroller::MakeCardsFor(StoreScrollPosition position) {
     for (StoreCardRow* row : Rows()) {
         if (!section || &row->GetRect() == section.Get())
             break;
-        row->MakeAllCards();
+        row->ReadyAllCards();
     }
     GetRect().RebuildLayout();
     FillView(section ? section->AnchoredPosition().x - _edgePadding : 0);
@@ -108,7 +129,7 @@ void StoreScroller::FillView(float left) {
         const float rowLeft = row->GetRect().AnchoredPosition().x;
         if (rowLeft >= viewRight)
             break;
-        while (rowLeft + row->Grid().GetRect().Size().x < viewRight && row->MakeCard())
+        while (rowLeft + row->Grid().GetRect().Size().x < viewRight && row->ReadyNextCard())
             GetRect().RebuildLayout();
     }
 }
@@ -163,7 +184,8 @@ void StoreScreenViewBehaviour::Bind(Fields& fields) {
     fields.Required("_fullStockStore", _fullStockStore);
 }
 
-/// The store: bundles, the daily deals, the coin and gem packs and the full stock of blueprints, on one strip.
+/// The store: bundles, the daily deals, the coin and gem packs and the full stock of blueprints, on one strip. Its
+/// view is kept between visits; each visit is a session of the store manager's, from the opening to the closing.
 class StoreScreenController : public NimbraUIScreenController<StoreScreenViewBehaviour> {
 public:
     void CheckUnacknowledgedRewards();
@@ -175,16 +197,28 @@ public:
 
 private:
     void OnInitView() override;
+    Routine OnInitRoutine(AsyncResult result) override;
+    void OnResetView() override;
+    bool BuildAhead() override;
     void OnActivationStart() override;
     void OnActivationEnd() override;
     void OnDeactivationStart() override;
+    void OnViewParked() override;
     void OnDeInitView() override;
     void OnRewardScreenRequested() { shouldShowRewardScreen = true; }
     void OnOffersUpdated();
     void PostLayoutEvents() const;
 
+    void BeginVisit();
+    void EndVisit();
+    /// The sections take what the store offers now.
+    void ShowOffers();
+
     bool shouldShowRewardScreen = false;
     int screenPicked = -1;
+    bool _visiting = false;
+    /// Whether the offers were shown, for the cards made ahead of the first visit.
+    bool _offersShownAhead = false;
 };
 
 REGISTER_COMPONENT(StoreScroller);
@@ -220,11 +254,27 @@ void StoreScreen::CheckUnacknowledgedRewards() {
 
 void StoreScreenController::OnInitView() {
     StoreScreen::storeScreen() = View;
+}
+
+Routine StoreScreenController::OnInitRoutine(AsyncResult) {
+    BeginVisit();
+    return {};
+}
+
+void StoreScreenController::BeginVisit() {
+    _visiting = true;
     const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
     store->Enter();
     SetShopFunction([this] { OnShopButton(); });
     SetSCFunction([this] { OnSCButton(); });
     SetHCFunction([this] { OnHCButton(); });
+    ShowOffers();
+    store->Initialise();
+    store->OnOffersUpdated.Add(this, &StoreScreenController::OnOffersUpdated);
+}
+
+void StoreScreenController::ShowOffers() {
+    const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
     if (FeatureToggleService::Instance().IsFeatureEnabled(Features::BundleIAP))
         View->_bundleStore->Init();
     else
@@ -233,8 +283,33 @@ void StoreScreenController::OnInitView() {
     View->_fullStockStore->Init();
     View->_softCurrencyStore->Init(store);
     View->_hardCurrencyStore->Init(store);
-    store->Initialise();
-    store->OnOffersUpdated.Add(this, &StoreScreenController::OnOffersUpdated);
+}
+
+void StoreScreenController::EndVisit() {
+    if (!std::exchange(_visiting, false))
+        return;
+    const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
+    store->OnOffersUpdated.Remove(this, &StoreScreenController::OnOffersUpdated);
+    store->Exit();
+}
+
+/// Opens as a fresh view would: at the section asked for, with the stock in its first order and the strip still. Its
+/// overlays closed themselves as it was parked.
+void StoreScreenController::OnResetView() {
+    screenPicked = -1;
+    shouldShowRewardScreen = false;
+    View->_readyToCheckScrollPos = false;
+    View->_fullStockStore->CloseSort();
+    View->_storeScroller->Reset();
+}
+
+/// The cards that the store opens with are made while it waits, hidden; they are filled as it opens.
+bool StoreScreenController::BuildAhead() {
+    if (!std::exchange(_offersShownAhead, true)) {
+        ShowOffers();
+        return true;
+    }
+    return View->_storeScroller->MakeSpareCard();
 }
 
 void StoreScreenController::OnOffersUpdated() {
@@ -332,10 +407,14 @@ void StoreScreenController::OnDeactivationStart() {
         this, &StoreScreenController::OnRewardScreenRequested);
 }
 
+/// The cards wait hidden until the strip needs them again, as what they offer may change meanwhile.
+void StoreScreenController::OnViewParked() {
+    EndVisit();
+    View->_storeScroller->HideCards();
+}
+
 void StoreScreenController::OnDeInitView() {
-    const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
-    store->OnOffersUpdated.Remove(this, &StoreScreenController::OnOffersUpdated);
-    store->Exit();
+    EndVisit();
 }
 
 void StoreScreenController::CheckUnacknowledgedRewards() {

@@ -14,8 +14,8 @@ class StoreScreenController;
 class StoreScreenViewBehaviour;
 
 /// Moves the store's strip of sections to a section, at once or eased, and shows the sort control of the full stock
-/// once the strip has reached it. The cards of the sections are made as the strip needs them: those in view at once,
-/// the rest a few a frame while no screen comes or goes.
+/// once the strip has reached it. The cards of the sections are readied as the strip needs them: those in view at
+/// once, the rest a few a frame while no screen comes or goes.
 class StoreScroller : public UIComponent {
 public:
     NESTED_NAMED_ENUM(StoreScrollPosition, Start, FullStock, SoftCurrency, HardCurrency, DailyDeal);
@@ -38,17 +38,23 @@ public:
     /// Where the strip stands at the section.
     float PositionOf(StoreScrollPosition position);
 
-    /// Makes the cards still to make a few a frame, or stops making them.
+    /// Readies the cards still to ready a few a frame, or stops readying them.
     void SetMakingCards(bool making) { _makingCards = making; }
     /// For a position of the whole strip, such as one kept from an earlier visit.
     void MakeAllCards() const;
     /// For sections whose offers have changed under the view.
     void MakeCardsInView();
+    /// Makes one of the cards that the store opens with while it waits to open; false when there is none left.
+    bool MakeSpareCard() const;
+    /// Until the strip needs them again.
+    void HideCards() const;
+    /// Stands still at the start, as a strip made anew does.
+    void Reset();
 
 private:
     /// In the strip's order.
     std::vector<StoreCardRow*> Rows() const;
-    /// Makes the next card of the first section with cards to make, and tells whether there was one.
+    /// Readies the next card of the first section with cards to ready, and tells whether there was one.
     bool MakeNextCard() const;
     /// Every card before the section, and then cards until the view at it is full.
     void MakeCardsFor(StoreScrollPosition position);

@@ -13,7 +13,7 @@ namespace {
 
 using Card = StoreCardBlueprintRepresentationViewBehaviour;
 
-void RefreshFirstWithAPN(const std::vector<Ref<Card>>& cards, int64_t apn) {
+void RefreshFirstWithAPN(std::span<const Ref<Card>> cards, int64_t apn) {
     for (const Ref<Card>& card : cards) {
         if (card->HasData() && card->Data()->APN == apn)
             return card->RefreshData();
@@ -37,17 +37,65 @@ REGISTER_COMPONENT(StoreFullStockViewBehaviour);
 REGISTER_COMPONENT(StoreSoftCurrencyViewBehaviour);
 REGISTER_COMPONENT(StoreHardCurrencyViewBehaviour);
 
+template <class Card>
+void StoreCards<Card>::Show(std::vector<Record> records) {
+    _records = std::move(records);
+    for (; _ready > _records.size(); --_ready)
+        _cards[_ready - 1]->GetObject().SetActive(false);
+    for (size_t i = 0; i < _ready; ++i)
+        _cards[i]->SetData(_records[i]);
+}
+
+template <class Card>
+bool StoreCards<Card>::ReadyNext() {
+    if (_ready >= _records.size())
+        return false;
+    if (_ready == _cards.size())
+        _cards.push_back(Make());
+    const Ref<Card> card = _cards[_ready];
+    card->GetObject().SetActive(true);
+    card->SetData(_records[_ready++]);
+    return true;
+}
+
+template <class Card>
+bool StoreCards<Card>::MakeSpare() {
+    if (_cards.size() >= _records.size())
+        return false;
+    _cards.push_back(Make());
+    _cards.back()->GetObject().SetActive(false);
+    return true;
+}
+
+template <class Card>
+void StoreCards<Card>::HideAll() {
+    for (; _ready > 0; --_ready)
+        _cards[_ready - 1]->GetObject().SetActive(false);
+}
+
+template <class Card>
+Ref<Card> StoreCards<Card>::Make() {
+    const Ref<SceneObject> made = Instantiate(source, grid);
+    if (!namePrefix.empty())
+        made->SetName(namePrefix + std::to_string(_cards.size()));
+    const Ref<Card> card = made->GetComponentInChildren<Card>(true);
+    card->SetOverlay(overlay);
+    return card;
+}
+
+template class StoreCards<StoreCardBlueprintRepresentationViewBehaviour>;
+template class StoreCards<StoreCardCurrencyViewBehaviour>;
+template class StoreCards<StoreCardBundleRepresentationViewBehaviour>;
+
 void StoreBundleViewBehaviour::Bind(Fields& fields) {
-    fields.Required("_grid", _grid);
-    fields.Required("_bundleCard", _bundleCard);
-    fields.Required("_IAPGate", _IAPGate);
+    fields.Required("_grid", _cards.grid);
+    fields.Required("_bundleCard", _cards.source);
+    fields.Required("_IAPGate", _cards.overlay);
     fields.Optional("_tooltip", _tooltip);
 }
 
 void StoreBundleViewBehaviour::Init() {
-    for (const Ref<StoreCardBundleRepresentationViewBehaviour>& card : _cards)
-        Destroy(Ref<SceneObject>(card->GetObject()));
-    _cards.clear();
+    std::vector<std::shared_ptr<CurrencyShopData>> bundles;
     for (const auto& product : ApplicationBehaviour::StoreManager()->Products()) {
         const ProductDefinition* definition = product->GetProductDefinition();
         if (!definition || !definition->Seasonal || product->TimeRemaining() <= TimeSpan::zero())
@@ -57,14 +105,13 @@ void StoreBundleViewBehaviour::Init() {
         data->storeProduct = product;
         data->currencyType = Currencies::Blueprint;
         data->cost = product->Price;
-        const auto card =
-            Instantiate(_bundleCard, _grid)->GetComponentInChildren<StoreCardBundleRepresentationViewBehaviour>();
-        card->SetPurchaseOverlay(_IAPGate);
-        card->SetData(data);
-        _cards.push_back(card);
+        bundles.push_back(data);
     }
-    GetObject().SetActive(!_cards.empty());
-    if (_cards.empty())
+    // The cards of the bundles still on sale are filled again rather than made anew.
+    _cards.Show(std::move(bundles));
+    _cards.ReadyAll();
+    GetObject().SetActive(!_cards.Records().empty());
+    if (_cards.Records().empty())
         DisableFeature();
 }
 
@@ -75,33 +122,32 @@ void StoreBundleViewBehaviour::DisableFeature() {
 }
 
 void StoreBundleViewBehaviour::OnUpdate() {
-    const auto ended = [](const Ref<StoreCardBundleRepresentationViewBehaviour>& card) {
-        return card->HasData() && card->Data()->storeProduct->TimeRemaining() <= TimeSpan::zero();
+    const auto ended = [](const std::shared_ptr<CurrencyShopData>& bundle) {
+        return bundle->storeProduct->TimeRemaining() <= TimeSpan::zero();
     };
-    if (std::ranges::none_of(_cards, ended))
+    if (std::ranges::none_of(_cards.Records(), ended))
         return;
-    for (const auto& card : _cards) {
-        if (ended(card))
-            card->GetObject().SetActive(false);
-    }
-    std::erase_if(_cards, ended);
-    if (_cards.empty())
+    std::vector<std::shared_ptr<CurrencyShopData>> onSale = _cards.Records();
+    std::erase_if(onSale, ended);
+    _cards.Show(std::move(onSale));
+    if (_cards.Records().empty())
         DisableFeature();
 }
 
 void StoreDailyViewBehaviour::Bind(Fields& fields) {
-    fields.Required("_grid", _grid);
-    fields.Required("_blueprintCard", _blueprintCard);
-    fields.Required("_confirmationPopup", _confirmationPopup);
+    fields.Required("_grid", _cards.grid);
+    fields.Required("_blueprintCard", _cards.source);
+    fields.Required("_confirmationPopup", _cards.overlay);
     fields.Required("storeTimer", storeTimer);
+    _cards.namePrefix = "daily";
 }
 
 void StoreDailyViewBehaviour::Init(Ref<StoreManager> store) {
     storeManager = store;
-    _offers.clear();
+    std::vector<std::shared_ptr<BlueprintShopData>> offers;
     for (const Currencies currency : {Currencies::Soft, Currencies::Hard}) {
         for (const auto& [apn, offer] : store->Offers(currency)) {
-            if (_offers.size() == MostCards)
+            if (offers.size() == MostCards)
                 break;
             const auto record = std::make_shared<BlueprintShopData>();
             record->APN = apn;
@@ -109,32 +155,14 @@ void StoreDailyViewBehaviour::Init(Ref<StoreManager> store) {
             record->claimed = offer.Claimed;
             record->storeType = StoreType::Daily;
             record->offerCostDefinition = offer.OfferCostDefinition;
-            _offers.push_back(record);
+            offers.push_back(record);
         }
     }
-    // A day with fewer offers than before has fewer cards.
-    while (_blueprintStoreCards.size() > _offers.size()) {
-        Destroy(Ref<SceneObject>(_blueprintStoreCards.back()->GetObject()));
-        _blueprintStoreCards.pop_back();
-    }
-    for (size_t i = 0; i < _blueprintStoreCards.size(); ++i)
-        _blueprintStoreCards[i]->SetData(_offers[i]);
+    _cards.Show(std::move(offers));
+    ShowTimeLeft();
 }
 
-bool StoreDailyViewBehaviour::MakeCard() {
-    const size_t index = _blueprintStoreCards.size();
-    if (index >= _offers.size())
-        return false;
-    const Ref<SceneObject> made = Instantiate(_blueprintCard, _grid);
-    made->SetName("daily" + std::to_string(index));
-    const auto card = made->GetComponentInChildren<Card>();
-    card->SetConfirmationPopup(_confirmationPopup);
-    card->SetData(_offers[index]);
-    _blueprintStoreCards.push_back(card);
-    return true;
-}
-
-void StoreDailyViewBehaviour::OnUpdate() {
+void StoreDailyViewBehaviour::ShowTimeLeft() {
     if (!storeManager)
         return;
     const TimeSpan left = storeManager->OfferTimeRemaining();
@@ -147,13 +175,13 @@ void StoreDailyViewBehaviour::OnUpdate() {
 }
 
 void StoreDailyViewBehaviour::RefreshOfferWithAPN(int64_t apn) {
-    RefreshFirstWithAPN(_blueprintStoreCards, apn);
+    RefreshFirstWithAPN(Cards(), apn);
 }
 
 void StoreFullStockViewBehaviour::Bind(Fields& fields) {
-    fields.Required("_storeGridLayout", _storeGridLayout);
-    fields.Required("_blueprintCard", _blueprintCard);
-    fields.Required("_confirmationPopup", _confirmationPopup);
+    fields.Required("_storeGridLayout", _cards.grid);
+    fields.Required("_blueprintCard", _cards.source);
+    fields.Required("_confirmationPopup", _cards.overlay);
     fields.Required("_carSortingDropdown", _carSortingDropdown);
     fields.Optional("_storeScrollRect", _storeScrollRect);
     fields.Optional("_optionSprites", _optionSprites);
@@ -180,7 +208,6 @@ void StoreFullStockViewBehaviour::Init() {
     }
     for (const CarData& car : _carDatas)
         _blueprintShopDatas.push_back(NewShopData(car));
-    _shownShopDatas = _blueprintShopDatas;
 
     _carSortingDropdown->OnValueChanged.RemoveAll(this);
     _carSortingDropdown->OnValueChanged.Add(this, &StoreFullStockViewBehaviour::OnDropDownChange);
@@ -196,23 +223,6 @@ void StoreFullStockViewBehaviour::Init() {
         _carSortingDropdown->SetValue(ReleaseDateSort);
 }
 
-bool StoreFullStockViewBehaviour::MakeCard() {
-    const size_t index = _blueprintStoreCards.size();
-    if (index >= _shownShopDatas.size())
-        return false;
-    const auto card = Instantiate(_blueprintCard, _storeGridLayout)->GetComponentInChildren<Card>();
-    card->SetConfirmationPopup(_confirmationPopup);
-    card->SetData(_shownShopDatas[index]);
-    _blueprintStoreCards.push_back(card);
-    return true;
-}
-
-void StoreFullStockViewBehaviour::Show(std::vector<std::shared_ptr<BlueprintShopData>> records) {
-    _shownShopDatas = std::move(records);
-    for (size_t i = 0; i < _blueprintStoreCards.size() && i < _shownShopDatas.size(); ++i)
-        _blueprintStoreCards[i]->SetData(_shownShopDatas[i]);
-}
-
 void StoreFullStockViewBehaviour::OnUpdate() {
     // While the list of orders is open, the strip under it stays put.
     const bool open = _carSortingDropdown->GetObject().GetPeer() &&
@@ -222,8 +232,12 @@ void StoreFullStockViewBehaviour::OnUpdate() {
         _storeScrollRect->StopMovement();
 }
 
+void StoreFullStockViewBehaviour::CloseSort() {
+    _carSortingDropdown->Close();
+}
+
 void StoreFullStockViewBehaviour::RefreshOfferWithAPN(int64_t apn) {
-    RefreshFirstWithAPN(_blueprintStoreCards, apn);
+    RefreshFirstWithAPN(Cards(), apn);
 }
 
 void StoreFullStockViewBehaviour::OnDropDownChange(int index) {
@@ -232,7 +246,7 @@ void StoreFullStockViewBehaviour::OnDropDownChange(int index) {
     case 0:
         std::ranges::stable_sort(_blueprintShopDatas, {}, [](const auto& record) { return TotalCost(*record); });
         HasUnitsFirst(_blueprintShopDatas);
-        Show(_blueprintShopDatas);
+        _cards.Show(_blueprintShopDatas);
         return;
     case 1:
         std::ranges::stable_sort(_carDatas, {}, byName);
@@ -264,57 +278,39 @@ void StoreFullStockViewBehaviour::OnDropDownChange(int index) {
         records.push_back(record);
     }
     HasUnitsFirst(records);
-    Show(std::move(records));
+    _cards.Show(std::move(records));
 }
 
 template <Currencies Kind>
 void StoreCurrencyViewBehaviour<Kind>::Bind(Fields& fields) {
-    fields.Required("_grid", _grid);
-    fields.Required("_card", _card);
-    fields.Required("_cardName", _cardName);
-    fields.Required("_IAPGate", _IAPGate);
+    fields.Required("_grid", _cards.grid);
+    fields.Required("_card", _cards.source);
+    fields.Required("_cardName", _cards.namePrefix);
+    fields.Required("_IAPGate", _cards.overlay);
 }
 
 template <Currencies Kind>
 void StoreCurrencyViewBehaviour<Kind>::Init(Ref<StoreManager> store) {
     const std::string prefix = Kind == Currencies::Soft ? "SC" : "HC";
-    _packs.clear();
+    std::vector<std::shared_ptr<CurrencyShopData>> packs;
     for (const auto& product : store->Products()) {
-        if (!product->Id.starts_with(prefix) || _packs.size() == MostCards)
+        if (!product->Id.starts_with(prefix) || packs.size() == MostCards)
             continue;
         const auto data = std::make_shared<CurrencyShopData>();
         data->id = product->Id;
-        data->index = static_cast<int>(_packs.size());
+        data->index = static_cast<int>(packs.size());
         data->storeProduct = product;
         data->cost = product->Price;
         data->currencyType = Kind;
         const auto amount = product->Currencies.find(RewardKey(Kind));
         data->currencyAmount = amount == product->Currencies.end() ? 0 : amount->second;
-        _packs.push_back(data);
+        packs.push_back(data);
     }
     // The grid's columns are fixed from the start, so that a card made later never moves those made before it.
-    const int rows = ValueAs<int>(_grid->GetPeer()->Get("rows"));
-    _grid->GetPeer()->Set("columns", std::max<int>(1, (static_cast<int>(_packs.size()) + rows - 1) / rows));
-    while (_cards.size() > _packs.size()) {
-        Destroy(Ref<SceneObject>(_cards.back()->GetObject()));
-        _cards.pop_back();
-    }
-    for (size_t i = 0; i < _cards.size(); ++i)
-        _cards[i]->SetData(_packs[i]);
-}
-
-template <Currencies Kind>
-bool StoreCurrencyViewBehaviour<Kind>::MakeCard() {
-    const size_t index = _cards.size();
-    if (index >= _packs.size())
-        return false;
-    const Ref<SceneObject> made = Instantiate(_card, _grid);
-    made->SetName(_cardName + std::to_string(index));
-    const auto card = made->GetComponentInChildren<StoreCardCurrencyViewBehaviour>();
-    card->SetPurchaseOverlay(_IAPGate);
-    card->SetData(_packs[index]);
-    _cards.push_back(card);
-    return true;
+    Peer& grid = *_cards.grid->GetPeer();
+    const int rows = ValueAs<int>(grid.Get("rows"));
+    grid.Set("columns", std::max<int>(1, (static_cast<int>(packs.size()) + rows - 1) / rows));
+    _cards.Show(std::move(packs));
 }
 
 template class StoreCurrencyViewBehaviour<Currencies::Soft>;
