@@ -303,13 +303,21 @@ void StoreScreenController::OnResetView() {
     View->_storeScroller->Reset();
 }
 
-/// The cards that the store opens with are made while it waits, hidden; they are filled as it opens.
+/// The cards that the store opens with are made while it waits, hidden, and the deals are filled too: a card's first
+/// filling costs many times what the later ones do.
 bool StoreScreenController::BuildAhead() {
     if (!std::exchange(_offersShownAhead, true)) {
         ShowOffers();
         return true;
     }
-    return View->_storeScroller->MakeSpareCard();
+    if (View->_storeScroller->MakeSpareCard())
+        return true;
+    // A card fills only where it is active, so the view is for that moment, though still hidden and without input.
+    SceneObject& root = View->GetObject();
+    root.SetActive(true);
+    const bool filled = View->_dailyStore->ReadyNextCard();
+    root.SetActive(false);
+    return filled;
 }
 
 void StoreScreenController::OnOffersUpdated() {
