@@ -125,6 +125,7 @@ TEST_F(RaceRoadWithoutDownloadsTest, TheWayToARaceOffersTheDownloadAndThenRacesT
     Press("play");
     WaitForScreen(PRE_RACE_CAR_SELECT);
     Step(2);
+    Shot("pre_race_car_select_two_cars");
     const std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
     const auto card = std::ranges::find_if(cards, [](const Ref<SceneObject>& shown) {
         return shown->GetComponent<CarRepresentationViewBehaviour>()->Data().APN() == DownloadedCar;

@@ -141,9 +141,10 @@ Screen {
         width: parent.width
         height: parent.height - y
         spacing: Theme.gap
+        // Two rows fit under the race's name with a margin below, also for a card that grows under the pointer.
         card: CarCard {
             objectName: "carCard"
-            width: 286
+            width: 270
             selectable: true
             lockable: true
         }
