@@ -1,5 +1,7 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "app/metastate/ftue_manager.h"
+#include "app/ui/tooltips/tooltip.h"
 #include "carview/factory/car_factory.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
@@ -90,6 +92,30 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     StepSeconds(1);
     Shot("car_hub");
     EXPECT_EQ(TextOf("hubRivalRating"), "85");
+}
+
+TEST_F(RaceRoadTest, TheEventListsTipShowsOnTheFirstVisitAlone) {
+    constexpr auto tip = tooltip::ToolTipId::ToolTip_EventSelectScreen_Event1;
+    Restart();
+    StartAsReturningPlayer([&] { ApplicationBehaviour::FTUEManager()->SetTooltipSeen(static_cast<int>(tip), false); });
+    WaitForScreen(HOME);
+    Press("DigitalPlayButton");
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    Press(CardReading("careerCard", "Vastway City"));
+    WaitForScreen(EVENT_SELECT);
+    StepSeconds(0.5);
+    ASSERT_TRUE(FindVisible(EnumName(tip))) << "the tip did not show on the first visit";
+    Shot("event_select_tip");
+    Press(FindVisible(EnumName(tip)));
+    WaitUntilGone(EnumName(tip));
+
+    PressBack();
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    Press(CardReading("careerCard", "Vastway City"));
+    WaitForScreen(EVENT_SELECT);
+    StepSeconds(0.5);
+    EXPECT_FALSE(FindVisible(EnumName(tip))) << "the tip came back on the next visit";
+    EXPECT_TRUE(ApplicationBehaviour::FTUEManager()->HasTooltipBeenSeen(static_cast<int>(tip)));
 }
 
 /// A returning player who passed over the content download and owns a car whose model comes only with it.

@@ -19,8 +19,11 @@ Screen {
         id: tooltips
         anchors.fill: parent
 
+        // The screen switches it on as it opens; held off until then, it marks itself seen on that first showing.
         Tooltip {
             id: cupTip
+            Scene.active: false
+            showsAtOnce: true
             tooltipId: "ToolTip_EventSelectScreen_Event1"
             TooltipStep {
                 target: board.flagCount
