@@ -154,14 +154,16 @@ TEST_F(ShowdownSetTest, ThePrizeCarsMeetNoseToNoseOnTheFloorInTheirTeamsColours)
 TEST_F(ShowdownSetTest, TheCameraSlidesTowardsTheLeaderAsFarAsTheScreenIsWide) {
     StartShowdown();
     WaitForPrizeCars();
-    // Half the travel is 1.45 on a square screen, so 1.45 x 16 / 9 on this one.
+    // Half the travel is 1.45 on a square screen, and grows with the window's width: 2.5778 at 16:9, 3.2222 at 20:9.
+    const float half = 1.45f * Input::ScreenSize().x / Input::ScreenSize().y;
     const struct {
-        float leftShare, cameraX;
-    } cases[] = {{0, -2.5778f}, {0.25f, -1.2889f}, {0.5f, 0}, {1, 2.5778f}};
+        float leftShare, travel;
+    } cases[] = {{0, -1}, {0.25f, -0.5f}, {0.5f, 0}, {1, 1}};
     for (const auto& each : cases) {
         Show(each.leftShare, 0.3f);
         Step();
-        EXPECT_NEAR(Set().ShowdownCamera()->GetObject().LocalPosition().x, each.cameraX, 0.001f) << each.leftShare;
+        EXPECT_NEAR(Set().ShowdownCamera()->GetObject().LocalPosition().x, each.travel * half, 0.001f)
+            << each.leftShare;
     }
     Show(0.8f, 0.3f);
     StepSeconds(2.5);

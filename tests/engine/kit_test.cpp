@@ -20,6 +20,11 @@ protected:
 
     Vec2 CentreOf(std::string_view name) { return WaitFor(name)->GetRect().ScreenRect().Center(); }
 
+    /// A distance in the gallery's layout units as pixels of the window, whose size changes the scale.
+    Vec2 OnScreen(Vec2 units) const {
+        return units * gallery->GetRect().ScreenRect().size.y / gallery->GetRect().Size().y;
+    }
+
     Ref<SceneObject> gallery;
 };
 
@@ -41,7 +46,7 @@ TEST_F(KitTest, ControlsReportWhatThePlayerDid) {
     Press("toggle");
     EXPECT_TRUE(Control<Toggle>("toggle")->IsOn());
 
-    Drag(CentreOf("slider"), CentreOf("slider") + Vec2(400, 0));
+    Drag(CentreOf("slider"), CentreOf("slider") + OnScreen({600, 0}));
     EXPECT_EQ(Control<Slider>("slider")->GetValue(), 10);
 
     Press("field");
@@ -52,7 +57,7 @@ TEST_F(KitTest, ControlsReportWhatThePlayerDid) {
     Control<Text>("label")->SetText("A <color=#FF2E97FF>rich</color> text < 3");
     Press("dropdown");
     Shot("kit");
-    Click(CentreOf("dropdown") - Vec2(0, 110));
+    Click(CentreOf("dropdown") - OnScreen({0, 165}));
     EXPECT_EQ(Control<Dropdown>("dropdown")->GetValue(), 1);
     EXPECT_EQ(TextOf("label"), "A <color=#FF2E97FF>rich</color> text < 3");
 }
@@ -62,7 +67,7 @@ TEST_F(KitTest, WheelAndDragBothReachTheEndOfAListWithoutPressingItsCards) {
     Control<Button>("card1")->OnClick.Add(this, [&] { pressed = true; });
     const Ref<ScrollView> list = Control<ScrollView>("list");
 
-    Drag(CentreOf("card1"), CentreOf("card1") - Vec2(1200, 0));
+    Drag(CentreOf("card1"), CentreOf("card1") - OnScreen({1800, 0}));
     EXPECT_EQ(list->NormalisedPosition().x, 1);
     EXPECT_FALSE(pressed);
 
