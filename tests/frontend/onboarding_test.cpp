@@ -35,6 +35,18 @@ protected:
         return sequence;
     }
 
+    /// Presses the arrows once for each page after the first, checking that each press turns one page, and that
+    /// they are gone on the last.
+    void TurnPagesByTheArrows(int pages) {
+        const Ref<ScrollView> scroller = WaitFor("scroller")->GetComponent<ScrollView>();
+        for (int page = 1; page < pages; ++page) {
+            Press("scrollArrows");
+            StepSeconds(1);
+            EXPECT_NEAR(scroller->NormalisedPosition().x, static_cast<float>(page) / (pages - 1), 0.01f) << page;
+        }
+        EXPECT_FALSE(FindVisible("scrollArrows"));
+    }
+
     void ShowPages(std::string_view scroller, float position) {
         WaitFor(scroller)->GetComponent<ScrollView>()->SetHorizontalPosition(position);
         Step(2);
@@ -208,10 +220,8 @@ TEST_F(OnboardingTest, TheSlingshotStepsLeadToTheSlingshotOnTheLastStepOrOnceThe
     StandInFor(SLINGSHOT);
     OpenScreen(HOWTOSLINGSHOT);
     Shot("how_to_slingshot");
-    EXPECT_TRUE(FindVisible("scrollArrows"));
     EXPECT_FALSE(FindVisible("dismiss"));
-    ShowPages("scroller", 1);
-    EXPECT_FALSE(FindVisible("scrollArrows"));
+    TurnPagesByTheArrows(3);
     Press("dismiss");
     WaitForScreen(SLINGSHOT);
 
@@ -234,13 +244,12 @@ TEST_F(OnboardingTest, TheShowdownIntroductionShowsOnceAndGoesOnToTheTeamChoice)
     EXPECT_THAT(VisibleTexts(), testing::Contains("FOXES")) << "no team is chosen, so the first team shows";
     EXPECT_FALSE(FindVisible("dontShowAgain"));
     EXPECT_FALSE(FindVisible("dismiss")) << "the way on waits for the last page";
-    EXPECT_TRUE(FindVisible("scrollArrows"));
     ShowPages("scroller", 0.5f);
     Shot("showdown_intro_points");
     EXPECT_TRUE(FindVisible("showdownIntroReward"));
     EXPECT_FALSE(FindVisible("dismiss"));
-    ShowPages("scroller", 1);
-    EXPECT_FALSE(FindVisible("scrollArrows"));
+    ShowPages("scroller", 0);
+    TurnPagesByTheArrows(3);
     Press("dismiss");
     WaitForScreen(SHOWDOWN_TEAM_SELECT);
 }

@@ -16,23 +16,30 @@ Screen {
     // The view's own fields.
     property var moreFields: ({})
     readonly property alias buttons: buttons
-    // Arrows on the right edge that point on to the next page, for a view that hides them on the last.
+    // Arrows on the right edge that turn to the next page, for a view that hides them on the last.
     property bool hasArrows: false
     readonly property alias scrollArrows: arrows
 
     Slides {
         id: slides
     }
-    Icon {
+    Pressable {
         id: arrows
         objectName: "scrollArrows"
 
         visible: screen.hasArrows
         x: parent.width - width - 12
         y: slides.scroller.y + slides.scroller.height / 2 - height
-        name: "arrow_right"
-        size: 96
-        color: Theme.teal
+        width: 96
+        height: 96
+        pressedScale: 0.9
+
+        Icon {
+            anchors.centerIn: parent
+            name: "arrow_right"
+            size: 96
+            color: arrows.hovered ? Qt.lighter(Theme.teal, 1.25) : Theme.teal
+        }
     }
     Item {
         id: buttons
@@ -58,6 +65,7 @@ Screen {
                 "_dismissButton": dismiss,
                 "_dontShowAgainToggle": dontShowAgain,
                 "_pictureScroller": slides.scroller,
+                "_pageDots": slides.dots,
                 "_buttonContainer": buttons,
                 "NumberTimesToShow": screen.numberTimesToShow
             }, screen.moreFields)

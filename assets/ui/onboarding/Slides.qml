@@ -8,6 +8,7 @@ Item {
     id: slides
     default property alias pages: pageRow.data
     readonly property alias scroller: scroller
+    readonly property alias dots: dots
     property string titleKey
     property int pageCount: pageRow.children.length
 

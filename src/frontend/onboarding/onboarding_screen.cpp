@@ -3,6 +3,8 @@
 #include "app/analytics/event_dispatch.h"
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
+#include "app/ui/widgets/pagination_dot_controller.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/view_parts.h"
 
@@ -12,9 +14,21 @@ void OnboardingViewBehaviour::Bind(Fields& fields) {
     fields.Required("_dismissButton", _dismissButton);
     fields.Optional("_dontShowAgainToggle", _dontShowAgainToggle);
     fields.Optional("_pictureScroller", _pictureScroller);
+    fields.Optional("_pageDots", _pageDots);
     fields.Optional("_buttonContainer", _buttonContainer);
     fields.Optional("_scrollArrows", _scrollArrows);
     fields.Optional("NumberTimesToShow", NumberTimesToShow);
+}
+
+void OnboardingViewBehaviour::OnCreated() {
+    const Ref<Button> arrows = _scrollArrows ? _scrollArrows->GetComponent<Button>() : nullptr;
+    if (arrows && _pageDots)
+        arrows->OnClick.Add(this, &OnboardingViewBehaviour::TurnPage);
+}
+
+void OnboardingViewBehaviour::TurnPage() const {
+    const int last = std::max(_pageDots->DotsContainerSize() - 1, 0);
+    _pageDots->MoveScrollerExternal(std::min(_pageDots->DotToHighlight() + 1, last));
 }
 
 void CountOnboardingShowing(OnboardingViewBehaviour& view, const OnboardingRules& rules) {

@@ -10,9 +10,11 @@ class Toggle;
 
 namespace Nimbra {
 
+class PaginationDotController;
+
 /// What every onboarding screen has: the button that dismisses it and, from some showing on, the toggle by which the
 /// player says not to show it again. A scroller of pages, when there is one, shows the button container only on the
-/// last page, and arrows, where there are, point on until then.
+/// last page, and arrows, where there are, turn to the next page until then.
 class OnboardingViewBehaviour : public UIScreenViewBehaviour {
 public:
     explicit OnboardingViewBehaviour(int numberTimesToShow) : NumberTimesToShow(numberTimesToShow) {}
@@ -22,10 +24,17 @@ public:
     Ref<Button> _dismissButton;
     Ref<Toggle> _dontShowAgainToggle;
     Ref<ScrollView> _pictureScroller;
+    Ref<PaginationDotController> _pageDots;
     Ref<SceneObject> _buttonContainer;
     Ref<SceneObject> _scrollArrows;
     /// The showings before the toggle appears.
     int NumberTimesToShow;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void TurnPage() const;
 };
 
 /// How an onboarding screen counts its showings in the first-time record and offers to be left out from then on.
