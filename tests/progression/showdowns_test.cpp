@@ -1,11 +1,14 @@
 #include "app/metastate/nimbra_sequentials_helper.h"
 #include "backend/backend_fixture.h"
 #include "backend/server/debug_command.h"
+#include "carview/factory/car_factory.h"
+#include "carview/showroom/garage.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/cars/car_data.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/showdowns/showdown_data.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 #include "progression/showdowns/showdown_activity_representation_view_behaviour.h"
@@ -424,6 +427,44 @@ TEST_F(ShowdownScreensTest, TheTrackerMarksEachRewardOnceHoweverOftenItIsSetAndC
     EXPECT_EQ(TextOf("tracker/nextTarget"), Localise("SHOWDOWN_Next_Reward", rewards[2].Threshold));
     const auto shown = WaitFor("tracker/claimReward")->GetComponent<RewardRepresentationViewBehaviour>();
     EXPECT_EQ(shown->Data(), RewardData(rewards[2].Reward, rewards[2].RewardCount));
+}
+
+/// A player who passed over the content download at the start, which the prize cars of the showdown need.
+class ShowdownScreensWithoutDownloadsTest : public ShowdownScreensTest {
+protected:
+    ShowdownScreensWithoutDownloadsTest() { skipsContentDownload = true; }
+
+    static int64_t Prize(const ShowdownTeamInstanceData& team) { return ShowdownTeamData(team).Prize()->Type; }
+};
+
+TEST_F(ShowdownScreensWithoutDownloadsTest, TheStageShowsThePrizeCarsOnceTheirContentIsDownloaded) {
+    StartAsReturningPlayer();
+    Join(ShowdownTeams::Sharks);
+    const Garage& showroom = *FrontendMetaStateContext::Current()->Garage();
+    const int64_t left = Prize(Active().TeamA), right = Prize(Active().TeamB);
+    ASSERT_FALSE(App().CarFactory()->AreAllCarAssetsAvailable(left));
+    const auto bothShown = [&] {
+        return showroom.ShownModel(Garage::CarSlot::ShowdownLeft) == left &&
+               showroom.ShownModel(Garage::CarSlot::ShowdownRight) == right && showroom.ShowdownLeftCar() &&
+               showroom.ShowdownRightCar();
+    };
+    OpenScreen(ScreenEnums::SHOWDOWN_OVERVIEW);
+    WaitUntilSettled();
+    StepSeconds(2);
+    EXPECT_FALSE(bothShown());
+    Shot("showdown_overview_before_download");
+
+    PressBack();
+    WaitForScreen(ScreenEnums::HOME);
+    Press("DigitalPlayButton");
+    WaitForScreen(ScreenEnums::CMS_POSTBOOT_SCREEN);
+    Press("download");
+    WaitForScreen(ScreenEnums::DIGITAL_CAMPAIGN_SELECTION, 60);
+    StepUntil("both prize cars on the stage", bothShown);
+    OpenScreen(ScreenEnums::SHOWDOWN_OVERVIEW);
+    WaitUntilSettled();
+    StepSeconds(3);
+    Shot("showdown_overview_after_download");
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "frontend/context/frontend_meta_state_context.h"
 #include "frontend/context/frontend_transition_data.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/showdowns/showdown_manager.h"
 
 namespace Nimbra {
 
@@ -85,6 +87,9 @@ Routine CMSPostBootScreenController::OnFinishDownloadRoutine() {
     co_await Definitions::UnloadMetagameCommon();
     co_await Definitions::LoadCommonAssetBundles(false, SharedVars().DynamicAssetManager);
     co_await Definitions::LoadMetagameCommon(SharedVars().DynamicAssetManager);
+    // The showroom could not load the showdown's prize cars without their content.
+    if (const auto& showdowns = PlayerInventory::ShowdownManager())
+        RoutineRunner::StartRoutine(showdowns->LoadMissingPrizeCarsAsync());
     // With the content on the device, the way back leads past this offer to where the player asked for it.
     SequencedTransition(true);
 }

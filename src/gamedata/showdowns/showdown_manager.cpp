@@ -132,6 +132,13 @@ Routine ShowdownManager::LoadTeamResourcesAsync() {
         co_await LoadPrizeCar(team);
 }
 
+Routine ShowdownManager::LoadMissingPrizeCarsAsync() {
+    for (const ShowdownTeams team : {_activeShowdown.TeamA.Team, _activeShowdown.TeamB.Team}) {
+        if (GetTeamDefinition(team))
+            co_await LoadPrizeCar(team);
+    }
+}
+
 Routine ShowdownManager::LoadPrizeCar(ShowdownTeams team) {
     // Team A's prize stands on the left of the showroom's showdown set and team B's on the right, whichever of the two
     // this run loaded.

@@ -43,6 +43,9 @@ public:
     std::shared_ptr<ShowdownTeamDefinition> GetTeamDefinition(ShowdownTeams team) const;
     /// Loads the missing assets and, if there is a showroom, those teams' prize cars.
     Routine LoadTeamResourcesAsync();
+    /// Loads the prize cars of the teams whose looks are loaded into the showroom, where one is missing, as after a
+    /// download has brought their content.
+    Routine LoadMissingPrizeCarsAsync();
     void UnloadTeamResources(bool unloadAll);
 
     bool NeedsResync() const override { return _resyncDue; }
