@@ -9,6 +9,7 @@
 #include "progression/announcements/announcements_manager.h"
 #include "progression/announcements/new_mix_cars.h"
 #include "sandbox/game_server/calls/announcement_calls.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -295,6 +296,12 @@ TEST_F(NewMixPopupTest, TheNewCarsFillAGridWhoseLayoutFollowsTheirNumberAndLight
     StepUntil("the cars' page", [&] { return FindVisible("pageTwoInfo") && !FindVisible("pageOneInfo"); });
     StepSeconds(1);
     Shot("new_mix_popup");
+    // The cards of a row stand the grid's spacing apart: 50 at this number of cars.
+    const std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
+    ASSERT_GE(cards.size(), 2u);
+    const Rect first = ScreenRectOf(cards[0]), second = ScreenRectOf(cards[1]);
+    const float scale = first.size.x / cards[0]->GetRect().Size().x;
+    EXPECT_NEAR(std::abs(second.min.x - first.min.x) - first.size.x, 50 * scale, 2);
 
     const std::vector<Ref<SceneObject>> names = WaitFor("names")->Children();
     ASSERT_EQ(names.size(), 4);

@@ -18,13 +18,14 @@ Item {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 4
 
         Heading {
             id: place
             objectName: "Place"
             height: 120
             size: 112
+            // The suffix sits high, under the slant's overhang, so the figure needs no room of its own on the right.
+            rightPadding: 0
         }
         Heading {
             id: suffix

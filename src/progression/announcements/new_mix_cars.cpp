@@ -58,6 +58,7 @@ void Build(const std::vector<CarData>& cars, const std::shared_ptr<Template>& ca
            const Ref<SceneObject>& grid, const std::shared_ptr<Template>& nameTemplate,
            const Ref<SceneObject>& nameList) {
     const GridLayout layout = LayoutFor(static_cast<int>(cars.size()));
+    const int columnsUsed = std::min(static_cast<int>(cars.size()), layout.columns);
     std::vector<Ref<NewMixPopUpCarItemBehaviour>> items;
     std::vector<Ref<Text>> names;
     for (size_t i = 0; i < cars.size(); ++i) {
@@ -67,11 +68,17 @@ void Build(const std::vector<CarData>& cars, const std::shared_ptr<Template>& ca
             const int column = static_cast<int>(i) % layout.columns;
             const int row = static_cast<int>(i) / layout.columns;
             RectTransform& rect = card->GetRect();
-            // A cell takes its whole step, so that its card, which fits the cell, never covers a neighbour.
-            rect.SetSize({layout.cell + layout.spacing.x, layout.cell + layout.spacing.y});
-            rect.SetAnchoredPosition({layout.padding.x + column * (layout.cell + layout.spacing.x),
+            // A cell is as tall as its row's step, so that its card, which fits the cell's height, never covers the
+            // row below. The card is narrower than the square cell, so the columns step by its width and the row is
+            // centred, keeping the spacing between cards rather than between empty cells.
+            rect.SetSize({layout.cell, layout.cell + layout.spacing.y});
+            const auto views = card->GetComponentsInChildren<CarRepresentationViewBehaviour>(true);
+            const float width = views.empty() ? layout.cell : views.front()->GetObject().GetRect().Size().x;
+            rect.SetSize({width, layout.cell + layout.spacing.y});
+            const float rowWidth = columnsUsed * width + (columnsUsed - 1) * layout.spacing.x;
+            rect.SetAnchoredPosition({(grid->GetRect().Size().x - rowWidth) / 2 + column * (width + layout.spacing.x),
                                       -(layout.padding.y + row * (layout.cell + layout.spacing.y))});
-            if (const auto views = card->GetComponentsInChildren<CarRepresentationViewBehaviour>(true); !views.empty())
+            if (!views.empty())
                 views.front()->SetData(cars[i]);
             if (const auto item = card->GetComponent<NewMixPopUpCarItemBehaviour>()) {
                 item->ItemNumber = static_cast<int>(i);
