@@ -1,4 +1,6 @@
 #include "app/core/application_behaviour.h"
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
 #include "app/core/routine_runner.h"
 #include "backend/server/state_update.h"
 #include "backend/server_clock.h"
@@ -281,6 +283,27 @@ TEST_F(ShowroomContentTest, TheRevealCanBeWatchedOrSkippedAndRevertingShowsTheCa
     Run(reveal.RevertSelectedCar());
     EXPECT_FALSE(Showroom().SelectedCar());
     EXPECT_FALSE(Showroom().HasSpawnedCar());
+}
+
+TEST_F(ShowroomContentTest, ARevealWhoseCarCannotLoadLeavesTheGarageCarSelected) {
+    CarRevealAnimator& reveal = *FrontendMetaStateContext::Current()->CarRevealAnimator();
+    const CarInstanceData own = PlayerInventory::DigitalCarInstanceData().front();
+    const int64_t revealed = std::next(Catalogue().Cars.begin(), 3)->first;
+    ASSERT_NE(own.APN, revealed);
+    Run(Showroom().RemoveOldCar());
+    // As home does, the garage names its car and loads it; a reveal asks for the showroom while that load runs.
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, own.Id);
+    RoutineRunner::StartRoutine(Showroom().LoadSelectedCar(NewResult(), own));
+    const AsyncResult loaded = NewResult();
+    Run(reveal.LoadCar(loaded, CarData(revealed, CarInstanceType::Digital)));
+    ASSERT_TRUE(loaded->IsDone);
+    ASSERT_FALSE(loaded->DidSucceed);
+    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), own.Id);
+
+    StepUntil("the garage car", [&] { return Showroom().HasSpawnedCar(); });
+    OpenScreen(ScreenEnums::DRIVER_LEVEL_PROFILE);
+    WaitUntilSettled();
+    EXPECT_EQ(TextOf("DriverProfileScreen/garageCar/name"), CarData(own).ModelShortName());
 }
 
 TEST_F(ShowroomContentTest, ACarWhoseContentIsDamagedFailsItsLoadAndLeavesTheShowroomEmpty) {

@@ -44,9 +44,15 @@ Routine CarRevealAnimator::LoadCar(AsyncResult request, CarData car) {
     m_loadedCarData = car.IsInstance() ? car.Instance() : BareRecord(car.ID(), car.APN());
     m_lastGarageCarInstanceData = PreviousCar();
 
-    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, m_loadedCarData.Id);
+    DataManager& blackboard = DataManager::global();
+    const std::optional<std::string> selected = blackboard.TryGet(Keys::UI_CAR_GARAGE_CARDATA);
+    blackboard.Set(Keys::UI_CAR_GARAGE_CARDATA, m_loadedCarData.Id);
     co_await m_garage->LoadSelectedCar(request, m_loadedCarData);
     m_loadedCar = m_garage ? m_garage->SelectedCar() : nullptr;
+    // A car that did not load is not the garage's, or the screens that read the selection would name another car
+    // than the showroom shows.
+    if (!request->DidSucceed)
+        SetSelection(selected);
 }
 
 Routine CarRevealAnimator::DoRevealCelebration(AsyncResult result) {
@@ -130,13 +136,17 @@ Routine CarRevealAnimator::RevertSelectedCar() {
 Routine CarRevealAnimator::Replace(bool removeShownCar, CarInstanceData car) {
     if (removeShownCar)
         co_await m_garage->RemoveOldCar();
-    if (car.Id.empty())
-        DataManager::global().UnSet(Keys::UI_CAR_GARAGE_CARDATA);
-    else
-        DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car.Id);
+    SetSelection(car.Id.empty() ? std::nullopt : std::optional(car.Id));
     if (m_garage && car.APN != 0)
         co_await m_garage->LoadSelectedCar(NewResult(), car);
     m_loadedCar = nullptr;
+}
+
+void CarRevealAnimator::SetSelection(const std::optional<std::string>& id) {
+    if (id)
+        DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, *id);
+    else
+        DataManager::global().UnSet(Keys::UI_CAR_GARAGE_CARDATA);
 }
 
 void CarRevealAnimator::ResetAttractCamera() {

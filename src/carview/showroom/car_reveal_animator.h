@@ -32,6 +32,8 @@ private:
     void OnPlayableDirectorStopped(PlayableDirector& director);
     CarInstanceData PreviousCar() const;
     Routine Replace(bool removeShownCar, CarInstanceData car);
+    /// Names the garage's car on the blackboard; none removes the name.
+    static void SetSelection(const std::optional<std::string>& id);
 
     Ref<Garage> m_garage;
     Ref<PlayableDirector> m_playableDirector;
