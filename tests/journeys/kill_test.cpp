@@ -3,6 +3,7 @@
 #include "app/ui/tooltips/tooltip.h"
 #include "backend/backend_fixture.h"
 #include "backend/save/save_game_manager.h"
+#include "backend/server/debug_command.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
 #include "frontend/context/frontend_meta_state_context.h"
@@ -154,6 +155,22 @@ public:
         Press("DriverProfileScreen/claim");
     }
 
+    /// The winning team's claim completes its prize car, which the car ceremony then puts in the garage.
+    void ClaimAShowdownPrize() {
+        RequestShowdownStart start;
+        start.team = ShowdownTeams::Foxes;
+        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+        DebugCommand end;
+        end.commandType = DebugCommands::EndShowdown;
+        ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
+        Restart();
+        StartAsNewPlayer();
+        PassTheNews();
+        WaitForScreen(HOME);
+        WaitUntilSettled();
+        Press("showdownCard/claimButton");
+    }
+
     void ScanANewCar() {
         OpenScreen(SETTINGS);
         WaitUntilSettled();
@@ -167,6 +184,16 @@ public:
 
 protected:
     static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
+
+    /// A start after a showdown's end opens on its news, or on that of the next one, in front of home.
+    void PassTheNews() {
+        StepUntil("home or the news", [&] { return IsOnScreen(HOME) || IsOnScreen(ANNOUNCEMENTS); }, 60);
+        while (IsOnScreen(ANNOUNCEMENTS)) {
+            Press("continueButton");
+            StepUntil("the next page or home", [&] { return IsOnScreen(HOME) || IsOnScreen(ANNOUNCEMENTS); });
+            WaitUntilSettled();
+        }
+    }
 
     void OpenStore() {
         OpenScreen(SHOP);
@@ -204,6 +231,7 @@ const Moment Moments[] = {
     {"BuyingCoins", &KillTest::BuyCoins},
     {"BuyingADailyDeal", &KillTest::BuyADailyDeal},
     {"ClaimingALevelReward", &KillTest::ClaimALevelReward},
+    {"ClaimingAShowdownPrizeCar", &KillTest::ClaimAShowdownPrize},
     {"ScanningANewCar", &KillTest::ScanANewCar},
 };
 
@@ -222,6 +250,7 @@ TEST_P(KillTest, TheNextStartHasAllThatTheServerConfirmedOnceAndWhatThePlayerCho
     const Platform::Json confirmed = Progress();
 
     StartAsNewPlayer();
+    PassTheNews();
     WaitForScreen(HOME, 60);
     WaitUntilSettled();
     EXPECT_TRUE(CanPress(WaitFor("DigitalPlayButton"))) << "home takes no press";
