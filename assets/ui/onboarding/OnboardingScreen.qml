@@ -28,7 +28,7 @@ Screen {
         objectName: "scrollArrows"
 
         visible: screen.hasArrows
-        x: parent.width - width - 12
+        x: slides.scroller.x + slides.scroller.width - width
         y: slides.scroller.y + slides.scroller.height / 2 - height
         width: 96
         height: 96
