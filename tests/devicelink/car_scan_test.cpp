@@ -1,9 +1,11 @@
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/message_box/ui_message_box.h"
+#include "carview/showroom/garage.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "devicelink/scan/nfc_manager.h"
+#include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -113,6 +115,30 @@ TEST_F(CarScan, ACarHeldToThePhoneIsReadAsTheSameTagAsOnThePortal) {
     EXPECT_EQ(Platform::FromHex(PlayerInventory::PhysicalCarInstanceData().front().Uid), tag.uid);
     EXPECT_THAT(Service<Sandbox::AnalyticsSink>().Records("carscanned"),
                 ElementsAre(testing::Contains(Pair("scantype", "NFC"))));
+}
+
+TEST_F(CarScan, AToyOfTheModelOnShowBecomesTheCarThatHomeShows) {
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    const CarData digital = *ControllerHelper::ShowroomCar();
+    const std::string digitalRating = TextOf("HomeScreen/showroomCard/rating");
+    Press("TopBar/scan");
+    WaitForScreen(ScreenEnums::FTUE_SCAN_WITH_DEVICE);
+    Toys().nfc.Tap(CarTag::Of(digital.APN()));
+    WaitForScreen(ScreenEnums::CAR_CEREMONY_SCREEN);
+    WaitFor("CarCeremonyScreen/next");
+    const std::string toyRating = TextOf("CarCeremonyScreen/card/rating");
+    ASSERT_NE(toyRating, digitalRating) << "the toy is to read otherwise than the car on show";
+    Press("CarCeremonyScreen/next");
+    WaitForScreen(ScreenEnums::FTUE_SCAN_WITH_DEVICE);
+    PressBack();
+    WaitForScreen(ScreenEnums::HOME);
+
+    ASSERT_EQ(PhysicalCars(), 1u);
+    const std::string toy = PlayerInventory::PhysicalCarInstanceData().front().Id;
+    EXPECT_EQ(Frontend().Garage()->SpawnedCarData().InstanceID(), toy);
+    EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), toy);
+    EXPECT_EQ(TextOf("HomeScreen/showroomCard/rating"), toyRating);
 }
 
 TEST_F(CarScan, AForgedTagIsRefusedAndThePlayerIsToldSo) {

@@ -200,6 +200,15 @@ Routine Garage::LoadSelectedCar(AsyncResult request, CarInstanceData car) {
 }
 
 Routine Garage::SelectCar(AsyncResult request, CarInstanceData car) {
+    const GarageCarSlotInfo& main = Slot(CarSlot::Main);
+    const bool loading = main.asyncRequestResult && !main.asyncRequestResult->IsDone;
+    if (!loading && main.CarObject && HasSpawnedCar() && main.Model.APN == car.APN) {
+        // Another car of the model on show, such as a toy of a car that was won in a race: the model stays,
+        // and the record of the shown car, which home's car card reads, becomes that car's.
+        _selectedCarData = std::move(car);
+        request->SetSuccess();
+        co_return;
+    }
     co_await LoadCar(request, car.APN, CarSlot::Main, false);
     if (request->DidSucceed && SelectedCar()) {
         _selectedCarData = std::move(car);

@@ -45,7 +45,8 @@ public:
 
     /// Fails the request when the slot shows that model already or is loading, or the car is unavailable.
     Routine LoadCar(AsyncResult request, int64_t apn, CarSlot slot, bool isShowdownCar);
-    /// Into the main slot, with the car's floor logo and effect.
+    /// Into the main slot, with the car's floor logo and effect. Another car of the model on show only takes over
+    /// its record.
     Routine LoadSelectedCar(AsyncResult request, CarInstanceData car);
     Routine RemoveOldCar();
     /// Takes the selected car back from whoever borrowed it.
