@@ -136,6 +136,16 @@ TEST_F(CollectionTest, ListsTheCollectionAndNarrowsItOnlyWhenTheFiltersAreApplie
     EXPECT_EQ(ShownCars().front().APN(), toy);
 }
 
+TEST_F(CollectionTest, OnlyTheCarsThatThePlayerHoldsShowARefuelCountdown) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    StepSeconds(0.5);
+    ASSERT_GT(ListedCount(), Owned().size());
+    for (const Ref<SceneObject>& countdown : FindAllVisible("countdown")) {
+        const CarData car = countdown->GetComponentInParent<CarRepresentationViewBehaviour>()->Data();
+        EXPECT_TRUE(car.State() == State::Owned || car.State() == State::Scanned) << car.APN();
+    }
+}
+
 TEST_F(CollectionTest, OnlyACardWhoseShinePowerLineOrMilestoneGlimmerShowsFollowsTheClock) {
     OpenScreen(GARAGE_CAR_SELECT);
     const auto followsClock = [this](const Ref<SceneObject>& card) {

@@ -411,7 +411,8 @@ void Fuel::ShowCountdown(const CarData& car) {
     _refuelSecsLeft = static_cast<int>(left.seconds().count());
 
     const auto part = [](auto span, Strings unit) { return Format("{0:00}{1}", span.count(), Localise(unit)); };
-    Engine::Show(_timerPanel, !car.HasFuel());
+    // A car the player does not hold has no tank to wait for, though it reads as having no fuel.
+    Engine::Show(_timerPanel, IsOwnedOrScanned(car) && !car.HasFuel());
     SetText(_refuelTimer, Join({part(left.hours(), Strings("Abbreviation_Hours")),
                                 part(left.minutes(), Strings("Abbreviation_Minutes")),
                                 part(left.seconds(), Strings("Abbreviation_Seconds"))},
