@@ -1,6 +1,7 @@
 import QtQuick
 import Engine
 import Kit
+import "../widgets"
 
 // The body of both download screens: a car that drives through the gate as the download proceeds.
 Item {
@@ -34,24 +35,21 @@ Item {
             height: 170
             sprite: "ui/art/brand/track_straight"
         }
-        Picture {
+        Portal {
             id: gate
 
             x: 1240
             width: 490
             height: 630
-            sprite: "ui/art/brand/portal_back"
-        }
-        Picture {
-            x: 160 + 960 * flow.progress - 400 * (1 - flow.shown)
-            y: 320 + (flow.running ? 2 * Math.sin(Game.time * 24) : 0)
-            width: 840
-            height: 240
-            sprite: "ui/art/brand/hero_car"
-        }
-        Picture {
-            anchors.fill: gate
-            sprite: "ui/art/brand/portal_front"
+            depth: 0
+
+            Picture {
+                x: 160 + 960 * flow.progress - 400 * (1 - flow.shown) - gate.x
+                y: 320 + (flow.running ? 2 * Math.sin(Game.time * 24) : 0)
+                width: 840
+                height: 240
+                sprite: "ui/art/brand/hero_car"
+            }
         }
     }
     Column {

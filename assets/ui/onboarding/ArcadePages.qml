@@ -1,6 +1,7 @@
 import QtQuick
 import Engine
 import Kit
+import "../widgets"
 
 // The three pages of how one portal mini-game is played.
 Row {
@@ -15,26 +16,17 @@ Row {
         number: 1
         textKey: pages.firstKey
 
-        Picture {
+        Portal {
             x: 300
             y: 40
-            width: 300
-            height: 390
-            sprite: "ui/art/brand/portal_back"
-        }
-        Picture {
-            x: 240
-            y: 170
-            width: 560
-            height: 160
-            sprite: "ui/art/brand/hero_car"
-        }
-        Picture {
-            x: 340
-            y: 40
-            width: 300
-            height: 390
-            sprite: "ui/art/brand/portal_front"
+
+            Picture {
+                x: -60
+                y: 130
+                width: 560
+                height: 160
+                sprite: "ui/art/brand/hero_car"
+            }
         }
         Picture {
             x: 860

@@ -1,6 +1,7 @@
 import QtQuick
 import Engine
 import Kit
+import "../widgets"
 
 // The three pages of how to join the portal, and the booster or the reactor when there is one, to the track.
 Row {
@@ -19,21 +20,7 @@ Row {
             anchors.centerIn: parent
             spacing: 100
 
-            Item {
-                width: 340
-                height: 390
-
-                Picture {
-                    width: 300
-                    height: 390
-                    sprite: "ui/art/brand/portal_back"
-                }
-                Picture {
-                    x: 40
-                    width: 300
-                    height: 390
-                    sprite: "ui/art/brand/portal_front"
-                }
+            Portal {
             }
             Picture {
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,10 +1,12 @@
 import QtQuick
 import Engine
 import Kit
+import "../widgets"
 
 // The portal standing over a straight piece of track, laid out for a stage 1400 wide and 470 high. What it is given
 // passes between the portal's back and its front, as a car driving through it does.
 Item {
+    id: stage
     default property alias between: middle.data
 
     anchors.fill: parent
@@ -17,23 +19,20 @@ Item {
         sprite: "ui/art/brand/track_straight"
         fillMode: Image.PreserveAspectCrop
     }
-    Picture {
+    Portal {
+        id: portal
+
         x: 550
         y: 30
-        width: 300
-        height: 390
-        sprite: "ui/art/brand/portal_back"
-    }
-    Item {
-        id: middle
 
-        anchors.fill: parent
-    }
-    Picture {
-        x: 590
-        y: 30
-        width: 300
-        height: 390
-        sprite: "ui/art/brand/portal_front"
+        // What passes through is laid out on the stage.
+        Item {
+            id: middle
+
+            x: -portal.x
+            y: -portal.y
+            width: stage.width
+            height: stage.height
+        }
     }
 }

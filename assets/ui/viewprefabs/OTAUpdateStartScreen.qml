@@ -32,18 +32,9 @@ Screen {
                 number: 2
                 textKey: "OTAStartScreen_Step2of3"
 
-                Picture {
+                Portal {
                     anchors.centerIn: parent
-                    width: 300
-                    height: 390
-                    sprite: "ui/art/brand/portal_back"
-                }
-                Picture {
-                    anchors.centerIn: parent
-                    anchors.horizontalCenterOffset: 40
-                    width: 300
-                    height: 390
-                    sprite: "ui/art/brand/portal_front"
+                    anchors.horizontalCenterOffset: 20
                 }
             }
             OnboardingPage {
@@ -67,18 +58,9 @@ Screen {
                 number: 1
                 textKey: "OTAStartScreen_Step1of4"
 
-                Picture {
+                Portal {
                     anchors.centerIn: parent
-                    width: 300
-                    height: 390
-                    sprite: "ui/art/brand/portal_back"
-                }
-                Picture {
-                    anchors.centerIn: parent
-                    anchors.horizontalCenterOffset: 40
-                    width: 300
-                    height: 390
-                    sprite: "ui/art/brand/portal_front"
+                    anchors.horizontalCenterOffset: 20
                 }
             }
             OnboardingPage {

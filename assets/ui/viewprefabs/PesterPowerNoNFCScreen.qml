@@ -1,6 +1,7 @@
 import QtQuick
 import Engine
 import Kit
+import "../widgets"
 
 // A phone that cannot read car tags: cars are scanned on the portal instead, and this says where to find one.
 Screen {
@@ -16,18 +17,11 @@ Screen {
         height: 560
         opacity: screen.shown
 
-        Picture {
+        Portal {
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: -40
-            width: 360
+            anchors.horizontalCenterOffset: -20
+            width: 400
             height: 470
-            sprite: "ui/art/brand/portal_back"
-        }
-        Picture {
-            anchors.centerIn: parent
-            width: 360
-            height: 470
-            sprite: "ui/art/brand/portal_front"
         }
     }
     Column {

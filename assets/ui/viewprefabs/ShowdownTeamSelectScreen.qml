@@ -9,6 +9,57 @@ import "../rewards"
 Screen {
     id: screen
 
+    // What a team's members win, beside its card: the rival's line, the blueprints and the car's name.
+    component Prize: Column {
+        readonly property alias nemesis: nemesis
+        readonly property alias reward: reward
+        readonly property alias carNameContainer: carName
+        readonly property alias carName: carNameText
+
+        y: 10
+        width: 260
+        spacing: 10
+
+        Label {
+            id: nemesis
+
+            width: parent.width
+            height: 40
+            centered: true
+            size: Theme.sizeSmall
+            color: Theme.gold
+        }
+        Item {
+            width: parent.width
+            height: 330
+
+            RewardCard {
+                id: reward
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                kind: "Blueprint"
+                playsSound: false
+                transformOrigin: Item.Top
+                scale: parent.height / height
+            }
+        }
+        Item {
+            id: carName
+
+            Scene.active: false
+            width: parent.width
+            height: 56
+
+            Heading {
+                id: carNameText
+
+                width: parent.width
+                size: Theme.sizeSubheading
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
     ScreenTitle {
         textKey: "SHOWDOWN_TeamSelect_Title"
     }
@@ -58,50 +109,10 @@ Screen {
             height: 520
             selectSound: team1
         }
-        Column {
+        Prize {
+            id: prizeA
+
             x: 520
-            y: 10
-            width: 260
-            spacing: 10
-
-            Label {
-                id: nemesisOne
-
-                width: parent.width
-                height: 40
-                centered: true
-                size: Theme.sizeSmall
-                color: Theme.gold
-            }
-            Item {
-                width: parent.width
-                height: 330
-
-                RewardCard {
-                    id: prizeOne
-
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    kind: "Blueprint"
-                    playsSound: false
-                    transformOrigin: Item.Top
-                    scale: parent.height / height
-                }
-            }
-            Item {
-                id: carNameA
-
-                Scene.active: false
-                width: parent.width
-                height: 56
-
-                Heading {
-                    id: prizeCarOne
-
-                    width: parent.width
-                    size: Theme.sizeSubheading
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
         }
         Button {
             id: team1
@@ -136,50 +147,8 @@ Screen {
             height: 520
             selectSound: team2
         }
-        Column {
-            x: 0
-            y: 10
-            width: 260
-            spacing: 10
-
-            Label {
-                id: nemesisTwo
-
-                width: parent.width
-                height: 40
-                centered: true
-                size: Theme.sizeSmall
-                color: Theme.gold
-            }
-            Item {
-                width: parent.width
-                height: 330
-
-                RewardCard {
-                    id: prizeTwo
-
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    kind: "Blueprint"
-                    playsSound: false
-                    transformOrigin: Item.Top
-                    scale: parent.height / height
-                }
-            }
-            Item {
-                id: carNameB
-
-                Scene.active: false
-                width: parent.width
-                height: 56
-
-                Heading {
-                    id: prizeCarTwo
-
-                    width: parent.width
-                    size: Theme.sizeSubheading
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
+        Prize {
+            id: prizeB
         }
         Button {
             id: team2
@@ -196,19 +165,19 @@ Screen {
         type: "ShowdownSelectViewBehaviour"
         fields: ({
                 "_backgroundTag": "Rewards",
-                "_nemesisOne": nemesisOne,
-                "_nemesisTwo": nemesisTwo,
-                "_nemesisOneBlueprintReward": prizeCarOne,
-                "_nemesisTwoBlueprintReward": prizeCarTwo,
+                "_nemesisOne": prizeA.nemesis,
+                "_nemesisTwo": prizeB.nemesis,
+                "_nemesisOneBlueprintReward": prizeA.carName,
+                "_nemesisTwoBlueprintReward": prizeB.carName,
                 "_team1Button": team1,
                 "_team2Button": team2,
                 "_teamOneRepresentationViewBehaviour": teamOne,
                 "_teamTwoRepresentationViewBehaviour": teamTwo,
-                "_teamOneRewardRepresentationViewBehaviour": prizeOne,
-                "_teamTwoRewardRepresentationViewBehaviour": prizeTwo,
+                "_teamOneRewardRepresentationViewBehaviour": prizeA.reward,
+                "_teamTwoRewardRepresentationViewBehaviour": prizeB.reward,
                 "_sunBeams": [beamsA, beamsB],
-                "_teamCarNameContainerA": carNameA,
-                "_teamCarNameContainerB": carNameB
+                "_teamCarNameContainerA": prizeA.carNameContainer,
+                "_teamCarNameContainerB": prizeB.carNameContainer
             })
     }
 }
