@@ -2,6 +2,7 @@
 
 #include "backend/accounts/account_manager.h"
 #include "backend/save/general_save.h"
+#include "backend/server/debug_command.h"
 #include "backend/server/requests.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
@@ -37,6 +38,14 @@ protected:
     std::shared_ptr<BackendResult> Await(std::shared_ptr<BackendResult> result, double seconds = 30) {
         StepUntil("the reply", [&] { return result->done; }, seconds);
         return result;
+    }
+
+    /// Sends one of the server's debug commands and waits for its reply.
+    std::shared_ptr<BackendResult> Command(DebugCommands type, DebugCommand::Data data = {}) {
+        DebugCommand command;
+        command.commandType = type;
+        command.data = data;
+        return Await(Backend().Send(command));
     }
 
     /// Races the first car in the first race of the campaign on the server, and wins.

@@ -9,13 +9,6 @@ namespace {
 class ToyBenchTest : public JourneyTest {
 protected:
     static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
-
-    void PressF1() {
-        HoldKey(Key::F1, true);
-        Step();
-        HoldKey(Key::F1, false);
-        StepSeconds(0.5);
-    }
 };
 
 TEST_F(ToyBenchTest, F1SlidesInAPanelThatWorksTheToys) {

@@ -31,13 +31,6 @@ protected:
         return Await(Backend().Send(start));
     }
 
-    std::shared_ptr<BackendResult> Command(DebugCommands type, DebugCommand::Data data = {}) {
-        DebugCommand command;
-        command.commandType = type;
-        command.data = data;
-        return Await(Backend().Send(command));
-    }
-
     std::shared_ptr<BackendResult> ClaimActivity(const std::string& id) {
         RequestShowdownActivityClaim claim;
         claim.activityId = id;

@@ -29,13 +29,6 @@ protected:
         WaitForScreen(PROLOGUE_SELECT);
         Press("city");
     }
-
-    void PressF1() {
-        HoldKey(Key::F1, true);
-        Step();
-        HoldKey(Key::F1, false);
-        StepSeconds(0.5);
-    }
 };
 
 TEST_F(FirstDayTest, TheAgeIsAskedOnceEvenWhenTheGameIsKilledJustAfterTheAnswer) {

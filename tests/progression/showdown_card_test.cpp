@@ -16,13 +16,6 @@ class ShowdownCardTest : public BackendTest {
 protected:
     static ShowdownManager& Showdowns() { return *PlayerInventory::ShowdownManager(); }
 
-    std::shared_ptr<BackendResult> Command(DebugCommands type, DebugCommand::Data data = {}) {
-        DebugCommand command;
-        command.commandType = type;
-        command.data = data;
-        return Await(Backend().Send(command));
-    }
-
     void Join(ShowdownTeams team) {
         RequestShowdownStart start;
         start.team = team;

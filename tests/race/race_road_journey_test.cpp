@@ -16,15 +16,6 @@ using enum ScreenEnums;
 /// The road of a race, pressed through as a player would, from home to the result and back with its rewards.
 class RaceRoadJourneyTest : public RaceTest {
 protected:
-    Ref<SceneObject> CardReading(std::string_view name, const std::string& text) const {
-        for (const Ref<SceneObject>& card : FindAllVisible(name)) {
-            for (const Ref<Text>& label : card->GetComponentsInChildren<Text>())
-                if (label->GetText() == text)
-                    return card;
-        }
-        throw std::runtime_error("No " + std::string(name) + " reads " + text);
-    }
-
     static bool IsWon(const std::string& race) {
         return PlayerInventory::CareerManager()->GetRaceData(race).Finished();
     }

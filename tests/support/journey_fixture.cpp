@@ -120,6 +120,13 @@ void JourneyTest::EnterContext(MetaStateContextType type, std::shared_ptr<Nimbra
     EXPECT_TRUE(result->DidSucceed) << "Could not enter " << EnumName(type) << ": " << result->ErrorMessage;
 }
 
+void JourneyTest::PressF1() {
+    HoldKey(Key::F1, true);
+    Step();
+    HoldKey(Key::F1, false);
+    StepSeconds(0.5);
+}
+
 void JourneyTest::RunSkyHighWeek(std::chrono::milliseconds startedAgo, std::chrono::milliseconds endsIn) {
     auto& server = Service<Sandbox::GameServer>();
     const int64_t now = ToUnixMilliseconds(clock->UtcNow());

@@ -39,6 +39,8 @@ protected:
     Ref<IUIScreenController> OpenModal(ScreenEnums screen, UITransitionDataPtr data = {});
     void EnterContext(MetaStateContextType type, std::shared_ptr<NimbraMetastateTransitionData> data = {});
 
+    /// Presses F1, which slides the toy bench in or out, and waits for the slide.
+    void PressF1();
     /// Has the game server run the targeted-missions event "SkyHighWeek" from `startedAgo` until `endsIn` from now.
     void RunSkyHighWeek(std::chrono::milliseconds startedAgo, std::chrono::milliseconds endsIn);
 
