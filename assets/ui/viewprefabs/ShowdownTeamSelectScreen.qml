@@ -15,6 +15,7 @@ Screen {
         readonly property alias reward: reward
         readonly property alias carNameContainer: carName
         readonly property alias carName: carNameText
+        property alias carNameObjectName: carNameText.objectName
 
         y: 10
         width: 260
@@ -113,6 +114,7 @@ Screen {
             id: prizeA
 
             x: 520
+            carNameObjectName: "prizeCarOne"
         }
         Button {
             id: team1
@@ -149,6 +151,8 @@ Screen {
         }
         Prize {
             id: prizeB
+
+            carNameObjectName: "prizeCarTwo"
         }
         Button {
             id: team2
