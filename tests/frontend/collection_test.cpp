@@ -351,6 +351,38 @@ TEST_F(CollectionTest, AKeptCollectionOpensAsAFreshOneWouldWithTheCarsAsTheyAreN
     EXPECT_EQ(TextOf("series/button"), "All") << "no filter is left";
 }
 
+TEST_F(CollectionTest, CardsKeptReadyOutOfViewAreLeftUndrawnWithTheirPicturesDecodedAndDrawnAsTheyScrollIn) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const Ref<GridLayoutViewBehaviour> grid = FindComponent<GridLayoutViewBehaviour>();
+    const Rect view = grid->GetObject().GetRect().ScreenRect();
+    // Drawn if it or its glow reaches into the view; not if all of it lies beyond.
+    const auto expectDrawnAsPlaced = [&](const char* when) {
+        int undrawn = 0;
+        for (const Ref<SceneObject>& object : FindAllVisible("carCard")) {
+            Peer& peer = *object->GetPeer();
+            const int index = object->GetComponent<CarRepresentationViewBehaviour>()->GridIndex;
+            const Rect area = object->GetRect().ScreenRect();
+            const float reach = ValueAs<float>(peer.Get("reach")) * area.size.x / ValueAs<float>(peer.Get("width"));
+            const bool reachesIn = area.Max().x + reach > view.min.x && area.min.x - reach < view.Max().x;
+            EXPECT_EQ(ValueAs<float>(peer.Get("opacity")), reachesIn ? 1 : 0) << "card " << index << " " << when;
+            if (!reachesIn) {
+                EXPECT_TRUE(ValueAs<bool>(object->FindChild("face/thumbnail")->GetPeer()->Get("sized")))
+                    << "the picture of card " << index << " waits to be decoded " << when;
+                ++undrawn;
+            }
+        }
+        return undrawn;
+    };
+    EXPECT_GT(expectDrawnAsPlaced("at the start"), 0) << "every card kept ready beyond the view is drawn";
+
+    const Ref<ScrollView> scroll = grid->GetComponent<ScrollView>();
+    for (const float position : {1.0f, 0.5f, 0.0f}) {
+        scroll->SetHorizontalPosition(position);
+        Step(2);
+        expectDrawnAsPlaced(fmt::format("scrolled to {}", position).c_str());
+    }
+}
+
 /// A player who passed over the content download, so that only the packaged cars have their models.
 class CollectionWithoutDownloadsTest : public CollectionTest {
 protected:

@@ -26,10 +26,15 @@ Item {
         return Math.abs(scale);
     }
     // The box it takes in the window, in steps, so that a picture whose size is animated is not drawn anew in every
-    // frame. Qt multiplies it by the screen's pixel ratio.
-    readonly property size shownSize: Qt.size(Math.ceil(width * shownScale / 64) * 64, Math.ceil(height * shownScale / 64) * 64)
+    // frame. Qt multiplies it by the screen's pixel ratio. Plain numbers rather than a size, which the script engine
+    // would make an object of at each reading, and so collect garbage as a screen of many pictures opens.
+    readonly property real shownWidth: Math.ceil(width * shownScale / 64) * 64
+    readonly property real shownHeight: Math.ceil(height * shownScale / 64) * 64
     // What it is decoded at: the largest box it has taken, so it grows with the picture and never draws anew smaller.
+    // Its sides are kept as numbers too, for the same reason.
     property size decodedSize: Qt.size(0, 0)
+    property real decodedWidth: 0
+    property real decodedHeight: 0
     // Set once there is a size to decode at, which the image has taken by then.
     property bool sized: false
     // Our own loaders size a picture as it is shown, where Qt's would decode a fitted one to cover its box.
@@ -43,12 +48,16 @@ Item {
     function grow() {
         if (!visible)
             return;
-        if (shownSize.width > decodedSize.width || shownSize.height > decodedSize.height)
-            decodedSize = Qt.size(Math.max(shownSize.width, decodedSize.width), Math.max(shownSize.height, decodedSize.height));
-        sized = decodedSize.width > 0 && decodedSize.height > 0;
+        if (shownWidth > decodedWidth || shownHeight > decodedHeight) {
+            decodedWidth = Math.max(shownWidth, decodedWidth);
+            decodedHeight = Math.max(shownHeight, decodedHeight);
+            decodedSize = Qt.size(decodedWidth, decodedHeight);
+        }
+        sized = decodedWidth > 0 && decodedHeight > 0;
     }
 
-    onShownSizeChanged: grow()
+    onShownWidthChanged: grow()
+    onShownHeightChanged: grow()
     onVisibleChanged: grow()
     Component.onCompleted: grow()
 

@@ -16,6 +16,10 @@ Pressable {
     property bool greysUnrevealed: true
     property bool starsOverTime: false
     property var more: ({})
+    // How far beyond its box it draws, in its own units, for a grid that leaves out of its drawing the cards that lie
+    // wholly out of view: the glow, the glimmer and the pip of the face, which grows when hovered, or the pointers and
+    // panel of the lock's pop-up beside it. Mind it when adding a part that reaches out of the card.
+    readonly property real reach: lockPopup.visible ? leftSide.width + 26 : (face.width * face.scale - width) / 2 + face.scale * Math.max(aura.visible ? -aura.anchors.margins : 0, milestoneGlimmer.visible ? -milestoneGlimmer.anchors.margins : 0, milestonePip.visible ? Math.max(-milestonePip.y, milestonePip.x + milestonePip.width - face.width) : 0)
     // The clock that moves the shine, the power line and the milestone glimmer, still while none of them shows.
     readonly property real time: glint.visible || powerLine.visible || milestoneGlimmer.visible ? Game.time : 0
 

@@ -12,7 +12,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <functional>
 #include <mutex>
 
 namespace Engine {
@@ -60,39 +59,6 @@ private:
     std::vector<std::pair<QString, QByteArray>> _bundles;
 };
 
-/// A picture drawn for the toolkit. Its pixels go to the first texture made of it, so that they are not held twice;
-/// it is drawn again for a texture of another window or a read of its image.
-class DrawnPicture final : public QQuickTextureFactory {
-public:
-    DrawnPicture(QImage image, std::function<QImage()> draw)
-        : _image(std::move(image)), _size(_image.size()), _draw(std::move(draw)) {}
-
-    QSGTexture* createTexture(QQuickWindow* window) const override {
-        QImage image = std::exchange(_image, QImage());
-        if (image.isNull())
-            image = this->image();
-        return window->createTextureFromImage(image);
-    }
-    QSize textureSize() const override { return _size; }
-    int textureByteCount() const override { return _size.width() * _size.height() * 4; }
-    /// Blank where the picture can no longer be read, as once its bundle is gone.
-    QImage image() const override {
-        if (!_image.isNull())
-            return _image;
-        QImage drawn = _draw();
-        if (drawn.size() != _size) {
-            drawn = QImage(_size, QImage::Format_ARGB32_Premultiplied);
-            drawn.fill(Qt::transparent);
-        }
-        return drawn;
-    }
-
-private:
-    mutable QImage _image;
-    const QSize _size;
-    const std::function<QImage()> _draw;
-};
-
 /// Draws pictures at the size that they are shown at. The id is a path, percent-encoded, then "?crop" where the
 /// picture fills the size asked for and is cropped, "?stretch" where it is stretched to it, or nothing where it is
 /// fitted into it: Qt's own loader would rather cover that size, and so decode a long picture larger than it is shown.
@@ -111,16 +77,16 @@ public:
         const qsizetype query = id.indexOf('?');
         const QString path = (_ofBundles ? ":/" : "/") + QUrl::fromPercentEncoding(id.left(query).toUtf8());
         const QString fill = query < 0 ? QString() : id.mid(query + 1);
-        const bool ofBundles = _ofBundles;
-        const auto draw = [=] { return Draw(path, fill, requestedSize, ofBundles); };
-        QImage image = Draw(path, fill, requestedSize, ofBundles, size);
-        return image.isNull() ? nullptr : new DrawnPicture(std::move(image), draw);
+        // The drawn pixels are kept beside the texture made of them: the toolkit reads the picture's colour space
+        // from them each time a screen shows it again from its cache, and drawing a vector picture anew for that
+        // alone would cost the main thread more than the memory it saves.
+        const QImage image = Draw(path, fill, requestedSize, _ofBundles, size);
+        return image.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(image);
     }
 
 private:
     /// Gives the picture's own size too, where asked.
-    static QImage Draw(const QString& path, const QString& fill, QSize requested, bool ofBundles,
-                       QSize* originalSize = nullptr) {
+    static QImage Draw(const QString& path, const QString& fill, QSize requested, bool ofBundles, QSize* originalSize) {
         const QByteArray kept = ofBundles ? MountedContent::Instance().Keep(path) : QByteArray();
         QFile file(path);
         if ((ofBundles && kept.isNull()) || !file.open(QIODevice::ReadOnly))

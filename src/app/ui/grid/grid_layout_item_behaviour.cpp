@@ -20,6 +20,16 @@ void GridLayoutItemBehaviour::SetVisibleAndEnabled(bool visible) {
         GetObject().SetActive(visible);
 }
 
+void GridLayoutItemBehaviour::SetDrawn(bool drawn) {
+    // The renderer passes over an item that is wholly transparent, and all below it.
+    if (std::exchange(_drawn, drawn) != drawn)
+        Write("opacity", drawn ? 1.0f : 0.0f);
+}
+
+float GridLayoutItemBehaviour::Reach() const {
+    return Visual().Has("reach") ? Read<float>("reach") : 0;
+}
+
 bool GridLayoutItemBehaviour::Selected() const {
     const Ref<Toggle> toggle = _selectable.As<Toggle>();
     return toggle && toggle->IsOn();

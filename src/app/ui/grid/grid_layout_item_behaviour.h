@@ -14,6 +14,12 @@ public:
 
     bool VisibleAndEnabled() const { return _visibleAndEnabled; }
     void SetVisibleAndEnabled(bool visible);
+    /// Whether it is drawn. A card kept ready out of view is not, though it stays active, so that its pictures are
+    /// still decoded ahead.
+    bool Drawn() const { return _drawn; }
+    void SetDrawn(bool drawn);
+    /// How far beyond its box it draws, from the template's `reach`; none where it has none.
+    float Reach() const;
     Vec2 Position() const { return GetRect().AnchoredPosition(); }
     void SetPosition(Vec2 position) { GetRect().SetAnchoredPosition(position); }
     Ref<Selectable> GetSelectable() const { return _selectable; }
@@ -29,6 +35,7 @@ public:
 private:
     Ref<Selectable> _selectable;
     bool _visibleAndEnabled = true;
+    bool _drawn = true;
 };
 
 /// A card that shows one record. `Record` is whatever its lists hold, such as `CarData` or a `std::shared_ptr`.

@@ -156,6 +156,22 @@ void GridLayoutViewBehaviour::UpdateLayout(Range range) {
         if (_listener)
             _listener->OnVisibleGridLayout(*card, index);
     }
+    DrawCardsInView();
+}
+
+void GridLayoutViewBehaviour::DrawCardsInView() {
+    const int along = ScrollAxis();
+    const Vec2 firstCard = _contentRectTransform->AnchoredPosition() + PaddingDimensions;
+    const float scrolled = _fillByRows ? -firstCard.x : firstCard.y;
+    // The content may move again before the frame is drawn, as far as it moved since the last.
+    const float moving = std::abs(scrolled - std::exchange(_drawnScroll, scrolled));
+    for (int index = _shown.start; index < _shown.end; ++index) {
+        if (const Ref<GridLayoutItemBehaviour>& card = _visibleGridLayoutItems[static_cast<size_t>(index)]) {
+            const float start = static_cast<float>(index / _itemsPerLine) * Step()[along] - scrolled;
+            const float reach = card->Reach() + moving;
+            card->SetDrawn(start + _itemDimensions[along] + reach > 0 && start - reach < _viewSize[along]);
+        }
+    }
 }
 
 void GridLayoutViewBehaviour::OnGridItemPressed(GridLayoutItemBehaviour& card) {

@@ -65,6 +65,8 @@ private:
     void Hide(GridLayoutItemBehaviour& card);
     Range VisibleRange() const;
     void UpdateLayout(Range range);
+    /// Leaves out of the drawing the shown cards that lie wholly outside the view.
+    void DrawCardsInView();
 
     int _activeItemCount = 5;
     /// Lines of cards kept ready on each side of the view.
@@ -87,6 +89,8 @@ private:
     /// The most cards that can be shown at once.
     int _cardLimit = 0;
     Range _shown;
+    /// How far the content was scrolled when the cards in view were last worked out.
+    float _drawnScroll = 0;
     std::vector<Ref<GridLayoutItemBehaviour>> _gridLayoutItems;
     /// By data index.
     std::vector<Ref<GridLayoutItemBehaviour>> _visibleGridLayoutItems;
