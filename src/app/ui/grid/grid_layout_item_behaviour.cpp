@@ -26,8 +26,8 @@ void GridLayoutItemBehaviour::SetDrawn(bool drawn) {
         Write("opacity", drawn ? 1.0f : 0.0f);
 }
 
-float GridLayoutItemBehaviour::Reach() const {
-    return Visual().Has("reach") ? Read<float>("reach") : 0;
+std::optional<float> GridLayoutItemBehaviour::Reach() const {
+    return Visual().Has("reach") ? std::optional(Read<float>("reach")) : std::nullopt;
 }
 
 bool GridLayoutItemBehaviour::Selected() const {

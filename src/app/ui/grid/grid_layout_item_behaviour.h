@@ -18,8 +18,8 @@ public:
     /// still decoded ahead.
     bool Drawn() const { return _drawn; }
     void SetDrawn(bool drawn);
-    /// How far beyond its box it draws, from the template's `reach`; none where it has none.
-    float Reach() const;
+    /// How far beyond its box it draws, from the template's `reach`; unknown where the template does not say.
+    std::optional<float> Reach() const;
     Vec2 Position() const { return GetRect().AnchoredPosition(); }
     void SetPosition(Vec2 position) { GetRect().SetAnchoredPosition(position); }
     Ref<Selectable> GetSelectable() const { return _selectable; }

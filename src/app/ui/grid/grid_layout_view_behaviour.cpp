@@ -168,8 +168,10 @@ void GridLayoutViewBehaviour::DrawCardsInView() {
     for (int index = _shown.start; index < _shown.end; ++index) {
         if (const Ref<GridLayoutItemBehaviour>& card = _visibleGridLayoutItems[static_cast<size_t>(index)]) {
             const float start = static_cast<float>(index / _itemsPerLine) * Step()[along] - scrolled;
-            const float reach = card->Reach() + moving;
-            card->SetDrawn(start + _itemDimensions[along] + reach > 0 && start - reach < _viewSize[along]);
+            const std::optional<float> reach = card->Reach();
+            const float margin = reach.value_or(0) + moving;
+            card->SetDrawn(!reach ||
+                           (start + _itemDimensions[along] + margin > 0 && start - margin < _viewSize[along]));
         }
     }
 }

@@ -65,7 +65,8 @@ private:
     void Hide(GridLayoutItemBehaviour& card);
     Range VisibleRange() const;
     void UpdateLayout(Range range);
-    /// Leaves out of the drawing the shown cards that lie wholly outside the view.
+    /// Leaves out of the drawing the shown cards that lie wholly outside the view, of those that say how far they
+    /// draw beyond their box.
     void DrawCardsInView();
 
     int _activeItemCount = 5;
