@@ -38,7 +38,7 @@ protected:
         StartAsReturningPlayer();
         // A new driver has not yet been shown how to claim.
         ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
-            static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), driverLevel > 0);
+            static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), tipSeen.value_or(driverLevel > 0));
         std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
         table.insert(table.begin(), {HOME, "screens/StandIn", {}, {}});
         auto& pending = PlayerInventory::PendingNotifications();
@@ -55,6 +55,9 @@ protected:
                                                          first, sequence);
         WaitForScreen(DRIVER_PROGRESS);
     }
+
+    /// Whether the first-claim tip has been seen; by default, once the driver has a level.
+    std::optional<bool> tipSeen;
 
     std::vector<Ref<MetaDataMilestoneCard>> Cards() {
         return WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<MetaDataMilestoneCard>();
@@ -88,6 +91,35 @@ TEST_F(DriverProgressTest, ANewDriverIsTaughtTheFirstClaimWhichMakesADriverOfLev
     Press("DriverProgressScreen/next");
     WaitForScreen(HOME);
     EXPECT_TRUE(PlayerInventory::PendingNotifications().MilestoneProgressedCars.empty());
+}
+
+TEST_F(DriverProgressTest, ANewDriverWhoHasSeenTheClaimTipClaimsOnWhicheverCarIsInSight) {
+    // As after a claim that never reached the server: the tip is spent, and the driver is still of level 0.
+    tipSeen = true;
+    for (const int64_t apn : {1101783082, 1101783083, 1101783084, 1101783085, 1101783086, 1101783087})
+        Service<Sandbox::GameServer>().GiveCar(apn);
+    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+        for (ServerCar& car : player.ownedCars)
+            car.milestones.values.front().level = 1;
+    });
+    Start(0, {});
+    StepSeconds(5);
+    // The row scrolled on, so that the first car is out of sight.
+    const Vec2 middle = WaitFor("DriverProgressScreen/viewport")->GetRect().ScreenRect().Center();
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        Drag(middle + Vec2(300, 0), middle - Vec2(300, 0));
+        StepSeconds(1);
+    }
+    const std::vector<Ref<MetaDataMilestoneCard>> cards = Cards();
+    ASSERT_FALSE(CanPress(cards.front()->GetClaimButton()->GetObject()));
+    const auto inSight = std::ranges::find_if(cards, [&](const Ref<MetaDataMilestoneCard>& card) {
+        return !card->Data().Claimed() && CanPress(card->GetClaimButton()->GetObject());
+    });
+    ASSERT_NE(inSight, cards.end()) << "no claim in sight takes a press\n" << DescribeScreen();
+    Press((*inSight)->GetClaimButton()->GetObject());
+    StepUntil("the driver level", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) == 1; });
+    Press("DriverProgressScreen/next", 10);
+    WaitForScreen(HOME);
 }
 
 TEST_F(DriverProgressTest, AClaimedMilestoneMakesWayForTheNextOneThatIsWaiting) {

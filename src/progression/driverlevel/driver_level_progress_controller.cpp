@@ -151,7 +151,11 @@ void DriverLevelProgressController::ApplyFirstTimeRules() {
 void DriverLevelProgressController::FTUE_MilestoneCheck() {
     if (DriverLevel() <= 0 && ShouldShowTooltip)
         return;
-    SetClaimable(DriverLevel() > 0);
+    // A new driver is held to the one claim that the tip teaches only while the tip is still to be seen. Once it has
+    // been, as after a first claim that never reached the server, the teaching list can have nothing to claim or be
+    // scrolled out of sight, and a screen whose way on waits for a claim would leave the driver no way out.
+    const bool teaching = _claimTooltip && _claimTooltip->CanShow();
+    SetClaimable(DriverLevel() > 0 || !teaching);
 }
 
 void DriverLevelProgressController::SetClaimable(bool claimable) const {
