@@ -254,6 +254,29 @@ TEST_F(OnboardingTest, TheShowdownIntroductionShowsOnceAndGoesOnToTheTeamChoice)
     WaitForScreen(SHOWDOWN_TEAM_SELECT);
 }
 
+TEST_F(OnboardingTest, ADragLetGoBetweenTwoPagesComesToRestOnTheOneItWasHeadingFor) {
+    StartShowdown(std::chrono::hours(72));
+    OpenScreen(FTUE_SHOWDOWN_EVENT, NimbraSequentialsHelper::CreateShowdownTeamSequence());
+    WaitForScreen(FTUE_SHOWDOWN_EVENT);
+    const Ref<ScrollView> scroller = WaitFor("scroller")->GetComponent<ScrollView>();
+    const Rect view = scroller->GetRect().ScreenRect();
+    struct Case {
+        float pages;
+        int frames;
+        float restsAt;
+    };
+    // From the middle page: a short slow drag falls back to it, a long one or a quick flick turns to the last.
+    for (const Case& row : {Case{0.2f, 40, 0.5f}, Case{0.6f, 40, 1}, Case{0.3f, 4, 1}}) {
+        SCOPED_TRACE(testing::Message() << row.pages << " of a page in " << row.frames << " frames");
+        ShowPages("scroller", 0.5f);
+        const Vec2 from = view.Center() + Vec2(view.size.x * 0.3f, 0);
+        Drag(from, from - Vec2(view.size.x * row.pages, 0), row.frames);
+        StepSeconds(1.5);
+        EXPECT_NEAR(scroller->NormalisedPosition().x, row.restsAt, 0.01f);
+        EXPECT_EQ(static_cast<bool>(FindVisible("dismiss")), row.restsAt == 1);
+    }
+}
+
 TEST_F(OnboardingTest, TheShowdownIntroductionGoesHomeWhenTheShowdownEnds) {
     StartShowdown(std::chrono::hours(72));
     OpenScreen(FTUE_SHOWDOWN_EVENT, NimbraSequentialsHelper::CreateShowdownTeamSequence());

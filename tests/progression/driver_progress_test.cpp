@@ -15,6 +15,7 @@
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -282,6 +283,21 @@ TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaim
     Press("GenericRewardsScreen/next");
     WaitForScreen(DRIVER_LEVEL_PROFILE);
     EXPECT_EQ(PlayerInventory::GetStatInt(PlayerStats::PlayerLevelRewardClaimed), 2);
+}
+
+TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheLeftWhereNot) {
+    // Five cards are too many for a 16:9 window and fit a 20:9 one.
+    Start(3, {}, {1101783079, 1101783080, 1101783082, 1101783083});
+    StepSeconds(5);
+    const Rect window = ScreenRectOf(WaitFor("DriverProgressScreen/viewport"));
+    const Rect row = ScreenRectOf(WaitFor("DriverProgressScreen/cars"));
+    ASSERT_EQ(WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<DriverLevelProgressController>().size(),
+              5u);
+    if (row.size.x < window.size.x)
+        EXPECT_NEAR(row.Center().x, window.Center().x, 1);
+    else
+        EXPECT_NEAR(row.min.x, window.min.x, 1);
+    Shot("driver_progress_five_cars");
 }
 
 TEST_F(DriverProgressTest, LeavingWhileTheCardsSlideInIsSafe) {

@@ -3,7 +3,7 @@ import Engine
 import Kit
 import "../widgets"
 
-// A title over pages that scroll sideways, with a dot a page below them.
+// A title over pages that scroll sideways, with a dot a page below them. A drag always comes to rest on a page.
 Item {
     id: slides
     default property alias pages: pageRow.data
@@ -37,5 +37,6 @@ Item {
         y: scroller.y + scroller.height + Theme.gapSmall
         scroller: scroller
         count: slides.pageCount
+        snaps: true
     }
 }

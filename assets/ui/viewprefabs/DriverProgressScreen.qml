@@ -71,11 +71,20 @@ Screen {
         height: 820
         showsThumb: false
 
-        Row {
-            id: cars
-            leftPadding: Theme.margin
-            rightPadding: Theme.margin
-            spacing: 40
+        // What scrolls: never narrower than the window, so that a row of fewer cards than fit stands in its middle
+        // whatever the window's width and however many cards come, and a longer one scrolls from its left end.
+        Item {
+            id: track
+            width: Math.max(viewport.width, cars.width)
+            height: cars.height
+
+            Row {
+                id: cars
+                x: (track.width - width) / 2
+                leftPadding: Theme.margin
+                rightPadding: Theme.margin
+                spacing: 40
+            }
         }
     }
     Component {
@@ -93,7 +102,7 @@ Screen {
                 "_carProgressRep": carEntry,
                 "_badgeContainer": badgeContainer,
                 "_carProgressRepLayoutGroup": cars,
-                "_carProgressParentRect": cars,
+                "_carProgressParentRect": track,
                 "_carProgressViewport": viewport,
                 "_driverLevelProgressViewBehaviour": progress,
                 "_driverLevel": badge,

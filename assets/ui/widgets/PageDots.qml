@@ -9,6 +9,8 @@ Row {
     property int count: 0
     property bool numbered: false
     property real speed: 2.5
+    // Whether a drag let go between two pages glides on to one of them.
+    property bool snaps: false
     // Optional: a button that shows on the last page, and the `CardGrid` or `Row` whose padding the pages start after.
     property Item nextButton: null
     property Item grid: null
@@ -67,6 +69,7 @@ Row {
                 "_dotTemplate": another,
                 "_displayNumbers": dots.numbered,
                 "_scrollSpeed": dots.speed,
+                "_snapsToPages": dots.snaps,
                 "_useDynamicSpeed": true,
                 "_nextButton": dots.nextButton,
                 "_gridLayout": dots.grid,

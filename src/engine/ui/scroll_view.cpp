@@ -35,6 +35,12 @@ Vec2 ScrollView::NormalisedPosition() const {
     return {Math::InverseLerp(0, travel.x, offset.x), Math::InverseLerp(travel.y, 0, offset.y)};
 }
 
+Vec2 ScrollView::RestingPosition() const {
+    const Vec2 travel = Travel();
+    const Vec2 rest = Offset() + _velocity * OffsetAxes / std::log(1 / SpeedLeftAfterASecond);
+    return {Math::InverseLerp(0, travel.x, rest.x), Math::InverseLerp(travel.y, 0, rest.y)};
+}
+
 void ScrollView::SetHorizontalPosition(float position) {
     _velocity.x = 0;
     SetOffset({Travel().x * position, Offset().y});

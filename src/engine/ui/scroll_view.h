@@ -14,6 +14,8 @@ public:
     /// x runs from 0 at the left end to 1 at the right, y from 0 at the bottom to 1 at the top. Content that fits
     /// counts as standing at both 0s.
     Vec2 NormalisedPosition() const;
+    /// The normalised position at which the content, coasting from its velocity, comes to rest.
+    Vec2 RestingPosition() const;
     void SetHorizontalPosition(float position);
     void SetVerticalPosition(float position);
 

@@ -23,9 +23,12 @@ void PaginationDotController::Bind(Fields& fields) {
     fields.Optional("_gridLayout", _gridLayout);
     fields.Optional("_horizontalLayoutGroup", _horizontalLayoutGroup);
     fields.Optional("_scrollSpeed", _scrollSpeed);
+    fields.Optional("_snapsToPages", _snapsToPages);
 }
 
 void PaginationDotController::OnStart() {
+    if (_snapsToPages)
+        _targetScroller->OnEndDrag.Add(this, &PaginationDotController::SnapToPage);
     if (!_awaitDotCount)
         Setup();
 }
@@ -74,6 +77,15 @@ void PaginationDotController::OnDotPressed(int index) {
     _glide = Glide{start, target, _scrollSpeed * (_useDynamicSpeed ? 1 - std::abs(start - target) / 2 : 1)};
     _targetScroller->StopMovement();
     _targetScroller->SetDraggable(false);
+}
+
+/// Of the two pages on either side of where the drag was let go, the one nearer to where the content would coast.
+void PaginationDotController::SnapToPage() {
+    const int last = std::max(_numberOfDots - 1, 0);
+    const float pages = _targetScroller->NormalisedPosition().x * static_cast<float>(last);
+    const float heading = std::clamp(_targetScroller->RestingPosition().x * static_cast<float>(last), std::floor(pages),
+                                     std::ceil(pages));
+    OnDotPressed(std::clamp(Math::RoundToInt(heading), 0, last));
 }
 
 void PaginationDotController::AdvanceGlide() {

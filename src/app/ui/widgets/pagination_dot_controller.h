@@ -8,7 +8,8 @@ namespace Nimbra {
 class GridLayoutViewBehaviour;
 
 /// Dots for the pages of a horizontal scroller; pressing one glides there. A dot's second child is its highlight, and
-/// its third its number.
+/// its third its number. Where the pages snap, a drag let go between two of them glides on to the one it was heading
+/// for.
 class PaginationDotController : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -33,6 +34,7 @@ private:
     void Setup();
     void Highlight(float position);
     void AdvanceGlide();
+    void SnapToPage();
 
     Ref<ScrollView> _targetScroller;
     int _numberOfDots = 0;
@@ -47,6 +49,7 @@ private:
     Ref<SceneObject> _horizontalLayoutGroup;
     /// Glides a second.
     float _scrollSpeed = 1;
+    bool _snapsToPages = false;
 
     bool _isSetUp = false;
     std::vector<Ref<SceneObject>> _dots;
