@@ -4,16 +4,19 @@
 #include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
+#include "backend/backend_fixture.h"
 #include "backend/backend_manager.h"
 #include "backend/server/requests.h"
 #include "engine/ui/controls.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "platform/encoding.h"
 #include "progression/cardetail/metadata_milestone_card.h"
 #include "progression/driverlevel/driver_level_progress_controller.h"
 #include "progression/rewards/reward_representation_collection.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
+#include "sandbox/toys/car_tag.h"
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
 
@@ -22,7 +25,7 @@ namespace {
 using enum ScreenEnums;
 
 /// A new driver whose starting car has reached milestones in the last race.
-class DriverProgressTest : public JourneyTest {
+class DriverProgressTest : public BackendTest {
 protected:
     void Start(int driverLevel, std::map<std::string, int> reached, std::vector<int64_t> moreCars = {}) {
         for (const int64_t apn : moreCars)
@@ -37,6 +40,8 @@ protected:
             }
         });
         StartAsReturningPlayer();
+        if (beforeRewards)
+            beforeRewards();
         // A new driver has not yet been shown how to claim.
         ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
             static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), tipSeen.value_or(driverLevel > 0));
@@ -59,6 +64,8 @@ protected:
 
     /// Whether the first-claim tip has been seen; by default, once the driver has a level.
     std::optional<bool> tipSeen;
+    /// What happens between the start and the rewards, such as a game.
+    std::function<void()> beforeRewards;
 
     std::vector<Ref<MetaDataMilestoneCard>> Cards() {
         return WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<MetaDataMilestoneCard>();
@@ -118,6 +125,46 @@ TEST_F(DriverProgressTest, ANewDriverWhoHasSeenTheClaimTipClaimsOnWhicheverCarIs
     });
     ASSERT_NE(inSight, cards.end()) << "no claim in sight takes a press\n" << DescribeScreen();
     Press((*inSight)->GetClaimButton()->GetObject());
+    StepUntil("the driver level", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) == 1; });
+    Press("DriverProgressScreen/next", 10);
+    WaitForScreen(HOME);
+}
+
+TEST_F(DriverProgressTest, ANewDriverIsTaughtOnTheFirstCarWithAClaimWhenATouchedCarWithNoneSortsFirst) {
+    // The raced car's milestones were reached before the race began; the toy scanned during the race sorts first,
+    // as touched in the last game, and has nothing to claim.
+    std::string raced;
+    beforeRewards = [&] {
+        raced = PlayerInventory::GetAllCarData().front().InstanceID();
+        RequestCampaignStart start;
+        start.carId = raced;
+        start.raceId = "D_C1_E1_R1";
+        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+        const Sandbox::CarTag tag = Sandbox::CarTag::Of(1101783082);
+        RequestCarScan scan;
+        scan.uri = Platform::ToBase64(tag.uriRecord);
+        scan.sig = Platform::ToBase64(tag.signature);
+        ASSERT_TRUE(Await(Backend().Send(scan))->Succeeded());
+    };
+    tipSeen = false;
+    Start(0, {{"TotalRacesD", 1}, {"RacesWonD", 1}});
+    StepSeconds(2.5);
+    const auto lists = WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<DriverLevelProgressController>();
+    ASSERT_EQ(lists.size(), 2u);
+    ASSERT_TRUE(lists[0]->MilestoneCards().front()->Data().Claimed()) << "the toy comes first, with nothing to claim";
+
+    std::vector<Ref<MetaDataMilestoneCard>> open;
+    for (const auto& card : Cards())
+        if (!card->Data().Claimed() && CanPress(card->GetClaimButton()->GetObject()))
+            open.push_back(card);
+    ASSERT_EQ(open.size(), 1u) << "one claim is taught\n" << DescribeScreen();
+    EXPECT_EQ(open.front()->CarID(), raced);
+    EXPECT_EQ(open.front(), lists[1]->MilestoneCards().front());
+    EXPECT_TRUE(FindVisible("ToolTip_Progressscreen_Milestone"));
+    EXPECT_FALSE(FindVisible("DriverProgressScreen/next"));
+    Shot("driver_progress_first_claim_on_the_second_car");
+
+    Press(open.front()->GetClaimButton()->GetObject());
     StepUntil("the driver level", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) == 1; });
     Press("DriverProgressScreen/next", 10);
     WaitForScreen(HOME);

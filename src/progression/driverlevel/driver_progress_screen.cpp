@@ -125,10 +125,12 @@ private:
 
         _sortedCarData = SortedCars();
         amountOfCards = std::min(static_cast<int>(_sortedCarData.size()), View->MaxCarRepresentaions());
+        const int teaching = TeachingCard();
         for (int i = 0; i < amountOfCards; ++i)
-            AddCar(_sortedCarData[static_cast<size_t>(i)], i == 0);
+            AddCar(_sortedCarData[static_cast<size_t>(i)], i == teaching);
         SetPlayerName();
-        CentreCards();
+        // The row stands in the middle of the window while it fits: a binding of the template keeps it there as the
+        // window changes, which a placement made once here would not.
 
         if (const auto progress = View->DriverLevelProgressViewBehaviour()) {
             progress->Initialize();
@@ -155,14 +157,23 @@ private:
         upgrade->TierUpgradeStarted.RemoveAll(this);
     }
 
-    void AddCar(const CarData& car, bool first) {
+    /// The card on which a new driver is taught the first claim: the first with something to claim. A car touched in
+    /// the last game sorts first even with nothing to claim, such as a toy scanned during the race, and a lesson on
+    /// it would hold every other claim shut and leave the driver no way on.
+    int TeachingCard() const {
+        const auto end = _sortedCarData.begin() + amountOfCards;
+        const auto claimable = std::ranges::find_if(_sortedCarData.begin(), end, &CarData::HasMilestoneToClaim);
+        return claimable == end ? 0 : static_cast<int>(claimable - _sortedCarData.begin());
+    }
+
+    void AddCar(const CarData& car, bool teaches) {
         const Ref<SceneObject> card = Instantiate(View->CarProgressRep(), View->CarProgressRepLayoutGroup());
         const Ref<DriverLevelProgressController> list = card->GetComponentInChildren<DriverLevelProgressController>();
         if (!list)
             return;
         list->SetDriverLevel(View->DriverLevel());
         DriverLevelProgressControllers.push_back(list);
-        if (first && DriverLevel() <= 0)
+        if (teaches && DriverLevel() <= 0)
             list->ShouldShowTooltip = true;
         if (const auto carCard = list->CarRepresentationViewBehaviour())
             carCard->SetData(car);
@@ -174,21 +185,6 @@ private:
             View->UserName()->SetText(account->DisplayName());
         if (const Ref<SceneObject> backing = View->UserNameBG())
             backing->SetActive(DriverLevel() > 0);
-    }
-
-    /// A row narrower than its window stands in the middle of it.
-    void CentreCards() const {
-        const Ref<RectTransform> content = View->CarProgressRepParentRect();
-        const Ref<RectTransform> viewport = View->CarProgressViewport();
-        if (!content || !viewport)
-            return;
-        content->RebuildLayout();
-        if (viewport->Size().x <= content->Size().x)
-            return;
-        const float y = content->AnchoredPosition().y;
-        content->SetAnchors({0.5f, 0}, {0.5f, 1});
-        content->SetPivot({0.5f, 1});
-        content->SetAnchoredPosition({0, y});
     }
 
     void ShowBadge() {
