@@ -75,12 +75,31 @@ struct Bench {
         lastFrameCpuMilliseconds = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
     }
 
+    /// While set, `Until` paces its frames as the game's own loop does.
+    bool paced = false;
+    Clock::time_point due = Clock::now();
+
+    /// Waits as the game's loop waits after a frame: until a frame's share of a second has passed since the last
+    /// frame was due, at 60 frames a second unless the game asks for another rate.
+    void Pace() {
+        const int rate = game.GetRuntime().targetFrameRate > 0 ? game.GetRuntime().targetFrameRate : 60;
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+
+    void StartPacing() {
+        paced = true;
+        due = Clock::now();
+    }
+
     void Until(const char* what, const std::function<bool()>& condition, double seconds = 120) {
         const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
         while (!condition()) {
             if (Clock::now() > deadline)
                 throw std::runtime_error(fmt::format("waited in vain for {}", what));
             Frame();
+            if (paced)
+                Pace();
         }
     }
 };
@@ -155,12 +174,12 @@ void MakeReturningPlayer(const Main::LaunchConfig& config) {
 double MeasureMenuFps(Bench& bench) {
     constexpr int Frames = 300;
     const auto started = Clock::now();
-    auto due = started;
+    bench.StartPacing();
     for (int frame = 0; frame < Frames; ++frame) {
         bench.Frame();
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / 60, Clock::now());
-        std::this_thread::sleep_until(due);
+        bench.Pace();
     }
+    bench.paced = false;
     return Frames / std::chrono::duration<double>(Clock::now() - started).count();
 }
 
@@ -170,9 +189,11 @@ void AskFor(ScreenEnums screen) {
 }
 
 /// For each screen, the main loop's work from asking for it until it takes input, beyond that of a quiet frame of
-/// home as the player sees it.
+/// home as the player sees it. The frames are paced as the game paces them, so an opening spans as many frames as it
+/// does in play, however fast this machine draws one.
 std::vector<double> MeasureScreenOpenings(Bench& bench) {
     using enum ScreenEnums;
+    bench.StartPacing();
     // Home idles into a tour of the car that fades the screens out, and a frame of it costs less than any that a
     // player who opens a screen sees. Coming back to home starts the wait for the tour again, and the quiet frames
     // are taken well within it.
@@ -223,6 +244,7 @@ std::vector<double> MeasureScreenOpenings(Bench& bench) {
             open(HOME);
         }
     }
+    bench.paced = false;
     Detail("screen_open_cpu_p95_ms: {:.1f}", Percentile(openingsCpu, 95));
     return openings;
 }
