@@ -30,11 +30,7 @@ TEST_F(RaceRoadTest, InAWideWindowChaptersThatFitStandInTheMiddle) {
     KillAndRestart();
     StartAsReturningPlayer();
     WaitForScreen(HOME);
-    Press("DigitalPlayButton");
-    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
-    Press(CardReading("careerCard", "Vastway City"));
-    WaitForScreen(EVENT_SELECT);
-    StepSeconds(0.5);
+    OpenEventList("Vastway City");
     const Rect chapters = ScreenRectOf(FindVisible("chapters"));
     EXPECT_GT(chapters.min.x, 200);
     EXPECT_NEAR(chapters.min.x, 2400 - chapters.Max().x, 2);
@@ -56,9 +52,7 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
         }
         EXPECT_NEAR((left + right) * 0.5f, ScreenRectOf(FindVisible("careers")).Center().x, 2.f);
     }
-    Press(CardReading("careerCard", "Vastway City"));
-    WaitForScreen(EVENT_SELECT);
-    StepSeconds(0.5);
+    OpenEventList("Vastway City");
     Shot("event_select");
     EXPECT_EQ(TextOf("totalFlags"), "0/24");
     // Every picture the catalogue names has its art: each event's, which its card shows locked or not, each
@@ -99,11 +93,7 @@ TEST_F(RaceRoadTest, TheEventListsTipShowsOnTheFirstVisitAlone) {
     Restart();
     StartAsReturningPlayer([&] { ApplicationBehaviour::FTUEManager()->SetTooltipSeen(static_cast<int>(tip), false); });
     WaitForScreen(HOME);
-    Press("DigitalPlayButton");
-    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
-    Press(CardReading("careerCard", "Vastway City"));
-    WaitForScreen(EVENT_SELECT);
-    StepSeconds(0.5);
+    OpenEventList("Vastway City");
     ASSERT_TRUE(FindVisible(EnumName(tip))) << "the tip did not show on the first visit";
     Shot("event_select_tip");
     Press(FindVisible(EnumName(tip)));
@@ -111,9 +101,7 @@ TEST_F(RaceRoadTest, TheEventListsTipShowsOnTheFirstVisitAlone) {
 
     PressBack();
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
-    Press(CardReading("careerCard", "Vastway City"));
-    WaitForScreen(EVENT_SELECT);
-    StepSeconds(0.5);
+    OpenEventList("Vastway City");
     EXPECT_FALSE(FindVisible(EnumName(tip))) << "the tip came back on the next visit";
     EXPECT_TRUE(ApplicationBehaviour::FTUEManager()->HasTooltipBeenSeen(static_cast<int>(tip)));
 }
@@ -144,8 +132,7 @@ TEST_F(RaceRoadWithoutDownloadsTest, TheWayToARaceOffersTheDownloadAndThenRacesT
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION, 60);
     EXPECT_TRUE(ApplicationBehaviour::CarFactory()->AreAllCarAssetsAvailable(DownloadedCar));
 
-    Press(CardReading("careerCard", "Vastway City"));
-    WaitForScreen(EVENT_SELECT);
+    OpenEventList("Vastway City");
     Press(CardReading("eventCard", "Green Light"));
     WaitForScreen(RACE_SELECT);
     Press("play");

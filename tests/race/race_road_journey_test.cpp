@@ -31,10 +31,7 @@ protected:
 TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart) {
     WaitForScreen(HOME);
     const int soft = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
-    Press("DigitalPlayButton");
-    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
-    Press(CardReading("careerCard", "Vastway City"));
-    WaitForScreen(EVENT_SELECT);
+    OpenEventList("Vastway City");
     Press(CardReading("eventCard", "Green Light"));
     WaitForScreen(RACE_SELECT);
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"x300", "x3"})) << "the card states what a win pays";

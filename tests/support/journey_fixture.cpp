@@ -145,6 +145,16 @@ Ref<SceneObject> JourneyTest::CardReading(std::string_view name, const std::stri
     throw std::runtime_error("No " + std::string(name) + " reads " + text);
 }
 
+void JourneyTest::OpenEventList(const std::string& career) {
+    if (IsOnScreen(ScreenEnums::HOME)) {
+        Press("DigitalPlayButton");
+        WaitForScreen(ScreenEnums::DIGITAL_CAMPAIGN_SELECTION);
+    }
+    Press(CardReading("careerCard", career));
+    WaitForScreen(ScreenEnums::EVENT_SELECT);
+    StepSeconds(0.5);
+}
+
 std::string JourneyTest::WaitForMessageBox(double seconds) {
     Ref<MessageBoxViewBehaviour> box;
     const auto isOpen = [&] {

@@ -46,6 +46,9 @@ protected:
 
     /// The visible one of the controls so named that has a text reading `text`. Throws when there is none.
     Ref<SceneObject> CardReading(std::string_view name, const std::string& text) const;
+    /// Presses the card of the career named `career` on the campaigns, which it opens first with Play when home is on
+    /// show, and waits until the career's event list has come in.
+    void OpenEventList(const std::string& career);
 
     /// Returns every text of the box, joined by line breaks.
     std::string WaitForMessageBox(double seconds = 30);
