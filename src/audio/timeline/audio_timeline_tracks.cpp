@@ -1,7 +1,6 @@
 #include "audio/timeline/audio_timeline_tracks.h"
 
 #include "audio/audio_manager.h"
-#include "audio/engine/car_audio_controller.h"
 #include "race/car/car.h"
 
 namespace Nimbra {
@@ -83,14 +82,14 @@ void AudioManagerSoundPlayableBehavior::StopEvent(Nimbra::StopType mode) {
 
 void AudioManagerCarAudioPlayableBehavior::Bind(Fields& fields) {
     fields.Optional("IsPlayerCar", IsPlayerCar);
-    fields.Optional("CurrentSpeed", CurrentSpeed);
-    fields.Optional("PlayerInputState", PlayerInputState);
-    fields.Optional("RaceLinePosition", RaceLinePosition);
-    fields.Optional("CornerSharpness", CornerSharpness);
-    fields.Optional("ScrapingPressure", ScrapingPressure);
-    fields.Optional("IsJumping", IsJumping);
-    fields.Optional("IsBoostJumping", IsBoostJumping);
-    fields.Optional("GravityBasedEngineStrain", GravityBasedEngineStrain);
+    fields.Optional("CurrentSpeed", Values.CurrentSpeed);
+    fields.Optional("PlayerInputState", Values.PlayerInputState);
+    fields.Optional("RaceLinePosition", Values.RaceLinePosition);
+    fields.Optional("CornerSharpness", Values.CornerSharpness);
+    fields.Optional("ScrapingPressure", Values.ScrapingPressure);
+    fields.Optional("IsJumping", Values.IsJumping);
+    fields.Optional("IsBoostJumping", Values.IsBoostJumping);
+    fields.Optional("GravityBasedEngineStrain", Values.GravityBasedEngineStrain);
 }
 
 void AudioManagerCarAudioPlayable::Bind(Fields& fields) {
@@ -139,15 +138,8 @@ void AudioManagerCarAudioPlayableBehavior::Update(float time) {
     if (!controller)
         return;
     const Gameplay::CarPhysicsModel* physics = controller->Car().GetCarPhysicsModel();
-    controller->Animation = {.CurrentSpeed = CurrentSpeed,
-                             .PlayerInputState = PlayerInputState,
-                             .RaceLinePosition = RaceLinePosition,
-                             .CornerSharpness = CornerSharpness,
-                             .ScrapingPressure = ScrapingPressure,
-                             .IsJumping = IsJumping,
-                             .IsBoostJumping = IsBoostJumping,
-                             .GravityBasedEngineStrain = GravityBasedEngineStrain,
-                             .Position = physics ? physics->trackPosition().position : Vec3(0)};
+    controller->Animation = Values;
+    controller->Animation.Position = physics ? physics->trackPosition().position : Vec3(0);
 }
 
 void AudioManagerCarAudioPlayableBehavior::OnGraphStop() {

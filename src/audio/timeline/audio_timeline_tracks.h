@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/audio_manager_sound.h"
+#include "audio/engine/car_audio_controller.h"
 #include "audio/track/spline_behaviour.h"
 #include "engine/animation/timeline.h"
 
@@ -69,14 +70,8 @@ public:
     void OnGraphStop() override;
 
     bool IsPlayerCar = true;
-    float CurrentSpeed = 0;
-    float PlayerInputState = 0;
-    float RaceLinePosition = 0;
-    float CornerSharpness = 0;
-    float ScrapingPressure = 0;
-    bool IsJumping = false;
-    bool IsBoostJumping = false;
-    float GravityBasedEngineStrain = 0;
+    /// What the engine sound follows inside the clip; the position stays the car's own on the track.
+    CarAudioController::Inputs Values;
     bool isPlayheadInside = false;
     bool didOverrideCarAudio = false;
 
