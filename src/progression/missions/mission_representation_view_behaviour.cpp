@@ -37,12 +37,9 @@ void MissionRepresentationViewBehaviour::Bind(Fields& fields) {
 void MissionRepresentationViewBehaviour::SetData(MissionData mission) {
     RepresentationViewBehaviour::SetData(std::move(mission));
     const MissionData& shown = Data();
-    if (_name)
-        _name->SetText(shown.Name());
-    if (_description)
-        _description->SetText(shown.Description());
-    if (_progressString)
-        _progressString->SetText(shown.CurrentProgressString());
+    SetText(_name, shown.Name());
+    SetText(_description, shown.Description());
+    SetText(_progressString, shown.CurrentProgressString());
     if (_background && _completeBackground) {
         _background->SetActive(!shown.Completed());
         _completeBackground->SetActive(shown.Completed());

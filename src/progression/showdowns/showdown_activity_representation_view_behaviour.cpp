@@ -78,12 +78,9 @@ void ShowdownActivityRepresentationViewBehaviour::SetData(ShowdownActivityData a
         Show(_background, _activityCategory != MissionCategories::Track);
     }
     ShowRewards(shown);
-    if (_name)
-        _name->SetText(shown.Name());
-    if (_description)
-        _description->SetText(shown.Description());
-    if (_progressString)
-        _progressString->SetText(shown.CurrentProgressString());
+    SetText(_name, shown.Name());
+    SetText(_description, shown.Description());
+    SetText(_progressString, shown.CurrentProgressString());
     if (_background && _completeBackground) {
         Show(_completeBackground, completed);
         Show(_background, !completed);
