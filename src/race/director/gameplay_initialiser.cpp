@@ -232,24 +232,20 @@ Routine GameplayInitialiser::SetupCarsForGameplay(AsyncResult result) {
     const Ref<CarFactory> factory = ApplicationBehaviour::CarFactory();
     Ref<AssetManagerContext> context = &AssetManagerContext::BaseLayerAssetManagerContext();
 
-    const auto playerModel = factory->LoadCarAsync(context, player.APN, loaded.loadedObjectsParent);
-    co_await playerModel;
-    if (!playerModel->DidSucceed) {
-        result->SetFailure("Failed to load player car from CarFactory\n" + playerModel->ErrorMessage);
-        co_return;
+    // The player's car comes first, then the opponent's.
+    const std::pair<int64_t, const char*> cars[] = {{player.APN, "player"}, {opponent.APN, "opponent"}};
+    for (size_t index = 0; index < std::size(cars); ++index) {
+        const auto& [apn, side] = cars[index];
+        const auto model = factory->LoadCarAsync(context, apn, loaded.loadedObjectsParent);
+        co_await model;
+        if (!model->DidSucceed) {
+            result->SetFailure(fmt::format("Failed to load {} car from CarFactory\n{}", side, model->ErrorMessage));
+            co_return;
+        }
+        loaded.carVisuals[index] = ReparentVisualsObject(model->Data.CarInstance);
+        SpawnCarEffects(loaded.carVisuals[index], index == 0, loaded.carVisualEffects[index]);
+        loaded.carAudioControllerInitialisers[index] = {model->Data.EngineSound, model->Data.EngineCharacter};
     }
-    loaded.carVisuals[0] = ReparentVisualsObject(playerModel->Data.CarInstance);
-    SpawnCarEffects(loaded.carVisuals[0], true, loaded.carVisualEffects[0]);
-    loaded.carAudioControllerInitialisers[0] = {playerModel->Data.EngineSound, playerModel->Data.EngineCharacter};
-
-    const auto opponentModel = factory->LoadCarAsync(context, opponent.APN, loaded.loadedObjectsParent);
-    co_await opponentModel;
-    if (!opponentModel->DidSucceed) {
-        result->SetFailure("Failed to load opponent car from CarFactory\n" + opponentModel->ErrorMessage);
-        co_return;
-    }
-    loaded.carVisuals[1] = ReparentVisualsObject(opponentModel->Data.CarInstance);
-    SpawnCarEffects(loaded.carVisuals[1], false, loaded.carVisualEffects[1]);
 
     SetupCameraLookAt(loaded.carVisuals[0].rootObject);
     result->SetSuccess();
