@@ -8,7 +8,6 @@
 #include "carview/factory/car_factory.h"
 #include "carview/quality/nimbra_quality_settings.h"
 #include "carview/showroom/car_reveal_animator.h"
-#include "carview/showroom/garage.h"
 #include "carview/showroom/showdown_3d_showroom_container.h"
 #include "content/assets/asset_manager.h"
 #include "content/cms/dynamic_asset_manager.h"
@@ -20,7 +19,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "platform/files.h"
-#include "support/journey_fixture.h"
+#include "showroom_fixture.h"
 
 namespace Testing {
 namespace {
@@ -31,16 +30,8 @@ constexpr int64_t SharksPrize = 1101783085;
 constexpr float NoseGap = 0.6f;
 
 /// A showdown of the Foxes against the Sharks behind the home screen, with the showroom's showdown set.
-class ShowdownSetTest : public JourneyTest {
+class ShowdownSetTest : public ShowroomTest {
 protected:
-    void SetUp() override {
-        JourneyTest::SetUp();
-        StartAsReturningPlayer();
-        WaitForScreen(ScreenEnums::HOME);
-        StepSeconds(2);
-    }
-
-    static Garage& Showroom() { return *FrontendMetaStateContext::Current()->Garage(); }
     static Showdown3DShowroomContainer& Set() {
         return *FrontendMetaStateContext::Current()->Showdown3DShowroomContainer();
     }

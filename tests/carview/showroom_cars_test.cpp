@@ -1,14 +1,12 @@
 #include "app/core/application_behaviour.h"
 #include "carview/quality/nimbra_quality_settings.h"
-#include "carview/showroom/garage.h"
 #include "content/assets/asset_manager.h"
 #include "engine/qt/qt_host.h"
 #include "engine/rendering/renderer.h"
-#include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
-#include "support/journey_fixture.h"
+#include "showroom_fixture.h"
 
 #include <QFile>
 #include <QImage>
@@ -18,16 +16,8 @@ namespace Testing {
 namespace {
 
 /// The catalogue's cars in the showroom behind the home screen, after the player has downloaded them.
-class ShowroomCarsTest : public JourneyTest {
+class ShowroomCarsTest : public ShowroomTest {
 protected:
-    void SetUp() override {
-        JourneyTest::SetUp();
-        StartAsReturningPlayer();
-        WaitForScreen(ScreenEnums::HOME);
-        // The home screen's own car is on its way in.
-        StepSeconds(2);
-    }
-
     /// The body mesh's part that holds a rear wing's blade, after the paint, accent, glass, trim and lights.
     static constexpr size_t WingPart = 6;
 
@@ -35,8 +25,6 @@ protected:
         QFile file(QQmlFile::urlToLocalFileOrQrc(QString::fromStdString(sprite.url)));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
     }
-
-    static Garage& Showroom() { return *FrontendMetaStateContext::Current()->Garage(); }
 
     static bool IsLoaded(const std::string& bundle) {
         const AssetManager& assets = *ApplicationBehaviour::AssetManager();
