@@ -36,12 +36,8 @@ Item {
             centered: true
             color: Theme.textSoft
         }
-        Row {
+        DialogAnswers {
             id: answers
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            layoutDirection: Qt.RightToLeft
-            spacing: Theme.gap
 
             Button {
                 id: alertPrimary

@@ -45,12 +45,8 @@ Item {
             color: Theme.textSoft
             text: "Test purchase on this computer: no money is charged."
         }
-        Row {
+        DialogAnswers {
             id: answers
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            layoutDirection: Qt.RightToLeft
-            spacing: Theme.gap
 
             Button {
                 id: buy

@@ -46,12 +46,8 @@ Screen {
             color: Theme.textSoft
             textKey: "RATEIT_Body"
         }
-        Row {
+        DialogAnswers {
             id: answers
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            layoutDirection: Qt.RightToLeft
-            spacing: Theme.gap
 
             Button {
                 id: rate

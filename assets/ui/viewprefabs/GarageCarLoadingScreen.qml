@@ -1,21 +1,12 @@
 import QtQuick
 import Engine
 import Kit
+import "../loading"
 
 Screen {
-    Row {
+    LoadingIndicator {
         x: parent.width - width - Theme.margin
         y: parent.height - 140
-        spacing: Theme.gap
-
-        Heading {
-            height: 72
-            textKey: "LOADING_Loading"
-            size: Theme.sizeSubheading
-        }
-        Spinner {
-            width: 72
-        }
     }
     Behaviour {
         type: "GarageCarLoadingScreenViewBehaviour"

@@ -1,6 +1,7 @@
 import QtQuick
 import Engine
 import Kit
+import "../loading"
 import "../widgets"
 
 Screen {
@@ -28,19 +29,9 @@ Screen {
             }
         }
     }
-    Row {
+    LoadingIndicator {
         x: parent.width - width - Theme.margin
         y: parent.height - 120
-        spacing: Theme.gap
-
-        Heading {
-            height: 72
-            textKey: "LOADING_Loading"
-            size: Theme.sizeSubheading
-        }
-        Spinner {
-            width: 72
-        }
     }
     Label {
         id: buildText
