@@ -1,10 +1,7 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
-#include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/ui/tooltips/tooltip.h"
-#include "app/ui/ui_definition.h"
-#include "backend/backend_fixture.h"
 #include "backend/backend_manager.h"
 #include "backend/server/requests.h"
 #include "engine/ui/controls.h"
@@ -14,6 +11,7 @@
 #include "progression/driverlevel/driver_level_progress_controller.h"
 #include "progression/rewards/reward_representation_collection.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
+#include "rewards_fixture.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
 #include "sandbox/toys/car_tag.h"
@@ -25,7 +23,7 @@ namespace {
 using enum ScreenEnums;
 
 /// A new driver whose starting car has reached milestones in the last race.
-class DriverProgressTest : public BackendTest {
+class DriverProgressTest : public RewardsTest {
 protected:
     void Start(int driverLevel, std::map<std::string, int> reached, std::vector<int64_t> moreCars = {}) {
         for (const int64_t apn : moreCars)
@@ -45,21 +43,13 @@ protected:
         // A new driver has not yet been shown how to claim.
         ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
             static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), tipSeen.value_or(driverLevel > 0));
-        std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-        table.insert(table.begin(), {HOME, "screens/StandIn", {}, {}});
+        StandInForHome();
         auto& pending = PlayerInventory::PendingNotifications();
         pending = {};
         for (const CarData& car : PlayerInventory::GetAllCarData())
             if (car.IsInstance())
                 pending.MilestoneProgressedCars.push_back(car);
-        const ScreenSequence sequence =
-            NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::Gameplay, App().CarFactory());
-        sequence->sequenceEndScreen = HOME;
-        WaitUntilSettled();
-        const ScreenEnums first = sequence->Pop();
-        Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen,
-                                                         first, sequence);
-        WaitForScreen(DRIVER_PROGRESS);
+        ASSERT_EQ(ShowPendingRewards(), DRIVER_PROGRESS);
     }
 
     /// Whether the first-claim tip has been seen; by default, once the driver has a level.
@@ -225,8 +215,7 @@ TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaim
     StartAsReturningPlayer();
     ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
         static_cast<int>(tooltip::ToolTipId::ToolTip_Progressscreen_Milestone), false);
-    std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-    table.insert(table.begin(), {HOME, "screens/StandIn", {}, {}});
+    StandInForHome();
     const std::string car = PlayerInventory::GetAllCarData().front().InstanceID();
     PlayerInventory::PendingNotifications() = {};
     // The first event's three wins pay the blueprints of a new car.
@@ -252,15 +241,7 @@ TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaim
     const CarData unlocked = pending.UnlockedCars.front();
     ASSERT_FALSE(pending.MilestoneProgressedCars.empty());
 
-    const ScreenSequence sequence =
-        NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::Gameplay, App().CarFactory());
-    sequence->sequenceEndScreen = HOME;
-    WaitUntilSettled();
-    const ScreenEnums first = sequence->Pop();
-    ASSERT_EQ(first, GENERIC_REWARDS);
-    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen, first,
-                                                     sequence);
-    WaitForScreen(GENERIC_REWARDS);
+    ASSERT_EQ(ShowPendingRewards(), GENERIC_REWARDS);
     // The currencies come first, then the missions that the races finished, one after another, and then the way on.
     const auto revealed = [&] {
         std::vector<RewardData> rewards;

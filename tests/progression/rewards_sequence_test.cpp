@@ -1,10 +1,7 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
-#include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/ui/tooltips/tooltip.h"
-#include "app/ui/ui_definition.h"
-#include "backend/backend_fixture.h"
 #include "carview/showroom/garage.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/animation/animator.h"
@@ -19,6 +16,7 @@
 #include "progression/rewards/reward_representation_collection.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 #include "progression/rewards/reward_screen_data.h"
+#include "rewards_fixture.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
 #include "support/journey_fixture.h"
@@ -28,36 +26,19 @@ namespace {
 using enum ScreenEnums;
 
 /// After a race: the screens of the rewards sequence, in front of the home screen.
-class RewardsSequenceTest : public BackendTest {
+class RewardsSequenceTest : public RewardsTest {
 protected:
     void Start(std::vector<int64_t> cars = {}) {
         for (const int64_t apn : cars)
             Service<Sandbox::GameServer>().GiveCar(apn);
         StartAsReturningPlayer();
-        std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
-        table.insert(table.begin(), {HOME, "screens/StandIn", {}, {}});
+        StandInForHome();
         if (!Contexts().GetCurrentContext()) {
             const auto vars = std::make_shared<NimbraSharedMetastateContextVars>();
             vars->ScreenManager = Screens();
             _context.SetContextVars(vars);
             Screens().SetCurrentContext(_context);
         }
-    }
-
-    /// As the front end does when the player comes back from a race.
-    void ShowPendingRewards() {
-        const ScreenSequence sequence =
-            NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::Gameplay, App().CarFactory());
-        sequence->sequenceEndScreen = HOME;
-        Show(sequence);
-    }
-
-    void Show(const ScreenSequence& sequence) {
-        WaitUntilSettled();
-        const ScreenEnums first = sequence->Pop();
-        NimbraMetaStateContext& context = Contexts().GetCurrentContext() ? *Contexts().GetCurrentContext() : _context;
-        context.TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen, first, sequence);
-        WaitForScreen(first);
     }
 
     /// The reward cards in the order in which they stand in the row, which is the order in which they appeared.
@@ -92,8 +73,6 @@ protected:
         sequence->sequenceEndScreen = HOME;
         return sequence;
     }
-
-    NimbraMetaStateContext _context;
 };
 
 TEST_F(RewardsSequenceTest, RewardsAreMergedAndRevealedCurrenciesFirstThenBlueprintsByAmount) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/metastate/nimbra_sequentials_helper.h"
+#include "app/ui/ui_definition.h"
+#include "backend/backend_fixture.h"
+
+namespace Testing {
+
+/// The screens that follow a race, shown in front of a stand-in for the home screen where they end.
+class RewardsTest : public BackendTest {
+protected:
+    using GameTest::Show;
+
+    void StandInForHome() {
+        std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
+        table.insert(table.begin(), {ScreenEnums::HOME, "screens/StandIn", {}, {}});
+    }
+
+    /// As the front end does when the player comes back from a race. Returns the first screen, once it is on show.
+    ScreenEnums ShowPendingRewards() {
+        const ScreenSequence sequence =
+            NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::Gameplay, App().CarFactory());
+        sequence->sequenceEndScreen = ScreenEnums::HOME;
+        return Show(sequence);
+    }
+
+    ScreenEnums Show(const ScreenSequence& sequence) {
+        WaitUntilSettled();
+        const ScreenEnums first = sequence->Pop();
+        NimbraMetaStateContext& context = Contexts().GetCurrentContext() ? *Contexts().GetCurrentContext() : _context;
+        context.TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen, first, sequence);
+        WaitForScreen(first);
+        return first;
+    }
+
+    /// Shows the screens while the game is in no context of its own.
+    NimbraMetaStateContext _context;
+};
+
+} // namespace Testing
