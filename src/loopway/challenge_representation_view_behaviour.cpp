@@ -1,6 +1,7 @@
 #include "loopway/challenge_representation_view_behaviour.h"
 
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
 
 namespace Nimbra {
@@ -18,35 +19,24 @@ void ChallengeRepresentationViewBehaviour::Bind(Fields& fields) {
 
 void ChallengeRepresentationViewBehaviour::SetData(ChallengeData challenge) {
     RepresentationViewBehaviour::SetData(challenge);
-    if (_descriptionText)
-        _descriptionText->SetText(challenge.Description());
+    SetText(_descriptionText, challenge.Description());
 
-    const auto show = [](const Ref<RewardRepresentationViewBehaviour>& view, bool shown) {
-        if (view)
-            view->GetObject().SetActive(shown);
-    };
     const ChallengeData::Rewards rewards = challenge.FirstTimeRewards();
     if (!rewards || rewards->empty()) {
-        show(_currencyReward, false);
-        show(_blueprintReward, false);
+        Show(_currencyReward, false);
+        Show(_blueprintReward, false);
     } else {
         const RewardData& first = rewards->front();
         const Ref<RewardRepresentationViewBehaviour>& target = first.IsBlueprint() ? _blueprintReward : _currencyReward;
-        show(_currencyReward, target == _currencyReward);
-        show(_blueprintReward, target == _blueprintReward);
+        Show(_currencyReward, target == _currencyReward);
+        Show(_blueprintReward, target == _blueprintReward);
         if (target)
             target->SetData(first);
     }
 
     const bool completed = challenge.Completed();
-    for (const Ref<SceneObject>& object : _activeWhenIncomplete) {
-        if (object)
-            object->SetActive(!completed);
-    }
-    for (const Ref<SceneObject>& object : _activeWhenComplete) {
-        if (object)
-            object->SetActive(completed);
-    }
+    ShowAll(_activeWhenIncomplete, !completed);
+    ShowAll(_activeWhenComplete, completed);
 }
 
 } // namespace Nimbra

@@ -1,6 +1,7 @@
 #include "progression/careers/chapter_card.h"
 
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
@@ -75,12 +76,9 @@ void ChapterRepresentationViewBehaviour::Bind(Fields& fields) {
 
 void ChapterRepresentationViewBehaviour::SetData(ChapterData chapter) {
     RepresentationViewBehaviour::SetData(chapter);
-    if (_nameText)
-        _nameText->SetText(Localise(chapter.Name()));
-    if (_descriptionText)
-        _descriptionText->SetText(Localise(chapter.Description()));
-    if (_chapterNumText)
-        _chapterNumText->SetText(std::to_string(chapter.Index() + 1));
+    SetText(_nameText, Localise(chapter.Name()));
+    SetText(_descriptionText, Localise(chapter.Description()));
+    SetText(_chapterNumText, std::to_string(chapter.Index() + 1));
     RefreshEvents(chapter);
 }
 
