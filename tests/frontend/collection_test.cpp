@@ -56,6 +56,17 @@ protected:
     }
     std::multiset<int64_t> ShownModels() const { return Models(ShownCars()); }
 
+    /// Also those of a view that waits out of sight.
+    static std::vector<Ref<CarRepresentationViewBehaviour>> FilledCards() {
+        std::vector<Ref<CarRepresentationViewBehaviour>> filled;
+        for (const Ref<SceneObject>& root : AllRootObjects())
+            for (const Ref<CarRepresentationViewBehaviour>& card :
+                 root->GetComponentsInChildren<CarRepresentationViewBehaviour>(true))
+                if (card->GetObject().Name() == "carCard" && card->HasData())
+                    filled.push_back(card);
+        return filled;
+    }
+
     /// Also the cars out of view.
     int ListedCount() const { return FindComponent<GridLayoutViewBehaviour>()->ActiveItemCount(); }
 
@@ -68,12 +79,14 @@ protected:
             Press(std::string(filter) + "/button");
     }
 
-    /// Tells the game of all the player's cars as the server has them, as a reply that changes them does.
-    static void SendCars() {
+    /// Tells the game of all the player's cars as the server has them, as a reply that changes them does, with the
+    /// currencies that the reply changes.
+    static void SendCars(ServerAnyCurrenciesUpdate currencies = {}) {
         const Sandbox::PlayerState player = Service<Sandbox::GameServer>().Player();
         ServerStateUpdate update;
         update.ownedCarsUpdate = {{ServerUpdates::Full}, player.ownedCars};
         update.sessionCarsUpdate = {{ServerUpdates::Full}, player.scannedCars};
+        update.currenciesUpdate = std::move(currencies);
         BackendManager::Instance()->OnStateUpdate(update);
     }
 
@@ -246,19 +259,10 @@ TEST_F(CollectionTest, TheCollectionIsBuiltWhileHomeIdlesKeptBetweenVisitsAndLef
     WaitForScreen(HOME);
     StepUntil("the collection built ahead", [this] { return Screens().HasParkedView(GARAGE_CAR_SELECT); });
     // Its cards are filled ahead too, and the pictures that they would show are decoded, though nothing shows yet.
-    const auto filledCards = [] {
-        std::vector<Ref<CarRepresentationViewBehaviour>> filled;
-        for (const Ref<SceneObject>& root : AllRootObjects())
-            for (const Ref<CarRepresentationViewBehaviour>& card :
-                 root->GetComponentsInChildren<CarRepresentationViewBehaviour>(true))
-                if (card->GetObject().Name() == "carCard" && card->HasData())
-                    filled.push_back(card);
-        return filled;
-    };
-    StepUntil("the cards filled ahead", [&] { return !filledCards().empty(); });
+    StepUntil("the cards filled ahead", [&] { return !FilledCards().empty(); });
     Step();
     EXPECT_TRUE(FindAllVisible("carCard").empty());
-    for (const Ref<CarRepresentationViewBehaviour>& card : filledCards())
+    for (const Ref<CarRepresentationViewBehaviour>& card : FilledCards())
         for (const char* picture : {"face/frame", "face/thumbnail"})
             EXPECT_TRUE(ValueAs<bool>(card->GetObject().FindChild(picture)->GetPeer()->Get("sized")))
                 << picture << " of card " << card->GridIndex;
@@ -349,6 +353,65 @@ TEST_F(CollectionTest, AKeptCollectionOpensAsAFreshOneWouldWithTheCarsAsTheyAreN
 
     Press("openFilters");
     EXPECT_EQ(TextOf("series/button"), "All") << "no filter is left";
+}
+
+TEST_F(CollectionTest, AnUpdateOfTheCarsFillsTheOpenGridAgainOnlyWhenItChangesWhatACardShows) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const Ref<ScrollView> scroll = FindComponent<GridLayoutViewBehaviour>()->GetComponent<ScrollView>();
+    const CarData digital =
+        PlayerInventory::GetAllCarData({.IsInstance = true, .InstanceTypes = {CarInstanceType::Digital}}).front();
+    const int level = digital.Level();
+    ServerAnyCurrenciesUpdate blueprints;
+    blueprints.update = ServerUpdates::PartialDelta;
+    blueprints.Set(std::to_string(unowned), 3);
+
+    // A filling scrolls the grid back to its start.
+    struct Case {
+        const char* update;
+        std::function<void(Sandbox::PlayerState&)> edit;
+        ServerAnyCurrenciesUpdate currencies;
+        bool fillsAgain;
+    };
+    const Case cases[] = {
+        {"the cars as they were", [](Sandbox::PlayerState&) {}, {}, false},
+        {"a car a level up",
+         [&](Sandbox::PlayerState& player) {
+             std::ranges::find(player.ownedCars, digital.InstanceID(), &ServerCar::id)->level = level + 1;
+         },
+         {},
+         true},
+        {"blueprints of a car still to unlock", [](Sandbox::PlayerState&) {}, blueprints, true},
+    };
+    for (const Case& sent : cases) {
+        scroll->SetHorizontalPosition(1);
+        Step(2);
+        ASSERT_EQ(scroll->NormalisedPosition().x, 1);
+        Service<Sandbox::GameServer>().EditPlayer(sent.edit);
+        SendCars(sent.currencies);
+        Step(2);
+        EXPECT_EQ(scroll->NormalisedPosition().x, sent.fillsAgain ? 0 : 1) << sent.update;
+    }
+    const std::vector<CarData> shown = ShownCars();
+    const auto raised = std::ranges::find(shown, digital.InstanceID(), &CarData::InstanceID);
+    ASSERT_NE(raised, shown.end());
+    EXPECT_EQ(raised->Level(), level + 1);
+}
+
+TEST_F(CollectionTest, ACollectionFilledAheadOpensWithTheCarsAsTheyAreWhenItOpens) {
+    WaitForScreen(HOME);
+    StepUntil("the cards filled ahead", [&] { return !FilledCards().empty(); });
+    const CarData digital =
+        PlayerInventory::GetAllCarData({.IsInstance = true, .InstanceTypes = {CarInstanceType::Digital}}).front();
+    Service<Sandbox::GameServer>().EditPlayer([&](Sandbox::PlayerState& player) {
+        ++std::ranges::find(player.ownedCars, digital.InstanceID(), &ServerCar::id)->level;
+    });
+    SendCars();
+
+    OpenScreen(GARAGE_CAR_SELECT);
+    const std::vector<CarData> shown = ShownCars();
+    const auto raised = std::ranges::find(shown, digital.InstanceID(), &CarData::InstanceID);
+    ASSERT_NE(raised, shown.end());
+    EXPECT_EQ(raised->Level(), digital.Level() + 1);
 }
 
 TEST_F(CollectionTest, CardsKeptReadyOutOfViewAreLeftUndrawnWithTheirPicturesDecodedAndDrawnAsTheyScrollIn) {

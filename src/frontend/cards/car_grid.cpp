@@ -1,6 +1,7 @@
 #include "frontend/cards/car_grid.h"
 
 #include "app/core/application_behaviour.h"
+#include "app/core/keys.h"
 #include "backend/save/general_save.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
@@ -92,6 +93,24 @@ void CarGridSorter::SetupDropdownMenus() {
 void CarGridDataBinding::SetFilters(CarFilterCriteria filters) {
     _filters = std::move(filters);
     SetGridData(PlayerInventory::GetAllCarData(_filters));
+}
+
+CarGridDataBinding::ShownCar::ShownCar(const CarData& shown)
+    : car(shown),
+      blueprints(shown.CurrentBP()),
+      state(shown.State()),
+      isNew(shown.IsCarNew()),
+      allowedInEvent(shown.IsCarValidForEvent()),
+      fuel(shown.CurrentFuel()),
+      race(DataManager::global().Get(Keys::SELECTED_RACE)) {}
+
+void CarGridDataBinding::ShowCars(std::vector<CarData> cars, Refill refill) {
+    std::erase_if(cars, [](const CarData& car) { return !IsListed(car); });
+    std::vector<ShownCar> shown(cars.begin(), cars.end());
+    if (refill == Refill::IfChanged && shown == _shown && cars == _gridData)
+        return;
+    _shown = std::move(shown);
+    SetGridData(std::move(cars));
 }
 
 } // namespace Nimbra

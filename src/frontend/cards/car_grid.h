@@ -35,9 +35,30 @@ public:
     const CarFilterCriteria& Filters() const { return _filters; }
     /// Fills the grid with the cars that match, unsorted.
     void SetFilters(CarFilterCriteria filters);
+    enum class Refill { Always, IfChanged };
+    /// Fills the grid with the cars and scrolls it to its start. With `IfChanged`, a grid that shows them already, just
+    /// as their cards would show them now, is left as it is: an update of the inventory that changed none of them
+    /// leaves the cards, and how far the grid is scrolled. That needs every filling to come through here.
+    void ShowCars(std::vector<CarData> cars, Refill refill);
 
 private:
+    /// What a car card shows: its car's record, and what it reads of the car elsewhere in the inventory and the
+    /// choices of the race and event.
+    struct ShownCar {
+        explicit ShownCar(const CarData& shown);
+        bool operator==(const ShownCar&) const = default;
+
+        CarData car;
+        int blueprints = 0;
+        CarData::CarState state{};
+        bool isNew = false;
+        bool allowedInEvent = false;
+        int fuel = 0;
+        std::string race;
+    };
+
     CarFilterCriteria _filters;
+    std::vector<ShownCar> _shown;
 };
 
 } // namespace Nimbra

@@ -103,19 +103,22 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
     }
 
     /// The cards that fill the view are made while it waits, and then show the cars once, so that their pictures are
-    /// ready when it opens.
+    /// ready when it opens, and the opening need not fill them again unless the cars changed meanwhile.
     bool BuildAhead() override {
         if (View->_carCollectionGridViewBehaviour->PrepareCard())
             return true;
         RefreshGrid();
+        _filledAhead = true;
         return false;
     }
 
     void OnActivationStart() override {
         PlayerInventory::OnCarsUpdated().Add(this, &GarageCarSelectScreenController::OnCarsUpdated);
         _cachedCarData = PlayerInventory::GetAllCarData(CarFilterCriteria());
+        // After a visit the cards may show otherwise than they were filled, such as a glint that a touch put out.
+        const bool unshown = std::exchange(_filledAhead, false);
         if (!_viewingUnownedMetadata)
-            RefreshGrid();
+            RefreshGrid(unshown ? CarGridDataBinding::Refill::IfChanged : CarGridDataBinding::Refill::Always);
         _viewingUnownedMetadata = false;
         ShowCounters();
     }
@@ -157,9 +160,12 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
                                                  View->CarSortingDropdown->GetValue());
     }
 
-    void RefreshGrid() { _carGridData->SetGridData(GetListOfCarsToShow()); }
+    void RefreshGrid(CarGridDataBinding::Refill refill = CarGridDataBinding::Refill::Always) {
+        _carGridData->ShowCars(GetListOfCarsToShow(), refill);
+    }
 
-    void OnCarsUpdated() { RefreshGrid(); }
+    /// An update often repeats what the grid shows.
+    void OnCarsUpdated() { RefreshGrid(CarGridDataBinding::Refill::IfChanged); }
 
     void OnCarSortingDropDownChange(int index) {
         ApplicationBehaviour::GeneralSave()->SetGarageCarSortOrder(static_cast<uint8_t>(index));
@@ -202,6 +208,8 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
     }
 
     std::unique_ptr<CarGridDataBinding> _carGridData;
+    /// The cards were filled while the view waited, and have not been shown since.
+    bool _filledAhead = false;
     bool _viewingUnownedMetadata = false;
     bool _showUnownedCars = true;
     std::vector<CarData> _cachedCarData;

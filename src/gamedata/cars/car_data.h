@@ -111,6 +111,11 @@ public:
 
     CarInstanceType InstanceType;
 
+    /// The same model and kind, with the same instance as the server reported it, or both without one.
+    bool operator==(const CarData& other) const {
+        return InstanceType == other.InstanceType && APN() == other.APN() && _instance == other._instance;
+    }
+
 private:
     int RatingAt(int level) const;
 

@@ -25,6 +25,8 @@ struct MilestoneInstanceData {
     int Level = 0;
     int ClaimedLevel = 0;
     std::string Id;
+
+    bool operator==(const MilestoneInstanceData&) const = default;
 };
 
 /// One car as the server last reported it: a digital car that the player owns, or a toy that the player has scanned.
@@ -55,6 +57,8 @@ struct CarInstanceData {
     OrderedMap<std::string, MilestoneInstanceData> Milestones;
     /// Server time in Unix milliseconds.
     int64_t UpdatedAt = 0;
+
+    bool operator==(const CarInstanceData&) const = default;
 };
 
 } // namespace Nimbra

@@ -33,10 +33,6 @@ public:
     Event<> ItemSelectionCleared;
 
 protected:
-    Ref<GridLayoutViewBehaviour> _gridLayoutViewBehaviour;
-    std::vector<Record> _gridData;
-
-private:
     static bool IsListed(const auto& record) {
         if constexpr (requires { *record; })
             return IsListed(*record);
@@ -45,6 +41,9 @@ private:
         else
             return true;
     }
+
+    Ref<GridLayoutViewBehaviour> _gridLayoutViewBehaviour;
+    std::vector<Record> _gridData;
 };
 
 } // namespace Nimbra
