@@ -47,7 +47,7 @@ public:
     /// A kept view that has left its layer: hidden, without input and inactive until it is opened again.
     void Park();
     /// A step of the work that a kept view can do ahead of its opening, while it waits out of sight; false when none
-    /// is left.
+    /// is left. The view is active for the step, as it is when open, though hidden and without input.
     virtual bool BuildAhead() { return false; }
     virtual void Activate() { _stateMachine->Activate(); }
     virtual void Deactivate() { _stateMachine->Deactivate(); }

@@ -166,9 +166,7 @@ bool UIScreenManager::BuildKeptViewAhead(int layer) {
             continue;
         IUIScreenController& waiting = *kept.controller;
         if (kept.readying == Readying::Building) {
-            bool more = false;
-            Log::Guarded(typeid(waiting), [&] { more = waiting.BuildAhead(); });
-            if (!more) {
+            if (!BuildAheadActive(waiting)) {
                 // A picture is decoded once it is first shown, which starts those drawn on loader threads.
                 ShowParked(waiting, true);
                 ShowParked(waiting, false);
@@ -180,6 +178,20 @@ bool UIScreenManager::BuildKeptViewAhead(int layer) {
         return true;
     }
     return false;
+}
+
+bool UIScreenManager::BuildAheadActive(IUIScreenController& parked) {
+    // Cards fill only where they are active: they lay themselves out, and wake the parts they are made of. The view
+    // stays hidden and without input meanwhile, and is inactive again before anything else runs.
+    const Ref<UIScreenViewBehaviour> view = parked.BaseView();
+    if (!view)
+        return false;
+    SceneObject& root = view->GetObject();
+    root.SetActive(true);
+    bool more = false;
+    Log::Guarded(typeid(parked), [&] { more = parked.BuildAhead(); });
+    root.SetActive(false);
+    return more;
 }
 
 bool UIScreenManager::ShowParked(IUIScreenController& parked, bool shown) {

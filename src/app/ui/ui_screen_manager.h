@@ -62,6 +62,8 @@ private:
     /// The parked view of the screen, placed on the layer and active again; null when there is none.
     std::shared_ptr<IUIScreenController> TakeParkedView(int layer, const UIScreenIdentifier& screen);
     void Release(const std::shared_ptr<IUIScreenController>& controller);
+    /// A step of the parked view's `BuildAhead`, with the view active for it; false when it has no more to do.
+    static bool BuildAheadActive(IUIScreenController& parked);
     /// Shows the parked view's root, or hides it again, without making it active: it takes no input meanwhile.
     /// False when its template cannot be shown so.
     static bool ShowParked(IUIScreenController& parked, bool shown);

@@ -310,14 +310,7 @@ bool StoreScreenController::BuildAhead() {
         ShowOffers();
         return true;
     }
-    if (View->_storeScroller->MakeSpareCard())
-        return true;
-    // A card fills only where it is active, so the view is for that moment, though still hidden and without input.
-    SceneObject& root = View->GetObject();
-    root.SetActive(true);
-    const bool filled = View->_dailyStore->ReadyNextCard();
-    root.SetActive(false);
-    return filled;
+    return View->_storeScroller->MakeSpareCard() || View->_dailyStore->ReadyNextCard();
 }
 
 void StoreScreenController::OnOffersUpdated() {
