@@ -159,6 +159,23 @@ TEST_F(CollectionTest, OnlyTheCarsThatThePlayerHoldsShowARefuelCountdown) {
     }
 }
 
+TEST_F(CollectionTest, ACarThePlayerDoesNotHoldShowsNoFuelRowAlsoInACollectionBuiltAhead) {
+    WaitForScreen(HOME);
+    StepUntil("the collection built ahead", [this] { return Screens().HasParkedView(GARAGE_CAR_SELECT); });
+    StepSeconds(3);
+    OpenScreen(GARAGE_CAR_SELECT);
+    StepSeconds(0.5);
+    int unheld = 0;
+    for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
+        const CarData car = card->GetComponent<CarRepresentationViewBehaviour>()->Data();
+        const bool held = car.State() == State::Owned || car.State() == State::Scanned;
+        unheld += held ? 0 : 1;
+        EXPECT_EQ(ValueAs<double>(card->FindChild("face/fuel")->GetPeer()->Get("opacity")), held ? 1 : 0)
+            << car.APN() << " in state " << static_cast<int>(car.State());
+    }
+    EXPECT_GT(unheld, 0);
+}
+
 TEST_F(CollectionTest, OnlyACardWhoseShinePowerLineOrMilestoneGlimmerShowsFollowsTheClock) {
     OpenScreen(GARAGE_CAR_SELECT);
     const auto followsClock = [this](const Ref<SceneObject>& card) {

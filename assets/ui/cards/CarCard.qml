@@ -37,7 +37,7 @@ Pressable {
         id: face
         // The bottom row holds the fuel and the blueprints. A card with neither, such as that of a toy car that is
         // not in the collection, sets its name and collection lower in the panel instead of over an empty row.
-        readonly property bool footed: blueprints.visible || lastRank.visible || (card.showsFuel && pips.width > 0)
+        readonly property bool footed: blueprints.visible || lastRank.visible || (card.showsFuel && pips.showsAny)
         readonly property real textY: footed ? 0 : 24
 
         anchors.centerIn: parent
@@ -244,7 +244,7 @@ Pressable {
         }
         Row {
             id: blueprints
-            x: pips.width > 0 && card.showsFuel ? 378 - width : 24
+            x: pips.showsAny && card.showsFuel ? 378 - width : 24
             y: 440
             spacing: 6
 
@@ -270,9 +270,10 @@ Pressable {
             plate: Theme.gold
         }
         Item {
+            id: fuel
             x: 22
             y: 440
-            opacity: card.showsFuel && pips.width > 0 ? 1 : 0
+            opacity: card.showsFuel && pips.showsAny ? 1 : 0
 
             Icon {
                 id: fuelCan

@@ -10,6 +10,9 @@ Row {
     // Declared rather than repeated: a card builds its slots in one pass, without working its fields out again for
     // each slot that a repeater adds.
     readonly property var slots: [slot0, slot1, slot2, slot3, slot4, slot5, slot6, slot7]
+    // Whether the car has a tank. The slots show from the first, and the row's width is no guide: a slot hidden while
+    // a kept screen is out of sight leaves the row as wide as before.
+    readonly property bool showsAny: slot0.visible
     // For the fields of a car card.
     readonly property var fields: ({
             "_fuelPipSlots": slots,
