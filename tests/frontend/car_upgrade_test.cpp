@@ -18,18 +18,21 @@ protected:
     }
 
     static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
-    static CarInstanceData Car() { return PlayerInventory::GetAllCarData({.IsInstance = true}).front().Instance(); }
+    /// The first car of the given kind, digital unless said otherwise.
+    static CarInstanceData Car(CarInstanceType kind = CarInstanceType::Digital) {
+        return PlayerInventory::GetAllCarData({.IsInstance = true, .InstanceTypes = {kind}}).front().Instance();
+    }
 
-    /// The panel on its own, for the player's first car, refreshed as the hub refreshes it.
-    Ref<CarUpgradePanel> ShowPanel() {
-        DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, Car().Id);
+    /// The panel on its own, for the player's first car of the kind, refreshed as the hub refreshes it.
+    Ref<CarUpgradePanel> ShowPanel(CarInstanceType kind = CarInstanceType::Digital) {
+        DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, Car(kind).Id);
         StandInFor(ScreenEnums::CAR_INFO, "screens/CarPanelHost");
         OpenScreen(ScreenEnums::CAR_INFO);
         const Ref<CarUpgradePanel> panel = WaitFor("panel")->GetComponent<CarUpgradePanel>();
-        panel->SetupCarInfo(Car(), true);
-        PlayerInventory::OnInventoryChanged().Add(this, [panel] {
+        panel->SetupCarInfo(Car(kind), true);
+        PlayerInventory::OnInventoryChanged().Add(this, [panel, kind] {
             if (panel)
-                panel->SetupCarInfo(Car(), false);
+                panel->SetupCarInfo(Car(kind), false);
         });
         Step();
         return panel;
@@ -67,6 +70,26 @@ TEST_F(CarUpgradeTest, AnUpgradeSpendsSoftCurrencyOnTheServerAndTheGrownStatsFol
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coins - cost);
     EXPECT_EQ(TextOf("speed/value"), std::to_string(next.speed));
     EXPECT_EQ(TextOf("cost"), std::to_string(CarData(Car()).UpgradeCost()));
+}
+
+TEST_F(CarUpgradeTest, AScannedToyCostsWhatItsPanelShowsWhateverSeriesItsModelBelongsTo) {
+    const Definitions& catalogue = Catalogue();
+    const int cost = catalogue.CarSeries.at(CarSeries::S2).LevelCosts[1];
+    const auto model = std::ranges::find_if(catalogue.Cars, [&](const auto& entry) {
+        return catalogue.CarSeries.at(entry.second.Series).LevelCosts[1] != cost;
+    });
+    ASSERT_NE(model, catalogue.Cars.end());
+    Server().GiveCar(model->first, "04C0FFEE00AA11");
+    Restart();
+    StartAsReturningPlayer();
+    ShowPanel(CarInstanceType::Physical);
+    const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    ASSERT_EQ(TextOf("cost"), std::to_string(cost));
+    ASSERT_GE(coins, cost);
+
+    Press("upgrade");
+    StepUntil("the upgrade", [] { return Car(CarInstanceType::Physical).Level == 2; });
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coins - cost);
 }
 
 TEST_F(CarUpgradeTest, WithoutEnoughCoinsThePlayerIsOfferedTheShopAndNothingIsSent) {

@@ -37,7 +37,7 @@ void ApplyBlueprints(PlayerState& player, const Definitions& catalogue, int64_t 
 int CurrentFuel(const ServerCar& car, const Definitions& catalogue, int64_t now, int64_t autoRefuelTimeout) {
     if (now <= car.refuelEndTime)
         return 0;
-    const int tank = catalogue.CarSeries.at(catalogue.Cars.at(car.apn).Series).FuelCount;
+    const int tank = SeriesOf(catalogue, car).FuelCount;
     const bool refilled = car.fuel <= 0 || now - autoRefuelTimeout > car.fuelConsumedTime;
     return refilled ? tank : car.fuel;
 }

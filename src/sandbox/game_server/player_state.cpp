@@ -30,6 +30,10 @@ PlayerState PlayerState::Starter(const Definitions& catalogue, int64_t now) {
     return player;
 }
 
+const CarSeriesDefinition& SeriesOf(const Definitions& catalogue, const ServerCar& car) {
+    return catalogue.CarSeries.at(car.uid.empty() ? catalogue.Cars.at(car.apn).Series : CarSeries::S2);
+}
+
 ServerCar& PlayerState::AddCar(const Definitions& catalogue, int64_t apn, int64_t now, const std::string& uid) {
     ServerCar car;
     car.id = Random::NewGuid();
@@ -38,7 +42,7 @@ ServerCar& PlayerState::AddCar(const Definitions& catalogue, int64_t apn, int64_
     car.updatedAt = now;
     car.level = 1;
     car.rank = 1;
-    car.fuel = catalogue.CarSeries.at(catalogue.Cars.at(apn).Series).FuelCount;
+    car.fuel = SeriesOf(catalogue, car).FuelCount;
     for (const auto& [milestoneId, milestone] : catalogue.CarMilestones)
         car.milestones.Set(milestoneId, {});
     return (uid.empty() ? ownedCars : scannedCars).emplace_back(std::move(car));

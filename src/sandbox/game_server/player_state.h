@@ -7,10 +7,15 @@
 
 namespace Nimbra {
 struct Definitions;
-}
+struct CarSeriesDefinition;
+} // namespace Nimbra
 
 namespace Sandbox {
 using namespace Nimbra;
+
+/// The series whose costs, tank and refuel a car follows: every scanned toy follows the toy series, whatever series
+/// its model belongs to, as the game's cards show it.
+const CarSeriesDefinition& SeriesOf(const Definitions& catalogue, const ServerCar& car);
 
 /// Everything that the game server knows of one player.
 class PlayerState {

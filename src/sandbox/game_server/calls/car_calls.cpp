@@ -4,10 +4,6 @@
 namespace Sandbox {
 namespace {
 
-const CarSeriesDefinition& SeriesOf(const Call& call, const ServerCar& car) {
-    return call.catalogue.CarSeries.at(call.catalogue.Cars.at(car.apn).Series);
-}
-
 /// Ends a refuel countdown at once: for a free refuel while the player has one, else for hard currency in proportion
 /// to the time left, rounded up.
 void RefuelCar(Call& call) {
@@ -18,13 +14,13 @@ void RefuelCar(Call& call) {
     if (call.player.currencies[RewardKey(Currencies::Refuel)] > 0) {
         call.Spend(RewardKey(Currencies::Refuel), 1);
     } else {
-        const CarSeriesDefinition& series = SeriesOf(call, car);
+        const CarSeriesDefinition& series = SeriesOf(call.catalogue, car);
         const double seconds = static_cast<double>(car.refuelEndTime - call.now) / 1000;
         const double price = series.RefuelSeconds > 0 ? seconds * series.RefuelCost / series.RefuelSeconds : 0;
         const double rounded = std::min(std::ceil(price - 1e-9), double(std::numeric_limits<int>::max()));
         call.Spend(RewardKey(Currencies::Hard), static_cast<int>(rounded));
     }
-    car.fuel = SeriesOf(call, car).FuelCount;
+    car.fuel = SeriesOf(call.catalogue, car).FuelCount;
     car.refuelEndTime = 0;
     car.refuelled = true;
 }
@@ -37,7 +33,7 @@ void LevelUpCar(Call& call) {
     RequireInSync(call.Get<int>("syncedLevel") == car.level, "The car's level has changed");
     Require(car.level < CarSeriesDefinition::LevelsPerRank * car.rank && car.level < CarSeriesDefinition::MaxLevel,
             "The car needs a higher rank");
-    call.Spend(RewardKey(Currencies::Soft), SeriesOf(call, car).LevelCosts[static_cast<size_t>(car.level)]);
+    call.Spend(RewardKey(Currencies::Soft), SeriesOf(call.catalogue, car).LevelCosts[static_cast<size_t>(car.level)]);
     ++car.level;
 
     const CarStats upgrade = car.uid.empty() ? CarStats::UpgradeD : CarStats::UpgradeP;

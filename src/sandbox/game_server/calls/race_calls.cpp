@@ -99,7 +99,7 @@ void ConsumeFuel(Call& call, ServerCar& car) {
     car.fuel = fuel - 1;
     car.fuelConsumedTime = call.now;
     if (car.fuel == 0) {
-        const CarSeriesDefinition& series = call.catalogue.CarSeries.at(call.catalogue.Cars.at(car.apn).Series);
+        const CarSeriesDefinition& series = SeriesOf(call.catalogue, car);
         car.refuelEndTime = call.now + static_cast<int64_t>(series.RefuelSeconds * 1000);
     }
 }
