@@ -64,11 +64,12 @@ Screen {
         textKey: "REWARDS_Next"
         sound: "event:/UI/UI_Next_Button"
     }
+    // Reaches higher than the cards by the room that a card's claim marker stands out above its corner.
     ScrollView {
         id: viewport
-        y: 230
+        y: 230 - cars.topPadding
         width: parent.width
-        height: 820
+        height: 820 + cars.topPadding
         showsThumb: false
 
         // What scrolls: never narrower than the window, so that a row of fewer cards than fit stands in its middle
@@ -81,6 +82,7 @@ Screen {
             Row {
                 id: cars
                 x: (track.width - width) / 2
+                topPadding: 30
                 leftPadding: Theme.margin
                 rightPadding: Theme.margin
                 spacing: 40
