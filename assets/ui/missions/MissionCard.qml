@@ -180,7 +180,8 @@ Item {
         x: 50
         y: parent.height - height - card.inset
         width: 260
-        height: card.compact ? 52 : 80
+        // Low enough to leave a gap under a line of description.
+        height: card.compact ? 52 : 68
         color: Theme.gold
         textKey: "MISSION_Claim"
     }
