@@ -32,6 +32,7 @@ TEST_F(ToyBenchTest, F1SlidesInAPanelThatWorksTheToys) {
     Press("booster");
     EXPECT_TRUE(Toys().trackSet.BoosterAttached());
     Press("pieceNext");
+    EXPECT_EQ(TextOf("pieceName"), "6-inch track");
     Press("addBehind");
     ASSERT_EQ(Toys().trackSet.Pieces(Sandbox::TrackSet::Side::Behind).size(), 1u);
     EXPECT_EQ(Toys().trackSet.Pieces(Sandbox::TrackSet::Side::Behind)[0].type,

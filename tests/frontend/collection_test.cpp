@@ -149,6 +149,21 @@ TEST_F(CollectionTest, ListsTheCollectionAndNarrowsItOnlyWhenTheFiltersAreApplie
     EXPECT_EQ(ShownCars().front().APN(), toy);
 }
 
+TEST_F(CollectionTest, ASecondCopyOfAToyAddsNoModelToTheToyCount) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const std::string oneCopy = TextOf("toyCount");
+    EXPECT_EQ(oneCopy.substr(0, oneCopy.find('/')), "Toy cars 1");
+
+    Service<Sandbox::GameServer>().GiveCar(toy, "04A1B2C3D4E5F7");
+    Restart();
+    StartAsReturningPlayer();
+    StandInFor(UNOWNED_METADATA);
+    StandInFor(GARAGE_HUB);
+    OpenScreen(GARAGE_CAR_SELECT);
+    ASSERT_EQ(PlayerInventory::PhysicalCarCount(), 2);
+    EXPECT_EQ(TextOf("toyCount"), oneCopy) << "both copies are cards of their own, but one model of the collection";
+}
+
 TEST_F(CollectionTest, OnlyTheCarsThatThePlayerHoldsShowARefuelCountdown) {
     OpenScreen(GARAGE_CAR_SELECT);
     StepSeconds(0.5);

@@ -218,6 +218,7 @@ Item {
                         secondary: true
                     }
                     Label {
+                        objectName: "pieceName"
                         width: 400
                         height: 52
                         centered: true

@@ -133,20 +133,25 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
     void OnDeInitView() override { PlayerInventory::OnCarsUpdated().RemoveAll(this); }
 
     void ShowCounters() {
-        const auto total = [this](bool physical, bool (CarData::*counts)() const) {
-            return std::ranges::count_if(_cachedCarData, [&](const CarData& car) {
-                return car.IsPhysical() == physical && (car.*counts)() &&
-                       PlayerInventory::IsCarAvailableForActiveMix(car);
-            });
-        };
+        const auto digitalTotal = std::ranges::count_if(_cachedCarData, [](const CarData& car) {
+            return !car.IsPhysical() && car.InDigitalTotal() && PlayerInventory::IsCarAvailableForActiveMix(car);
+        });
         const auto show = [](const Ref<Text>& text, const char* key, int owned, int64_t all) {
             if (text)
                 text->SetText(Format(Localise(Strings(key)) + " ", owned, all));
         };
-        show(View->_tQelvoCollection, "Garage_qelvoCollection", PlayerInventory::PhysicalCarCount(),
-             total(true, &CarData::InPhysicalTotal));
-        show(View->_tDigitalCollection, "Garage_DigitalCollection", PlayerInventory::DigitalCarCount(),
-             total(false, &CarData::InDigitalTotal));
+        // Toys are collected by model: a second copy of a toy is one more card but no more of the collection.
+        std::set<int64_t> toyModels, ownedToyModels;
+        for (const CarData& car : _cachedCarData) {
+            if (!car.IsPhysical() || !car.InPhysicalTotal() || !PlayerInventory::IsCarAvailableForActiveMix(car))
+                continue;
+            toyModels.insert(car.APN());
+            if (car.IsInstance())
+                ownedToyModels.insert(car.APN());
+        }
+        show(View->_tQelvoCollection, "Garage_qelvoCollection", static_cast<int>(ownedToyModels.size()),
+             static_cast<int64_t>(toyModels.size()));
+        show(View->_tDigitalCollection, "Garage_DigitalCollection", PlayerInventory::DigitalCarCount(), digitalTotal);
     }
 
     std::vector<CarData> GetListOfCarsToShow() const {

@@ -16,9 +16,12 @@ namespace {
 constexpr float BatteryStep = 0.1f;
 constexpr float SpeedStep = 0.5f;
 constexpr float MaxSpeed = 6;
-constexpr PieceType PieceTypes[] = {PieceType::Track12Inch, PieceType::Track6Inch, PieceType::BankedCurve,
-                                    PieceType::Loop,        PieceType::JumpLaunch, PieceType::JumpLanding,
-                                    PieceType::FinishLine};
+/// The pieces that the bench adds, with what the box calls them.
+constexpr std::pair<PieceType, const char*> Pieces[] = {
+    {PieceType::Track12Inch, "12-inch track"}, {PieceType::Track6Inch, "6-inch track"},
+    {PieceType::BankedCurve, "Banked curve"},  {PieceType::Loop, "Loop"},
+    {PieceType::JumpLaunch, "Jump launch"},    {PieceType::JumpLanding, "Jump landing"},
+    {PieceType::FinishLine, "Finish line"}};
 
 /// The panel's controls and what they do to the toys.
 class ToyBenchPanel : public Component {
@@ -86,9 +89,9 @@ private:
         else if (name == "pump")
             track.PumpBooster();
         else if (name == "piecePrevious" || name == "pieceNext")
-            cycle(_piece, std::size(PieceTypes), name == "pieceNext" ? 1 : -1);
+            cycle(_piece, std::size(Pieces), name == "pieceNext" ? 1 : -1);
         else if (name == "addAhead" || name == "addBehind")
-            track.AddPiece(name == "addAhead" ? Side::Ahead : Side::Behind, {PieceTypes[_piece]});
+            track.AddPiece(name == "addAhead" ? Side::Ahead : Side::Behind, {Pieces[_piece].first});
         else if (name == "removeAhead" || name == "removeBehind")
             track.RemoveLastPiece(name == "removeAhead" ? Side::Ahead : Side::Behind);
         else if (name == "finishLine")
@@ -110,7 +113,7 @@ private:
         Publish("phoneNfc", Toys().nfc.IsSwitchedOn());
         Publish("booster", track.BoosterAttached());
         Publish("rpm", track.BoosterRpm());
-        Publish("piece", EnumName(PieceTypes[_piece]));
+        Publish("piece", std::string(Pieces[_piece].second));
         Publish("piecesAhead", static_cast<int64_t>(track.Pieces(Side::Ahead).size()));
         Publish("piecesBehind", static_cast<int64_t>(track.Pieces(Side::Behind).size()));
     }
