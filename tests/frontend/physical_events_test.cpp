@@ -112,6 +112,24 @@ TEST_F(PhysicalEventsTest, AnEventOpensItsChallengesAndBackReturnsToTheList) {
     WaitForScreen(PHYSICAL_EVENT_SELECT);
 }
 
+TEST_F(PhysicalEventsTest, ChaptersOfferPageDotsOnlyWhileTheyScroll) {
+    const auto travel = [this](const char* chapters) {
+        return ValueAs<double>(WaitFor(chapters)->GetPeer()->Get("travelX"));
+    };
+    StartAsReturningPlayer();
+    OpenEvents();
+    ASSERT_GT(travel("physicalChapters"), 0);
+    EXPECT_GT(FindAllVisible("pageDot").size(), 1u) << "the track set's chapters scroll";
+
+    PressBack();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    PressBack();
+    WaitForScreen(HOME);
+    OpenEventList("Vastway City");
+    ASSERT_EQ(travel("chapters"), 0) << "the city's two chapters fit";
+    EXPECT_TRUE(FindAllVisible("pageDot").empty());
+}
+
 TEST_F(PhysicalEventsTest, TheListOpensWhereItWasLeftOrElseAtTheChapterPlayedLast) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);

@@ -16,6 +16,9 @@ Row {
     property Item grid: null
     property Item row: null
 
+    // Content that does not scroll has one page, and dots for it would offer presses that go nowhere.
+    visible: !scroller || scroller.travelX > 0
+
     component Dot: Pressable {
         id: dot
         property bool numbered: false
