@@ -125,6 +125,23 @@ TEST_F(CarHubTest, AWaitOfOverADayIsPricedWholeThoughTheCountdownLeavesTheDayOut
     EXPECT_NEAR(std::stoi(TextOf("paidRefuel")), std::ceil(secondsLeft * series.RefuelCost / series.RefuelSeconds), 1);
 }
 
+TEST_F(CarHubTest, WithoutFreeRefuelsThePaidOneStandsFirstInLineWithTheWayOut) {
+    const int64_t refuelEnd = ToUnixMilliseconds(clock->UtcNow() + std::chrono::minutes(20));
+    Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) {
+        player.ownedCars.at(0).fuel = 0;
+        player.ownedCars.at(0).refuelEndTime = refuelEnd;
+        player.currencies[RewardKey(Currencies::Refuel)] = 0;
+    });
+    StartAsReturningPlayer();
+    OpenHub();
+    Press("hubPlay");
+    const Ref<SceneObject> paid = WaitFor("paidRefuel");
+    StepSeconds(1.5);
+    Shot("refuel_popup_paid");
+    EXPECT_FALSE(FindVisible("freeRefuel"));
+    EXPECT_NEAR(paid->GetRect().ScreenRect().min.x, WaitFor("refuelBack")->GetRect().ScreenRect().min.x, 1);
+}
+
 TEST_F(CarHubTest, ARefuelOfACarFilledElsewhereSaysNothingAndThePanelCloses) {
     Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
         player.ownedCars.at(0).fuel = 0;

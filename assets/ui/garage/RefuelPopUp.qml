@@ -55,8 +55,10 @@ Item {
                 width: parent.width
                 size: Theme.sizeBody
             }
-            Row {
-                spacing: Theme.gap
+            // Without free refuels the paid one takes the free one's place, in line with the way out below.
+            Item {
+                width: parent.width
+                height: freeRefuel.height
 
                 Item {
                     width: freeRefuel.width
@@ -80,6 +82,7 @@ Item {
                 }
                 Item {
                     id: paidContainer
+                    x: freeRefuel.visible ? freeRefuel.width + Theme.gap : 0
                     width: paidRefuel.width
                     height: paidRefuel.height
 
