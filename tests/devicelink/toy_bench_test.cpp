@@ -37,6 +37,12 @@ TEST_F(ToyBenchTest, F1SlidesInAPanelThatWorksTheToys) {
     ASSERT_EQ(Toys().trackSet.Pieces(Sandbox::TrackSet::Side::Behind).size(), 1u);
     EXPECT_EQ(Toys().trackSet.Pieces(Sandbox::TrackSet::Side::Behind)[0].type,
               Sandbox::TrackSet::PieceType::Track6Inch);
+    EXPECT_FALSE(CanPress(FindVisible("finishLine"))) << "no finish line lies on the track yet";
+    for (int piece = 1; piece < 6; ++piece)
+        Press("pieceNext");
+    EXPECT_EQ(TextOf("pieceName"), "Finish line");
+    Press("addAhead");
+    EXPECT_TRUE(CanPress(FindVisible("finishLine")));
     Press("power");
     EXPECT_FALSE(Toys().portal.IsPowered());
 

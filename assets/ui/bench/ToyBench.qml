@@ -269,6 +269,7 @@ Item {
                     width: 290
                     text: "Cross the finish"
                     secondary: true
+                    interactable: bench.finishGate
                 }
             }
         }
@@ -288,6 +289,7 @@ Item {
         property string piece
         property int piecesAhead
         property int piecesBehind
+        property bool finishGate
 
         type: "ToyBenchPanel"
         fields: ({

@@ -116,6 +116,12 @@ private:
         Publish("piece", std::string(Pieces[_piece].second));
         Publish("piecesAhead", static_cast<int64_t>(track.Pieces(Side::Ahead).size()));
         Publish("piecesBehind", static_cast<int64_t>(track.Pieces(Side::Behind).size()));
+        // A car can cross the finish only where a finish line lies.
+        const auto hasGate = [&](Side side) {
+            const std::vector<TrackSet::Piece>& pieces = track.Pieces(side);
+            return std::ranges::find(pieces, PieceType::FinishLine, &TrackSet::Piece::type) != pieces.end();
+        };
+        Publish("finishGate", hasGate(Side::Ahead) || hasGate(Side::Behind));
     }
 
     std::map<std::string, Ref<Button>> _buttons;
