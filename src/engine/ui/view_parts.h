@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
+#include <ranges>
 #include <span>
 
 /// A view's template may leave out any of its optional parts. These show, hide and fill them, and skip those that
@@ -35,6 +36,23 @@ inline void ShowFirst(std::span<const Ref<SceneObject>> parts, int count) {
 inline void SetText(const Ref<Text>& text, std::string value) {
     if (text)
         text->SetText(std::move(value));
+}
+
+inline void SetSprite(const Ref<Image>& image, const Sprite& sprite) {
+    if (image)
+        image->SetSprite(sprite);
+}
+
+inline void SetColor(const Ref<Graphic>& graphic, Color colour) {
+    if (graphic)
+        graphic->SetColor(colour);
+}
+
+/// Gives each of a list of graphics of any one kind the same colour.
+template <std::ranges::input_range Graphics>
+void SetColorAll(const Graphics& graphics, Color colour) {
+    for (const auto& graphic : graphics)
+        SetColor(graphic, colour);
 }
 
 inline void SetInteractable(const Ref<Selectable>& control, bool interactable) {

@@ -122,14 +122,14 @@ void CarRepresentationViewBehaviour::ShowEventLock(const CarData& car) {
     const bool allowed = car.IsCarValidForEvent();
     const Color tint = allowed ? Color{} : _ownership._lockedCardTint;
     Show(_ownership._lockedSprite, !allowed);
-    Tint(_ownership._stateImage, tint);
-    Tint(_thumbnail._thumbnailImage, tint);
+    SetColor(_ownership._stateImage, tint);
+    SetColor(_thumbnail._thumbnailImage, tint);
 
     if (!allowed) {
-        Tint(_identity._collectionImage, Of(_ownership._lockedCollectionTint, car));
+        SetColor(_identity._collectionImage, Of(_ownership._lockedCollectionTint, car));
         _shouldShowGlint = false;
     } else if (_identity._collectionImage) {
-        Tint(_identity._collectionImage, IsOwnedOrScanned(car) ? Of(_rarity.tints, car) : Color{});
+        SetColor(_identity._collectionImage, IsOwnedOrScanned(car) ? Of(_rarity.tints, car) : Color{});
         _shouldShowGlint = true;
     }
 }

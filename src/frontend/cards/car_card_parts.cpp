@@ -26,11 +26,6 @@ bool IsUnrevealed(const CarData& car) {
     return car.State() == NoBlueprints || car.State() == Unseen;
 }
 
-void Draw(const Ref<Image>& image, const Sprite& sprite) {
-    if (image)
-        image->SetSprite(sprite);
-}
-
 void Enable(const Ref<Component>& component, bool enabled) {
     if (component)
         component->SetEnabled(enabled);
@@ -39,11 +34,6 @@ void Enable(const Ref<Component>& component, bool enabled) {
 void SetLook(const Ref<Graphic>& graphic, const char* property, const Value& value) {
     if (Peer* item = graphic ? graphic->GetObject().GetPeer() : nullptr; item && item->Has(property))
         item->Set(property, value);
-}
-
-void TintAll(const auto& graphics, Color colour) {
-    for (const auto& graphic : graphics)
-        Tint(graphic, colour);
 }
 
 std::string NamesOrDash(const std::vector<std::string>& names) {
@@ -68,11 +58,6 @@ bool IsOwnedOrScanned(const CarData& car) {
 
 bool IsPhysicalLine(const CarData& car) {
     return car.SeriesName() == "qelvo";
-}
-
-void Tint(const Ref<Graphic>& graphic, Color colour) {
-    if (graphic)
-        graphic->SetColor(colour);
 }
 
 void Identity::Bind(Fields& fields) {
@@ -112,15 +97,15 @@ void Identity::Show(const CarData& car) const {
 
     if (_collectionImage) {
         for (const Ref<Image>& image : {_collectionImage, _detailsCollectionImage, _smallFeaturedCollectionImage})
-            Draw(image, car.MiniCollectionImage());
+            SetSprite(image, car.MiniCollectionImage());
     }
     if (_brandImage) {
         Engine::Show(_brandImage->GetObject().Parent(), static_cast<bool>(car.BrandImage()));
         _brandImage->SetSprite(car.BrandImage());
     }
-    TintAll(_carColour1Images, car.CarColour1());
-    TintAll(_carColour2Images, car.CarColour2());
-    TintAll(_carColour3Images, car.CarColour3());
+    SetColorAll(_carColour1Images, car.CarColour1());
+    SetColorAll(_carColour2Images, car.CarColour2());
+    SetColorAll(_carColour3Images, car.CarColour3());
 
     SetText(_seasonText, car.SeasonText());
     SetText(_colorText, Localise(car.ColorText()));
@@ -131,8 +116,8 @@ void Identity::Show(const CarData& car) const {
 }
 
 void Identity::SetTextColours(Color colour) const {
-    TintAll(std::array{_shortNameText, _longNameText, _brandText, _miniCollectionText, _detailsMiniCollectionText},
-            colour);
+    SetColorAll(std::array{_shortNameText, _longNameText, _brandText, _miniCollectionText, _detailsMiniCollectionText},
+                colour);
 }
 
 void Identity::UpdateColoursForRarity(CarRarities rarity) const {
@@ -141,7 +126,7 @@ void Identity::UpdateColoursForRarity(CarRarities rarity) const {
     for (const Ref<Graphic>& graphic :
          std::initializer_list<Ref<Graphic>>{_shortNameText, _detailsMiniCollectionText, _detailsCollectionImage,
                                              _smallFeaturedCollectionImage, _brandText}) {
-        Tint(graphic, {0, 0, 0});
+        SetColor(graphic, {0, 0, 0});
         SetLook(graphic, "shadowed", false);
     }
 }
@@ -194,9 +179,9 @@ void Rarity::Show(const CarData& car, const Ref<Image>& collectionImage) const {
     if (_rarityImage) {
         const bool special = car.Rank() >= CarSeriesDefinition::MaxRank || IsPhysicalLine(car);
         _rarityImage->SetSprite(Of(special ? physicalSprites : sprites, car));
-        Tint(collectionImage, Of(tints, car));
+        SetColor(collectionImage, Of(tints, car));
     }
-    TintAll(_imagesToTintByRarity, Of(tints, car));
+    SetColorAll(_imagesToTintByRarity, Of(tints, car));
 }
 
 void Ownership::Bind(Fields& fields) {
@@ -219,9 +204,9 @@ void Ownership::Bind(Fields& fields) {
 
 void Ownership::Show(const CarData& car, const Rarity& rarity) const {
     const bool owned = IsOwnedOrScanned(car);
-    Draw(_stateImage, owned               ? Of(_stateSprites.value_or(rarity.sprites), car)
-                      : IsUnrevealed(car) ? _unseenSprite
-                                          : _seenSprite);
+    SetSprite(_stateImage, owned               ? Of(_stateSprites.value_or(rarity.sprites), car)
+                           : IsUnrevealed(car) ? _unseenSprite
+                                               : _seenSprite);
     SetLook(_collectionGradient, "material", owned ? Of(gradientMaterials, car) : _collectionUnseenMat);
     Engine::Show(_cardGlow, owned);
     Engine::Show(_newOverlay, car.IsCarNew() && (IsUnrevealed(car) || car.State() == Seen));
@@ -248,7 +233,7 @@ void Highlights::Bind(Fields& fields) {
 void Highlights::Show(const CarData& car, const Rarity& rarity, bool glint) const {
     Engine::Show(_cardGlimmer, glint && IsOwnedOrScanned(car));
     if (rarity._colourByRarity)
-        Tint(_cardGlimmer, Of(rarity.tints, car));
+        SetColor(_cardGlimmer, Of(rarity.tints, car));
 
     const bool toy = IsPhysicalLine(car);
     Engine::Show(toy ? _cardGlimmer_Milestone : _cardGlimmer_Milestone_Physical, false);
@@ -263,7 +248,7 @@ void Highlights::Acknowledge(const CarData& car, const Rarity& rarity) const {
 
 void Highlights::ShowMilestone(const Ref<Image>& glimmer, bool claimable, Color colour) const {
     Engine::Show(glimmer, claimable);
-    Tint(glimmer, colour);
+    SetColor(glimmer, colour);
     Enable(_cardAnimator_Milestone, claimable);
     if (_notificationPip_Milestone)
         _notificationPip_Milestone->SetAmount(claimable ? 1 : 0);
@@ -313,7 +298,7 @@ bool Performance::ShowRating(const CarData& car) {
         colour = rating > *opponent                         ? _goodPRColor
                  : rating < *opponent - _prWarningThreshold ? _badPRColor
                                                             : _warnPRColor;
-        TintAll(_PrTextToColor, colour);
+        SetColorAll(_PrTextToColor, colour);
     }
 
     if (car.Level() >= CarSeriesDefinition::MaxLevel)
@@ -329,8 +314,8 @@ void Performance::ShowPRPlus(const CarData& car) const {
     const bool plus = car.Instance().PRPlus && IsOwnedOrScanned(car);
     ShowAll(_prPlusToggleObjects, plus);
     if (plus) {
-        Draw(_prPlusBadgeIcon, car.IsPhysical() ? _prPlusBadgeQelvoSprite : _prPlusBadgeDigitalSprite);
-        TintAll(_colourTintImages, car.IsPhysical() ? _colourTintQelvo : _colourTintDigital);
+        SetSprite(_prPlusBadgeIcon, car.IsPhysical() ? _prPlusBadgeQelvoSprite : _prPlusBadgeDigitalSprite);
+        SetColorAll(_colourTintImages, car.IsPhysical() ? _colourTintQelvo : _colourTintDigital);
     }
 }
 
@@ -348,9 +333,9 @@ void CarArchetypes::Bind(Fields& fields) {
 
 void CarArchetypes::Show(const CarData& car) const {
     const bool toy = IsPhysicalLine(car);
-    TintAll(affectedImages, toy ? physical : digital);
-    TintAll(affectedImageGradients, toy ? physicalGrad : digitalGrad);
-    TintAll(affectedImageBorders, toy ? physicalBorders : digitalBorders);
+    SetColorAll(affectedImages, toy ? physical : digital);
+    SetColorAll(affectedImageGradients, toy ? physicalGrad : digitalGrad);
+    SetColorAll(affectedImageBorders, toy ? physicalBorders : digitalBorders);
 }
 
 void Fuel::Bind(Fields& fields) {
@@ -376,7 +361,7 @@ void Fuel::Bind(Fields& fields) {
 void Fuel::Show(const CarData& car) {
     ShowPips(car);
     ShowCountdown(car);
-    Tint(_fuelCanImage, car.HasFuel() ? _hasFuelCanColor : _emptyFuelCanColor);
+    SetColor(_fuelCanImage, car.HasFuel() ? _hasFuelCanColor : _emptyFuelCanColor);
     if (_fuelTankStatusPanel) {
         _fuelTankStatusPanel->SetActive(car.HasFuel());
         SetText(_fuelTankStatusPanel->GetComponentInChildren<Text>(true),
@@ -398,11 +383,11 @@ void Fuel::ShowPips(const CarData& car) const {
     for (int i = 0; const Ref<Image>& pip : _fuelPips) {
         Enable(pip, i++ < fuel && !low);
         if (!low && pipSprites.front()) {
-            Draw(pip, Of(pipSprites, car));
-            Tint(pip, Of(pipColours, car));
+            SetSprite(pip, Of(pipSprites, car));
+            SetColor(pip, Of(pipColours, car));
         }
     }
-    TintAll(_fuelPipBacks, Of(pipBackColours, car));
+    SetColorAll(_fuelPipBacks, Of(pipBackColours, car));
 }
 
 void Fuel::ShowCountdown(const CarData& car) {
@@ -434,8 +419,7 @@ void LockPopup::Offer(bool offered) const {
         return;
     _popup->SetActive(false);
     Show(_altSelectable, offered);
-    if (_altSelectable)
-        _altSelectable->SetInteractable(offered);
+    SetInteractable(_altSelectable, offered);
 }
 
 void LockPopup::Open() const {

@@ -24,7 +24,6 @@ const T& Of(const ByRarity<T>& values, const CarData& car) {
 bool IsOwnedOrScanned(const CarData& car);
 /// Whether it races in the series of the toys.
 bool IsPhysicalLine(const CarData& car);
-void Tint(const Ref<Graphic>& graphic, Color colour);
 
 /// A play button that the card of the car about to race can lock.
 class IPlayButton {

@@ -19,11 +19,6 @@ constexpr const char* GreyscaleMaterial = "UI/Default_GS";
 constexpr const char* GradientMaterial = "Unlit/UI-AlphaGradient";
 constexpr int PRPlusEventIndex = 2;
 
-void Tint(const Ref<Graphic>& graphic, Color colour) {
-    if (graphic)
-        graphic->SetColor(colour);
-}
-
 void SetMaterial(const Graphic& graphic, const char* material) {
     if (Peer* item = graphic.GetObject().GetPeer(); item && item->Has("material"))
         item->Set("material", std::string(material));
@@ -91,8 +86,7 @@ void EventRepresentationViewBehaviour::SetData(EventData event) {
     const bool unlocked = event.RequirementsMet();
     const bool complete = event.FlagCount() == event.TotalFlags();
 
-    if (_nameText)
-        _nameText->SetText(event.Name());
+    SetText(_nameText, event.Name());
     if (_descriptionText) {
         const bool starter = loopway && event.StarterSetCompatible();
         _descriptionText->SetText(loopway ? (starter ? Localise(Strings("GENUI_Campaign_StarterKit")) : "")
@@ -143,8 +137,8 @@ void EventRepresentationViewBehaviour::SetData(EventData event) {
         open.flagCounterColor = colours->IncompleteFlagCounterColor;
         open.glimmerBackground = colours->IncompleteGlimmerBackground;
         open.glimmerForeground = colours->IncompleteGlimmerForeground;
-        Tint(_eventPanelComplete, colours->CompletedPanel);
-        Tint(_eventPanel, colours->IncompletePanel);
+        SetColor(_eventPanelComplete, colours->CompletedPanel);
+        SetColor(_eventPanel, colours->IncompletePanel);
     }
     ShowColours(event, complete, !unlocked);
 
@@ -158,12 +152,12 @@ void EventRepresentationViewBehaviour::ShowColours(const EventData& /*event*/, b
     Show(_eventPanel, !complete);
     Show(_eventPanelComplete, complete);
     const EventCardColors& colours = complete ? *_eventComplete : *_eventIncomplete;
-    Tint(_gradientObject, colours.gradientColor);
+    SetColor(_gradientObject, colours.gradientColor);
     const float d = _lockedDarkScale;
     _restrictionIcons->SetColours(!complete && locked ? Color(d, d, d, 1) : colours.restrictionColor);
     for (const Ref<Image>& flag : _flagColors)
-        Tint(flag, colours.flagCounterColor);
-    Tint(_glimmer, colours.glimmerBackground);
+        SetColor(flag, colours.flagCounterColor);
+    SetColor(_glimmer, colours.glimmerBackground);
     for (const Ref<SceneObject>& child : _glimmer->GetObject().Children()) {
         if (const Ref<Image> image = child->GetComponent<Image>())
             image->SetColor(colours.glimmerForeground);

@@ -18,7 +18,8 @@
 namespace Nimbra {
 namespace {
 
-void SetSprite(const Ref<Image>& image, const Sprite& sprite) {
+/// Keeps the template's own picture where the announcement names none.
+void SetSpriteIfGiven(const Ref<Image>& image, const Sprite& sprite) {
     if (image && sprite)
         image->SetSprite(sprite);
 }
@@ -78,10 +79,10 @@ void GenericAnnouncementTemplate::Initialize(const std::shared_ptr<AnnouncementT
         SetText(_gotoButtonText, _definition->DeepLinkLoc);
 
     Show(_newFlag, true);
-    SetSprite(_keyArt, _definition->KeyArt);
+    SetSpriteIfGiven(_keyArt, _definition->KeyArt);
     if (_definition->BodyMask) {
-        SetSprite(_bodyMask1, _definition->BodyMask);
-        SetSprite(_bodyMask2, _definition->BodyMask);
+        SetSpriteIfGiven(_bodyMask1, _definition->BodyMask);
+        SetSpriteIfGiven(_bodyMask2, _definition->BodyMask);
     }
     Show(_bodyMaskParent, static_cast<bool>(_definition->BodyMask));
     Show(_announcementIdText, false);
@@ -119,7 +120,7 @@ void MixTemplate::Initialize(const std::shared_ptr<AnnouncementTemplateDefinitio
     SetText(_title, Localise(mix->TitleLocKey));
     SetText(_subTitle, Localise(mix->SubTitleLocKey));
     SetText(_body, Localise(BodyKeyOf(*mix)));
-    SetSprite(_rightKeyArtImage, mix->MixKeyArt);
+    SetSpriteIfGiven(_rightKeyArtImage, mix->MixKeyArt);
     _currentPage = _pagination ? _pagination->DotToHighlight() : 0;
     Show(_pageTwoInfo, false);
     NewMixCars::Build(NewMixCars::Choose(&CarData::IsCarInActiveMix), _baseCarRepresentation, _newMixCarGrid,
@@ -164,9 +165,9 @@ void SingleCarTargetedMissionsTemplate::Initialize(const std::shared_ptr<Announc
         return;
     if (_animator && !event->StyleID.empty() && _animator->HasState(event->StyleID))
         _animator->Play(event->StyleID);
-    SetSprite(_carImage, event->CarImage);
+    SetSpriteIfGiven(_carImage, event->CarImage);
     for (const Ref<Image>& image : _leftBackGroundImages)
-        SetSprite(image, event->LeftBackground);
+        SetSpriteIfGiven(image, event->LeftBackground);
     SetText(_title, Localise(event->TitleLocKey));
     SetText(_subTitle, Localise(event->SubTitleLocKey));
     Show(_body, !event->BodyLocKeyIOS.empty());
@@ -198,9 +199,9 @@ void MultiCarTargetedMissionsTemplate::Initialize(const std::shared_ptr<Announce
     const auto event = std::dynamic_pointer_cast<MultiCarTargetedMissionsDefinition>(definition);
     if (!event)
         return;
-    SetSprite(_rightBackGround, event->RightBackground);
+    SetSpriteIfGiven(_rightBackGround, event->RightBackground);
     for (const Ref<Image>& image : _leftBackGroundImages)
-        SetSprite(image, event->LeftBackground);
+        SetSpriteIfGiven(image, event->LeftBackground);
     SetText(_title, Localise(event->TitleLocKey));
     SetText(_subTitle, Localise(event->SubTitleLocKey));
     // Texts beyond the names given stay blank.
@@ -236,7 +237,7 @@ void SchoolsOutTemplate::Initialize(const std::shared_ptr<AnnouncementTemplateDe
         _timer->SetEndTime(PlayerInventory::GetSettingServerTime(Settings::SchoolsOutEndTimeUTC));
     if (_carRepresentationViewBehaviour && bonus->APN != 0)
         _carRepresentationViewBehaviour->SetData(CarData(bonus->APN, CarInstanceType::Digital));
-    SetSprite(_background, bonus->Background);
+    SetSpriteIfGiven(_background, bonus->Background);
 }
 
 void ShowdownTemplate::Bind(Fields& fields) {

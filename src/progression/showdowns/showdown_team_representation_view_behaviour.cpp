@@ -10,13 +10,6 @@
 namespace Nimbra {
 namespace {
 
-void Tint(const std::vector<Ref<Graphic>>& graphics, Color color) {
-    for (const Ref<Graphic>& graphic : graphics) {
-        if (graphic)
-            graphic->SetColor(color);
-    }
-}
-
 void Tint(const Ref<Renderer>& renderer, Color color) {
     if (!renderer)
         return;
@@ -94,8 +87,7 @@ void ShowdownTeamRepresentationViewBehaviour::ShowTexts(const ShowdownTeamData& 
     } else if (_name) {
         _name->SetText(name);
     }
-    if (_points)
-        _points->SetText(LocalisationManager::NumberToMillions(static_cast<int>(std::floor(team.Points()))));
+    SetText(_points, LocalisationManager::NumberToMillions(static_cast<int>(std::floor(team.Points()))));
 }
 
 void ShowdownTeamRepresentationViewBehaviour::ShowPictures(const ShowdownTeamData& team,
@@ -137,22 +129,21 @@ void ShowdownTeamRepresentationViewBehaviour::ShowPictures(const ShowdownTeamDat
 }
 
 void ShowdownTeamRepresentationViewBehaviour::ShowColours(const ShowdownTeamDefinition& look) {
-    Tint(_baseColoredAssets, look.BaseColor);
+    SetColorAll(_baseColoredAssets, look.BaseColor);
     for (const Ref<Renderer>& renderer : _3DBaseColoredRenderers)
         Tint(renderer, look.BaseColor);
-    Tint(_lightColoredAssets, look.LightColor);
-    Tint(_backerColoredAssets, look.BackerColor);
-    Tint(_alphaedColoredAssets, look.AlphaedColorColor);
+    SetColorAll(_lightColoredAssets, look.LightColor);
+    SetColorAll(_backerColoredAssets, look.BackerColor);
+    SetColorAll(_alphaedColoredAssets, look.AlphaedColorColor);
     if (_sunBeams) {
         for (const Ref<Graphic>& graphic : _sunBeams->GetComponentsInChildren<Graphic>(true))
             graphic->SetColor(look.SunriseColor);
     }
     Tint(_3DSunriseColoredRenderer, look.SunriseColor);
-    Tint(_currencyInnerColouredAssets, look.CurrencyInnerRingColor);
-    Tint(_currencyBackingColouredAssets, look.CurrencyBaseColor);
-    Tint(_sunriseColouredAssets, look.SunriseColor);
-    if (_selectPrizeDescriptionBacking)
-        _selectPrizeDescriptionBacking->SetColor(look.ShowdownSelectPrizeBackingDescriptionColor);
+    SetColorAll(_currencyInnerColouredAssets, look.CurrencyInnerRingColor);
+    SetColorAll(_currencyBackingColouredAssets, look.CurrencyBaseColor);
+    SetColorAll(_sunriseColouredAssets, look.SunriseColor);
+    SetColor(_selectPrizeDescriptionBacking, look.ShowdownSelectPrizeBackingDescriptionColor);
 }
 
 void ShowdownTeamRepresentationViewBehaviour::SetSounds(const ShowdownTeamDefinition& look) {
