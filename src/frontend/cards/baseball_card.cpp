@@ -2,6 +2,7 @@
 
 #include "engine/scene/host.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/localisation/localisation_manager.h"
 
@@ -55,10 +56,8 @@ void BaseballCard::SetData(CarData car) {
         const CarFigures figures = CarFigures::Of(car.Instance());
         for (const auto& [title, key] : {std::pair{_totalRacesTitle, "GENUI_Metadata_TotalRaces"},
                                          {_topMPHTitle, "GENUI_Metadata_TopSpeed"},
-                                         {_racesWonTitle, "GENUI_Metadata_RacesWon"}}) {
-            if (title)
-                title->SetText(Localise(Strings(key)));
-        }
+                                         {_racesWonTitle, "GENUI_Metadata_RacesWon"}})
+            SetText(title, Localise(Strings(key)));
         _figures.Show(figures);
         MilometerBehaviour::ShowDigits(_mileometerGroup->GetComponentsInChildren<Text>(), figures.miles);
     }

@@ -1,6 +1,7 @@
 #include "frontend/cards/car_figures.h"
 
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "loopway/loopway_utils.h"
 
 #include <cmath>
@@ -25,10 +26,7 @@ CarFigures CarFigures::Of(const CarInstanceData& car) {
 }
 
 void CarFigureViews::Show(const CarFigures& figures) const {
-    const auto show = [](const Ref<Text>& text, int value) {
-        if (text)
-            text->SetText(std::to_string(value));
-    };
+    const auto show = [](const Ref<Text>& text, int value) { SetText(text, std::to_string(value)); };
     show(totalRaces, figures.totalRaces);
     show(racesWon, figures.racesWon);
     show(totalRacesNext, figures.totalRaces + 1);

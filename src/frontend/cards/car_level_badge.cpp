@@ -1,5 +1,7 @@
 #include "frontend/cards/car_level_badge.h"
 
+#include "engine/ui/view_parts.h"
+
 namespace Nimbra {
 
 REGISTER_COMPONENT(CarLevelBadgeSetter);
@@ -20,8 +22,7 @@ void CarLevelBadgeSetter::SetCarLevelBadge(const CarInstanceData& car, bool isIn
     _currentBadge = nullptr;
     for (int i = 0; const Ref<SceneObject>& badge : _badges) {
         const bool current = i++ == tier;
-        if (badge)
-            badge->SetActive(current);
+        Show(badge, current);
         if (current)
             _currentBadge = badge;
     }

@@ -40,8 +40,7 @@ void CountOnboardingShowing(OnboardingViewBehaviour& view, const OnboardingRules
     }
     const int showings = ApplicationBehaviour::FTUEManager()->NumberOfTimesShown(rules.slot);
     const bool offerToggle = showings > view.NumberTimesToShow && !hideRequested;
-    if (view._dontShowAgainToggle)
-        view._dontShowAgainToggle->GetObject().SetActive(offerToggle);
+    Show(view._dontShowAgainToggle, offerToggle);
     if (!offerToggle)
         return;
     if (auto* analytics = Analytics(); analytics && !rules.stageId.empty())

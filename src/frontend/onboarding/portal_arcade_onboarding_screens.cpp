@@ -1,5 +1,6 @@
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/onboarding/onboarding_screen.h"
 #include "frontend/onboarding/slide_show_transition_data.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
@@ -21,8 +22,7 @@ class FTUE_UsingSlingshotController : public NimbraUIScreenController<FTUE_Using
     void OnInitView() override {
         View->_dismissButton->OnClick.Add(this, &FTUE_UsingSlingshotController::OnDismiss);
         CountOnboardingShowing(*View, {Slot::HowToSlingshot});
-        if (View->_buttonContainer)
-            View->_buttonContainer->SetActive(false);
+        Show(View->_buttonContainer, false);
         QXKitBehaviour::Register(QXKitEvent::Type::connect, this, &FTUE_UsingSlingshotController::OnPortalConnected);
     }
 
@@ -53,13 +53,9 @@ public:
 
     /// Shows the slides of the game that is about to be played.
     void ShowSlidesOf(ScreenEnums game) const {
-        const auto show = [](const Ref<SceneObject>& slides, bool shown) {
-            if (slides)
-                slides->SetActive(shown);
-        };
-        show(_slingshotSlides, game == ScreenEnums::FTUE_SLINGSHOT);
-        show(_hoopsSlides, game == ScreenEnums::FTUE_HOOPS);
-        show(_reactorSlides, game != ScreenEnums::FTUE_SLINGSHOT && game != ScreenEnums::FTUE_HOOPS);
+        Show(_slingshotSlides, game == ScreenEnums::FTUE_SLINGSHOT);
+        Show(_hoopsSlides, game == ScreenEnums::FTUE_HOOPS);
+        Show(_reactorSlides, game != ScreenEnums::FTUE_SLINGSHOT && game != ScreenEnums::FTUE_HOOPS);
     }
 
     Ref<SceneObject> _slingshotSlides;
@@ -93,8 +89,7 @@ private:
         View->_dismissButton->OnClick.Add(this, &FTUESlideShowScreenController::OnContinue);
         View->ShowSlidesOf(Game());
         CountOnboardingShowing(*View, {SlotOf(Game()), true});
-        if (View->_buttonContainer)
-            View->_buttonContainer->SetActive(false);
+        Show(View->_buttonContainer, false);
     }
 
     void OnActivationEnd() override { ScanForPortalDisconnect(true); }

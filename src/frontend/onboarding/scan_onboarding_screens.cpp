@@ -3,6 +3,7 @@
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/onboarding/onboarding_screen.h"
 #include "gamedata/inventory/player_inventory.h"
 
@@ -35,10 +36,7 @@ class FTUE_PortalScanCarController : public FrontendSequentialScreenController<F
         scans.DestinationScreenTransitionData = sequence;
     }
 
-    void OnActivationStart() override {
-        if (View->Loading)
-            View->Loading->SetActive(PlayerInventory::PhysicalCarCount() == 0);
-    }
+    void OnActivationStart() override { Show(View->Loading, PlayerInventory::PhysicalCarCount() == 0); }
 
     void OnActivationEnd() override { Context()->EnableScanning(nullptr); }
     void OnDeactivationStart() override { Context()->DisableScanning(); }
@@ -73,8 +71,7 @@ class FTUE_ScanWithDeviceController : public FrontendScreenController<FTUE_ScanW
         CountOnboardingShowing(*View, {Slot::NfcCarScan});
         if (View->_carScanAnimator)
             View->_carScanAnimator->SetBool("Android", true);
-        if (View->_secondPlatformButtons)
-            View->_secondPlatformButtons->SetActive(false);
+        Show(View->_secondPlatformButtons, false);
     }
 
     void OnActivationEnd() override { Context()->EnableScanning(this); }

@@ -37,14 +37,12 @@ public:
 class FTUE_ShowdownEventController : public FrontendSequentialScreenController<FTUE_ShowdownEventViewBehaviour> {
     void OnInitView() override {
         // Shown once, so there is nothing to leave out.
-        if (View->_dontShowAgainToggle)
-            View->_dontShowAgainToggle->GetObject().SetActive(false);
+        Show(View->_dontShowAgainToggle, false);
         // The way on waits for the last page, so that all of it is read before the choice.
         Show(View->_buttonContainer, false);
         if (const auto& showdowns = PlayerInventory::ShowdownManager()) {
             const ShowdownData showdown(showdowns->ActiveShowdown());
-            if (View->_showdownName)
-                View->_showdownName->SetText(showdown.Name());
+            SetText(View->_showdownName, showdown.Name());
             const ShowdownTeamData team = showdown.ChosenTeam().value_or(showdown.TeamAData());
             for (const Ref<ShowdownTeamRepresentationViewBehaviour>& card : View->_teamCards) {
                 if (card)

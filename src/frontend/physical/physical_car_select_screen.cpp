@@ -4,6 +4,7 @@
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_grid.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "frontend/context/pre_game_screen_data.h"
@@ -59,10 +60,7 @@ public:
     Ref<Text> ScanToPlayText;
 
 private:
-    void ShowWaiting(bool shown) const {
-        if (_playButtonWaiting)
-            _playButtonWaiting->SetActive(shown);
-    }
+    void ShowWaiting(bool shown) const { Show(_playButtonWaiting, shown); }
 
     // Kept for the layout; the sequence that shows the screen decides where it leads.
     MiniGames _miniGame{};
@@ -135,11 +133,9 @@ private:
         const int scanned = static_cast<int>(std::ranges::count_if(
             _carGridData->GridData(), [](const CarData& car) { return car.State() == CarData::CarState::Scanned; }));
         View->CanPlay(scanned >= _minCars);
-        if (View->ScanToPlayText) {
-            View->ScanToPlayText->GetObject().SetActive(scanned < _minCars);
-            if (scanned < _minCars)
-                View->ScanToPlayText->SetText(Localise(Strings("GENUI_ScanMoreCars"), _minCars - scanned));
-        }
+        Show(View->ScanToPlayText, scanned < _minCars);
+        if (scanned < _minCars)
+            SetText(View->ScanToPlayText, Localise(Strings("GENUI_ScanMoreCars"), _minCars - scanned));
     }
 
     void OnPlayPressed() { _playRoutines.push_back(View->StartRoutine(VerifyRace())); }

@@ -6,6 +6,7 @@
 #include "backend/save/general_save.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "frontend/race/challenge_interstitial.h"
 #include "frontend/race/chapter_grid_data_binding.h"
@@ -144,8 +145,7 @@ protected:
                 if (i < challenges.size())
                     cards[i]->SetData(challenges[i]);
             }
-            if (View->_raceNameText)
-                View->_raceNameText->SetText(_raceData->Event().Name());
+            SetText(View->_raceNameText, _raceData->Event().Name());
         }
         View->StartRoutine(FixLayouts());
     }

@@ -10,6 +10,7 @@
 #include "devicelink/firmware/ota_update_manager.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "minigames/raillex/raillex_bin_meta_state_context.h"
@@ -121,11 +122,6 @@ private:
         // A way into play that this build lacks stays visibly shut.
         button->SetInteractable(available);
         button->OnClick.Add(this, handler);
-    }
-
-    static void Show(const Ref<SceneObject>& object, bool shown) {
-        if (object)
-            object->SetActive(shown);
     }
 
     void RegisterFirmwareEvents() {

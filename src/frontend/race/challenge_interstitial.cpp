@@ -4,6 +4,7 @@
 #include "carview/widgets/small_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/localisation/localisation_manager.h"
 
 namespace Nimbra {
@@ -81,8 +82,7 @@ void ChallengeAcceptScreenViewBehaviour::PlayTargetedMissionEventComplete(const 
     DefaultFontSize();
     _titleLeft->SetText(Localise(subtitleKey));
     _titleRight->SetText(Localise(Strings("INTERSTITIAL_ChallengeCompleted_2")));
-    if (_centerImage)
-        _centerImage->SetSprite(picture);
+    SetSprite(_centerImage, picture);
     BlockAndroidBackButton();
     _animator->Play("TargetedMissionEventComplete");
 }

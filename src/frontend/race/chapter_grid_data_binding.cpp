@@ -1,6 +1,7 @@
 #include "frontend/race/chapter_grid_data_binding.h"
 
 #include "app/ui/widgets/pagination_dot_controller.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "progression/careers/chapter_card.h"
@@ -20,8 +21,7 @@ void ChapterGridDataBinding::ShowTotals(const Ref<Text>& flagCounter,
         earned += chapter.FlagCount();
         obtainable += chapter.TotalFlags();
     }
-    if (flagCounter)
-        flagCounter->SetText(Format("{0}/{1}", earned, obtainable));
+    SetText(flagCounter, Format("{0}/{1}", earned, obtainable));
     if (pageDots)
         pageDots->SetDotAmount(static_cast<int>(_gridData.size()));
 }

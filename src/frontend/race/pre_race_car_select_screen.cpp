@@ -6,6 +6,7 @@
 #include "audio/audio_manager_sound.h"
 #include "backend/save/general_save.h"
 #include "carview/factory/car_factory.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_grid.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "frontend/race/rival_view.h"
@@ -56,18 +57,9 @@ public:
     int RecommendedPR() const {
         return _recommendedPRText ? ParseNumber<int>(_recommendedPRText->GetText()).value_or(0) : 0;
     }
-    void SetRecommendedPR(int rating) const {
-        if (_recommendedPRText)
-            _recommendedPRText->SetText(std::to_string(rating));
-    }
-    void SetRecommendedPRTextTitle(int rating) const {
-        if (_recommendedPRTextTitle)
-            _recommendedPRTextTitle->SetText(std::to_string(rating));
-    }
-    void SetPRTextColor(Color colour) const {
-        if (_recommendedPRTextTitle)
-            _recommendedPRTextTitle->SetColor(colour);
-    }
+    void SetRecommendedPR(int rating) const { SetText(_recommendedPRText, std::to_string(rating)); }
+    void SetRecommendedPRTextTitle(int rating) const { SetText(_recommendedPRTextTitle, std::to_string(rating)); }
+    void SetPRTextColor(Color colour) const { SetColor(_recommendedPRTextTitle, colour); }
 
     Ref<GridLayoutViewBehaviour> _carCollectionGridViewBehaviour;
     Ref<Text> _raceName;
@@ -96,8 +88,7 @@ protected:
                 const auto& images = event->RestrictionImages();
                 View->_restrictionImage->SetRestrictions({images.begin(), images.end()});
             }
-            if (View->_restrictionText)
-                View->_restrictionText->SetText(event->EventRestrictionString());
+            SetText(View->_restrictionText, event->EventRestrictionString());
         }
         View->_carCollectionGridViewBehaviour->Init();
         _gridData = std::make_unique<CarGridDataBinding>(View->_carCollectionGridViewBehaviour);
@@ -106,8 +97,7 @@ protected:
         if (const std::optional<RaceData> race = SelectedRace()) {
             View->SetRecommendedPR(race->RecommendedPR());
             View->SetRecommendedPRTextTitle(race->RecommendedPR());
-            if (View->_raceName)
-                View->_raceName->SetText(race->Event().Name());
+            SetText(View->_raceName, race->Event().Name());
             if (View->_raceNumber) {
                 const VastwayRaceDefinition* track = Catalogue().Tracks.Find(race->Track());
                 View->_raceNumber->SetText(

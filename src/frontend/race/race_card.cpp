@@ -66,14 +66,10 @@ void RaceRepresentationViewBehaviour::Bind(Fields& fields) {
 void RaceRepresentationViewBehaviour::SetData(RaceData race) {
     RepresentationViewBehaviour::SetData(race);
     const EventData event = race.Event();
-    if (_nameText)
-        _nameText->SetText(Localise(Strings("GENUI_TRACK"), TrackName(race)));
-    if (_raceNum)
-        _raceNum->SetText(race.Name());
-    if (_eventNameText)
-        _eventNameText->SetText(event.Name());
-    if (_chapterAndEventText)
-        _chapterAndEventText->SetText(Format("{0}-{1}", event.Chapter().Index() + 1, event.Index() + 1));
+    SetText(_nameText, Localise(Strings("GENUI_TRACK"), TrackName(race)));
+    SetText(_raceNum, race.Name());
+    SetText(_eventNameText, event.Name());
+    SetText(_chapterAndEventText, Format("{0}-{1}", event.Chapter().Index() + 1, event.Index() + 1));
 
     if (_eventFeaturedImage) {
         const Sprite& feature = event.FeatureImage();
@@ -86,8 +82,7 @@ void RaceRepresentationViewBehaviour::SetData(RaceData race) {
         _eventRestrictionIons->SetRestrictions({images.begin(), images.end()});
     }
     ShowRatings(race);
-    if (_restrictionText)
-        _restrictionText->SetText(event.EventRestrictionString());
+    SetText(_restrictionText, event.EventRestrictionString());
 
     const bool finished = race.Finished();
     const bool canRace = race.CanRace();
@@ -143,10 +138,8 @@ void RaceRepresentationViewBehaviour::ShowRatings(const RaceData& race) {
 /// A win pays first-time rewards once, then the repeat rewards; a finished race without repeat rewards shows what it
 /// paid, marked as claimed.
 void RaceRepresentationViewBehaviour::ShowRewards(const RaceData& race) {
-    for (const auto& object : {_currencyRewardObject, _blueprintRewardObject, _prPlusRewardObject}) {
-        if (object)
-            object->GetObject().SetActive(false);
-    }
+    for (const auto& object : {_currencyRewardObject, _blueprintRewardObject, _prPlusRewardObject})
+        Show(object, false);
     if (!_currencyRewardObject || !_blueprintRewardObject || !race.Challenges().contains(CareerRaceChallenges::Win))
         return;
 
@@ -194,8 +187,7 @@ void RaceInfoPartBehaviour::Bind(Fields& fields) {
 }
 
 void RaceInfoPartBehaviour::SetupUIPartData(const UIPartSetupData& data) {
-    if (BackgroundImage)
-        BackgroundImage->SetSprite(data.MixSprite);
+    SetSprite(BackgroundImage, data.MixSprite);
     DataManager& blackboard = DataManager::global();
     eventId = blackboard.TryGet(Keys::SELECTED_EVENT).value_or("");
     raceId = blackboard.TryGet(Keys::SELECTED_RACE).value_or("");

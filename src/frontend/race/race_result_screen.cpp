@@ -64,8 +64,7 @@ public:
             sound->PlaySound();
     }
     void SetPlayerTopSpeed(float milesPerHour) const {
-        if (_playerTopSpeed)
-            _playerTopSpeed->SetText(std::to_string(static_cast<int>(milesPerHour)));
+        SetText(_playerTopSpeed, std::to_string(static_cast<int>(milesPerHour)));
     }
 
     Ref<AudioManagerGenericAudioBehaviour> _audioManagerGeneric_Win;

@@ -2,6 +2,7 @@
 #include "app/core/keys.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "frontend/race/race_card.h"
 #include "gamedata/careers/career_manager.h"
@@ -33,15 +34,9 @@ struct RaceMapItem {
         rect.SetAnchoredPosition({0, 0});
     }
     bool Visible() const { return Locator && Locator->ActiveSelf(); }
-    void SetVisible(bool visible) const {
-        if (Locator)
-            Locator->SetActive(visible);
-    }
+    void SetVisible(bool visible) const { Show(Locator, visible); }
     bool ConnectionVisible() const { return ConnectionToNext && ConnectionToNext->ActiveSelf(); }
-    void SetConnectionVisible(bool visible) const {
-        if (ConnectionToNext)
-            ConnectionToNext->SetActive(visible);
-    }
+    void SetConnectionVisible(bool visible) const { Show(ConnectionToNext, visible); }
     void SetConnectionColour(Color colour) const {
         if (!ConnectionToNext)
             return;
@@ -265,8 +260,7 @@ private:
         View->SetCanPlay(canPlay);
         DataManager::global().Set(Keys::SELECTED_RACE, race.ID());
         View->_playButton->GetObject().SetActive(canPlay);
-        if (View->_lockedButton)
-            View->_lockedButton->GetObject().SetActive(!canPlay);
+        Show(View->_lockedButton, !canPlay);
         if (View->_raceSideBar) {
             View->_raceSideBar->GetObject().SetActive(true);
             View->_raceSideBar->SetData(race);

@@ -1,5 +1,7 @@
 #include "frontend/race/rival_view.h"
 
+#include "engine/ui/view_parts.h"
+
 namespace Nimbra {
 
 REGISTER_COMPONENT(PRivalViewBehaviour);
@@ -16,16 +18,13 @@ void PRivalViewBehaviour::Bind(Fields& fields) {
 }
 
 void PRivalViewBehaviour::RecommendedRivalPR(int rating) {
-    if (_rivalRecommendedPR)
-        _rivalRecommendedPR->SetText(std::to_string(rating));
+    SetText(_rivalRecommendedPR, std::to_string(rating));
 }
 
 void PRivalViewBehaviour::SetRivalColor(Color colour) {
     for (const Ref<Graphic>& graphic :
-         {Ref<Graphic>(_rivalButtonImage), Ref<Graphic>(_rivalStroke), Ref<Graphic>(_rivalRecommendedPR)}) {
-        if (graphic)
-            graphic->SetColor(colour);
-    }
+         {Ref<Graphic>(_rivalButtonImage), Ref<Graphic>(_rivalStroke), Ref<Graphic>(_rivalRecommendedPR)})
+        SetColor(graphic, colour);
 }
 
 Routine PRivalViewBehaviour::FixMyLayouts() {

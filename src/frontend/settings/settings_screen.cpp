@@ -7,6 +7,7 @@
 #include "backend/accounts/account_settings.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -183,21 +184,14 @@ class SettingsScreenController : public FrontendScreenController<SettingsScreenV
         if (kind == Accounts::None)
             return;
         const bool registered = kind == Accounts::Registered;
-        if (View->LoginButton)
-            View->LoginButton->GetObject().SetActive(!registered);
-        if (View->OptionsButton)
-            View->OptionsButton->GetObject().SetActive(registered);
+        Show(View->LoginButton, !registered);
+        Show(View->OptionsButton, registered);
         for (const Ref<SceneObject>& shown : {View->DisplayName, View->DisplayNameGroup})
-            if (shown)
-                shown->SetActive(true);
-        if (View->DisplayNameString) {
-            View->DisplayNameString->GetObject().SetActive(true);
-            View->DisplayNameString->SetText(accounts->DisplayName());
-        }
-        if (View->PlayerID) {
-            View->PlayerID->GetObject().SetActive(true);
-            View->PlayerID->SetText(accounts->PlayerId());
-        }
+            Show(shown, true);
+        Show(View->DisplayNameString, true);
+        SetText(View->DisplayNameString, accounts->DisplayName());
+        Show(View->PlayerID, true);
+        SetText(View->PlayerID, accounts->PlayerId());
         View->StartRoutine(RebuildLayouts());
     }
 
@@ -269,8 +263,7 @@ class SettingsScreenController : public FrontendScreenController<SettingsScreenV
 
     void ShowValidateButton() const {
         const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
-        if (View->ValidatePurchasesButton)
-            View->ValidatePurchasesButton->SetInteractable(store && store->CanValidatePurchases());
+        SetInteractable(View->ValidatePurchasesButton, store && store->CanValidatePurchases());
     }
 
     /// The wait box stays up for a little while at least, so that it can be read.
