@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/inventory/player_inventory.h"
 
@@ -23,12 +24,10 @@ void NewMixPopUpCarItemBehaviour::OnAwake() {
 
 void NewMixPopUpCarItemBehaviour::HighlightName() {
     const bool clear = HighlightedItem == ItemNumber;
-    for (size_t i = 0; i < ModelNames.size(); ++i) {
-        if (ModelNames[i])
-            ModelNames[i]->SetColor(clear                               ? _normalColor
-                                    : static_cast<int>(i) == ItemNumber ? _highlightColor
-                                                                        : _unfocusedColor);
-    }
+    for (size_t i = 0; i < ModelNames.size(); ++i)
+        SetColor(ModelNames[i], clear                               ? _normalColor
+                                : static_cast<int>(i) == ItemNumber ? _highlightColor
+                                                                    : _unfocusedColor);
     HighlightedItem = clear ? None : ItemNumber;
 }
 

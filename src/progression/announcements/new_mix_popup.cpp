@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/mixes/mixes_manager.h"
@@ -143,8 +144,7 @@ private:
         ShowPage();
 
         const std::vector<CarData> cars = NewMixCars::Choose(&CarData::IsCarNew);
-        if (View->MixSeasonText)
-            View->MixSeasonText->SetText(Localise(Strings("NewMixPopUp_NewSeason")));
+        SetText(View->MixSeasonText, Localise(Strings("NewMixPopUp_NewSeason")));
         NewMixCars::Build(cars, View->BaseCarRepresentation, View->NewMixCarGrid, View->BaseCarNameContainer,
                           View->CarListContainer);
         const UIPartSetupData setup{.MixSprite = _mixesSprite,
@@ -157,10 +157,8 @@ private:
     }
 
     void ShowPage() {
-        if (View->PageOneInfo)
-            View->PageOneInfo->SetActive(_currentPage == 0);
-        if (View->PageTwoInfo)
-            View->PageTwoInfo->SetActive(_currentPage == 1);
+        Show(View->PageOneInfo, _currentPage == 0);
+        Show(View->PageTwoInfo, _currentPage == 1);
     }
 
     void ClosePopup() { TransitionScreenNoFlow(UIActions::PopModal, ScreenEnums::NEWMIXPOPUP); }

@@ -8,6 +8,7 @@
 #include "backend/server/requests.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card_parts.h"
 #include "frontend/cards/car_level_badge.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -81,22 +82,17 @@ void MetaDataMilestoneCard::SetData(MilestoneData milestone) {
     FindCarLevel();
     const int level = milestone.DisplayedLevel();
     PlayTier(level);
-    if (InfoText)
-        InfoText->SetText(milestone.Description());
-    for (size_t i = 0; i < ProgressIndicators.size(); ++i) {
-        if (ProgressIndicators[i])
-            ProgressIndicators[i]->SetColor({1, 1, 1, std::cmp_equal(i, _currentTier) ? 1.0f : 0.2f});
-    }
+    SetText(InfoText, milestone.Description());
+    for (size_t i = 0; i < ProgressIndicators.size(); ++i)
+        SetColor(ProgressIndicators[i], {1, 1, 1, std::cmp_equal(i, _currentTier) ? 1.0f : 0.2f});
     for (size_t i = 0; i < _cards.size(); ++i) {
         Show(_cards[i], std::cmp_equal(i, level));
         Show(_grads[i], std::cmp_equal(i, level));
     }
     if (IconImage && std::cmp_less(level, MilestoneIconColors.size()))
         IconImage->SetColor(MilestoneIconColors[static_cast<size_t>(level)]);
-    for (const Ref<Text>& title : {Title, PlatinumTitle}) {
-        if (title)
-            title->SetText(milestone.Title());
-    }
+    for (const Ref<Text>& title : {Title, PlatinumTitle})
+        SetText(title, milestone.Title());
     ShowProgress(milestone, level);
     ShowIcon(milestone);
     OnDataSet(*this);
@@ -132,8 +128,7 @@ void MetaDataMilestoneCard::ShowProgress(const MilestoneData& milestone, int lev
         Show(PlatinumProgress, true);
         Show(Title, false);
         Show(Progress, false);
-        if (PlatinumProgress)
-            PlatinumProgress->SetText(std::to_string(progress));
+        SetText(PlatinumProgress, std::to_string(progress));
         Show(PlatinumGlow, true);
         Show(ClaimButton, false);
         Show(_carLevelContainer, false);
@@ -145,10 +140,8 @@ void MetaDataMilestoneCard::ShowProgress(const MilestoneData& milestone, int lev
         Show(Title, true);
         Show(Progress, true);
         Show(PlatinumGlow, false);
-        for (const Ref<Text>& text : {Progress, PlatinumProgress}) {
-            if (text)
-                text->SetText(ProgressText(progress, goal));
-        }
+        for (const Ref<Text>& text : {Progress, PlatinumProgress})
+            SetText(text, ProgressText(progress, goal));
         Show(ClaimButton, !milestone.Claimed());
         ClaimButton->OnClick.RemoveAll(this);
         if (!milestone.Claimed())

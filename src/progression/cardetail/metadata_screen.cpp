@@ -6,6 +6,7 @@
 #include "app/ui/message_box/ui_message_box.h"
 #include "carview/effects/screen_flash.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/baseball_card.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/cards/car_level_badge.h"
@@ -132,8 +133,7 @@ private:
             featureCard->SetData(car);
             featureCard->UpdateUIColoursForRarity(car.Rarity());
         }
-        if (carLevel)
-            carLevel->SetText(Format("{0} / {1}", car.ProgressLevel(), Constants::MaxCarProgressLevel));
+        SetText(carLevel, Format("{0} / {1}", car.ProgressLevel(), Constants::MaxCarProgressLevel));
         if (_carLevelBadge)
             _carLevelBadge->SetCarLevelBadge(car.Instance(), found);
 
@@ -141,13 +141,10 @@ private:
         if (!_featureCardBackgroundLayers.empty() && colours != _Colours.end()) {
             for (const Ref<Image>& layer : _featureCardBackgroundLayers)
                 layer->SetColor(colours->RarityCol);
-            if (_featureCardCollectionImage)
-                _featureCardCollectionImage->SetColor(colours->RarityMiniseries);
-            if (_featureCardCircuitImage)
-                _featureCardCircuitImage->SetColor(colours->RarityCircuitColour);
+            SetColor(_featureCardCollectionImage, colours->RarityMiniseries);
+            SetColor(_featureCardCircuitImage, colours->RarityCircuitColour);
         }
-        if (_newMixPanel)
-            _newMixPanel->SetActive(ShowsNewMix(car));
+        Show(_newMixPanel, ShowsNewMix(car));
     }
 
 public:

@@ -2,6 +2,7 @@
 #include "app/core/keys.h"
 #include "backend/accounts/account_settings.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -45,8 +46,7 @@ public:
         // A toy car is gained by scanning it, not with blueprints.
         if (car->IsPhysical()) {
             for (const Ref<SceneObject>& blueprints : {_earnBlueprints, _blueprintsStore})
-                if (blueprints)
-                    blueprints->SetActive(false);
+                Show(blueprints, false);
         }
     }
 

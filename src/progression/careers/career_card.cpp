@@ -4,6 +4,7 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "backend/server_clock.h"
+#include "engine/ui/view_parts.h"
 
 #include <regex>
 
@@ -45,8 +46,7 @@ void CareerRepresentationViewBehaviour::OnUpdate() {
 void CareerRepresentationViewBehaviour::SetData(CareerData career) {
     RepresentationViewBehaviour::SetData(career);
     GreyOut(false);
-    if (_nameText)
-        _nameText->SetText(DisplayName(career));
+    SetText(_nameText, DisplayName(career));
     if (career.Seasonal()) {
         if (_timer) {
             _timer->GetObject().SetActive(true);
@@ -57,10 +57,8 @@ void CareerRepresentationViewBehaviour::SetData(CareerData career) {
     } else if (_timer) {
         _timer->GetObject().SetActive(false);
     }
-    if (_Image)
-        _Image->SetSprite(career.ThumbnailImage());
-    if (_PanelOutline)
-        _PanelOutline->SetColor(career.PhysicalMix() ? PhysicalOutline : career.BackgroundDotsColour());
+    SetSprite(_Image, career.ThumbnailImage());
+    SetColor(_PanelOutline, career.PhysicalMix() ? PhysicalOutline : career.BackgroundDotsColour());
     if (_campaignFTUEToolTip && career.Career() == Careers::Campaign && !CompletedCityFTUE())
         _campaignFTUEToolTip->Activate();
 }

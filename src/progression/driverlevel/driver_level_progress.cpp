@@ -10,6 +10,7 @@
 #include "backend/server/state_update.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card_parts.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
@@ -103,10 +104,8 @@ void DriverLevelProgressRepresentationViewBehavior::SetData(DriverLevelProgressD
     ShowTexts(data);
     ShowBar(data);
     const bool rewardsLeft = !data.HasClaimedLastReward();
-    if (_claimButton) {
-        _claimButton->SetInteractable(false);
-        _claimButton->GetObject().SetActive(rewardsLeft);
-    }
+    SetInteractable(_claimButton, false);
+    Show(_claimButton, rewardsLeft);
     ShowRewards(data);
     if (_animator) {
         if (!rewardsLeft)
@@ -131,8 +130,7 @@ void DriverLevelProgressRepresentationViewBehavior::ShowTexts(const DriverLevelP
             Show(_maxLevelReached, false);
         }
     }
-    if (_lastClaimedRewardLevel)
-        _lastClaimedRewardLevel->SetText(data.LastRewardString());
+    SetText(_lastClaimedRewardLevel, data.LastRewardString());
     if (last < max) {
         ShowText(_nextRewardLevelToClaim, data.NextRewardString());
         ShowText(_nextRewardLevelToClaimVerbose, data.NextRewardStringVerbose());
@@ -209,8 +207,7 @@ void DriverLevelProgressRepresentationViewBehavior::OnProgressBarTargetReached()
 void DriverLevelProgressRepresentationViewBehavior::OnClaim() {
     if (IsClaiming())
         return;
-    if (_claimButton)
-        _claimButton->SetInteractable(false);
+    SetInteractable(_claimButton, false);
     _levelClaimRequestResult =
         ApplicationBehaviour::BackendManager()->Send(RequestPlayerLevelRewardsClaim(), ClaimTimeoutMillis);
     _levelClaimRequestRoutine = RoutineRunner::StartRoutine(ClaimRoutine(_levelClaimRequestResult));
@@ -231,8 +228,7 @@ Routine DriverLevelProgressRepresentationViewBehavior::ClaimRoutine(std::shared_
     } else if (request->ResultCode != ErrorCodes::SyncState) {
         const BackendError error = request->Error.value_or(BackendError{});
         co_await UIMessageBox::Show(MessageBoxType::Ok, error.Title(), error.ToString());
-        if (_claimButton)
-            _claimButton->SetInteractable(true);
+        SetInteractable(_claimButton, true);
     }
     _levelClaimRequestResult = nullptr;
     _levelClaimRequestRoutine = {};

@@ -94,16 +94,12 @@ void MissionScreenRepresentationViewBehaviour::SetData(MissionData mission) {
     Show(_progressContainer, !completed);
 
     const bool canRedraw = CanRedraw();
-    if (_refreshButton) {
-        _refreshButton->GetObject().SetActive(!completed);
-        _refreshButton->SetInteractable(canRedraw);
-    }
+    Show(_refreshButton, !completed);
+    SetInteractable(_refreshButton, canRedraw);
     if (_refreshButtonIcon)
         _refreshButtonIcon->SetColor(_refreshButtonIcon->GetColor().WithAlpha(canRedraw ? 1.f : 0.5f));
-    if (_claimButton) {
-        _claimButton->GetObject().SetActive(completed);
-        _claimButton->SetInteractable(true);
-    }
+    Show(_claimButton, completed);
+    SetInteractable(_claimButton, true);
     if (completed || canRedraw)
         Show(_refreshTimerPopup, false);
 }
@@ -119,10 +115,8 @@ void MissionScreenRepresentationViewBehaviour::OnRedrawClicked() {
 
 void MissionScreenRepresentationViewBehaviour::SetStyle(const TargetedMissionsDefinition& definition) {
     Play(definition.BannerStyleID);
-    for (const Ref<Image>& image : _bgImages) {
-        if (image)
-            image->SetSprite(definition.BannerBGImage1);
-    }
+    for (const Ref<Image>& image : _bgImages)
+        SetSprite(image, definition.BannerBGImage1);
 }
 
 void MissionScreenRepresentationViewBehaviour::SetDefaultStyle() {

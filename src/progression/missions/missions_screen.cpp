@@ -11,6 +11,7 @@
 #include "backend/server_clock.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "frontend/race/challenge_interstitial.h"
 #include "gamedata/catalogue/definitions.h"
@@ -161,8 +162,7 @@ private:
         if (!View)
             co_return;
         const auto& banner = View->_targetedMissionsBanner;
-        if (banner)
-            banner->GetObject().SetActive(_hasActiveTargetedMission);
+        Show(banner, _hasActiveTargetedMission);
         if (banner && _currentTargetedMission)
             banner->Initialize(*_currentTargetedMission);
         SetColumnsTopOffset(_hasActiveTargetedMission && banner ? -banner->GetObject().GetRect().Size().y - BannerGap

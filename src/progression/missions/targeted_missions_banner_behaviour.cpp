@@ -3,6 +3,7 @@
 #include "app/ui/widgets/progress_bars.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/missions/mission_manager.h"
@@ -37,32 +38,25 @@ void TargetedMissionsBannerBehaviour::Initialize(const TargetedMissionsDefinitio
     if (definition.name.empty() && definition.BannerStyleID.empty())
         return;
     Play(definition.BannerStyleID);
-    if (_eventTitle)
-        _eventTitle->SetText(Localise(definition.BannerTitle));
-    if (_eventSubtitle)
-        _eventSubtitle->SetText(Localise(definition.BannerSubtitle));
-    if (_eventImage_1)
-        _eventImage_1->SetSprite(definition.BannerCarImage);
-    if (_eventImage_2)
-        _eventImage_2->SetSprite(definition.BannerBGImage1);
-    if (_eventImage_3)
-        _eventImage_3->SetSprite(definition.BannerBGImage2);
+    SetText(_eventTitle, Localise(definition.BannerTitle));
+    SetText(_eventSubtitle, Localise(definition.BannerSubtitle));
+    SetSprite(_eventImage_1, definition.BannerCarImage);
+    SetSprite(_eventImage_2, definition.BannerBGImage1);
+    SetSprite(_eventImage_3, definition.BannerBGImage2);
     if (_timer)
         _timer->SetEndTime(PlayerInventory::GetSettingServerTime(Settings::ScheduledTargetedMissionsEndTimeUTC));
 
     const auto& missions = PlayerInventory::MissionManager();
     const int goal = missions ? missions->GetTargetedProgressGoal() : 0;
     UpdateProgress(missions ? missions->GetTargetedProgress() : 0, goal);
-    if (_eventInfoText)
-        _eventInfoText->SetText(Localise(definition.BannerInformation, goal));
+    SetText(_eventInfoText, Localise(definition.BannerInformation, goal));
 }
 
 void TargetedMissionsBannerBehaviour::UpdateProgress(int current, int goal) {
     // Without a goal there is nothing to fill towards: the bar stays empty.
     if (_progressBar)
         _progressBar->TargetPercentage = goal > 0 ? static_cast<float>(current) / static_cast<float>(goal) : 0.f;
-    if (_eventProgress)
-        _eventProgress->SetText(Format("{0} {1} {2}", current, Localise(Strings("GENUI_Of")), goal));
+    SetText(_eventProgress, Format("{0} {1} {2}", current, Localise(Strings("GENUI_Of")), goal));
     if (current == goal)
         SetBannerToCompletedState();
 }

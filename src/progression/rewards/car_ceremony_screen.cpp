@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/careers/event_data.h"
@@ -45,16 +46,11 @@ public:
         fields.Optional("_titleText", _titleText);
     }
 
-    void ShowCeremonyInfo(bool shown) const {
-        if (_ceremonyInformatoin)
-            _ceremonyInformatoin->SetActive(shown);
-    }
+    void ShowCeremonyInfo(bool shown) const { Show(_ceremonyInformatoin, shown); }
 
     void HideLoading() const {
-        if (_backdrop)
-            _backdrop->SetActive(false);
-        if (_loadingIcon)
-            _loadingIcon->SetActive(false);
+        Show(_backdrop, false);
+        Show(_loadingIcon, false);
     }
 
     Ref<CarRepresentationViewBehaviour> _carRepresentation;

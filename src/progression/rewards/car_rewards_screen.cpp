@@ -3,6 +3,7 @@
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -34,10 +35,7 @@ public:
         fields.Optional("InterstitialAnimation", InterstitialAnimation);
     }
 
-    void SetTitle(const std::string& title) const {
-        if (_titleText)
-            _titleText->SetText(title);
-    }
+    void SetTitle(const std::string& title) const { SetText(_titleText, title); }
 
     void CreateCards(bool rankUp, bool unlock, bool prPlus) const {
         if (!_rewards)
@@ -141,9 +139,8 @@ public:
 class CarReclaimedNoticeScreenController : public FrontendScreenController<CarReclaimedNoticeScreenViewBehaviour> {
     void OnInitView() override {
         const std::vector<CarData> cars = PlayerInventory::GetReclaimedCarList();
-        if (View->_carReclaimText)
-            View->_carReclaimText->SetText(Localise(cars.size() == 1 ? Strings("OWNERSHIP_OwnershipChanged")
-                                                                     : Strings("OWNERSHIP_OwnershipChangedPlural")));
+        SetText(View->_carReclaimText, Localise(cars.size() == 1 ? Strings("OWNERSHIP_OwnershipChanged")
+                                                                 : Strings("OWNERSHIP_OwnershipChangedPlural")));
         if (View->_carCollectionGridViewBehaviour)
             View->_carCollectionGridViewBehaviour->Init(cars);
         View->_dismissButton->OnClick.Add(this, &CarReclaimedNoticeScreenController::BackOutScreen);

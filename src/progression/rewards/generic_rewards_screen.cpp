@@ -1,6 +1,7 @@
 #include "app/core/routine_runner.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/localisation/localisation_manager.h"
@@ -60,10 +61,7 @@ public:
         fields.Optional("_groupedRowAmount", _groupedRowAmount);
     }
 
-    void SetTitle(const std::string& title) const {
-        if (_titleText)
-            _titleText->SetText(title);
-    }
+    void SetTitle(const std::string& title) const { SetText(_titleText, title); }
 
     void CreateCards(const CardCounts& counts) {
         if (!_rewards)

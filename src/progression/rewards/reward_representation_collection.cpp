@@ -2,6 +2,7 @@
 
 #include "audio/ui_audio.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/missions/mission_data.h"
@@ -68,8 +69,7 @@ Routine RewardRepresentationCollection::ProcessRewards(
         }
     }
 
-    if (_nextButton)
-        _nextButton->SetActive(true);
+    Show(_nextButton, true);
 }
 
 Routine RewardRepresentationCollection::ProcessCar(Ref<CarRepresentationViewBehaviour> slot,

@@ -3,6 +3,7 @@
 #include "app/core/routine_runner.h"
 #include "audio/ui_audio.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_data.h"
@@ -83,8 +84,7 @@ void RewardRepresentationViewBehaviour::ClearData() {
 }
 
 void RewardRepresentationViewBehaviour::ShowRewardAsClaimed(bool claimed) {
-    if (_alreadyClaimedIcon)
-        _alreadyClaimedIcon->SetActive(claimed);
+    Show(_alreadyClaimedIcon, claimed);
 }
 
 void RewardRepresentationViewBehaviour::SetPrPlus(int64_t apn, bool isQelvoCar) {
@@ -93,11 +93,9 @@ void RewardRepresentationViewBehaviour::SetPrPlus(int64_t apn, bool isQelvoCar) 
         _carRepresentation->SetData(DigitalCard(apn));
         const CarData series(apn, isQelvoCar ? CarInstanceType::Physical : CarInstanceType::Digital);
         // A boost of the rating reads as one ("+75"), not as a count of something.
-        if (_rewardAmountText)
-            _rewardAmountText->SetText("+" + std::to_string(series.SeriesDefinition().PRPlusAmount));
+        SetText(_rewardAmountText, "+" + std::to_string(series.SeriesDefinition().PRPlusAmount));
     }
-    if (_PRplusQelvoIcon)
-        _PRplusQelvoIcon->SetActive(isQelvoCar);
+    Show(_PRplusQelvoIcon, isQelvoCar);
 }
 
 void RewardRepresentationViewBehaviour::StopAnimations() {
@@ -150,8 +148,7 @@ void RewardRepresentationViewBehaviour::ShowCurrency(const RewardData& reward, C
         ShowShowdownCurrency();
         break;
     case Currencies::PRPlus:
-        if (_currencyImage)
-            _currencyImage->SetSprite(_PRplusImage);
+        SetSprite(_currencyImage, _PRplusImage);
         break;
     // These have no pictures by amount: the card shows the currency's own, and the amount. A showdown prize's key
     // names no car, so neither is there a car's card.
@@ -196,8 +193,7 @@ void RewardRepresentationViewBehaviour::ShowShowdownCurrency() {
 }
 
 void RewardRepresentationViewBehaviour::ShowAmountText(const std::string& amount) const {
-    if (_rewardAmountText)
-        _rewardAmountText->SetText(Format(_rewardAmountTextFormat, amount));
+    SetText(_rewardAmountText, Format(_rewardAmountTextFormat, amount));
 }
 
 void RewardRepresentationViewBehaviour::StopCountUp() {

@@ -89,8 +89,7 @@ void ShowdownActivityRepresentationViewBehaviour::SetData(ShowdownActivityData a
         _progressBar->TargetPercentage = shown.ProgressFraction();
         Show(_progressBar->GetObject().Parent(), !completed || _forceShowProgressBar);
     }
-    if (_goButton)
-        _goButton->GetObject().SetActive(!completed);
+    Show(_goButton, !completed);
     ShowClaimed(shown.Claimed());
 }
 
@@ -115,10 +114,8 @@ void ShowdownActivityRepresentationViewBehaviour::ShowRewards(const ShowdownActi
 
 void ShowdownActivityRepresentationViewBehaviour::ShowClaimed(bool claimed) {
     const bool claimable = !claimed && HasData() && Data().Completed();
-    if (_claimButton) {
-        _claimButton->GetObject().SetActive(claimable);
-        _claimButton->SetInteractable(!claimed);
-    }
+    Show(_claimButton, claimable);
+    SetInteractable(_claimButton, !claimed);
     Show(_completeContainer, claimed);
 }
 
@@ -145,8 +142,7 @@ void ShowdownActivityRepresentationViewBehaviour::OnActivityRewardClaimed() {
     if (!showdowns || showdowns->ShowdownClaimRequestResult || !HasData())
         return;
     _activityID = Data().ID();
-    if (_claimButton)
-        _claimButton->SetInteractable(false);
+    SetInteractable(_claimButton, false);
     RequestShowdownActivityClaim request;
     request.activityId = _activityID;
     const std::shared_ptr<BackendResult> result = BackendManager::Instance()->Send(request);
@@ -183,8 +179,7 @@ Routine ShowdownActivityRepresentationViewBehaviour::Claim(Ref<ShowdownActivityR
             card->ShowClaimed(true);
     }
     if (card) {
-        if (card->_claimButton)
-            card->_claimButton->SetInteractable(true);
+        SetInteractable(card->_claimButton, true);
         card->_activityID.clear();
     }
     if (const auto& showdowns = PlayerInventory::ShowdownManager();

@@ -141,10 +141,8 @@ void ShowdownActivityTierViewBehaviour::SetTierAmount() {
     if (!definition || definition->id != _activityTier)
         return;
     const std::string price = std::to_string(UnlockCost());
-    for (const Ref<Text>& text : {_lockedAmount, _lockedPrevAmount}) {
-        if (text)
-            text->SetText(price);
-    }
+    for (const Ref<Text>& text : {_lockedAmount, _lockedPrevAmount})
+        SetText(text, price);
 }
 
 void ShowdownActivityTierViewBehaviour::SetRewardsFunction(const std::function<void()>& action) {
@@ -193,8 +191,7 @@ void ShowdownActivityTierViewBehaviour::UnlockTier(Ref<Button> button) {
         _unlockRoutine = StartRoutine(OfferHardCurrency());
         return;
     }
-    if (button)
-        button->SetInteractable(false);
+    SetInteractable(button, false);
     _unlockRequestResult = BackendManager::Instance()->Send(RequestShowdownActivityTierUnlock{});
     _unlockRoutine = StartRoutine(UnlockResult(button, _unlockRequestResult));
 }
@@ -223,8 +220,7 @@ Routine ShowdownActivityTierViewBehaviour::UnlockResult(Ref<Button> button, std:
         co_await ShowBackendError(result);
     }
     _unlockRequestResult = nullptr;
-    if (button)
-        button->SetInteractable(true);
+    SetInteractable(button, true);
     // The overlays follow the state that the reply brought, now that the unlock has played.
     _unlockRoutine = {};
     TierCheck();

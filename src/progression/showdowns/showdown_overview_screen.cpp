@@ -7,6 +7,7 @@
 #include "carview/showroom/showdown_3d_showroom_container.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_screen_controller.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -128,10 +129,8 @@ protected:
 
 private:
     void ShowTeamPanels(bool shown) {
-        for (const Ref<SceneObject>& panel : {View->_leftTeamUI, View->_rightTeamUI}) {
-            if (panel)
-                panel->SetActive(shown);
-        }
+        for (const Ref<SceneObject>& panel : {View->_leftTeamUI, View->_rightTeamUI})
+            Show(panel, shown);
     }
 
     void SetupData() {

@@ -8,6 +8,7 @@
 #include "backend/server/state_update.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
@@ -65,13 +66,10 @@ void ShowdownProgressTrackerRepresentationViewBehaviour::SetData(ShowdownProgres
         _showdownInstance = showdowns->ActiveShowdown();
     if (_teamViewBehaviour)
         _teamViewBehaviour->SetData(ShowdownTeamData(_showdownInstance.ChosenTeam));
-    if (_currentPoints)
-        _currentPoints->SetText(std::to_string(shown.PersonalPoints()));
+    SetText(_currentPoints, std::to_string(shown.PersonalPoints()));
     SetupDots(shown);
-    if (_finalTargetPoints)
-        _finalTargetPoints->SetText(std::to_string(shown.FinalPointsThreshold()));
-    if (_nextTargetPoints)
-        _nextTargetPoints->SetText(shown.NextRewardString());
+    SetText(_finalTargetPoints, std::to_string(shown.FinalPointsThreshold()));
+    SetText(_nextTargetPoints, shown.NextRewardString());
     const int final = shown.FinalPointsThreshold();
     for (const Ref<SlicedProgressBar>& bar : _progressBars) {
         if (bar)
@@ -128,20 +126,17 @@ void ShowdownProgressTrackerRepresentationViewBehaviour::ShowClaimReward(const S
     if (tracker.ThereAreProgressRewardsToClaim()) {
         _claimReward->GetObject().SetActive(true);
         _claimReward->SetData(tracker.TotalProgressRewardsToClaim().front());
-        if (_completeText)
-            _completeText->SetActive(false);
+        Show(_completeText, false);
     } else if (tracker.MostRecentlyPassedProgressIndex() + 1 == std::ssize(rewards)) {
         _claimReward->GetObject().SetActive(false);
-        if (_completeText)
-            _completeText->SetActive(true);
+        Show(_completeText, true);
     } else {
         // The reward that the points go for next: beside the next threshold's line, the first one would name a
         // reward already won.
         const auto next = static_cast<size_t>(std::max(tracker.MostRecentlyPassedProgressIndex() + 1, 0));
         _claimReward->GetObject().SetActive(true);
         _claimReward->SetData(RewardData(rewards.at(next).Reward, rewards.at(next).RewardCount));
-        if (_completeText)
-            _completeText->SetActive(false);
+        Show(_completeText, false);
     }
 }
 
@@ -152,8 +147,7 @@ void ShowdownProgressTrackerRepresentationViewBehaviour::OnClaimPressed() {
     const std::shared_ptr<BackendResult> result =
         BackendManager::Instance()->Send(RequestShowdownProgressTrackerClaim{});
     showdowns->ShowdownClaimRequestResult = result;
-    if (_claimButton)
-        _claimButton->SetInteractable(false);
+    SetInteractable(_claimButton, false);
     RoutineRunner::StartRoutine(Claim(this, result));
 }
 

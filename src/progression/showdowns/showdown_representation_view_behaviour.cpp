@@ -143,8 +143,7 @@ void ShowdownRepresentationViewBehaviour::SetData(ShowdownData showdown) {
     else if (state == State::FinishedClaimable)
         ShowAll(_showdownClaimableContent, true);
 
-    if (_name)
-        _name->SetText(showdown.Name());
+    SetText(_name, showdown.Name());
     // Before a team is chosen, the cards of the chosen and the rival team keep what they showed.
     Fill(_chosenTeam, showdown.ChosenTeam());
     Fill(_rivalTeam, showdown.RivalTeam());
