@@ -8,6 +8,7 @@
 #include "backend/accounts/account_manager.h"
 #include "content/cms/cms_utilities.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "gamedata/cars/car_data.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/mixes/mixes_manager.h"
@@ -39,12 +40,9 @@ public:
         if (!CarData::APNExists(data.Apn))
             return GetObject().SetActive(false);
         const CarData car(data.Apn, CarInstanceType::Digital);
-        if (_collectionText)
-            _collectionText->SetText(ToUpper(car.ManufacturerName()));
-        if (_modelText)
-            _modelText->SetText(ToUpper(car.ModelShortName()));
-        if (_collectionImage)
-            _collectionImage->SetSprite(car.MiniCollectionImage());
+        SetText(_collectionText, ToUpper(car.ManufacturerName()));
+        SetText(_modelText, ToUpper(car.ModelShortName()));
+        SetSprite(_collectionImage, car.MiniCollectionImage());
     }
 
 private:
@@ -67,8 +65,7 @@ public:
 
     void ShowBuildInfoText(bool show) {
         _showBuildText = show;
-        if (_buildText)
-            _buildText->GetObject().SetActive(show);
+        Show(_buildText, show);
     }
 
     Ref<SceneObject> container;
@@ -79,8 +76,7 @@ public:
 
 private:
     void OnCreated() override {
-        if (_buildText)
-            _buildText->SetText(Format("{0}  {1}", Service<Platform::AppInfo>().version, BuildInfo::BuildNumber));
+        SetText(_buildText, Format("{0}  {1}", Service<Platform::AppInfo>().version, BuildInfo::BuildNumber));
         ShowBuildInfoText(_showBuildText);
     }
 

@@ -1,6 +1,7 @@
 #include "carview/widgets/small_widgets.h"
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/view_parts.h"
 
 namespace Nimbra {
 
@@ -37,13 +38,11 @@ void ParallaxMover::OnUpdate() {
 }
 
 void ContainedText::SetText(std::string text) const {
-    if (_childText)
-        _childText->SetText(std::move(text));
+    Engine::SetText(_childText, std::move(text));
 }
 
 void ContainedText::SetShown(bool shown) const {
-    if (_container)
-        _container->SetActive(shown);
+    Show(_container, shown);
 }
 
 void ImageText::Bind(Fields& fields) {

@@ -3,6 +3,7 @@
 #include "devicelink/scan/nfc_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/view_parts.h"
 #include "frontend/context/frontend_screen_controller.h"
 
 namespace Nimbra {
@@ -77,8 +78,7 @@ public:
 
     void HandleRecordFound(const std::string& identifier, const std::string& payload, const std::string& type,
                            const std::string& typeNameFormat) {
-        if (_text)
-            _text->SetText(Format(_format, identifier, payload, type, typeNameFormat));
+        SetText(_text, Format(_format, identifier, payload, type, typeNameFormat));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "gamedata/localisation/loc_ui_text.h"
 
+#include "engine/ui/view_parts.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 
@@ -41,8 +42,7 @@ void LocUIText::SetKey(std::string_view key) {
 }
 
 void LocUIText::LanguageChanged() {
-    if (_text)
-        _text->SetText(Localise(_locKey));
+    SetText(_text, Localise(_locKey));
     OnTextSet();
 }
 
