@@ -130,6 +130,16 @@ TEST_F(PhysicalEventsTest, ChaptersOfferPageDotsOnlyWhileTheyScroll) {
     EXPECT_TRUE(FindAllVisible("pageDot").empty());
 }
 
+TEST_F(PhysicalEventsTest, TheListOpensAtItsStartWithTheRoomBeforeTheFirstChapterInView) {
+    StartAsReturningPlayer();
+    OpenEvents();
+    StepSeconds(2);
+    Shot("physical_events_start");
+    const Ref<ScrollView> chapters = WaitFor("physicalChapters")->GetComponent<ScrollView>();
+    ASSERT_GT(chapters->Content().Size().x, chapters->GetRect().Size().x);
+    EXPECT_EQ(chapters->NormalisedPosition().x, 0);
+}
+
 TEST_F(PhysicalEventsTest, TheListOpensWhereItWasLeftOrElseAtTheChapterPlayedLast) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);

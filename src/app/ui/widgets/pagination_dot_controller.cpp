@@ -71,7 +71,9 @@ void PaginationDotController::OnDotPressed(int index) {
     const float content = _targetScroller->Content().Size().x;
     const float travel = content - _targetScroller->GetRect().Size().x;
     const float pageWidth = (content - left - right) / static_cast<float>(std::max(_numberOfDots, 1));
-    const float target = travel > 0 ? Math::Clamp01((left + static_cast<float>(index) * pageWidth) / travel) : 0;
+    // The first page is the content's own start, so the padding before it stays in view.
+    const float offset = index > 0 ? left + static_cast<float>(index) * pageWidth : 0;
+    const float target = travel > 0 ? Math::Clamp01(offset / travel) : 0;
 
     const float start = _targetScroller->NormalisedPosition().x;
     _glide = Glide{start, target, _scrollSpeed * (_useDynamicSpeed ? 1 - std::abs(start - target) / 2 : 1)};
