@@ -182,6 +182,19 @@ TEST_F(DriverProgressTest, AClaimedMilestoneMakesWayForTheNextOneThatIsWaiting) 
         << "the fourth milestone that waits to be claimed comes in";
 }
 
+TEST_F(DriverProgressTest, TheLastClaimTakesTheCarsClaimMarkerWithIt) {
+    Start(3, {{"TotalRacesD", 1}});
+    StepSeconds(1.5);
+    ASSERT_EQ(FindAllVisible("milestonePip").size(), 1u);
+    const std::vector<Ref<MetaDataMilestoneCard>> cards = Cards();
+    const auto waiting = std::ranges::find_if(cards, [](const auto& card) { return !card->Data().Claimed(); });
+    ASSERT_NE(waiting, cards.end());
+    const Ref<MetaDataMilestoneCard> claim = *waiting;
+    Press(claim->GetClaimButton()->GetObject());
+    StepUntil("the claim to land", [&] { return claim->Data().Claimed(); });
+    EXPECT_TRUE(FindAllVisible("milestonePip").empty()) << "the marker waits for another press";
+}
+
 TEST_F(DriverProgressTest, AClaimOnTheSecondCarOfAModelRefreshesThatCarsOwnMilestones) {
     const std::string twin = "twin-0001";
     Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) {

@@ -69,7 +69,7 @@ void CarRepresentationViewBehaviour::OnUpdate() {
             _fuel.ShowPips(Data());
     }
     if (std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; }))
-        OnPointerPressed();
+        Acknowledge();
 }
 
 void CarRepresentationViewBehaviour::SetData(CarData car) {
@@ -200,7 +200,7 @@ Routine CarRepresentationViewBehaviour::FixLayouts() {
         layout->RebuildLayout();
 }
 
-void CarRepresentationViewBehaviour::OnPointerPressed() {
+void CarRepresentationViewBehaviour::Acknowledge() {
     if (!HasData() || !_shouldShowGlint)
         return;
     if (const std::optional<CarInstanceData> instance = PlayerInventory::TryGetCarInstanceById(Data().InstanceID()))

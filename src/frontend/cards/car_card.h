@@ -45,6 +45,9 @@ public:
     void HideLapCount() { _overlay.Hide(_overlay.general); }
     void HideEnergyCount() { _overlay.Hide(_overlay.energy); }
     void HideLaunchCompleted() { Engine::Show(_overlay.LaunchedContainer, false); }
+    /// Hides the glint and marks a claimable milestone as the inventory's car has it now: on any press, and when a
+    /// claim lands, so that the last claim takes the marker with it.
+    void Acknowledge();
 
 private:
     void ShowState(const CarData& car);
@@ -53,7 +56,6 @@ private:
     void ShowRefill(const CarData& car, bool difficultyTooltipShown);
     void ShowSelectable(const CarData& car);
     void ShowCount(const CarCard::TrackSetOverlay::Gauge& gauge, std::string text, double current, double max);
-    void OnPointerPressed();
     void BurstStars(int count);
     Routine BurstStar(Ref<Image> star, double delay);
     Routine FixLayouts();

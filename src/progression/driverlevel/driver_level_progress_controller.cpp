@@ -169,6 +169,8 @@ void DriverLevelProgressController::SetClaimable(bool claimable) const {
 
 void DriverLevelProgressController::OnCardDataSet(MetaDataMilestoneCard& card) {
     _milestoneCardsToCheckForRemoval.push_back(&card);
+    if (_carRepresentationViewBehaviour)
+        _carRepresentationViewBehaviour->Acknowledge();
     OnMilestoneClaimed()();
 }
 
