@@ -1,10 +1,16 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
+#include "app/ui/grid/grid_layout_view_behaviour.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
 #include "app/ui/tooltips/tooltip.h"
+#include "backend/backend_manager.h"
 #include "carview/factory/car_factory.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
+#include "frontend/race/challenge_interstitial.h"
+#include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
@@ -104,6 +110,50 @@ TEST_F(RaceRoadTest, TheEventListsTipShowsOnTheFirstVisitAlone) {
     OpenEventList("Vastway City");
     EXPECT_FALSE(FindVisible(EnumName(tip))) << "the tip came back on the next visit";
     EXPECT_TRUE(ApplicationBehaviour::FTUEManager()->HasTooltipBeenSeen(static_cast<int>(tip)));
+}
+
+TEST_F(RaceRoadTest, AKeptEventListOpensAsAFreshOneWouldWithTheEventsAsTheyAreNow) {
+    constexpr auto tip = tooltip::ToolTipId::ToolTip_EventSelectScreen_Event1;
+    Restart();
+    StartAsReturningPlayer([&] { ApplicationBehaviour::FTUEManager()->SetTooltipSeen(static_cast<int>(tip), false); });
+    WaitForScreen(HOME);
+    StepUntil("the event list built ahead", [this] { return Screens().HasParkedView(EVENT_SELECT); });
+    // A finished event's banner is still playing, and the first visit's tip is up, when the player leaves.
+    DataManager::global().Set(Keys::LAST_RACE_OF_EVENT_WON, std::string("Green Light"));
+    OpenEventList("Vastway City");
+    EXPECT_FALSE(Screens().HasParkedView(EVENT_SELECT)) << "the opening took it";
+    const Ref<GridLayoutViewBehaviour> grid = FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>();
+    const Ref<ChallengeAcceptScreenViewBehaviour> banner = FindComponent<ChallengeAcceptScreenViewBehaviour>();
+    ASSERT_TRUE(banner && banner->GetObject().ActiveInHierarchy());
+    ASSERT_TRUE(FindVisible(EnumName(tip)));
+    EXPECT_EQ(TextOf("totalFlags"), "0/24");
+    const auto secondOpen = [&] {
+        return CardReading("eventCard", Nimbra::EventData("D_C1_E2").Name())
+            ->GetComponent<GridLayoutItemBehaviour>()
+            ->GetSelectable()
+            ->Interactable();
+    };
+    EXPECT_FALSE(secondOpen());
+    OpenScreen(HOME);
+    EXPECT_TRUE(Screens().HasParkedView(EVENT_SELECT));
+
+    // Meanwhile the first event is won.
+    const std::vector<std::string> won = {"D_C1_E1_R1", "D_C1_E1_R2", "D_C1_E1_R3"};
+    Service<Sandbox::GameServer>().EditPlayer([&](Sandbox::PlayerState& player) { player.wonRaces = won; });
+    ServerStateUpdate update;
+    update.campaignUpdate.values = won;
+    BackendManager::Instance()->OnStateUpdate(update);
+
+    OpenEventList("Vastway City");
+    ASSERT_EQ(FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>(), grid) << "the view was kept";
+    EXPECT_FALSE(banner->GetObject().ActiveInHierarchy()) << "the banner played on the last visit";
+    EXPECT_FALSE(FindVisible(EnumName(tip))) << "the tip was seen on the last visit";
+    EXPECT_EQ(TextOf("totalFlags"), "3/24");
+    EXPECT_TRUE(CardReading("eventCard", "3/3"));
+    EXPECT_TRUE(secondOpen()) << "the next event is open";
+    Press(CardReading("eventCard", Nimbra::EventData("D_C1_E2").Name()));
+    WaitForScreen(RACE_SELECT);
+    EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_EVENT), "D_C1_E2");
 }
 
 /// A returning player who passed over the content download and owns a car whose model comes only with it.

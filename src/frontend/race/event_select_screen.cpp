@@ -80,13 +80,39 @@ protected:
     void OnInitView() override {
         View->_eventGridViewBehaviour->Init();
         _gridData = std::make_unique<ChapterGridDataBinding>(View->_eventGridViewBehaviour);
-        const std::shared_ptr<CareerData>& career = Context()->ChosenDigitalCareer;
-        _gridData->SetCareer(career ? career->Career() : Careers::Campaign);
         _gridData->OnEventSelected.Add(this, &EventSelectScreenController::OnEventSelected);
+    }
 
+    /// Each opening shows the chosen career as it is now, from its first chapter on.
+    Routine OnInitRoutine(AsyncResult /*result*/) override {
+        ShowChosenCareer();
         _gridData->ShowTotals(View->_flagCountText, View->_pageDots);
         View->StartRoutine(SetInitialScrollerPosition());
         PlayEventFinishedOnce(View->InterstitialAnimation, Keys::LAST_RACE_OF_EVENT_WON);
+        return {};
+    }
+
+    /// The view is kept between visits. Its tips and the finished event's banner are shut as in a fresh one, and they
+    /// open again, if they still may, as the view activates.
+    void OnResetView() override {
+        for (const Ref<tooltip>& tip :
+             {View->_missionsTooltip, View->_classicCupTooltip, View->_physicalMixTooltip, View->_dailyTooltip})
+            if (tip)
+                tip->Deactivate();
+        if (View->InterstitialAnimation)
+            View->InterstitialAnimation->GetObject().SetActive(false);
+    }
+
+    /// The chapter cards are made while the view waits, and filled once, so that the opening finds their templates
+    /// and pictures ready. The opening fills them again, as what they show may have changed meanwhile.
+    bool BuildAhead() override {
+        if (View->_eventGridViewBehaviour->PrepareCard())
+            return true;
+        if (!std::exchange(_filledAhead, true)) {
+            ShowChosenCareer();
+            return true;
+        }
+        return false;
     }
 
     void OnActivationStart() override {
@@ -113,6 +139,11 @@ protected:
     }
 
 private:
+    void ShowChosenCareer() {
+        const std::shared_ptr<CareerData>& career = Context()->ChosenDigitalCareer;
+        _gridData->SetCareer(career ? career->Career() : Careers::Campaign);
+    }
+
     static void Activate(const Ref<tooltip>& tip) {
         if (tip)
             tip->Activate();
@@ -214,6 +245,7 @@ private:
     }
 
     std::unique_ptr<ChapterGridDataBinding> _gridData;
+    bool _filledAhead = false;
 };
 
 REGISTER_SCREEN(EventSelectScreenViewBehaviour, EventSelectScreenController);
