@@ -13,6 +13,7 @@
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "progression/careers/chapter_card.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
@@ -143,9 +144,17 @@ TEST_F(RaceRoadTest, AKeptEventListOpensAsAFreshOneWouldWithTheEventsAsTheyAreNo
     ServerStateUpdate update;
     update.campaignUpdate.values = won;
     BackendManager::Instance()->OnStateUpdate(update);
+    // While it waits, the event cards are made again, unfilled, for the next opening to fill.
+    const auto eventCards = [&] { return grid->GetObject().GetComponentsInChildren<EventCardBehaviour>(true); };
+    StepUntil("the event cards made ahead", [&] { return eventCards().size() == 16; });
+    std::vector<Ref<EventCardBehaviour>> madeAhead;
+    std::ranges::copy_if(eventCards(), std::back_inserter(madeAhead),
+                         [](const auto& card) { return !card->HasData(); });
+    ASSERT_EQ(madeAhead.size(), 8u);
 
     OpenEventList("Vastway City");
     ASSERT_EQ(FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>(), grid) << "the view was kept";
+    EXPECT_TRUE(std::ranges::is_permutation(eventCards(), madeAhead)) << "the opening filled those made ahead";
     EXPECT_FALSE(banner->GetObject().ActiveInHierarchy()) << "the banner played on the last visit";
     EXPECT_FALSE(FindVisible(EnumName(tip))) << "the tip was seen on the last visit";
     EXPECT_EQ(TextOf("totalFlags"), "3/24");

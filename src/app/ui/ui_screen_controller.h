@@ -49,6 +49,9 @@ public:
     /// A step of the work that a kept view can do ahead of its opening, while it waits out of sight; false when none
     /// is left. The view is active for the step, as it is when open, though hidden and without input.
     virtual bool BuildAhead() { return false; }
+    /// Whether a kept view takes up its `BuildAhead` again after each visit, as it waits for the next, such as one
+    /// that each opening uses up what was made ahead.
+    virtual bool BuildsAheadAfterEachVisit() const { return false; }
     virtual void Activate() { _stateMachine->Activate(); }
     virtual void Deactivate() { _stateMachine->Deactivate(); }
     AsyncResult ActivateAsync() { return _stateMachine->ActivateAsync(); }

@@ -251,6 +251,8 @@ void UIScreenManager::Release(const std::shared_ptr<IUIScreenController>& contro
         return controller->Unload();
     controller->Park();
     kept->second.parked = true;
+    if (controller->BuildsAheadAfterEachVisit())
+        kept->second = {.controller = controller, .parked = true};
 }
 
 } // namespace Nimbra

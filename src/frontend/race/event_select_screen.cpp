@@ -104,7 +104,8 @@ protected:
     }
 
     /// The chapter cards are made while the view waits, and filled once, so that the opening finds their templates
-    /// and pictures ready. The opening fills them again, as what they show may have changed meanwhile.
+    /// and pictures ready. The opening fills them again, as what they show may have changed meanwhile, but into
+    /// layouts of event cards made ahead, unfilled; after each visit, those are made again.
     bool BuildAhead() override {
         if (View->_eventGridViewBehaviour->PrepareCard())
             return true;
@@ -112,8 +113,10 @@ protected:
             ShowChosenCareer();
             return true;
         }
-        return false;
+        return PrepareLayout();
     }
+
+    bool BuildsAheadAfterEachVisit() const override { return true; }
 
     void OnActivationStart() override {
         const std::shared_ptr<CareerData>& career = Context()->ChosenDigitalCareer;
@@ -139,9 +142,23 @@ protected:
     }
 
 private:
-    void ShowChosenCareer() {
+    Careers ChosenCareer() const {
         const std::shared_ptr<CareerData>& career = Context()->ChosenDigitalCareer;
-        _gridData->SetCareer(career ? career->Career() : Careers::Campaign);
+        return career ? career->Career() : Careers::Campaign;
+    }
+
+    void ShowChosenCareer() { _gridData->SetCareer(ChosenCareer()); }
+
+    /// Makes one more layout ahead, for a chapter that a shown card would show at the next opening.
+    bool PrepareLayout() {
+        const std::vector<ChapterData> chapters = PlayerInventory::CareerManager()->GetAllChapters(ChosenCareer());
+        for (const Ref<GridLayoutItemBehaviour>& card : View->_eventGridViewBehaviour->GridLayoutItems()) {
+            auto* chapter = dynamic_cast<ChapterRepresentationViewBehaviour*>(card.Get());
+            if (chapter && card->GridIndex >= 0 && card->GridIndex < std::ssize(chapters) &&
+                chapter->PrepareLayout(chapters[static_cast<size_t>(card->GridIndex)]))
+                return true;
+        }
+        return false;
     }
 
     static void Activate(const Ref<tooltip>& tip) {

@@ -82,16 +82,45 @@ void ChapterRepresentationViewBehaviour::SetData(ChapterData chapter) {
     RefreshEvents(chapter);
 }
 
+bool ChapterRepresentationViewBehaviour::PrepareLayout(const ChapterData& chapter) {
+    const std::shared_ptr<Template> layout = chapter.LayoutTemplate();
+    if (!layout || HasSpareLayoutFor(layout))
+        return false;
+    if (_spareLayout)
+        DestroyNow(_spareLayout);
+    _spareArea = _LayoutContainer->GetRect().Size();
+    _spareLayout = MakeLayout(layout);
+    _spareLayout->SetActive(false);
+    _spareTemplate = layout;
+    return true;
+}
+
+Ref<SceneObject> ChapterRepresentationViewBehaviour::MakeLayout(const std::shared_ptr<Template>& layout) const {
+    const Ref<SceneObject> made = Instantiate(layout, _LayoutContainer);
+    made->GetRect().Stretch();
+    if (const auto grid = made->GetComponent<ChapterLayoutBehaviour>())
+        grid->RefreshGrid();
+    return made;
+}
+
+bool ChapterRepresentationViewBehaviour::HasSpareLayoutFor(const std::shared_ptr<Template>& layout) const {
+    // The columns are placed for the room that the card had then.
+    return _spareLayout && _spareTemplate == layout && _spareArea == _LayoutContainer->GetRect().Size();
+}
+
 void ChapterRepresentationViewBehaviour::RefreshEvents(const ChapterData& chapter) {
     if (_currentLayout)
         DestroyNow(_currentLayout);
     _currentLayout = {};
     _eventViews.clear();
     if (const std::shared_ptr<Template> layout = chapter.LayoutTemplate()) {
-        _currentLayout = Instantiate(layout, _LayoutContainer);
-        _currentLayout->GetRect().Stretch();
-        if (const auto grid = _currentLayout->GetComponent<ChapterLayoutBehaviour>())
-            grid->RefreshGrid();
+        if (HasSpareLayoutFor(layout)) {
+            _currentLayout = std::exchange(_spareLayout, {});
+            _spareTemplate = nullptr;
+            _currentLayout->SetActive(true);
+        } else {
+            _currentLayout = MakeLayout(layout);
+        }
         _eventViews = _currentLayout->GetComponentsInChildren<EventCardBehaviour>(true);
     }
 

@@ -46,6 +46,9 @@ class ChapterRepresentationViewBehaviour : public RepresentationViewBehaviour<Ch
 public:
     void Bind(Fields& fields) override;
     void SetData(ChapterData chapter) override;
+    /// Makes, hidden, the layout that a chapter's events are laid out in, for the next filling to take instead of
+    /// making one; false when one made ahead for the same template and size waits already.
+    bool PrepareLayout(const ChapterData& chapter);
 
     const std::vector<Ref<EventCardBehaviour>>& EventViews() const { return _eventViews; }
 
@@ -53,6 +56,8 @@ public:
 
 private:
     void RefreshEvents(const ChapterData& chapter);
+    Ref<SceneObject> MakeLayout(const std::shared_ptr<Template>& layout) const;
+    bool HasSpareLayoutFor(const std::shared_ptr<Template>& layout) const;
     void OnEventPressed(GridLayoutItemBehaviour& item);
 
     Ref<Text> _nameText;
@@ -60,6 +65,10 @@ private:
     Ref<Text> _chapterNumText;
     Ref<SceneObject> _LayoutContainer;
     Ref<SceneObject> _currentLayout;
+    /// A layout made ahead and not yet filled, with the template and the room it was made for.
+    Ref<SceneObject> _spareLayout;
+    std::shared_ptr<Template> _spareTemplate;
+    Vec2 _spareArea{0};
     std::vector<Ref<EventCardBehaviour>> _eventViews;
 };
 
