@@ -155,6 +155,7 @@ TEST_F(RaceRoadTest, AKeptEventListOpensAsAFreshOneWouldWithTheEventsAsTheyAreNo
     OpenEventList("Vastway City");
     ASSERT_EQ(FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>(), grid) << "the view was kept";
     EXPECT_TRUE(std::ranges::is_permutation(eventCards(), madeAhead)) << "the opening filled those made ahead";
+    Shot("event_select_kept");
     EXPECT_FALSE(banner->GetObject().ActiveInHierarchy()) << "the banner played on the last visit";
     EXPECT_FALSE(FindVisible(EnumName(tip))) << "the tip was seen on the last visit";
     EXPECT_EQ(TextOf("totalFlags"), "3/24");
