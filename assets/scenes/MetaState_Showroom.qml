@@ -319,7 +319,7 @@ Scene {
             Camera {
                 id: showdownCamera
                 objectName: "ShowdownCamera"
-                position: Qt.vector3d(0, 1.5, -11)
+                position: Qt.vector3d(0, 1.5, -14)
                 // Level, so that heights on the screen are heights at a depth.
                 eulerRotation.y: 180
                 fieldOfView: 34
@@ -479,9 +479,9 @@ Scene {
                 id: leftPanel
                 objectName: "LeftTeamPanel"
                 mesh: "quad"
-                position: Qt.vector3d(7.75, 4.2, 9.5)
+                position: Qt.vector3d(9.25, 4.2, 9.5)
                 eulerRotation.y: 180
-                scale: Qt.vector3d(15.5, 11, 1)
+                scale: Qt.vector3d(18.5, 11, 1)
                 look: [{
                         "type": "Material",
                         "shader": "Flare",
@@ -495,9 +495,9 @@ Scene {
                 id: rightPanel
                 objectName: "RightTeamPanel"
                 mesh: "quad"
-                position: Qt.vector3d(-7.75, 4.2, 9.5)
+                position: Qt.vector3d(-9.25, 4.2, 9.5)
                 eulerRotation.y: 180
-                scale: Qt.vector3d(-15.5, 11, 1)
+                scale: Qt.vector3d(-18.5, 11, 1)
                 look: [{
                         "type": "Material",
                         "shader": "Flare",
@@ -720,7 +720,7 @@ Scene {
                     },
                     "_leftTeamRepresentation": leftTeam,
                     "_rightTeamRepresentation": rightTeam,
-                    "_cameraTruckBounds": 1.45,
+                    "_cameraTruckBounds": 0.6,
                     "_leftMascotAnchor": leftMascotAnchor,
                     "_rightMascotAnchor": rightMascotAnchor,
                     "_leftCarLocator": leftCarLocator,

@@ -147,8 +147,9 @@ TEST_F(ShowdownSetTest, ThePrizeCarsMeetNoseToNoseOnTheFloorInTheirTeamsColours)
 TEST_F(ShowdownSetTest, TheCameraSlidesTowardsTheLeaderAsFarAsTheScreenIsWide) {
     StartShowdown();
     WaitForPrizeCars();
-    // Half the travel is 1.45 on a square screen, and grows with the window's width: 2.5778 at 16:9, 3.2222 at 20:9.
-    const float half = 1.45f * Input::ScreenSize().x / Input::ScreenSize().y;
+    // The scene's half travel is 0.6 on a square screen, and grows with the window's width: 1.0667 at 16:9, 1.3333
+    // at 20:9.
+    const float half = 0.6f * Input::ScreenSize().x / Input::ScreenSize().y;
     const struct {
         float leftShare, travel;
     } cases[] = {{0, -1}, {0.25f, -0.5f}, {0.5f, 0}, {1, 1}};

@@ -3,6 +3,9 @@
 #include "backend/server/debug_command.h"
 #include "carview/factory/car_factory.h"
 #include "carview/showroom/garage.h"
+#include "carview/showroom/showdown_3d_showroom_container.h"
+#include "engine/cameras/camera.h"
+#include "engine/rendering/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
@@ -428,6 +431,77 @@ TEST_F(ShowdownScreensTest, TheTrackerMarksEachRewardOnceHoweverOftenItIsSetAndC
     const auto shown = WaitFor("tracker/claimReward")->GetComponent<RewardRepresentationViewBehaviour>();
     EXPECT_EQ(shown->Data(), RewardData(rewards[2].Reward, rewards[2].RewardCount));
 }
+
+/// The overview in a window of one shape, from 16:9 to 20:9.
+class ShowdownOverviewShapeTest : public ShowdownScreensTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ShowdownOverviewShapeTest() { std::tie(config.settings.window.width, config.settings.window.height) = GetParam(); }
+
+    static Garage& Stage() { return *FrontendMetaStateContext::Current()->Garage(); }
+
+    /// How much of the window's width a prize car covers, from 0 at its left edge to 1 at its right.
+    static std::pair<float, float> Across(const Ref<SceneObject>& car) {
+        const Camera& camera = *FrontendMetaStateContext::Current()->Showdown3DShowroomContainer()->ShowdownCamera();
+        std::pair<float, float> across{1, 0};
+        for (const Ref<Renderer>& part : car->GetComponentsInChildren<Renderer>()) {
+            const Bounds box = part->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z);
+                const float x = camera.WorldToViewportPoint(point).x;
+                across = {std::min(across.first, x), std::max(across.second, x)};
+            }
+        }
+        return across;
+    }
+};
+
+TEST_P(ShowdownOverviewShapeTest, BothPrizeCarsStandWholeAtEveryScoreAndTheCameraLeansTowardsTheLeader) {
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    // A showdown that began a second ago, so that no team has points but the player's.
+    ASSERT_TRUE(Command(DebugCommands::StartShowdown)->Succeeded());
+    const ShowdownTeams teamA = Active().TeamA.Team, teamB = Active().TeamB.Team;
+    const auto score = [&](ShowdownTeams team, int points) {
+        ASSERT_TRUE(Command(DebugCommands::LeaveShowdown)->Succeeded());
+        Join(team);
+        if (points)
+            ASSERT_TRUE(Command(DebugCommands::AddShowdownPoints, {.amount = points})->Succeeded());
+    };
+    score(teamA, 0);
+    ASSERT_EQ(Active().TeamA.Score + Active().TeamB.Score, 0);
+    OpenScreen(ScreenEnums::SHOWDOWN_OVERVIEW);
+    WaitUntilSettled();
+    StepUntil("both prize cars on the stage", [] { return Stage().ShowdownLeftCar() && Stage().ShowdownRightCar(); });
+    StepSeconds(2.5);
+
+    const struct {
+        ShowdownTeams team;
+        int points;
+        std::string_view name;
+    } scores[] = {{teamA, 0, "level"}, {teamA, 50, "left_has_all"}, {teamB, 50, "right_has_all"}};
+    for (const auto& each : scores) {
+        score(each.team, each.points);
+        Step(2);
+        const auto [leftFrom, leftTo] = Across(Stage().ShowdownLeftCar());
+        const auto [rightFrom, rightTo] = Across(Stage().ShowdownRightCar());
+        EXPECT_GE(leftFrom, 0) << each.name;
+        EXPECT_LE(rightTo, 1) << each.name;
+        // Where the noses meet moves away from the leader, whose car stands nearer the middle.
+        const float meeting = (leftTo + rightFrom) / 2;
+        if (each.points == 0)
+            EXPECT_NEAR(meeting, 0.5f, 0.01f);
+        else if (each.team == teamA)
+            EXPECT_GT(meeting, 0.55f) << each.name;
+        else
+            EXPECT_LT(meeting, 0.45f) << each.name;
+        Shot(fmt::format("showdown_overview_{}x{}_{}", GetParam().first, GetParam().second, each.name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShowdownOverviewShapeTest,
+                         testing::Values(std::pair(1280, 720), std::pair(2160, 1080), std::pair(1600, 720)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
 
 /// A player who passed over the content download at the start, which the prize cars of the showdown need.
 class ShowdownScreensWithoutDownloadsTest : public ShowdownScreensTest {
