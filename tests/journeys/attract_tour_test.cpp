@@ -1,3 +1,4 @@
+#include "app/metastate/screen_sequence.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
 #include "carview/showroom/attract_camera_behaviour.h"
 #include "carview/showroom/garage.h"
@@ -8,6 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "frontend/context/controller_helper.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "progression/rewards/reward_screen_data.h"
+#include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
@@ -55,6 +59,46 @@ TEST_F(AttractTourTest, ACarCeremonyLeavesTimeToPressNextOnceATouchHasBroughtIts
     EXPECT_TRUE(CanPress(FindVisible("next")));
     Press("next", 0.1);
     WaitForScreen(FTUE_SCAN_WITH_DEVICE);
+}
+
+TEST_F(AttractTourTest, HomeReachedFromACarCeremonyUnderLoadWaitsTheWholeIdleTimeBeforeItsTour) {
+    const int64_t won = std::next(Catalogue().Cars.begin(), 3)->first;
+    Service<Sandbox::GameServer>().GiveCar(won);
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    WaitUntilSettled();
+    const std::vector<CarData> cars = PlayerInventory::GetAllCarData();
+    const auto owned =
+        std::ranges::find_if(cars, [&](const CarData& car) { return car.APN() == won && car.IsInstance(); });
+    ASSERT_NE(owned, cars.end());
+
+    // The car that a race won, revealed on the way home.
+    const ScreenSequence sequence = NewSequence();
+    const auto ceremony = std::make_shared<CarCeremonyTransitionData>(*owned);
+    ceremony->loadCar = true;
+    sequence->sequenceEndScreen = HOME;
+    sequence->Push(CAR_CEREMONY_SCREEN);
+    sequence->SetData(CAR_CEREMONY_SCREEN, ceremony);
+    OpenScreen(sequence->Pop(), sequence);
+    WaitFor("CarCeremonyScreen/next", 60);
+
+    // Two frames a second, each counted in full, as on a phone under load: the way home takes seconds.
+    const float longestStep = Time::MaximumStep();
+    Time::SetMaximumStep(0.5f);
+    frameSeconds = 0.5f;
+    const float touched = Time::Now();
+    Press("CarCeremonyScreen/next");
+    StepUntil("home to take presses", [this] { return CanPress(FindVisible("DigitalPlayButton")); });
+    const float way = Time::Now() - touched;
+    frameSeconds = FrameSeconds;
+    Time::SetMaximumStep(longestStep);
+    ASSERT_GT(way, 3) << "the way home was quick";
+
+    // Home's idle wait is 8 s, from when it takes presses.
+    StepSeconds(7);
+    EXPECT_EQ(ScreensAlpha(), 1) << "home began its tour before the player had been idle on it for long";
+    EXPECT_TRUE(CanPress(FindVisible("DigitalPlayButton")));
+    WaitForTheTour();
 }
 
 TEST_F(AttractTourTest, HomeTakesPressesOnceATouchHasBroughtItBack) {

@@ -52,17 +52,17 @@ void SteppedTest::AwaitBackgroundWork() {
 void SteppedTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         AwaitBackgroundWork();
-        clock->Advance(16667us);
-        Service<Runtime>().Step(FrameSeconds);
+        clock->Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(frameSeconds)));
+        Service<Runtime>().Step(frameSeconds);
     }
 }
 
 void SteppedTest::StepSeconds(double seconds) {
-    Step(Math::RoundToInt(seconds * 60));
+    Step(Math::RoundToInt(seconds / frameSeconds));
 }
 
 void SteppedTest::StepUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
-    for (int framesLeft = Math::RoundToInt(seconds * 60); !condition(); --framesLeft) {
+    for (int framesLeft = Math::RoundToInt(seconds / frameSeconds); !condition(); --framesLeft) {
         if (framesLeft <= 0)
             throw std::runtime_error(fmt::format("Waited {} s in vain for {}.\n{}", seconds, what, DescribeScreen()));
         Step();

@@ -51,6 +51,8 @@ protected:
     std::shared_ptr<ManualClock> clock;
     /// Switch off while a stand-in is told to stall.
     bool holdClock = true;
+    /// The game time that each frame takes; longer stands for a phone under load.
+    float frameSeconds = FrameSeconds;
 
 private:
     void AwaitBackgroundWork();

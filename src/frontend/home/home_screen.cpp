@@ -171,6 +171,9 @@ protected:
     void OnActivationEnd() override {
         if (!Context())
             return;
+        // The idle wait runs from when home is there to be used, however long the way to it took.
+        if (const std::shared_ptr<Garage> garage = Context()->Garage(); garage && garage->AttractCamera())
+            garage->AttractCamera()->Reset(false);
         Context()->EnableScanning(this);
         DataManager::global().Set(Keys::UI_RACE_GARAGE, false);
         _checkForUnclaimedRewards = View->StartRoutine(CheckForUnclaimedRewards());
