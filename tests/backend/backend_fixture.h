@@ -48,6 +48,13 @@ protected:
         return Await(Backend().Send(command));
     }
 
+    /// Joins the team in the showdown under way.
+    void JoinShowdown(ShowdownTeams team) {
+        RequestShowdownStart start;
+        start.team = team;
+        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
+    }
+
     /// Races the first car in the first race of the campaign on the server, and wins.
     void RaceOnce() {
         RequestCampaignEnd end;

@@ -3,7 +3,10 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "app/ui/ui_definition.h"
+#include "app/ui/ui_screen_view_manager_behaviour.h"
+#include "backend/backend_fixture.h"
 #include "devicelink/scan/car_scan_service.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "platform/game_server_client.h"
@@ -59,6 +62,75 @@ TEST_F(HomeScreenTest, TheFirstTapOnRaceUnderItsTooltipGoesToTheRaces) {
         EXPECT_FALSE(IsOnScreen(HOME)) << "the tap went nowhere";
         EXPECT_FALSE(FindVisible(EnumName(row.tip)));
     }
+}
+
+/// A player on the way to their first races, whose home points at Race beside the showdown card.
+class HomeFirstRacesTipTest : public BackendTest {
+protected:
+    static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
+    static float ScreensAlpha() {
+        return FindComponent<UIScreenViewManagerBehaviour>()->ScreensContainer->GetComponent<CanvasGroup>()->Alpha();
+    }
+
+    static constexpr const char* Bubble = "ToolTip_HomeScreen_CityTrack/bubble";
+
+    void StartOnTheFirstRaces(const std::function<void()>& beforeDownload = {}) {
+        StartAsReturningPlayer([&] {
+            Ftue().SetTooltipSeen(static_cast<int>(Tip::ToolTip_HomeScreen_CityTrack), false);
+            Ftue().SetForceCityFTUEOff(false);
+            Ftue().SetPlayerPickedCityFTUE(true);
+            if (beforeDownload)
+                beforeDownload();
+        });
+    }
+
+    /// Watches over a second and a half, long enough for the pointer to reach out and back and for home's parts to
+    /// slide in: the bubble shows and covers no part of the showdown card, even as the card swells.
+    void ExpectClearOfTheCard(std::string_view when) {
+        bool shown = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            const Ref<SceneObject> bubble = FindVisible(Bubble), card = FindVisible("showdownCard/container");
+            shown = shown || bubble;
+            if (bubble && card && Overlap(ScreenRectOf(bubble), ScreenRectOf(card))) {
+                Shot(fmt::format("home_tip_over_card_{}", frame));
+                FAIL() << "the bubble covers the showdown card " << when;
+            }
+        }
+        EXPECT_TRUE(shown) << when;
+    }
+};
+
+TEST_F(HomeFirstRacesTipTest, TheBubbleStaysClearOfTheShowdownCardWhenHomeOpensComesBackAndEndsItsTour) {
+    StartOnTheFirstRaces();
+    WaitForScreen(HOME);
+    ExpectClearOfTheCard("when home opens");
+    Shot("home_first_races_tip");
+
+    OpenScreen(CREDITS);
+    WaitUntilSettled();
+    PressBack();
+    WaitForScreen(HOME);
+    ExpectClearOfTheCard("when home comes back");
+
+    StepUntil("the tour", [] { return ScreensAlpha() == 0; }, 20);
+    StepSeconds(1);
+    Click(Input::ScreenSize() * Vec2(0.5f, 0.1f));
+    ExpectClearOfTheCard("when the tour has ended");
+}
+
+TEST_F(HomeFirstRacesTipTest, TheBubbleStaysClearOfTheShowdownCardAfterTheNewsOfItsEndAndAsItsClaimPlays) {
+    StartOnTheFirstRaces([this] {
+        JoinShowdown(ShowdownTeams::Sharks);
+        Command(DebugCommands::EndShowdown);
+    });
+    WaitForScreen(ANNOUNCEMENTS);
+    Press("continueButton");
+    WaitForScreen(HOME);
+    ExpectClearOfTheCard("after the news box");
+
+    Press("showdownCard/claimButton");
+    ExpectClearOfTheCard("as the claim plays");
 }
 
 TEST_F(HomeScreenTest, AWayThisBuildLacksSaysItIsComingSoon) {

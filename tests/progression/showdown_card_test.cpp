@@ -16,12 +16,6 @@ class ShowdownCardTest : public BackendTest {
 protected:
     static ShowdownManager& Showdowns() { return *PlayerInventory::ShowdownManager(); }
 
-    void Join(ShowdownTeams team) {
-        RequestShowdownStart start;
-        start.team = team;
-        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-    }
-
     Sprite ButtonPicture() {
         return FindVisible("showdownCard/showdownButton/buttonPicture")->GetComponent<Image>()->GetSprite();
     }
@@ -71,7 +65,7 @@ TEST_F(ShowdownCardTest, TheCardLeadsAPlayerWithoutATeamToTheChoiceAndThenShowsT
 
 TEST_F(ShowdownCardTest, TheClaimOfAFinishedShowdownPaysOnceShowsTheRewardAndThenTheShowdownAfterIt) {
     StartAsReturningPlayer([this] {
-        Join(ShowdownTeams::Sharks);
+        JoinShowdown(ShowdownTeams::Sharks);
         ASSERT_TRUE(Command(DebugCommands::EndShowdown)->Succeeded());
     });
     WaitForScreen(ScreenEnums::ANNOUNCEMENTS);

@@ -67,12 +67,6 @@ protected:
         }
     }
 
-    void Join(ShowdownTeams team) {
-        RequestShowdownStart start;
-        start.team = team;
-        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-    }
-
     void OpenActivities() {
         OpenScreen(ScreenEnums::SHOWDOWN_ACTIVITIES);
         WaitUntilSettled();
@@ -226,7 +220,7 @@ TEST_F(ShowdownScreensTest, TheTeamChoiceOfCarTeamsNamesThePrizeCarsAndAShowdown
 
 TEST_F(ShowdownScreensTest, ATierOpenedElsewhereOpensOnTheShownScreenAndOnlyTheNextOneIsForSale) {
     StartWithGems(9);
-    Join(ShowdownTeams::Foxes);
+    JoinShowdown(ShowdownTeams::Foxes);
     OpenActivities();
     ASSERT_THAT(TierLooks(), testing::ElementsAre("open", "buy", "behind", "behind"));
     Press("silver/buy");
@@ -246,7 +240,7 @@ TEST_F(ShowdownScreensTest, ATierOpenedElsewhereOpensOnTheShownScreenAndOnlyTheN
 
 TEST_F(ShowdownScreensTest, TheTiersFillTheScreenUnderTheShowdownAndTheirCardsShareTheirLines) {
     StartAsReturningPlayer();
-    Join(ShowdownTeams::Foxes);
+    JoinShowdown(ShowdownTeams::Foxes);
     OpenActivities();
     const Rect screen = ScreenRectOf(FindVisible("ShowdownActivitiesScreen"));
     const Rect panel = ScreenRectOf(FindVisible("showdownPanel"));
@@ -276,7 +270,7 @@ TEST_F(ShowdownScreensTest, TheTiersFillTheScreenUnderTheShowdownAndTheirCardsSh
 
 TEST_F(ShowdownScreensTest, EachTierShowsTheFourActivitiesAtItsPlacesAndOnlyThoseThatAShorterListHas) {
     StartWithGems(70);
-    Join(ShowdownTeams::Foxes);
+    JoinShowdown(ShowdownTeams::Foxes);
     for (int tier = 0; tier < 3; ++tier)
         ASSERT_TRUE(Await(Backend().Send(RequestShowdownActivityTierUnlock{}))->Succeeded());
     OpenActivities();
@@ -329,7 +323,7 @@ TEST_F(ShowdownScreensTest, EachTierShowsTheFourActivitiesAtItsPlacesAndOnlyThos
 
 TEST_F(ShowdownScreensTest, LeavingWhileATierOpensOrAClaimPlaysLeavesTheShowdownUsable) {
     StartWithGems(100);
-    Join(ShowdownTeams::Sharks);
+    JoinShowdown(ShowdownTeams::Sharks);
     OpenActivities();
     Press("silver/buy");
     StepUntil("the unlock", [&] { return Active().LatestActivityTier == Tiers::Silver; });
@@ -350,7 +344,7 @@ TEST_F(ShowdownScreensTest, LeavingWhileATierOpensOrAClaimPlaysLeavesTheShowdown
 
 TEST_F(ShowdownScreensTest, AClaimPressedJustAfterTheShowdownEndedFailsQuietlyAndTheGameCatchesUp) {
     StartAsReturningPlayer();
-    Join(ShowdownTeams::Sharks);
+    JoinShowdown(ShowdownTeams::Sharks);
     RaceOnce();
     RaceOnce();
     OpenActivities();
@@ -369,7 +363,7 @@ TEST_F(ShowdownScreensTest, AClaimPressedJustAfterTheShowdownEndedFailsQuietlyAn
 
 TEST_F(ShowdownScreensTest, AnActivityLeadsToItsEventsWhoseBackButtonLeadsHome) {
     StartAsReturningPlayer();
-    Join(ShowdownTeams::Sharks);
+    JoinShowdown(ShowdownTeams::Sharks);
     OpenActivities();
     ASSERT_EQ(Catalogue().ShowdownActivities.at(Active().Activities.front().Id).ActivityCategory,
               MissionCategories::City);
@@ -382,7 +376,7 @@ TEST_F(ShowdownScreensTest, AnActivityLeadsToItsEventsWhoseBackButtonLeadsHome) 
 
 TEST_F(ShowdownScreensTest, TheTrackerMarksEachRewardOnceHoweverOftenItIsSetAndClaimsOnce) {
     StartAsReturningPlayer();
-    Join(ShowdownTeams::Foxes);
+    JoinShowdown(ShowdownTeams::Foxes);
     DebugCommand points;
     points.commandType = DebugCommands::AddShowdownPoints;
     points.data = DebugCommand::Data{.amount = 45};
@@ -464,7 +458,7 @@ TEST_P(ShowdownOverviewShapeTest, BothPrizeCarsStandWholeAtEveryScoreAndTheCamer
     const ShowdownTeams teamA = Active().TeamA.Team, teamB = Active().TeamB.Team;
     const auto score = [&](ShowdownTeams team, int points) {
         ASSERT_TRUE(Command(DebugCommands::LeaveShowdown)->Succeeded());
-        Join(team);
+        JoinShowdown(team);
         if (points)
             ASSERT_TRUE(Command(DebugCommands::AddShowdownPoints, {.amount = points})->Succeeded());
     };
@@ -513,7 +507,7 @@ protected:
 
 TEST_F(ShowdownScreensWithoutDownloadsTest, TheStageShowsThePrizeCarsOnceTheirContentIsDownloaded) {
     StartAsReturningPlayer();
-    Join(ShowdownTeams::Sharks);
+    JoinShowdown(ShowdownTeams::Sharks);
     const Garage& showroom = *FrontendMetaStateContext::Current()->Garage();
     const int64_t left = Prize(Active().TeamA), right = Prize(Active().TeamB);
     ASSERT_FALSE(App().CarFactory()->AreAllCarAssetsAvailable(left));

@@ -8,6 +8,8 @@ import "../widgets"
 Item {
     id: card
     readonly property real claiming: animator.phase("Claim")
+    // How much it grows at the height of a claim.
+    readonly property real swell: 0.06
 
     width: 640
     height: 318
@@ -61,7 +63,7 @@ Item {
         id: container
 
         anchors.fill: parent
-        scale: 1 + 0.06 * Math.sin(Math.PI * card.claiming)
+        scale: 1 + card.swell * Math.sin(Math.PI * card.claiming)
 
         Slant {
             Scene.sealed: true

@@ -8,8 +8,9 @@ import "../widgets"
 // The hub over the showroom: the showroom car's card on the left, the ways into the game on the right.
 Screen {
     id: screen
-    // The bubbles that point at Race fill the room between it and the showdown card, so that they cover neither.
-    readonly property real raceTipWidth: Math.min(560, width - 2 * Theme.margin - digitalPlay.width - showdownCard.width - 60)
+    // The bubbles that point at Race fill the room between it and the showdown card, so that they cover neither:
+    // not as they reach out towards Race, nor as the card swells with a claim.
+    readonly property real raceTipWidth: Math.min(560, width - 2 * Theme.margin - digitalPlay.width - showdownCard.width * (1 + showdownCard.swell / 2) - cityTipStep.longestReach - Theme.gap)
 
     component Entry: Pressable {
         id: entry
@@ -162,6 +163,7 @@ Screen {
             id: cityTip
             tooltipId: "ToolTip_HomeScreen_CityTrack"
             TooltipStep {
+                id: cityTipStep
                 target: digitalPlay
                 side: "left"
                 holds: true

@@ -18,7 +18,9 @@ Item {
     readonly property real time: visible ? Game.time : 0
     // Following the clock keeps it on a target that moves.
     readonly property point anchor: target && time >= 0 ? mapFromItem(target, target.width * (1 + towardsX) / 2, target.height * (1 + towardsY) / 2) : tip
-    readonly property real reach: 40 + 6 * Math.sin(time * 5)
+    // How far the bubble stands off its target, which it nods towards and away from.
+    readonly property real longestReach: 46
+    readonly property real reach: longestReach - 6 + 6 * Math.sin(time * 5)
 
     anchors.fill: parent
 
