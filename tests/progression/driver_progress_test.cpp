@@ -195,6 +195,22 @@ TEST_F(DriverProgressTest, TheLastClaimTakesTheCarsClaimMarkerWithIt) {
     EXPECT_TRUE(FindAllVisible("milestonePip").empty()) << "the marker waits for another press";
 }
 
+TEST_F(DriverProgressTest, TheCarsLevelBadgeCountsEveryClaimMadeInARow) {
+    Start(3, {{"TotalRacesD", 1}, {"RacesWonD", 1}, {"DistanceDrivenD", 1}});
+    StepSeconds(1.5);
+    const auto progressLevel = [] { return PlayerInventory::GetAllCarData().front().Instance().ProgressLevel; };
+    for (int claim = 1; claim <= 3; ++claim) {
+        const std::vector<Ref<MetaDataMilestoneCard>> cards = Cards();
+        const auto waiting = std::ranges::find_if(cards, [](const auto& card) { return !card->Data().Claimed(); });
+        ASSERT_NE(waiting, cards.end()) << "claim " << claim;
+        Press((*waiting)->GetClaimButton()->GetObject());
+        StepUntil("the claim to land", [&] { return progressLevel() == claim; });
+        StepSeconds(2);
+        EXPECT_EQ(TextOf("DriverProgressScreen/cars/tier0/level"), std::to_string(claim)) << "after claim " << claim;
+    }
+    Shot("driver_progress_badge_after_three_claims");
+}
+
 TEST_F(DriverProgressTest, AClaimOnTheSecondCarOfAModelRefreshesThatCarsOwnMilestones) {
     const std::string twin = "twin-0001";
     Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) {

@@ -16,6 +16,8 @@ Pressable {
     property bool greysUnrevealed: true
     property bool starsOverTime: false
     property var more: ({})
+    // The badge of the car's progress level, for a milestone list beside the card that raises it with each claim.
+    readonly property alias levelBadge: levelBadge
     // How far beyond its box it draws, in its own units, for a grid that leaves out of its drawing the cards that lie
     // wholly out of view: the glow, the glimmer and the pip of the face, which grows when hovered, or the pointers and
     // panel of the lock's pop-up beside it. Mind it when adding a part that reaches out of the card.

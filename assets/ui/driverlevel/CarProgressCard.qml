@@ -77,6 +77,7 @@ Item {
                 "_milestoneCardTemplate": milestoneCard,
                 "_cardParent": milestones,
                 "_carRepresentationViewBehaviour": car,
+                "_carLevelBadge": car.levelBadge,
                 "_animator": animator,
                 "_claimTooltip": claimTip
             })
