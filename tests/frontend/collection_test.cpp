@@ -248,6 +248,36 @@ TEST_F(CollectionTest, EveryCardShowsTheBrandOfItsOwnCarAlsoWhenTheGridHandsItAn
     expectBrands("second sort ");
 }
 
+TEST_F(CollectionTest, EveryCardDrawsTheStarsOfItsOwnRankAlsoWhenTheGridHandsItAnother) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const auto expectStars = [this](const char* when) {
+        std::set<int> ranks;
+        for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
+            const CarData car = card->GetComponent<CarRepresentationViewBehaviour>()->Data();
+            const int rank = std::min(car.Rank(), 5);
+            ranks.insert(rank);
+            // The grid's cards draw their stars as two lines, the five places and the lit ones over them.
+            const Ref<SceneObject> stars = card->FindChild("face/rank");
+            EXPECT_EQ(ValueAs<double>(stars->FindChild("places/place0")->GetPeer()->Get("opacity")), 0) << when;
+            EXPECT_EQ(ValueAs<std::string>(stars->FindChild("darkStars")->GetPeer()->Get("text")).size(),
+                      5 * std::string_view("\ue838").size())
+                << when;
+            const Ref<SceneObject> lit = stars->FindChild("litStars");
+            EXPECT_EQ(ValueAs<bool>(lit->GetPeer()->Get("visible")), rank > 0) << when << car.APN();
+            EXPECT_EQ(ValueAs<std::string>(lit->GetPeer()->Get("text")).size(),
+                      rank * std::string_view("\ue838").size())
+                << when << car.APN() << " of rank " << rank;
+        }
+        EXPECT_GT(ranks.size(), 1u) << when << "cards of more than one rank show";
+    };
+    WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(0);
+    Step(2);
+    expectStars("first sort ");
+    WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(3);
+    Step(2);
+    expectStars("second sort ");
+}
+
 TEST_F(CollectionTest, TheChosenSortIsKeptForTheNextVisit) {
     OpenScreen(GARAGE_CAR_SELECT);
     const Ref<Dropdown> sort = WaitFor("sortDropdown")->GetComponent<Dropdown>();
