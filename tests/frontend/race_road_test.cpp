@@ -6,6 +6,7 @@
 #include "app/ui/tooltips/tooltip.h"
 #include "backend/backend_manager.h"
 #include "carview/factory/car_factory.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
@@ -144,24 +145,51 @@ TEST_F(RaceRoadTest, AKeptEventListOpensAsAFreshOneWouldWithTheEventsAsTheyAreNo
     ServerStateUpdate update;
     update.campaignUpdate.values = won;
     BackendManager::Instance()->OnStateUpdate(update);
-    // While it waits, the event cards are made again, unfilled, for the next opening to fill.
+    // While it waits, event cards are made ahead, unfilled, for a chapter card that is to show another chapter.
     const auto eventCards = [&] { return grid->GetObject().GetComponentsInChildren<EventCardBehaviour>(true); };
+    const auto filledCards = [&] {
+        std::vector<Ref<EventCardBehaviour>> filled;
+        std::ranges::copy_if(eventCards(), std::back_inserter(filled),
+                             [](const auto& card) { return card->HasData(); });
+        return filled;
+    };
+    const std::vector<Ref<EventCardBehaviour>> shownBefore = filledCards();
+    ASSERT_EQ(shownBefore.size(), 8u);
     StepUntil("the event cards made ahead", [&] { return eventCards().size() == 16; });
-    std::vector<Ref<EventCardBehaviour>> madeAhead;
-    std::ranges::copy_if(eventCards(), std::back_inserter(madeAhead),
-                         [](const auto& card) { return !card->HasData(); });
-    ASSERT_EQ(madeAhead.size(), 8u);
 
     OpenEventList("Vastway City");
     ASSERT_EQ(FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>(), grid) << "the view was kept";
-    EXPECT_TRUE(std::ranges::is_permutation(eventCards(), madeAhead)) << "the opening filled those made ahead";
+    EXPECT_TRUE(std::ranges::is_permutation(filledCards(), shownBefore))
+        << "the chapters shown again filled their event cards anew";
     Shot("event_select_kept");
     EXPECT_FALSE(banner->GetObject().ActiveInHierarchy()) << "the banner played on the last visit";
     EXPECT_FALSE(FindVisible(EnumName(tip))) << "the tip was seen on the last visit";
     EXPECT_EQ(TextOf("totalFlags"), "3/24");
     EXPECT_TRUE(CardReading("eventCard", "3/3"));
     EXPECT_TRUE(secondOpen()) << "the next event is open";
-    Press(CardReading("eventCard", Nimbra::EventData("D_C1_E2").Name()));
+
+    // Only an open event without flags glimmers and plays its attract, as on a fresh card, also on one that was
+    // waiting for its attract when the view was parked.
+    const auto glimmers = [&](const std::string& name) {
+        for (const Ref<Image>& image : CardReading("eventCard", name)->GetComponentsInChildren<Image>(true))
+            if (image->GetObject().Name() == "eventGlimmer")
+                return image->GetObject().ActiveInHierarchy();
+        throw std::runtime_error("the event card has no glimmer");
+    };
+    const std::string second = Nimbra::EventData("D_C1_E2").Name();
+    EXPECT_FALSE(glimmers("3/3")) << "the won event glimmered on the last visit";
+    EXPECT_TRUE(glimmers(second));
+    const auto attracts = [&] {
+        const Ref<Animator> animator = CardReading("eventCard", second)->GetComponent<Animator>();
+        return animator->CurrentState().name == "Event_Attract";
+    };
+    StepUntil("the newly opened event's attract", attracts, 8);
+    StepSeconds(0.9);
+    OpenScreen(HOME);
+    OpenEventList("Vastway City");
+    StepUntil("its attract, once the list was left before it played again", attracts, 8);
+
+    Press(CardReading("eventCard", second));
     WaitForScreen(RACE_SELECT);
     EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_EVENT), "D_C1_E2");
 }

@@ -97,6 +97,7 @@ Pressable {
         }
         Rectangle {
             id: glimmer
+            objectName: "eventGlimmer"
             Scene.active: false
             anchors.fill: parent
             radius: Theme.radius

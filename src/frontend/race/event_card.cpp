@@ -73,7 +73,8 @@ void EventRepresentationViewBehaviour::Bind(Fields& fields) {
     fields.Optional("_animAttract", _animAttract);
     fields.Required("_eventIncomplete", _eventIncomplete);
     fields.Required("_eventComplete", _eventComplete);
-    fields.Optional("_shouldPlayAttract", _shouldPlayAttract);
+    fields.Optional("_shouldPlayAttract", _attracts);
+    _shouldPlayAttract = _attracts;
 }
 
 void EventRepresentationViewBehaviour::OnAwake() {
@@ -142,10 +143,9 @@ void EventRepresentationViewBehaviour::SetData(EventData event) {
     }
     ShowColours(event, complete, !unlocked);
 
-    if (unlocked && event.FlagCount() == 0)
-        Show(_glimmer, true);
-    else
-        _shouldPlayAttract = false;
+    const bool beckons = unlocked && event.FlagCount() == 0;
+    Show(_glimmer, beckons);
+    _shouldPlayAttract = _attracts && beckons;
 }
 
 void EventRepresentationViewBehaviour::ShowColours(const EventData& /*event*/, bool complete, bool locked) {
@@ -239,6 +239,12 @@ void EventRepresentationViewBehaviour::ShowCars(const EventData& event) {
 void EventRepresentationViewBehaviour::OnUpdate() {
     if (_shouldPlayAttract && !_isPlayingAttract)
         StartRoutine(PlayAttractAnim(static_cast<float>(Random::Range(6, 12)) * 0.5f));
+}
+
+void EventRepresentationViewBehaviour::OnDisable() {
+    // Put away, it waits no longer for its next attract: its routines stop, now or as it goes out of the scene.
+    StopAllRoutines();
+    _isPlayingAttract = false;
 }
 
 Routine EventRepresentationViewBehaviour::PlayAttractAnim(float delay) {

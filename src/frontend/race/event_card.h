@@ -21,6 +21,8 @@ public:
     void Bind(Fields& fields) override;
     void OnAwake() override;
     void OnUpdate() override;
+    void OnDisable() override;
+    /// Leaves the card as a fresh one would show the event, also when it showed it, or another, before.
     void SetData(EventData event) override;
 
     Routine PlayAttractAnim(float delay);
@@ -54,6 +56,8 @@ private:
     Ref<Animator> _animAttract;
     Ref<EventCardColors> _eventIncomplete;
     Ref<EventCardColors> _eventComplete;
+    /// Whether the card plays its attract at all; it does only while its event is open and has no flags yet.
+    bool _attracts = true;
     bool _shouldPlayAttract = true;
     bool _isPlayingAttract = false;
 };

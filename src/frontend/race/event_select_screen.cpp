@@ -104,8 +104,9 @@ protected:
     }
 
     /// The chapter cards are made while the view waits, and filled once, so that the opening finds their templates
-    /// and pictures ready. The opening fills them again, as what they show may have changed meanwhile, but into
-    /// layouts of event cards made ahead, unfilled; after each visit, those are made again.
+    /// and pictures ready. The opening fills them again, as what they show may have changed meanwhile: a card that
+    /// shows the same chapter fills its event cards anew, and one that shows another takes a layout of event cards
+    /// made ahead, unfilled; after each visit, those taken are made again.
     bool BuildAhead() override {
         if (View->_eventGridViewBehaviour->PrepareCard())
             return true;

@@ -109,19 +109,29 @@ bool ChapterRepresentationViewBehaviour::HasSpareLayoutFor(const std::shared_ptr
 }
 
 void ChapterRepresentationViewBehaviour::RefreshEvents(const ChapterData& chapter) {
-    if (_currentLayout)
-        DestroyNow(_currentLayout);
-    _currentLayout = {};
-    _eventViews.clear();
-    if (const std::shared_ptr<Template> layout = chapter.LayoutTemplate()) {
-        if (HasSpareLayoutFor(layout)) {
-            _currentLayout = std::exchange(_spareLayout, {});
-            _spareTemplate = nullptr;
-            _currentLayout->SetActive(true);
-        } else {
-            _currentLayout = MakeLayout(layout);
+    const std::shared_ptr<Template> layout = chapter.LayoutTemplate();
+    // Its event cards show its events as a fresh card's would once filled, so only another chapter, or other room,
+    // needs a layout made for it.
+    const bool refill = _currentLayout && layout && layout == _currentTemplate && chapter.ID() == _currentChapter &&
+                        _currentArea == _LayoutContainer->GetRect().Size();
+    if (!refill) {
+        if (_currentLayout)
+            DestroyNow(_currentLayout);
+        _currentLayout = {};
+        _currentTemplate = layout;
+        _currentChapter = chapter.ID();
+        _currentArea = _LayoutContainer->GetRect().Size();
+        _eventViews.clear();
+        if (layout) {
+            if (HasSpareLayoutFor(layout)) {
+                _currentLayout = std::exchange(_spareLayout, {});
+                _spareTemplate = nullptr;
+                _currentLayout->SetActive(true);
+            } else {
+                _currentLayout = MakeLayout(layout);
+            }
+            _eventViews = _currentLayout->GetComponentsInChildren<EventCardBehaviour>(true);
         }
-        _eventViews = _currentLayout->GetComponentsInChildren<EventCardBehaviour>(true);
     }
 
     if (const std::shared_ptr<CareerManager>& careers = PlayerInventory::CareerManager())
@@ -130,7 +140,8 @@ void ChapterRepresentationViewBehaviour::RefreshEvents(const ChapterData& chapte
     const std::vector<EventData> events = chapter.Events();
     for (size_t i = std::min(events.size(), _eventViews.size()); i-- > 0;) {
         _eventViews[i]->SetData(events[i]);
-        _eventViews[i]->OnPressed.Add(this, &ChapterRepresentationViewBehaviour::OnEventPressed);
+        if (!_eventViews[i]->OnPressed.Contains(this, &ChapterRepresentationViewBehaviour::OnEventPressed))
+            _eventViews[i]->OnPressed.Add(this, &ChapterRepresentationViewBehaviour::OnEventPressed);
     }
 }
 

@@ -41,7 +41,8 @@ private:
 };
 
 /// The card of a chapter in the event list: its name, number and description, and its events in the chapter's
-/// layout. Pressing an event raises `OnEventSelected`.
+/// layout. Pressing an event raises `OnEventSelected`. Shown again with the chapter it shows, it fills its event cards
+/// anew; another chapter, or the same in other room, has its layout made for it.
 class ChapterRepresentationViewBehaviour : public RepresentationViewBehaviour<ChapterData> {
 public:
     void Bind(Fields& fields) override;
@@ -65,6 +66,10 @@ private:
     Ref<Text> _chapterNumText;
     Ref<SceneObject> _LayoutContainer;
     Ref<SceneObject> _currentLayout;
+    /// The chapter, template and room that the current layout was made for.
+    std::string _currentChapter;
+    std::shared_ptr<Template> _currentTemplate;
+    Vec2 _currentArea{0};
     /// A layout made ahead and not yet filled, with the template and the room it was made for.
     Ref<SceneObject> _spareLayout;
     std::shared_ptr<Template> _spareTemplate;
