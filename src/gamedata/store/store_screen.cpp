@@ -129,8 +129,10 @@ void StoreScroller::FillView(float left) {
         const float rowLeft = row->GetRect().AnchoredPosition().x;
         if (rowLeft >= viewRight)
             break;
+        // A card readied changes its own row's room, and the places of the sections after it: laying out that row
+        // alone, and its ancestors, tells both, without going again through the cards of every other row.
         while (rowLeft + row->Grid().GetRect().Size().x < viewRight && row->ReadyNextCard())
-            GetRect().RebuildLayout();
+            row->Grid().GetRect().RebuildLayout();
     }
 }
 
