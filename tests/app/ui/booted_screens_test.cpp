@@ -6,6 +6,7 @@
 #include "backend/backend_manager.h"
 #include "backend/server/state_update.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/ui/canvas.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
@@ -86,6 +87,40 @@ TEST_F(BootedScreensTest, TheCityPathKeepsThePlayerAwayFromTheShop) {
     ApplicationBehaviour::GetTopBarController()->AllowInputOnTopBar(true);
     EXPECT_TRUE(CanPress(FindVisible("TopBar/back")));
     EXPECT_FALSE(CanPress(WaitFor("TopBar/softCurrency")));
+}
+
+TEST_F(BootedScreensTest, OnTheCityPathTheBarDimsTheButtonsThatTakeNoPressAndOnlyThose) {
+    StartAsNewPlayer();
+    ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
+    const auto dimmedOrRefused = [this] {
+        std::vector<std::string> wrong;
+        for (const char* name :
+             {"settings", "driverLevel", "missions", "softCurrency", "hardCurrency", "scan", "portal"}) {
+            const Ref<SceneObject> button = FindVisible(Format("TopBar/{0}", name));
+            if (!button)
+                continue;
+            const bool dimmed = button->GetComponent<CanvasGroup>()->Alpha() < 1;
+            if (dimmed == CanPress(button))
+                wrong.push_back(
+                    Format("{0} {1}", name, dimmed ? "dimmed and pressable" : "looks pressable and is not"));
+        }
+        return Join(wrong, ", ");
+    };
+    Show(ScreenEnums::HOME);
+    ASSERT_TRUE(FindVisible("TopBar/missions"));
+    EXPECT_FALSE(CanPress(FindVisible("TopBar/missions"))) << "the path keeps the missions closed";
+    EXPECT_EQ(dimmedOrRefused(), "");
+    Shot("top_bar_city_path");
+
+    // As at the end of a claim: the bar takes presses again, but the path still keeps the balances closed.
+    ApplicationBehaviour::GetTopBarController()->AllowInputOnTopBar(true);
+    Step();
+    EXPECT_EQ(dimmedOrRefused(), "");
+
+    ApplicationBehaviour::FTUEManager()->SetForceCityFTUEOff(true);
+    Show(ScreenEnums::GARAGE_HUB);
+    EXPECT_TRUE(CanPress(FindVisible("TopBar/missions")));
+    EXPECT_EQ(dimmedOrRefused(), "");
 }
 
 TEST_F(BootedScreensTest, OnTheCityPathWhatHomeOpensBesideTheRaceKeepsItsWayBackAndHomeButNotTheShop) {

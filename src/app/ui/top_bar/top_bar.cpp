@@ -32,6 +32,9 @@ constexpr int HardCurrencySection = 2;
 
 constexpr int ShopAttractLayer = 1;
 
+/// How a shown button that the city path keeps closed is drawn, so that it does not look pressable.
+constexpr float ClosedOnTheCityPathAlpha = 0.45f;
+
 bool IsShownIn(TopBarState mode, TopBarButton kind) {
     switch (kind) {
     case Back:
@@ -176,6 +179,7 @@ void TopBarController::RestrictForOnboarding() {
                                  CMS_POSTBOOT_SCREEN};
     ActivateButton(
         Back, waysKept || std::ranges::any_of(withWayBack, [this](ScreenEnums screen) { return IsInScreen(screen); }));
+    DimClosedButtons();
 }
 
 /// Home opens more than the city path's race during the path: the collection, track play with its events and
@@ -223,6 +227,14 @@ void TopBarController::AllowInputOnTopBar(bool allow) {
     if (IsOnboardingRestricted()) {
         AllowInputOnButton(SoftCurrency, false);
         AllowInputOnButton(HardCurrency, false);
+        DimClosedButtons();
+    }
+}
+
+void TopBarController::DimClosedButtons() const {
+    for (const auto& entry : View->ButtonCanvasGroups) {
+        if (entry.button->GetObject().ActiveSelf())
+            entry.canvasGroup->SetAlpha(entry.canvasGroup->BlocksRaycasts() ? 1 : ClosedOnTheCityPathAlpha);
     }
 }
 

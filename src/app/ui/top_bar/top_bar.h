@@ -95,6 +95,8 @@ private:
     Ref<DriverLevelViewBehaviour> DriverLevelBadge() const;
     void RefreshMissionButton();
     void RestrictForOnboarding();
+    /// While the city path restricts the player, the shown buttons that take no press are drawn dimmed.
+    void DimClosedButtons() const;
     bool KeepsWaysOnTheCityPath() const;
     void SetShopAttracting(bool attracting);
     const TopBarViewBehaviour::ButtonCanvasGroup* GetButtonCanvasGroup(TopBarButton kind) const;
