@@ -146,6 +146,33 @@ TEST_F(HomeScreenTest, AWayThisBuildLacksSaysItIsComingSoon) {
     EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
 }
 
+TEST_F(HomeScreenTest, AKeptHomeComesBackAsAFreshOneWithTheStoreTipWalkedThroughOnTheLastVisit) {
+    constexpr std::string_view storeTip = "You won an event! Spend your coins in the store.";
+    StartAsReturningPlayer([] { Ftue().SetTooltipSeen(static_cast<int>(Tip::ToolTip_HomeScreenTopBar_Store), false); });
+    WaitForScreen(HOME);
+    const Ref<SceneObject> race = FindVisible("DigitalPlayButton");
+    // A won event sends the player home with the store pointed out; pressing the store walks the tip through.
+    DataManager::global().Set(Keys::FTUE_HIGHLIGHT_HOME_STORE, true);
+    OpenScreen(CREDITS);
+    EXPECT_TRUE(Screens().HasParkedView(HOME));
+    PressBack();
+    WaitForScreen(HOME);
+    ASSERT_EQ(FindVisible("DigitalPlayButton"), race) << "the view was kept";
+    StepSeconds(1);
+    ASSERT_THAT(VisibleTexts(), testing::Contains(storeTip));
+    Press("TopBar/shop");
+    WaitForScreen(SHOP);
+
+    // The next win points the store out again.
+    DataManager::global().Set(Keys::FTUE_HIGHLIGHT_HOME_STORE, true);
+    PressBack();
+    WaitForScreen(HOME);
+    StepSeconds(1);
+    Shot("home_kept_store_tip");
+    EXPECT_THAT(VisibleTexts(), testing::Contains(storeTip));
+    EXPECT_EQ(FindVisible("DigitalPlayButton"), race);
+}
+
 TEST_F(HomeScreenTest, TheBarTakesPressesAgainWhenHomeLeavesWhileTheShowdownIsAsked) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);

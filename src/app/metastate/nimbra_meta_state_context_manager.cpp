@@ -44,7 +44,7 @@ std::optional<NimbraInfo> InfoOf(Type type) {
                           .audioBankSection = Banks::Frontend,
                           .scenes = {"MetaState_Showroom"},
                           .activeScene = "MetaState_Showroom",
-                          .keptScreens = {Screen::GARAGE_CAR_SELECT, Screen::SHOP, Screen::EVENT_SELECT}};
+                          .keptScreens = {Screen::HOME, Screen::GARAGE_CAR_SELECT, Screen::SHOP, Screen::EVENT_SELECT}};
     case Type::Gameplay:
         return NimbraInfo{.audioBankSection = Banks::Gameplay, .firstScreen = Screen::RACE};
     case Type::Loopway:

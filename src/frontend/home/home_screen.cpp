@@ -90,36 +90,21 @@ public:
 /// player: tutorial tooltips, the notice of reclaimed cars, offline play, a portal update and pending rewards.
 class HomeScreenController : public FrontendScreenController<HomeScreenViewBehaviour> {
 protected:
+    /// Once for the view, which is kept between visits in the front end: what each opening sets up is in
+    /// `BeginVisit`.
     void OnInitView() override {
-        DataManager& blackboard = DataManager::global();
-        blackboard.UnSet(Keys::SELECTED_EVENT);
-        blackboard.UnSet(Keys::SELECTED_RACE);
-        blackboard.Set(Keys::PHYSEVENT_SCROLLERPOS, 0.f);
         // A screen that opens while the game reloads finds no context.
         if (!Context())
             return;
-        Context()->InOrBeyondPreRaceGarage = false;
-
-        WireButton(View->MetaDataButton, METADATA, &HomeScreenController::OnCarDetails);
-        WireButton(View->_garageButton, GARAGE_CAR_SELECT, &HomeScreenController::OnGarage);
-        WireButton(View->PhysicalPlayButton, PHYSICAL_PLAY_SELECTION, &HomeScreenController::OnPhysicalPlay);
-        WireButton(View->DigitalPlayButton, EVENT_SELECT, &HomeScreenController::OnDigitalPlay);
-
-        ResetShowroomCamera();
-        QXKitBehaviour::Register(QXKitEvent::Type::PortalUpdateRequired, this,
-                                 &HomeScreenController::OnPortalUpdateRequired);
-        if (const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance())
-            hub->SetShouldBeInFastMode(false);
-        if (const auto& announcements = PlayerInventory::GenericAnnouncementManager())
-            announcements->SetCheckUnacknowledgedRewards([self = Ref<HomeScreenController>(this)] {
-                if (self)
-                    self->ForceRewardCheck();
-            });
+        WireButton(View->MetaDataButton, &HomeScreenController::OnCarDetails);
+        WireButton(View->_garageButton, &HomeScreenController::OnGarage);
+        WireButton(View->PhysicalPlayButton, &HomeScreenController::OnPhysicalPlay);
+        WireButton(View->DigitalPlayButton, &HomeScreenController::OnDigitalPlay);
         InitShowdownCard();
-        Show(View->NewMixImage, false);
     }
 
     Routine OnInitRoutine(AsyncResult result) override {
+        BeginVisit();
         const Ref<FrontendMetaStateContext> context = Context();
         if (context)
             context->CheckForNewAnnouncements();
@@ -130,6 +115,26 @@ protected:
         if (car && garage)
             co_await garage->LoadSelectedCar(NewResult(), car->Instance());
         result->SetSuccess();
+    }
+
+    /// The view comes back as a fresh one opens: its tooltips hidden and at their first step, none waiting their
+    /// turn, and the notice of reclaimed cars and a portal update still to be offered.
+    void OnResetView() override {
+        for (const Ref<tooltip>& tip : View->GetObject().GetComponentsInChildren<tooltip>(true))
+            tip->Rewind();
+        _pendingTooltips.clear();
+        _shownReclaimScreen = false;
+        _portalNeedsUpdate = false;
+    }
+
+    /// What the visit set up outside the view ends with it, as it would with a view that goes.
+    void OnViewParked() override {
+        EndVisit();
+        // The view itself takes input again as it next activates.
+        if (std::exchange(_forceToCheckReward, false))
+            AllowInputOnTopBar(true);
+        if (const auto& announcements = PlayerInventory::GenericAnnouncementManager())
+            announcements->SetCheckUnacknowledgedRewards({});
     }
 
     Routine OnScreenWillBecomeVisible() override {
@@ -197,9 +202,7 @@ protected:
     }
 
     void OnDeInitView() override {
-        QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
-                                   &HomeScreenController::OnPortalUpdateRequired);
-        ShowdownManager::ShowdownsUpdated().Remove(this, &HomeScreenController::OnShowdownsUpdated);
+        EndVisit();
         if (_forceToCheckReward)
             AllowInputOnScreenAndTopBar(true);
     }
@@ -226,12 +229,50 @@ protected:
     }
 
 private:
-    void WireButton(const Ref<Button>& button, ScreenEnums target, void (HomeScreenController::*handler)()) {
-        if (!button)
+    void WireButton(const Ref<Button>& button, void (HomeScreenController::*handler)()) {
+        if (button)
+            button->OnClick.Add(this, handler);
+    }
+
+    /// What a view made for this opening would set up as it is made.
+    void BeginVisit() {
+        DataManager& blackboard = DataManager::global();
+        blackboard.UnSet(Keys::SELECTED_EVENT);
+        blackboard.UnSet(Keys::SELECTED_RACE);
+        blackboard.Set(Keys::PHYSEVENT_SCROLLERPOS, 0.f);
+        if (!Context())
             return;
+        Context()->InOrBeyondPreRaceGarage = false;
+
         // A way into a part of the game that this build lacks stays visibly shut.
-        button->SetInteractable(ControllerHelper::IsScreenAvailable(target));
-        button->OnClick.Add(this, handler);
+        for (const auto& [button, target] : {std::pair{View->MetaDataButton, METADATA},
+                                             {View->_garageButton, GARAGE_CAR_SELECT},
+                                             {View->PhysicalPlayButton, PHYSICAL_PLAY_SELECTION},
+                                             {View->DigitalPlayButton, EVENT_SELECT}})
+            if (button)
+                button->SetInteractable(ControllerHelper::IsScreenAvailable(target));
+
+        ResetShowroomCamera();
+        QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
+                                   &HomeScreenController::OnPortalUpdateRequired);
+        QXKitBehaviour::Register(QXKitEvent::Type::PortalUpdateRequired, this,
+                                 &HomeScreenController::OnPortalUpdateRequired);
+        if (const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance())
+            hub->SetShouldBeInFastMode(false);
+        if (const auto& announcements = PlayerInventory::GenericAnnouncementManager())
+            announcements->SetCheckUnacknowledgedRewards([self = Ref<HomeScreenController>(this)] {
+                if (self)
+                    self->ForceRewardCheck();
+            });
+        if (View->ShowdownRepresentation)
+            View->ShowdownRepresentation->Initialize();
+        Show(View->NewMixImage, false);
+    }
+
+    void EndVisit() {
+        QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
+                                   &HomeScreenController::OnPortalUpdateRequired);
+        ShowdownManager::ShowdownsUpdated().Remove(this, &HomeScreenController::OnShowdownsUpdated);
     }
 
     static void Show(const Ref<SceneObject>& object, bool shown) {
@@ -264,7 +305,6 @@ private:
             if (self)
                 self->TransitionScreen(UIActions::SetScreen, SHOWDOWN_OVERVIEW);
         });
-        card->Initialize();
     }
 
     void AllowInput(bool interactable) { AllowInputOnScreenAndTopBar(interactable); }

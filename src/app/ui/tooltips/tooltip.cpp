@@ -3,6 +3,7 @@
 #include "app/analytics/event_dispatch.h"
 #include "app/core/application_behaviour.h"
 #include "app/metastate/ftue_manager.h"
+#include "app/ui/tooltips/tooltip_clickthrough.h"
 #include "engine/ui/scroll_view.h"
 
 namespace Nimbra {
@@ -94,6 +95,16 @@ void tooltip::ActivateForced() {
     GetObject().SetActive(true);
     MarkAsSeen();
     PostStageEvent();
+}
+
+void tooltip::Rewind() {
+    Deactivate();
+    _forceShow = false;
+    // As at its start, the walkthrough waits, switched on, for the tooltip to show.
+    if (GetObject().ChildCount() > 0)
+        GetObject().Child(0)->SetActive(true);
+    for (const Ref<tooltipClickthrough>& walkthrough : GetObject().GetComponentsInChildren<tooltipClickthrough>(true))
+        walkthrough->Rewind();
 }
 
 void tooltip::DontShowAgain() {

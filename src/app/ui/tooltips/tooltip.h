@@ -46,6 +46,9 @@ public:
     /// Also marks it seen and reports the stage.
     void ActivateForced();
     void Deactivate() { GetObject().SetActive(false); }
+    /// Hidden, with its walkthrough back at the first step, as in a screen that has just been made: for a screen
+    /// whose view is kept between visits.
+    void Rewind();
     void DontShowAgain();
     void MarkAsSeen();
     /// A press of the button dismisses the tooltip for good.

@@ -51,6 +51,7 @@ void tooltipClickthrough::Bind(Fields& fields) {
 }
 
 void tooltipClickthrough::OnStart() {
+    _begun = true;
     _datas = GetObject().GetComponentsInChildren<tooltipData>(true);
     if (_topBarButton != TopBarButton::Invalid) {
         if (const Ref<Button> button = FollowTopBarButton(_topBarButton, true)) {
@@ -66,6 +67,27 @@ void tooltipClickthrough::OnStart() {
         }
     }
     Activate();
+}
+
+void tooltipClickthrough::OnEnable() {
+    if (std::exchange(_startsAgain, false))
+        return OnStart();
+    if (_begun)
+        ListenToTopBarButton(true);
+}
+
+void tooltipClickthrough::OnDisable() {
+    Deactivate();
+    // Out of sight, as on a screen that waits for its next visit, the bar's button is not its own.
+    ListenToTopBarButton(false);
+}
+
+void tooltipClickthrough::Rewind() {
+    HideSteps();
+    _step = 0;
+    _currentData = nullptr;
+    // One that has never started starts by itself when it is first shown.
+    _startsAgain = _begun;
 }
 
 void tooltipClickthrough::OnUpdate() {
@@ -135,6 +157,17 @@ Ref<Button> tooltipClickthrough::FollowTopBarButton(TopBarButton kind, bool foll
         button->OnClick.Add(this, &tooltipClickthrough::OnClick);
     topBar->AllowInputOnButton(kind, true);
     return button;
+}
+
+void tooltipClickthrough::ListenToTopBarButton(bool listen) {
+    const Ref<TopBarController> topBar =
+        _topBarButton != TopBarButton::Invalid ? ApplicationBehaviour::GetTopBarController() : nullptr;
+    const Ref<Button> button = topBar ? topBar->GetButton(_topBarButton) : nullptr;
+    if (!button)
+        return;
+    button->OnClick.Remove(this, &tooltipClickthrough::OnClick);
+    if (listen)
+        button->OnClick.Add(this, &tooltipClickthrough::OnClick);
 }
 
 void tooltipClickthrough::FollowStepButton(bool follow) {

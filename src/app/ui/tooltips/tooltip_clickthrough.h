@@ -46,8 +46,9 @@ public:
     void Bind(Fields& fields) override;
     /// Running it again carries on from the step reached.
     void OnStart() override;
+    void OnEnable() override;
     void OnUpdate() override;
-    void OnDisable() override { Deactivate(); }
+    void OnDisable() override;
     void OnMessage(std::string_view method, const std::string& argument) override;
 
     /// Shows the current step.
@@ -55,10 +56,14 @@ public:
     /// Gives the top bar back.
     void Deactivate();
     void OnClick();
+    /// Back at the first step, hidden: the next time it shows, it starts again as one that has never shown.
+    void Rewind();
 
 private:
     /// Lets a top bar button be pressed, and starts or stops counting that as a click.
     Ref<Button> FollowTopBarButton(TopBarButton kind, bool follow);
+    /// Takes presses of its own bar button, `_topBarButton`, or no longer.
+    void ListenToTopBarButton(bool listen);
     void FollowStepButton(bool follow);
     void SetHeld(bool held);
     void HideSteps();
@@ -71,6 +76,8 @@ private:
     std::vector<Ref<tooltipData>> _datas;
     size_t _step = 0;
     Ref<tooltipData> _currentData;
+    bool _begun = false;
+    bool _startsAgain = false;
 };
 
 /// Takes a walkthrough up again whenever another object is switched on.
