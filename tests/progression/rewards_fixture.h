@@ -14,6 +14,8 @@ protected:
     void StandInForHome() {
         std::vector<UIScreenDefinition>& table = Screens().GetUIDefinition()->ScreenDefinitions;
         table.insert(table.begin(), {ScreenEnums::HOME, "screens/StandIn", {}, {}});
+        // The front end keeps the real home's view for its next opening, which would stand in for the stand-in.
+        Screens().KeepViews({});
     }
 
     /// As the front end does when the player comes back from a race. Returns the first screen, once it is on show.

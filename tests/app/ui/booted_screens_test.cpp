@@ -53,6 +53,8 @@ TEST_F(BootedScreensTest, BackFromAnyChainOfTheTopBarsScreensReturnsToWhereItBeg
     NimbraMetaStateContext context;
     context.SetContextVars(vars);
     Screens().SetCurrentContext(context);
+    // The front end's kept views go with it, as in a switch of contexts.
+    Screens().KeepViews({});
     for (const ScreenEnums screen : {SETTINGS, SHOP, GENERIC_REWARDS})
         Substitute(screen);
     const auto press = [this](const std::string& button, ScreenEnums expected) {
