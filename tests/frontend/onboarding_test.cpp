@@ -89,14 +89,16 @@ TEST_F(OnboardingTest, OffersToStayAwayOnlyAfterItsNumberOfShowings) {
     }
 }
 
-TEST_F(OnboardingTest, TheConnectStepsShowTheWayOnOnlyOnTheirLastPage) {
-    OpenScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK, EndingOnCredits());
-    EXPECT_FALSE(FindVisible("dismiss"));
-    ShowPages("scroller", 0.5f);
-    EXPECT_FALSE(FindVisible("dismiss"));
-    ShowPages("scroller", 1);
-    Press("dismiss");
-    WaitForScreen(CREDITS);
+TEST_F(OnboardingTest, TheConnectStepsShowTheWayOnOnlyOnTheirLastPageAndTheirArrowsTurnToIt) {
+    for (const ScreenEnums step : {FTUE_PORTAL_CONNECT_TO_CLASSICTRACK, FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_HOOPS,
+                                   FTUE_PORTAL_BOOSTER_CONNECT_TO_CLASSIC_TRACK}) {
+        SCOPED_TRACE(EnumName(step));
+        OpenScreen(step, EndingOnCredits());
+        EXPECT_FALSE(FindVisible("dismiss"));
+        TurnPagesByTheArrows(3);
+        Press("dismiss");
+        WaitForScreen(CREDITS);
+    }
     EXPECT_FALSE(Ftue().DontShowMeAgain(Slot::PortalConnectToClassicTrack)) << "the toggle was not offered";
 }
 
@@ -193,9 +195,8 @@ TEST_F(OnboardingTest, AMiniGamesSlideShowShowsItsGameAndStartsThePlayWhenContin
                       FindAllVisible("reactorSlides").size(),
                   1u);
         EXPECT_FALSE(FindVisible("dismiss"));
-        ShowPages("scroller", 0.5f);
         Shot(std::string("slide_show_") + row.slides);
-        ShowPages("scroller", 1);
+        TurnPagesByTheArrows(3);
         TickDontShowAgain();
         Press("dismiss");
         Step(2);

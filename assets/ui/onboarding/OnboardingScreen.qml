@@ -16,9 +16,9 @@ Screen {
     // The view's own fields.
     property var moreFields: ({})
     readonly property alias buttons: buttons
-    // Arrows on the right edge that turn to the next page, for a view that hides them on the last.
+    // Arrows on the right edge that turn to the next page, for a view that hides them on the last: the way on of a
+    // screen whose buttons wait for its last page.
     property bool hasArrows: false
-    readonly property alias scrollArrows: arrows
 
     Slides {
         id: slides
@@ -68,6 +68,8 @@ Screen {
                 "_pageDots": slides.dots,
                 "_buttonContainer": buttons,
                 "NumberTimesToShow": screen.numberTimesToShow
-            }, screen.moreFields)
+            }, screen.hasArrows ? {
+                "_scrollArrows": arrows
+            } : {}, screen.moreFields)
     }
 }

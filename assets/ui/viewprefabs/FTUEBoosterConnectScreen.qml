@@ -7,6 +7,7 @@ OnboardingScreen {
     titleKey: "FTUE_Booster_Title"
     viewType: "FTUE_PortalBoosterConnectViewBehaviour"
     numberTimesToShow: 1
+    hasArrows: true
     pageCount: 3
     moreFields: ({
             "_plainPictures": plain,

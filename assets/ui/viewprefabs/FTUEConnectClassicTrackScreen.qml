@@ -11,6 +11,7 @@ OnboardingScreen {
     titleKey: "FTUE_Connect_Title"
     viewType: "FTUE_PortalConnectToClassicTrackViewBehaviour"
     numberTimesToShow: 1
+    hasArrows: true
     pageCount: 3
     moreFields: ({
             "_plainPictures": plain,

@@ -5,15 +5,10 @@ import "../onboarding"
 
 // The steps of a slingshot launch, with arrows that point on until the last step.
 OnboardingScreen {
-    id: screen
-
     titleKey: "FTUE_HowToSlingshot_Title"
     viewType: "FTUE_UsingSlingshotViewBehaviour"
     numberTimesToShow: 2
     hasArrows: true
-    moreFields: ({
-            "_scrollArrows": screen.scrollArrows
-        })
 
     OnboardingPage {
         number: 1

@@ -14,7 +14,6 @@ OnboardingScreen {
     viewType: "FTUE_ShowdownEventViewBehaviour"
     hasArrows: true
     moreFields: ({
-            "_scrollArrows": screen.scrollArrows,
             "_showdownName": showdownName,
             "_teamCards": [team],
             "_rewardMarkers": [reward]

@@ -8,6 +8,7 @@ OnboardingScreen {
     titleKey: "FTUE_Arcade_Title"
     viewType: "FTUESlideShowScreenViewBehaviour"
     numberTimesToShow: 1
+    hasArrows: true
     pageCount: 3
     continueKey: "FTUE_Arcade_Play"
     moreFields: ({
