@@ -1,5 +1,4 @@
 #include "app/core/keys.h"
-#include "backend/backend_manager.h"
 #include "backend/save/general_save.h"
 #include "carview/factory/car_factory.h"
 #include "engine/ui/controls.h"
@@ -77,17 +76,6 @@ protected:
     void PressFilter(std::string_view filter, int times) {
         for (int press = 0; press < times; ++press)
             Press(std::string(filter) + "/button");
-    }
-
-    /// Tells the game of all the player's cars as the server has them, as a reply that changes them does, with the
-    /// currencies that the reply changes.
-    static void SendCars(ServerAnyCurrenciesUpdate currencies = {}) {
-        const Sandbox::PlayerState player = Service<Sandbox::GameServer>().Player();
-        ServerStateUpdate update;
-        update.ownedCarsUpdate = {{ServerUpdates::Full}, player.ownedCars};
-        update.sessionCarsUpdate = {{ServerUpdates::Full}, player.scannedCars};
-        update.currenciesUpdate = std::move(currencies);
-        BackendManager::Instance()->OnStateUpdate(update);
     }
 
     /// The shown cards' cars, in the grid's order.

@@ -1,7 +1,9 @@
 #include "frontend_fixture.h"
 
 #include "app/ui/ui_definition.h"
+#include "backend/backend_manager.h"
 #include "sandbox/analytics_sink.h"
+#include "sandbox/game_server/game_server.h"
 
 namespace Testing {
 
@@ -21,6 +23,15 @@ std::vector<std::string> FrontendTest::Reported(std::string_view table, const st
     for (const auto& record : Service<Sandbox::AnalyticsSink>().Records(table))
         values.push_back(record.at(column));
     return values;
+}
+
+void FrontendTest::SendCars(ServerAnyCurrenciesUpdate currencies) {
+    const Sandbox::PlayerState player = Service<Sandbox::GameServer>().Player();
+    ServerStateUpdate update;
+    update.ownedCarsUpdate = {{ServerUpdates::Full}, player.ownedCars};
+    update.sessionCarsUpdate = {{ServerUpdates::Full}, player.scannedCars};
+    update.currenciesUpdate = std::move(currencies);
+    BackendManager::Instance()->OnStateUpdate(update);
 }
 
 } // namespace Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/state_update.h"
 #include "support/journey_fixture.h"
 
 namespace Testing {
@@ -13,6 +14,9 @@ protected:
 
     /// The values of one column of an analytics table, in the order they were posted.
     static std::vector<std::string> Reported(std::string_view table, const std::string& column);
+    /// Tells the game of all the player's cars as the server has them, as a reply that changes them does, with the
+    /// currencies that the reply changes.
+    static void SendCars(ServerAnyCurrenciesUpdate currencies = {});
 };
 
 } // namespace Testing
