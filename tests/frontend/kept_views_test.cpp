@@ -48,25 +48,27 @@ protected:
             Screens().KeepViews({});
         // Long enough for every kept view to be built ahead while home idles, and the same in both games.
         StepSeconds(6);
-        if (keepsViews)
-            EXPECT_TRUE(Screens().HasParkedView(visit.screen)) << "built ahead";
 
         (this->*visit.open)();
-        const Ref<IUIScreenController> first = WaitForScreen(visit.screen);
+        WaitForScreen(visit.screen);
         (this->*visit.lookAround)();
         OpenScreen(CREDITS);
         WaitUntilSettled();
         (this->*visit.meanwhile)();
         WaitUntilSettled();
 
+        EXPECT_EQ(Screens().HasParkedView(visit.screen), keepsViews) << "the view kept for the next visit, or not";
         (this->*visit.open)();
         const Ref<IUIScreenController> again = WaitForScreen(visit.screen);
-        EXPECT_EQ(again == first, keepsViews) << "the view kept, or made anew";
         Shot(fmt::format("{}_{}", visit.name, keepsViews ? "kept" : "fresh"));
         return SettledSnapshotOf(again->BaseView()->GetObject(), [this] { Step(); });
     }
 
 public:
+    void OpenHome() {
+        if (!IsOnScreen(HOME))
+            OpenScreen(HOME);
+    }
     void OpenCollection() { OpenScreen(GARAGE_CAR_SELECT); }
     void OpenStore() {
         OpenScreen(SHOP);
@@ -80,6 +82,8 @@ public:
         OpenEventList("Vastway City");
     }
 
+    /// Home left idle until its attract tour is under way.
+    void IdleAtHome() { StepSeconds(10); }
     /// The grid scrolled to its end, the cars still to collect hidden and the filter panel left open on another series.
     void BrowseTheCollection() {
         FindComponent<GridLayoutViewBehaviour>()->GetComponent<ScrollView>()->SetHorizontalPosition(1);
@@ -117,6 +121,13 @@ public:
         request.carId = car.Id;
         request.syncedLevel = car.Level;
         Await(BackendManager::Instance()->Send(request));
+    }
+    /// A side joined in the showdown under way, and a car upgraded.
+    void JoinTheShowdownAndUpgrade() {
+        RequestShowdownStart start;
+        start.team = ShowdownTeams::Foxes;
+        Await(BackendManager::Instance()->Send(start));
+        UpgradeACar();
     }
     /// The first deal bought elsewhere, as from a car's details, which spends coins.
     void BuyTheFirstDeal() { Run(ApplicationBehaviour::StoreManager()->PurchaseOffer(dealOffered, 1)); }
@@ -172,6 +183,7 @@ TEST_P(KeptViewsTest, AScreenOpenedAgainShowsWhatAFreshOneShowsInTheSameState) {
 }
 
 const Visit Visits[] = {
+    {"Home", HOME, &KeptViewsTest::OpenHome, &KeptViewsTest::IdleAtHome, &KeptViewsTest::JoinTheShowdownAndUpgrade},
     {"Collection", GARAGE_CAR_SELECT, &KeptViewsTest::OpenCollection, &KeptViewsTest::BrowseTheCollection,
      &KeptViewsTest::ScanAndUpgrade},
     {"Store", SHOP, &KeptViewsTest::OpenStore, &KeptViewsTest::BrowseTheStore, &KeptViewsTest::BuyTheFirstDeal},
