@@ -93,6 +93,13 @@ protected:
         return -1;
     }
 
+    /// Whether the card's shine, power line or milestone glimmer shows: only then does it follow the clock.
+    bool FollowsClock(const Ref<SceneObject>& card) {
+        const double before = ValueAs<double>(card->GetPeer()->Get("time"));
+        Step(3);
+        return ValueAs<double>(card->GetPeer()->Get("time")) != before;
+    }
+
     int64_t toy = 0;
     /// A car of which the player has blueprints only.
     int64_t unowned = 0;
@@ -181,17 +188,11 @@ TEST_F(CollectionTest, ACarThePlayerDoesNotHoldShowsNoFuelRowAlsoInACollectionBu
 
 TEST_F(CollectionTest, OnlyACardWhoseShinePowerLineOrMilestoneGlimmerShowsFollowsTheClock) {
     OpenScreen(GARAGE_CAR_SELECT);
-    const auto followsClock = [this](const Ref<SceneObject>& card) {
-        const double before = ValueAs<double>(card->GetPeer()->Get("time"));
-        Step(3);
-        const double after = ValueAs<double>(card->GetPeer()->Get("time"));
-        return before != after;
-    };
     const auto expectFollowing = [&](const char* when, const std::function<bool(const CarData&)>& follows) {
         int following = 0;
         for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
             const CarData car = card->GetComponent<CarRepresentationViewBehaviour>()->Data();
-            EXPECT_EQ(followsClock(card), follows(car))
+            EXPECT_EQ(FollowsClock(card), follows(car))
                 << when << ": " << car.APN() << " in state " << static_cast<int>(car.State());
             following += follows(car) ? 1 : 0;
         }
@@ -403,6 +404,39 @@ TEST_F(CollectionTest, AKeptCollectionOpensAsAFreshOneWouldWithTheCarsAsTheyAreN
 
     Press("openFilters");
     EXPECT_EQ(TextOf("series/button"), "All") << "no filter is left";
+}
+
+TEST_F(CollectionTest, AKeptCollectionOpensWithItsCardsAsAFreshOneShowsThemAfterAVisitThatPressedOrScrolled) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const Ref<ScrollView> scroll = FindComponent<GridLayoutViewBehaviour>()->GetComponent<ScrollView>();
+    // Each car of the player's shines in a fresh collection, until a press.
+    const auto shining = [this] {
+        std::set<std::string> cars;
+        for (const Ref<SceneObject>& card : FindAllVisible("carCard"))
+            if (FollowsClock(card))
+                cars.insert(card->GetComponent<CarRepresentationViewBehaviour>()->Data().InstanceID());
+        return cars;
+    };
+    const std::set<std::string> fresh = shining();
+    ASSERT_FALSE(fresh.empty());
+
+    struct Visit {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Visit visits[] = {
+        {"a visit that only looked", [] {}},
+        {"a press, which puts the shine out", [this] { Click({5, 5}); }},
+        {"the grid scrolled to its end", [&] { scroll->SetHorizontalPosition(1); }},
+    };
+    for (const Visit& visit : visits) {
+        visit.act();
+        Step(2);
+        OpenScreen(CREDITS);
+        OpenScreen(GARAGE_CAR_SELECT);
+        EXPECT_EQ(scroll->NormalisedPosition().x, 0) << "after " << visit.what;
+        EXPECT_EQ(shining(), fresh) << "after " << visit.what;
+    }
 }
 
 TEST_F(CollectionTest, AnUpdateOfTheCarsFillsTheOpenGridAgainOnlyWhenItChangesWhatACardShows) {

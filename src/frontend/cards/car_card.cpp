@@ -74,6 +74,7 @@ void CarRepresentationViewBehaviour::OnUpdate() {
 
 void CarRepresentationViewBehaviour::SetData(CarData car) {
     RepresentationViewBehaviour::SetData(car);
+    _showsAsFilled = true;
 
     _identity.Show(car);
     _thumbnail.Show(car);
@@ -148,6 +149,11 @@ void CarRepresentationViewBehaviour::ShowRank(const CarData& car) {
 
 void CarRepresentationViewBehaviour::OnEnable() {
     BurstStars(std::exchange(_starsToBurst, 0));
+    // The countdown ran on while the card was out of play.
+    if (HasData()) {
+        _fuel.ShowPips(Data());
+        _elapsedTime = 0;
+    }
 }
 
 void CarRepresentationViewBehaviour::BurstStars(int count) {
@@ -203,11 +209,14 @@ Routine CarRepresentationViewBehaviour::FixLayouts() {
 void CarRepresentationViewBehaviour::Acknowledge() {
     if (!HasData() || !_shouldShowGlint)
         return;
-    if (const std::optional<CarInstanceData> instance = PlayerInventory::TryGetCarInstanceById(Data().InstanceID()))
+    if (const std::optional<CarInstanceData> instance = PlayerInventory::TryGetCarInstanceById(Data().InstanceID())) {
         _highlights.Acknowledge(CarData(*instance), _rarity);
+        _showsAsFilled = false;
+    }
 }
 
 void CarRepresentationViewBehaviour::OnClickedLockedCar() {
+    _showsAsFilled = false;
     if (const Ref<Button> close = _lockPopup._closeAltSelectable) {
         close->GetObject().SetActive(true);
         close->OnClick.Clear();

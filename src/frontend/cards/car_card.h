@@ -48,6 +48,8 @@ public:
     /// Hides the glint and marks a claimable milestone as the inventory's car has it now: on any press, and when a
     /// claim lands, so that the last claim takes the marker with it.
     void Acknowledge();
+    /// The card looks as its last filling left it: no press has put out its glint since, nor opened its pop-up.
+    bool ShowsAsFilled() const { return _showsAsFilled; }
 
 private:
     void ShowState(const CarData& car);
@@ -89,6 +91,7 @@ private:
     Ref<CarRepresentationViewBehaviour> _duplicateCarRep;
     /// Seconds since the fuel pips were last worked out.
     float _elapsedTime = 0;
+    bool _showsAsFilled = false;
 };
 
 } // namespace Nimbra

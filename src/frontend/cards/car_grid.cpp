@@ -1,4 +1,5 @@
 #include "frontend/cards/car_grid.h"
+#include "frontend/cards/car_card.h"
 
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
@@ -111,6 +112,14 @@ void CarGridDataBinding::ShowCars(std::vector<CarData> cars, Refill refill) {
         return;
     _shown = std::move(shown);
     SetGridData(std::move(cars));
+}
+
+bool CarGridDataBinding::ShowsAsFilled() const {
+    return _gridLayoutViewBehaviour->IsAtStart() &&
+           std::ranges::all_of(_gridLayoutViewBehaviour->GridLayoutItems(), [](const auto& card) {
+               const auto* car = dynamic_cast<const CarRepresentationViewBehaviour*>(card.Get());
+               return card->GridIndex < 0 || !car || car->ShowsAsFilled();
+           });
 }
 
 } // namespace Nimbra

@@ -40,6 +40,8 @@ public:
     /// as their cards would show them now, is left as it is: an update of the inventory that changed none of them
     /// leaves the cards, and how far the grid is scrolled. That needs every filling to come through here.
     void ShowCars(std::vector<CarData> cars, Refill refill);
+    /// Every card in the grid looks as its filling left it, and the grid stands at its start.
+    bool ShowsAsFilled() const;
 
 private:
     /// What a car card shows: its car's record, and what it reads of the car elsewhere in the inventory and the

@@ -115,10 +115,11 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
     void OnActivationStart() override {
         PlayerInventory::OnCarsUpdated().Add(this, &GarageCarSelectScreenController::OnCarsUpdated);
         _cachedCarData = PlayerInventory::GetAllCarData(CarFilterCriteria());
-        // After a visit the cards may show otherwise than they were filled, such as a glint that a touch put out.
-        const bool unshown = std::exchange(_filledAhead, false);
+        // After a visit the cards may show otherwise than they were filled, such as a glint that a press put out, or
+        // the grid may stand scrolled: then they are filled afresh, and the grid scrolled back to its start.
+        const bool asFilled = std::exchange(_filledAhead, false) || _carGridData->ShowsAsFilled();
         if (!_viewingUnownedMetadata)
-            RefreshGrid(unshown ? CarGridDataBinding::Refill::IfChanged : CarGridDataBinding::Refill::Always);
+            RefreshGrid(asFilled ? CarGridDataBinding::Refill::IfChanged : CarGridDataBinding::Refill::Always);
         _viewingUnownedMetadata = false;
         ShowCounters();
     }

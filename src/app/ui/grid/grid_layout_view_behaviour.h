@@ -40,6 +40,8 @@ public:
     /// Every card made so far, spare ones included.
     const std::vector<Ref<GridLayoutItemBehaviour>>& GridLayoutItems() const { return _gridLayoutItems; }
     int ActiveItemCount() const { return _activeItemCount; }
+    /// The content is scrolled to its start, as a reset leaves it.
+    bool IsAtStart() const { return _contentRectTransform->AnchoredPosition() == Vec2(0); }
     /// The room between neighbouring cards.
     Vec2 SpacingDimensions() const { return _spacingDimensions; }
 
