@@ -35,40 +35,12 @@ protected:
             "the connection to be " + EnumName(state), [=] { return Backend().ConnectionState() == state; }, seconds);
     }
 
-    std::shared_ptr<BackendResult> Await(std::shared_ptr<BackendResult> result, double seconds = 30) {
-        StepUntil("the reply", [&] { return result->done; }, seconds);
-        return result;
-    }
-
     /// Sends one of the server's debug commands and waits for its reply.
     std::shared_ptr<BackendResult> Command(DebugCommands type, DebugCommand::Data data = {}) {
         DebugCommand command;
         command.commandType = type;
         command.data = data;
         return Await(Backend().Send(command));
-    }
-
-    /// Joins the team in the showdown under way.
-    void JoinShowdown(ShowdownTeams team) {
-        RequestShowdownStart start;
-        start.team = team;
-        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-    }
-
-    /// Races the first car in the first race of the campaign on the server, and wins.
-    void RaceOnce() {
-        RequestCampaignEnd end;
-        end.timing.player = 40;
-        end.timing.opponent = 45;
-        RaceOnce(end);
-    }
-    /// The same race, ending as this result says.
-    void RaceOnce(const RequestCampaignEnd& end) {
-        RequestCampaignStart start;
-        start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
-        start.raceId = "D_C1_E1_R1";
-        ASSERT_TRUE(Await(Backend().Send(start))->Succeeded());
-        ASSERT_TRUE(Await(Backend().Send(end))->Succeeded());
     }
 
     /// Waits for a box that shows the text of this key, and answers it.

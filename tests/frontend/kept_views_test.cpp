@@ -1,4 +1,8 @@
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
+#include "app/metastate/ftue_manager.h"
 #include "app/ui/grid/grid_layout_view_behaviour.h"
+#include "app/ui/tooltips/tooltip.h"
 #include "backend/backend_manager.h"
 #include "engine/qt/scripted_input.h"
 #include "engine/ui/scroll_view.h"
@@ -82,8 +86,18 @@ public:
         OpenEventList("Vastway City");
     }
 
-    /// Home left idle until its attract tour is under way.
-    void IdleAtHome() { StepSeconds(10); }
+    /// Home with the store pointed out, as after a won event, and left idle until its attract tour is under way.
+    void IdleAtHomeUnderATip() {
+        ApplicationBehaviour::FTUEManager()->SetTooltipSeen(
+            static_cast<int>(tooltip::ToolTipId::ToolTip_HomeScreenTopBar_Store), false);
+        DataManager::global().Set(Keys::FTUE_HIGHLIGHT_HOME_STORE, true);
+        OpenScreen(CREDITS);
+        OpenScreen(HOME);
+        StepUntil("the store tip", [this] {
+            return std::ranges::count(VisibleTexts(), "You won an event! Spend your coins in the store.") > 0;
+        });
+        StepSeconds(10);
+    }
     /// The grid scrolled to its end, the cars still to collect hidden and the filter panel left open on another series.
     void BrowseTheCollection() {
         FindComponent<GridLayoutViewBehaviour>()->GetComponent<ScrollView>()->SetHorizontalPosition(1);
@@ -120,13 +134,16 @@ public:
         RequestCarLevelUp request;
         request.carId = car.Id;
         request.syncedLevel = car.Level;
-        Await(BackendManager::Instance()->Send(request));
+        ASSERT_TRUE(Await(BackendManager::Instance()->Send(request))->Succeeded());
     }
     /// A side joined in the showdown under way, and a car upgraded.
     void JoinTheShowdownAndUpgrade() {
-        RequestShowdownStart start;
-        start.team = ShowdownTeams::Foxes;
-        Await(BackendManager::Instance()->Send(start));
+        JoinShowdown(ShowdownTeams::Foxes);
+        UpgradeACar();
+    }
+    /// An event's race won, and a car upgraded.
+    void WinARaceAndUpgrade() {
+        RaceOnce();
         UpgradeACar();
     }
     /// The first deal bought elsewhere, as from a car's details, which spends coins.
@@ -164,11 +181,6 @@ protected:
         KillAndRestart();
     }
 
-    void Await(const std::shared_ptr<BackendResult>& result) {
-        StepUntil("the server's answer", [&] { return !result->KeepWaiting(); });
-        ASSERT_TRUE(result->Succeeded());
-    }
-
     int64_t unowned = 0;
     int64_t dealOffered = 0;
     TemporaryFolder _startingFolder;
@@ -183,12 +195,13 @@ TEST_P(KeptViewsTest, AScreenOpenedAgainShowsWhatAFreshOneShowsInTheSameState) {
 }
 
 const Visit Visits[] = {
-    {"Home", HOME, &KeptViewsTest::OpenHome, &KeptViewsTest::IdleAtHome, &KeptViewsTest::JoinTheShowdownAndUpgrade},
+    {"Home", HOME, &KeptViewsTest::OpenHome, &KeptViewsTest::IdleAtHomeUnderATip,
+     &KeptViewsTest::JoinTheShowdownAndUpgrade},
     {"Collection", GARAGE_CAR_SELECT, &KeptViewsTest::OpenCollection, &KeptViewsTest::BrowseTheCollection,
      &KeptViewsTest::ScanAndUpgrade},
     {"Store", SHOP, &KeptViewsTest::OpenStore, &KeptViewsTest::BrowseTheStore, &KeptViewsTest::BuyTheFirstDeal},
     {"EventList", EVENT_SELECT, &KeptViewsTest::OpenChapters, &KeptViewsTest::BrowseTheChapters,
-     &KeptViewsTest::UpgradeACar},
+     &KeptViewsTest::WinARaceAndUpgrade},
 };
 
 INSTANTIATE_TEST_SUITE_P(, KeptViewsTest, testing::ValuesIn(Visits),

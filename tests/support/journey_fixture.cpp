@@ -6,6 +6,7 @@
 #include "content/cms/cms_download_flow_helper.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
 
 namespace Testing {
@@ -153,6 +154,14 @@ void JourneyTest::OpenEventList(const std::string& career) {
     Press(CardReading("careerCard", career));
     WaitForScreen(ScreenEnums::EVENT_SELECT);
     StepSeconds(0.5);
+}
+
+void JourneyTest::RaceOnce(const RequestCampaignEnd& end) {
+    RequestCampaignStart start;
+    start.carId = PlayerInventory::DigitalCarInstanceData().front().Id;
+    start.raceId = "D_C1_E1_R1";
+    ASSERT_TRUE(Await(BackendManager::Instance()->Send(start))->Succeeded());
+    ASSERT_TRUE(Await(BackendManager::Instance()->Send(end))->Succeeded());
 }
 
 std::string JourneyTest::WaitForMessageBox(double seconds) {

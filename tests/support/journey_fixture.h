@@ -4,6 +4,8 @@
 #include "app/metastate/nimbra_meta_state_context_manager.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "backend/backend_manager.h"
+#include "backend/server/requests.h"
 #include "support/game_fixture.h"
 
 namespace Testing {
@@ -49,6 +51,27 @@ protected:
     /// Presses the card of the career named `career` on the campaigns, which it opens first with Play when home is on
     /// show, and waits until the career's event list has come in.
     void OpenEventList(const std::string& career);
+
+    /// Waits for the game server's reply.
+    std::shared_ptr<BackendResult> Await(std::shared_ptr<BackendResult> result, double seconds = 30) {
+        StepUntil("the reply", [&] { return result->done; }, seconds);
+        return result;
+    }
+    /// Joins the team in the showdown under way.
+    void JoinShowdown(ShowdownTeams team) {
+        RequestShowdownStart start;
+        start.team = team;
+        ASSERT_TRUE(Await(BackendManager::Instance()->Send(start))->Succeeded());
+    }
+    /// Races the first car in the first race of the campaign on the server, and wins.
+    void RaceOnce() {
+        RequestCampaignEnd end;
+        end.timing.player = 40;
+        end.timing.opponent = 45;
+        RaceOnce(end);
+    }
+    /// The same race, ending as this result says.
+    void RaceOnce(const RequestCampaignEnd& end);
 
     /// Returns every text of the box, joined by line breaks.
     std::string WaitForMessageBox(double seconds = 30);
