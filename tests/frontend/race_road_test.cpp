@@ -194,6 +194,33 @@ TEST_F(RaceRoadTest, AKeptEventListOpensAsAFreshOneWouldWithTheEventsAsTheyAreNo
     EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_EVENT), "D_C1_E2");
 }
 
+TEST_F(RaceRoadTest, AKeptEventListsTipThatMayShowAgainStartsAtItsFirstStepAsOnAFreshList) {
+    constexpr auto tip = tooltip::ToolTipId::ToolTip_EventSelectScreen_Event1;
+    const auto setSeen = [&](bool seen) {
+        ApplicationBehaviour::FTUEManager()->SetTooltipSeen(static_cast<int>(tip), seen);
+    };
+    Restart();
+    StartAsReturningPlayer([&] { setSeen(false); });
+    WaitForScreen(HOME);
+    StepUntil("the event list built ahead", [this] { return Screens().HasParkedView(EVENT_SELECT); });
+    OpenEventList("Vastway City");
+    const Ref<GridLayoutViewBehaviour> grid = FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>();
+    WaitFor(std::string(EnumName(tip)) + "/bubble");
+    Press(FindVisible(EnumName(tip)));
+    WaitUntilGone(EnumName(tip));
+
+    // The tip, walked through, may show again, as when the remembered tips are set back.
+    PressBack();
+    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    setSeen(false);
+    OpenEventList("Vastway City");
+    ASSERT_EQ(FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>(), grid) << "the view was kept";
+    Shot("event_select_kept_tip");
+    EXPECT_TRUE(FindVisible(std::string(EnumName(tip)) + "/bubble")) << "the tip shows its first step";
+    EXPECT_TRUE(ApplicationBehaviour::FTUEManager()->HasTooltipBeenSeen(static_cast<int>(tip)))
+        << "it is remembered as it shows";
+}
+
 /// A returning player who passed over the content download and owns a car whose model comes only with it.
 class RaceRoadWithoutDownloadsTest : public JourneyTest {
 protected:

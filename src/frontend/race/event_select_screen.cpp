@@ -92,13 +92,13 @@ protected:
         return {};
     }
 
-    /// The view is kept between visits. Its tips and the finished event's banner are shut as in a fresh one, and they
-    /// open again, if they still may, as the view activates.
+    /// The view is kept between visits. Its tips, back at their first step, and the finished event's banner are shut
+    /// as in a fresh one, and they open again, if they still may, as the view activates.
     void OnResetView() override {
         for (const Ref<tooltip>& tip :
              {View->_missionsTooltip, View->_classicCupTooltip, View->_physicalMixTooltip, View->_dailyTooltip})
             if (tip)
-                tip->Deactivate();
+                tip->Rewind();
         if (View->InterstitialAnimation)
             View->InterstitialAnimation->GetObject().SetActive(false);
     }

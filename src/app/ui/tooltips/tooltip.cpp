@@ -36,16 +36,14 @@ void tooltip::Bind(Fields& fields) {
 }
 
 void tooltip::OnStart() {
+    _started = true;
     if (IgnoreStart)
         return;
     if (GetObject().ChildCount() > 0)
         GetObject().Child(0)->SetActive(true);
 
     if (_showWhenFirstActive && CanShow()) {
-        if ((_frozenScroller = _scrollRect))
-            _frozenScroller->SetEnabled(false);
-        MarkAsSeen();
-        PostStageEvent();
+        BeginFirstShowing();
     } else if (!_forceShow) {
         Deactivate();
     } else if (!_showWhenFirstActive) {
@@ -58,6 +56,8 @@ void tooltip::OnStart() {
 
 void tooltip::OnEnable() {
     ++Global<ActiveTooltips>().count;
+    if (std::exchange(_showsAsFirst, false) && _showWhenFirstActive && CanShow())
+        BeginFirstShowing();
     if (_disableSystemBackButton && (_blockedApplication = ApplicationBehaviour::Instance()))
         _blockedApplication->RaiseSystemBackBlock();
 }
@@ -100,11 +100,20 @@ void tooltip::ActivateForced() {
 void tooltip::Rewind() {
     Deactivate();
     _forceShow = false;
+    // One that has never shown starts by itself when it first does.
+    _showsAsFirst = _started;
     // As at its start, the walkthrough waits, switched on, for the tooltip to show.
     if (GetObject().ChildCount() > 0)
         GetObject().Child(0)->SetActive(true);
     for (const Ref<tooltipClickthrough>& walkthrough : GetObject().GetComponentsInChildren<tooltipClickthrough>(true))
         walkthrough->Rewind();
+}
+
+void tooltip::BeginFirstShowing() {
+    if ((_frozenScroller = _scrollRect))
+        _frozenScroller->SetEnabled(false);
+    MarkAsSeen();
+    PostStageEvent();
 }
 
 void tooltip::DontShowAgain() {

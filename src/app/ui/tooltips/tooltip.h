@@ -60,6 +60,8 @@ public:
     bool IgnoreStart = false;
 
 private:
+    /// What one that shows when it is first active does as it shows: it is remembered as seen.
+    void BeginFirstShowing();
     void PostStageEvent() const;
 
     ToolTipId _id = ToolTipId::None;
@@ -71,6 +73,9 @@ private:
     std::vector<Ref<tooltip>> _tooltipsToReset;
     bool _disableSystemBackButton = false;
     bool _forceShow = false;
+    bool _started = false;
+    /// Rewound, it shows next as it first did.
+    bool _showsAsFirst = false;
 
     /// What it has to release when it is hidden.
     Ref<ScrollView> _frozenScroller;
