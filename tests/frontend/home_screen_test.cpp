@@ -5,9 +5,11 @@
 #include "app/ui/ui_definition.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
 #include "backend/backend_fixture.h"
+#include "backend/backend_manager.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "platform/game_server_client.h"
 #include "sandbox/game_server/game_server.h"
@@ -172,6 +174,82 @@ TEST_F(HomeScreenTest, AKeptHomeComesBackAsAFreshOneWithTheStoreTipWalkedThrough
     EXPECT_THAT(VisibleTexts(), testing::Contains(storeTip));
     EXPECT_EQ(FindVisible("DigitalPlayButton"), race);
 }
+
+TEST_F(HomeScreenTest, AKeptHomeShowsOnItsCardWhatAFreshOneShowsOnceThePlayerHasNoCarLeft) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    StepSeconds(1);
+    const std::optional<CarData> shown = ControllerHelper::ShowroomCar();
+    ASSERT_TRUE(shown);
+    const std::string name = shown->ModelShortName();
+    ASSERT_THAT(VisibleTexts(), testing::Contains(name));
+    OpenScreen(CREDITS);
+    EXPECT_TRUE(Screens().HasParkedView(HOME));
+
+    // Meanwhile the server takes every car away.
+    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+        player.ownedCars.clear();
+        player.scannedCars.clear();
+    });
+    ServerStateUpdate update;
+    update.ownedCarsUpdate = {{ServerUpdates::Full}, {}};
+    update.sessionCarsUpdate = {{ServerUpdates::Full}, {}};
+    BackendManager::Instance()->OnStateUpdate(update);
+    const auto reopened = [&] {
+        OpenScreen(HOME);
+        WaitForScreen(HOME);
+        StepSeconds(1);
+        std::vector<std::string> texts = VisibleTexts();
+        std::ranges::sort(texts);
+        return texts;
+    };
+    const std::vector<std::string> kept = reopened();
+    Shot("home_kept_no_car");
+    EXPECT_THAT(kept, testing::Not(testing::Contains(name))) << "the card still shows the car that is gone";
+
+    Screens().KeepViews({});
+    OpenScreen(CREDITS);
+    EXPECT_EQ(reopened(), kept) << "a fresh home shows otherwise";
+}
+
+/// Home in windows of several shapes.
+class HomeWindowTest : public HomeScreenTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    HomeWindowTest() { std::tie(config.settings.window.width, config.settings.window.height) = GetParam(); }
+};
+
+TEST_P(HomeWindowTest, TheStoreTipStandsByTheShopClearOfWhatHomeShows) {
+    StartAsReturningPlayer([] { Ftue().SetTooltipSeen(static_cast<int>(Tip::ToolTip_HomeScreenTopBar_Store), false); });
+    WaitForScreen(HOME);
+    DataManager::global().Set(Keys::FTUE_HIGHLIGHT_HOME_STORE, true);
+    OpenScreen(CREDITS);
+    PressBack();
+    WaitForScreen(HOME);
+    // Over a second and a half the pointer reaches out and back, and home's parts slide in.
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        const Ref<SceneObject> bubble = FindVisible("ToolTip_HomeScreenTopBar_Store/bubble");
+        if (!bubble)
+            continue;
+        const Rect shown = ScreenRectOf(bubble), shop = ScreenRectOf(FindVisible("TopBar/shop"));
+        EXPECT_LE(shown.Max().y, shop.min.y) << "below the Shop";
+        EXPECT_LT(shown.min.x, shop.Center().x);
+        EXPECT_GT(shown.Max().x, shop.Center().x);
+        EXPECT_LE(shown.Max().x, static_cast<float>(GetParam().first));
+        for (const char* part :
+             {"TopBar/softCurrency", "TopBar/hardCurrency", "showdownCard/container", "DigitalPlayButton"})
+            if (const Ref<SceneObject> covered = FindVisible(part))
+                EXPECT_FALSE(Overlap(shown, ScreenRectOf(covered))) << "the bubble covers " << part;
+        if (HasFailure())
+            break;
+    }
+    Shot(fmt::format("home_store_tip_{}x{}", GetParam().first, GetParam().second));
+    EXPECT_TRUE(FindVisible("ToolTip_HomeScreenTopBar_Store/bubble"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HomeWindowTest,
+                         testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{1600, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 TEST_F(HomeScreenTest, TheBarTakesPressesAgainWhenHomeLeavesWhileTheShowdownIsAsked) {
     StartAsReturningPlayer();

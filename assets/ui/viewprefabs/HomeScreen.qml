@@ -171,11 +171,15 @@ Screen {
                 textKey: "TOOLTIP_Home_CityPath"
             }
         }
+        // It points at the bar's Shop, whose press moves it on.
         Tooltip {
             id: storeTip
             tooltipId: "ToolTip_HomeScreenTopBar_Store"
             topBarButton: "Shop"
             TooltipStep {
+                side: "below"
+                // Only the Shop moves it on.
+                hintsAtTap: false
                 textKey: "TOOLTIP_Home_Store"
             }
         }

@@ -109,8 +109,7 @@ protected:
         if (context)
             context->CheckForNewAnnouncements();
         const std::optional<CarData> car = ControllerHelper::ShowroomCar();
-        if (car && View->_carRepresentation)
-            View->_carRepresentation->SetData(*car);
+        ShowCar(car);
         const std::shared_ptr<Garage> garage = context ? context->Garage() : nullptr;
         if (car && garage)
             co_await garage->LoadSelectedCar(NewResult(), car->Instance());
@@ -143,8 +142,10 @@ protected:
             if (garage->DoCameraResetOnLoad)
                 ResetShowroomCamera();
             garage->DoCameraResetOnLoad = true;
-            if (garage->HasSpawnedCar() && View->_carRepresentation)
-                View->_carRepresentation->SetData(garage->SpawnedCarData());
+            // The showroom still holds a car that the player no longer has.
+            if (garage->HasSpawnedCar() &&
+                PlayerInventory::TryGetCarInstanceById(garage->SpawnedCarData().InstanceID()))
+                ShowCar(garage->SpawnedCarData());
         }
         co_await NextFrame{};
     }
@@ -273,6 +274,17 @@ private:
         QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
                                    &HomeScreenController::OnPortalUpdateRequired);
         ShowdownManager::ShowdownsUpdated().Remove(this, &HomeScreenController::OnShowdownsUpdated);
+    }
+
+    /// A player without a car has neither its card nor its details.
+    void ShowCar(const std::optional<CarData>& car) {
+        if (View->_carRepresentation) {
+            if (car)
+                View->_carRepresentation->SetData(*car);
+            View->_carRepresentation->GetObject().SetActive(car.has_value());
+        }
+        if (View->MetaDataButton)
+            View->MetaDataButton->GetObject().SetActive(car.has_value());
     }
 
     static void Show(const Ref<SceneObject>& object, bool shown) {

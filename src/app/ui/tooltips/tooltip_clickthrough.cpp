@@ -108,6 +108,7 @@ void tooltipClickthrough::Activate() {
         if (_step == _datas.size())
             return Deactivate();
         _currentData = _datas[_step];
+        PointAtTopBarButton(*_currentData);
         _currentData->GetObject().SetActive(true);
     }
     if (!_currentData)
@@ -182,6 +183,16 @@ void tooltipClickthrough::SetHeld(bool held) {
     _button->SetInteractable(!held);
     if (_image)
         _image->SetInputBlockedBy(*this, held);
+}
+
+/// The bar's button lies outside the screen's template, which can name no item of the bar: a step that points at
+/// nothing of its own points at the button that moves it on.
+void tooltipClickthrough::PointAtTopBarButton(const tooltipData& step) const {
+    Peer* const callout = step.GetObject().GetPeer();
+    if (_topBarButton == TopBarButton::Invalid || !_image || !callout || !callout->Has("target") ||
+        !callout->Get("target").IsNull())
+        return;
+    callout->Set("target", _image);
 }
 
 void tooltipClickthrough::HideSteps() {

@@ -66,6 +66,7 @@ private:
     void ListenToTopBarButton(bool listen);
     void FollowStepButton(bool follow);
     void SetHeld(bool held);
+    void PointAtTopBarButton(const tooltipData& step) const;
     void HideSteps();
 
     Ref<Button> _button;
