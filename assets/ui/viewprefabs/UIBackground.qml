@@ -10,14 +10,42 @@ Screen {
     showSeconds: 0
 
     component Entry: Item {
+        id: entry
         property bool transparent: false
         // Comes without a cross-fade, to cover the 3D scene at once.
         property bool instant: false
+        default property alias content: body.data
+        // Fully in since it was last asked for, so that its opacity falls only as it fades out.
+        property bool shownFully: false
+        readonly property bool fadingOut: shownFully && opacity < 1
 
         // Each waits to be asked for, and only then draws its pictures.
         Scene.active: false
         anchors.fill: parent
+        onOpacityChanged: shownFully = opacity === 1 || (shownFully && opacity > 0)
+        onFadingOutChanged: if (fadingOut)
+            held.scheduleUpdate()
 
+        Item {
+            id: body
+            anchors.fill: parent
+        }
+        // While it fades out, its last frame stands still in its place: one picture instead of all it draws.
+        ShaderEffectSource {
+            id: held
+            anchors.fill: parent
+            visible: entry.fadingOut
+            sourceItem: entry.fadingOut ? body : null
+            // At the window's own pixels, so that it is the very picture it replaces.
+            textureSize: {
+                let scale = 1;
+                for (let item = entry; item; item = item.parent)
+                    scale *= item.scale;
+                return Qt.size(Math.round(width * scale), Math.round(height * scale));
+            }
+            hideSource: true
+            live: false
+        }
         Behaviour {
             type: "CanvasGroup"
         }

@@ -2,9 +2,12 @@
 #include "app/ui/ui_background.h"
 #include "app/ui/ui_definition.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
+#include "engine/qt/qt_host.h"
 #include "engine/ui/canvas.h"
 #include "platform/files.h"
 #include "screens_fixture.h"
+
+#include <QImage>
 
 namespace Testing {
 namespace {
@@ -185,6 +188,51 @@ TEST_F(ScreensTest, BackgroundsCrossFadeAndOnlyTheLatestWaitingRequestFollows) {
         EXPECT_TRUE(FindVisible("UIBackground/" + tag)) << tag;
         Shot("background_" + ToLower(tag));
     }
+}
+
+TEST_F(ScreensTest, ABackgroundFadesOutAsAStillPictureOfItsLastFrameOverWhatComesIn) {
+    const Ref<UIBackgroundController> background = screens.GetBackgroundController();
+    // Pixels of `later` that are not those of `earlier` dimmed by `ratio`, of every fourth.
+    const auto moved = [](const QImage& earlier, const QImage& later, float ratio) {
+        int count = 0;
+        const auto off = [&](int from, int to) { return std::abs(from * ratio - to) > 2.5f; };
+        for (int y = 0; y < earlier.height(); y += 2) {
+            for (int x = 0; x < earlier.width(); x += 2) {
+                const QColor was = earlier.pixelColor(x, y);
+                const QColor is = later.pixelColor(x, y);
+                count += off(was.red(), is.red()) || off(was.green(), is.green()) || off(was.blue(), is.blue());
+            }
+        }
+        return count;
+    };
+    // Fades the floor out over the black that comes in, and gives its first picture.
+    const auto fadeOut = [&](std::string_view shot) {
+        background->SetBackground("Default");
+        Settle();
+        background->SetBackground("Transparent");
+        Step();
+        const Ref<CanvasGroup> outgoing = WaitFor("Default")->GetComponent<CanvasGroup>();
+        const float firstAlpha = outgoing->Alpha();
+        const QImage first = Service<QtHost>().Grab();
+        Shot(fmt::format("background_{}_fading_out", shot));
+        Step(3);
+        const float ratio = outgoing->Alpha() / firstAlpha;
+        EXPECT_LT(ratio, 0.8f);
+        EXPECT_EQ(moved(first, Service<QtHost>().Grab(), ratio), 0) << "the moving floor stands still as it goes";
+        Settle();
+        EXPECT_FALSE(FindVisible("Default"));
+        return first;
+    };
+
+    const QImage first = fadeOut("first");
+    int lit = 0;
+    for (int y = 0; y < first.height(); y += 2) {
+        for (int x = 0; x < first.width(); x += 2)
+            lit += first.pixelColor(x, y).value() > 40;
+    }
+    EXPECT_GT(lit, first.width() * first.height() / 40);
+    StepSeconds(1);
+    EXPECT_GT(moved(first, fadeOut("second"), 1), 100) << "each fade holds the frame it starts from";
 }
 
 TEST_F(ScreensTest, TheAttractCameraFadesTheScreensOutUntilTheyAreFullyBack) {
