@@ -66,13 +66,17 @@ struct Bench {
     /// disturbs far less.
     Clock::duration lastFrame{};
     double lastFrameCpuMilliseconds = 0;
+    /// The processor time of all the game's threads in the last frame, the renderer's own among them.
+    double lastFrameAllCpuMilliseconds = 0;
 
     void Frame() {
         const auto now = Clock::now();
         const double cpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double allCpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         game.GetRuntime().Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         lastFrame = Clock::now() - now;
         lastFrameCpuMilliseconds = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+        lastFrameAllCpuMilliseconds = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allCpu;
     }
 
     /// While set, `Until` paces its frames as the game's own loop does.
@@ -206,36 +210,43 @@ std::vector<double> MeasureScreenOpenings(Bench& bench) {
     bench.Until("home", [] { return IsOnScreen(HOME); });
     int settling = 30;
     bench.Until("home to settle", [&] { return --settling == 0; });
-    std::vector<double> quiet, quietCpu;
+    std::vector<double> quiet, quietCpu, quietAllCpu;
     bench.Until("quiet frames", [&] {
         quiet.push_back(Milliseconds(bench.lastFrame));
         quietCpu.push_back(bench.lastFrameCpuMilliseconds);
+        quietAllCpu.push_back(bench.lastFrameAllCpuMilliseconds);
         return quiet.size() >= 60;
     });
     if (touring)
         throw std::runtime_error("home's idle tour began while its quiet frames were measured");
     const double quietFrame = Percentile(quiet, 50), quietFrameCpu = Percentile(quietCpu, 50);
+    const double quietFrameAllCpu = Percentile(quietAllCpu, 50);
 
-    std::vector<double> openings, openingsCpu;
+    std::vector<double> openings, openingsCpu, openingsAllCpu;
     const auto open = [&](ScreenEnums screen) {
         const auto asked = Clock::now();
-        double work = 0, cpu = 0, longest = 0;
+        double work = 0, cpu = 0, allCpu = 0, longest = 0;
         int frames = 0;
         std::string eachFrame;
         AskFor(screen);
         bench.Until(EnumName(screen).c_str(), [&] {
             work += std::max(0.0, Milliseconds(bench.lastFrame) - quietFrame);
             cpu += std::max(0.0, bench.lastFrameCpuMilliseconds - quietFrameCpu);
+            allCpu += std::max(0.0, bench.lastFrameAllCpuMilliseconds - quietFrameAllCpu);
             longest = std::max(longest, Milliseconds(bench.lastFrame));
             ++frames;
-            eachFrame += fmt::format(" {:.1f}", bench.lastFrameCpuMilliseconds);
+            eachFrame += fmt::format(" {:.1f}/{:.1f}/{:.1f}", bench.lastFrameCpuMilliseconds,
+                                     bench.lastFrameAllCpuMilliseconds, Milliseconds(bench.lastFrame));
             return Clock::now() > asked + std::chrono::milliseconds(50) && IsOnScreen(screen);
         });
         openings.push_back(work);
         openingsCpu.push_back(cpu);
-        Detail("{}: {:.1f} ms beyond {:.1f} ms a frame ({:.1f} ms of processor time beyond {:.1f}), over {} frames, "
-               "the longest {:.1f} ms; processor time of each frame:{}",
-               EnumName(screen), work, quietFrame, cpu, quietFrameCpu, frames, longest, eachFrame);
+        openingsAllCpu.push_back(allCpu);
+        Detail("{}: {:.1f} ms beyond {:.1f} ms a frame ({:.1f} ms of processor time beyond {:.1f}, all threads' {:.1f} "
+               "beyond {:.1f}), over {} frames, the longest {:.1f} ms; processor time of the main thread, of all "
+               "threads and wall time of each frame:{}",
+               EnumName(screen), work, quietFrame, cpu, quietFrameCpu, allCpu, quietFrameAllCpu, frames, longest,
+               eachFrame);
     };
     for (int round = 0; round < 3; ++round) {
         for (const ScreenEnums screen : {GARAGE_CAR_SELECT, SHOP, SETTINGS, EVENT_SELECT, PHYSICAL_PLAY_SELECTION,
@@ -246,6 +257,7 @@ std::vector<double> MeasureScreenOpenings(Bench& bench) {
     }
     bench.paced = false;
     Detail("screen_open_cpu_p95_ms: {:.1f}", Percentile(openingsCpu, 95));
+    Detail("screen_open_all_threads_cpu_p95_ms: {:.1f}", Percentile(openingsAllCpu, 95));
     return openings;
 }
 
