@@ -12,7 +12,13 @@ Item {
     readonly property Component blankNode: Node {
     }
 
+    // While set, the cameras' views stand still as the picture of their last frame, drawn once: for the moments
+    // when something covers them as it fades in.
+    property bool viewsHeld: false
+
     anchors.fill: parent
+    onViewsHeldChanged: if (viewsHeld)
+        heldViews.scheduleUpdate()
 
     Node {
         id: world
@@ -20,6 +26,14 @@ Item {
     Item {
         id: viewports
         anchors.fill: parent
+    }
+    ShaderEffectSource {
+        id: heldViews
+        anchors.fill: parent
+        visible: stage.viewsHeld
+        sourceItem: stage.viewsHeld ? viewports : null
+        hideSource: true
+        live: false
     }
     Item {
         id: ui

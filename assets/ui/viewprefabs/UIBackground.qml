@@ -161,6 +161,12 @@ Screen {
             }
         }
     }
+    // An opaque background fading in over the 3D scene hides it soon: the scene stands still under it meanwhile.
+    Binding {
+        target: Graphics.stage
+        property: "viewsHeld"
+        value: transparentEntry.fadingOut
+    }
     Behaviour {
         type: "UIBackgroundBehaviour"
         fields: ({

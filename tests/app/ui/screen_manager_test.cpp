@@ -2,6 +2,7 @@
 #include "app/ui/ui_background.h"
 #include "app/ui/ui_definition.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
+#include "engine/cameras/camera.h"
 #include "engine/qt/qt_host.h"
 #include "engine/ui/canvas.h"
 #include "platform/files.h"
@@ -233,6 +234,36 @@ TEST_F(ScreensTest, ABackgroundFadesOutAsAStillPictureOfItsLastFrameOverWhatCome
     EXPECT_GT(lit, first.width() * first.height() / 40);
     StepSeconds(1);
     EXPECT_GT(moved(first, fadeOut("second"), 1), 100) << "each fade holds the frame it starts from";
+}
+
+TEST_F(ScreensTest, TheSceneStandsStillUnderAnOpaqueBackgroundFadingInAndIsLiveWhenItShowsAgain) {
+    const Ref<UIBackgroundController> background = screens.GetBackgroundController();
+    const Ref<Camera> camera = SceneObject::Create("eye")->AddComponent<Camera>();
+    camera->backgroundColor = {1, 0, 0, 1};
+    const auto middle = [] {
+        const QImage shown = Service<QtHost>().Grab();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    background->SetBackground("Transparent");
+    Settle();
+    ASSERT_EQ(middle(), QColor(255, 0, 0));
+
+    // Each frame is drawn, as on a display: the picture is the fade's first frame.
+    const auto drawFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame, Service<QtHost>().Grab())
+            Step();
+    };
+    background->SetBackground("Default");
+    drawFrames(1);
+    camera->backgroundColor = {0, 1, 0, 1};
+    drawFrames(3);
+    const QColor fading = middle();
+    EXPECT_GT(fading.red(), 100) << "the scene's last frame shows through";
+    EXPECT_LT(fading.green(), 60) << "what the scene does meanwhile does not";
+    Settle();
+    background->SetBackground("Transparent");
+    Settle();
+    EXPECT_EQ(middle(), QColor(0, 255, 0));
 }
 
 TEST_F(ScreensTest, TheAttractCameraFadesTheScreensOutUntilTheyAreFullyBack) {
