@@ -33,6 +33,8 @@ Item {
         visible: stage.viewsHeld
         sourceItem: stage.viewsHeld ? viewports : null
         hideSource: true
+        // Each pixel of the picture falls on its own: there is nothing to smooth.
+        smooth: false
         live: false
     }
     Item {

@@ -44,6 +44,8 @@ Screen {
                 return Qt.size(Math.round(width * scale), Math.round(height * scale));
             }
             hideSource: true
+            // Each pixel of the picture falls on its own: there is nothing to smooth.
+            smooth: false
             live: false
         }
         Behaviour {
