@@ -6,6 +6,7 @@
 #include "app/ui/ui_screen_view_manager_behaviour.h"
 #include "backend/backend_fixture.h"
 #include "backend/backend_manager.h"
+#include "carview/showroom/garage.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -175,7 +176,7 @@ TEST_F(HomeScreenTest, AKeptHomeComesBackAsAFreshOneWithTheStoreTipWalkedThrough
     EXPECT_EQ(FindVisible("DigitalPlayButton"), race);
 }
 
-TEST_F(HomeScreenTest, AKeptHomeShowsOnItsCardWhatAFreshOneShowsOnceThePlayerHasNoCarLeft) {
+TEST_F(HomeScreenTest, AKeptHomeShowsWhatAFreshOneShowsOnceThePlayerHasNoCarLeft) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);
     StepSeconds(1);
@@ -183,6 +184,11 @@ TEST_F(HomeScreenTest, AKeptHomeShowsOnItsCardWhatAFreshOneShowsOnceThePlayerHas
     ASSERT_TRUE(shown);
     const std::string name = shown->ModelShortName();
     ASSERT_THAT(VisibleTexts(), testing::Contains(name));
+    const std::shared_ptr<Garage> showroom = FrontendMetaStateContext::Current()->Garage();
+    ASSERT_TRUE(showroom->SelectedCar());
+    const Ref<SceneObject> left = showroom->ShowdownLeftCar(), right = showroom->ShowdownRightCar();
+    ASSERT_TRUE(left && right) << "the showdown's prize cars stand in the showroom";
+    Shot("home_before_no_car");
     OpenScreen(CREDITS);
     EXPECT_TRUE(Screens().HasParkedView(HOME));
 
@@ -206,6 +212,10 @@ TEST_F(HomeScreenTest, AKeptHomeShowsOnItsCardWhatAFreshOneShowsOnceThePlayerHas
     const std::vector<std::string> kept = reopened();
     Shot("home_kept_no_car");
     EXPECT_THAT(kept, testing::Not(testing::Contains(name))) << "the card still shows the car that is gone";
+    EXPECT_FALSE(showroom->SelectedCar()) << "the car that is gone still stands in the showroom";
+    EXPECT_FALSE(showroom->HasSpawnedCar());
+    EXPECT_EQ(showroom->ShowdownLeftCar(), left) << "the showdown's cars stay";
+    EXPECT_EQ(showroom->ShowdownRightCar(), right);
 
     Screens().KeepViews({});
     OpenScreen(CREDITS);

@@ -113,6 +113,11 @@ protected:
         const std::shared_ptr<Garage> garage = context ? context->Garage() : nullptr;
         if (car && garage)
             co_await garage->LoadSelectedCar(NewResult(), car->Instance());
+        // A car that the player no longer has leaves the showroom, also when no other car comes in its place; the
+        // showdown's cars stand in slots of their own.
+        if (garage && garage->HasSpawnedCar() &&
+            !PlayerInventory::TryGetCarInstanceById(garage->SpawnedCarData().InstanceID()))
+            co_await garage->RemoveOldCar();
         result->SetSuccess();
     }
 
