@@ -11,6 +11,7 @@
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/race/challenge_interstitial.h"
+#include "gamedata/careers/event_card_colours_definition.h"
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -192,6 +193,55 @@ TEST_F(RaceRoadTest, AKeptEventListOpensAsAFreshOneWouldWithTheEventsAsTheyAreNo
     Press(CardReading("eventCard", second));
     WaitForScreen(RACE_SELECT);
     EXPECT_EQ(DataManager::global().Get(Keys::SELECTED_EVENT), "D_C1_E2");
+}
+
+TEST_F(RaceRoadTest, ARefilledEventCardShowsTheTemplatesColoursOnceAPatchTookItsEventsOwnAway) {
+    // The first two events come with colours of their own for every part of both looks, finished and not.
+    const auto own = std::make_shared<EventCardColoursDefinition>();
+    for (Color* colour :
+         {&own->CompletedGradientColor, &own->CompletedRestrictionColor, &own->CompletedFlagCounterColor,
+          &own->CompletedGlimmerBackground, &own->CompletedGlimmerForeground, &own->CompletedPanel,
+          &own->IncompleteGradientColor, &own->IncompleteRestrictionColor, &own->IncompleteFlagCounterColor,
+          &own->IncompleteGlimmerBackground, &own->IncompleteGlimmerForeground, &own->IncompletePanel})
+        *colour = Color{0.9f, 0.1f, 0.6f, 1};
+    const std::vector<std::string> events = {"D_C1_E1", "D_C1_E2"};
+    for (const std::string& id : events)
+        Catalogue().CareerEvents.at(id).EventCardColoursDef = own;
+    StepUntil("the event list built ahead", [this] { return Screens().HasParkedView(EVENT_SELECT); });
+    // Every colour of the two events' cards, hidden parts too.
+    const auto looks = [&] {
+        std::vector<std::string> seen;
+        for (const std::string& id : events)
+            for (const Ref<Graphic>& graphic :
+                 CardReading("eventCard", Nimbra::EventData(id).Name())->GetComponentsInChildren<Graphic>(true))
+                seen.push_back(id + " " + graphic->GetObject().Name() + " " + graphic->GetColor().ToHex());
+        return seen;
+    };
+    OpenEventList("Vastway City");
+    const Ref<GridLayoutViewBehaviour> grid = FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>();
+    ASSERT_THAT(looks(), testing::Contains(testing::HasSubstr(own->IncompletePanel.ToHex())));
+    OpenScreen(HOME);
+
+    // Meanwhile a patch takes the events' colours away, and the first is won, so both looks show.
+    auto patched = std::make_shared<Definitions>(Catalogue());
+    for (const std::string& id : events)
+        patched->CareerEvents.at(id).EventCardColoursDef = nullptr;
+    SetCatalogue(patched);
+    const std::vector<std::string> won = {"D_C1_E1_R1", "D_C1_E1_R2", "D_C1_E1_R3"};
+    Service<Sandbox::GameServer>().EditPlayer([&](Sandbox::PlayerState& player) { player.wonRaces = won; });
+    ServerStateUpdate update;
+    update.campaignUpdate.values = won;
+    BackendManager::Instance()->OnStateUpdate(update);
+
+    OpenEventList("Vastway City");
+    ASSERT_EQ(FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>(), grid) << "the view was kept";
+    Shot("event_select_kept_colours_taken");
+    const std::vector<std::string> kept = looks();
+    Screens().KeepViews({});
+    OpenScreen(HOME);
+    OpenEventList("Vastway City");
+    ASSERT_NE(FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>(), grid);
+    EXPECT_EQ(kept, looks()) << "a fresh list shows otherwise";
 }
 
 TEST_F(RaceRoadTest, AKeptEventListsTipThatMayShowAgainStartsAtItsFirstStepAsOnAFreshList) {

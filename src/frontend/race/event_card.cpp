@@ -125,6 +125,9 @@ void EventRepresentationViewBehaviour::SetData(EventData event) {
     Show(_starterKitPanel, starterKit);
     Show(_starterKitCircle, starterKit);
 
+    // The first event that the card shows finds it as its template made it.
+    if (!_authoredPanels)
+        _authoredPanels = {_eventPanel->GetColor(), _eventPanelComplete->GetColor()};
     if (const auto colours = event.EventCardColours()) {
         EventCardColors& done = *_eventComplete;
         done.gradientColor = colours->CompletedGradientColor;
@@ -140,6 +143,12 @@ void EventRepresentationViewBehaviour::SetData(EventData event) {
         open.glimmerForeground = colours->IncompleteGlimmerForeground;
         SetColor(_eventPanelComplete, colours->CompletedPanel);
         SetColor(_eventPanel, colours->IncompletePanel);
+    } else {
+        // Those of an event shown before go.
+        _eventComplete->Reset();
+        _eventIncomplete->Reset();
+        SetColor(_eventPanelComplete, _authoredPanels->second);
+        SetColor(_eventPanel, _authoredPanels->first);
     }
     ShowColours(event, complete, !unlocked);
 

@@ -56,6 +56,8 @@ private:
     Ref<Animator> _animAttract;
     Ref<EventCardColors> _eventIncomplete;
     Ref<EventCardColors> _eventComplete;
+    /// The open and finished panels' colours in the template, for an event without colours of its own.
+    std::optional<std::pair<Color, Color>> _authoredPanels;
     /// Whether the card plays its attract at all; it does only while its event is open and has no flags yet.
     bool _attracts = true;
     bool _shouldPlayAttract = true;

@@ -10,6 +10,11 @@ void EventCardColors::Bind(Fields& fields) {
     fields.Optional("flagCounterColor", flagCounterColor);
     fields.Optional("glimmerBackground", glimmerBackground);
     fields.Optional("glimmerForeground", glimmerForeground);
+    _authored = {gradientColor, restrictionColor, flagCounterColor, glimmerBackground, glimmerForeground};
+}
+
+void EventCardColors::Reset() {
+    std::tie(gradientColor, restrictionColor, flagCounterColor, glimmerBackground, glimmerForeground) = _authored;
 }
 
 } // namespace Nimbra

@@ -9,12 +9,17 @@ namespace Nimbra {
 class EventCardColors : public Component {
 public:
     void Bind(Fields& fields) override;
+    /// Back to the colours of its template, which a card shows for an event without colours of its own.
+    void Reset();
 
     Color gradientColor;
     Color restrictionColor;
     Color flagCounterColor;
     Color glimmerBackground;
     Color glimmerForeground;
+
+private:
+    std::tuple<Color, Color, Color, Color, Color> _authored;
 };
 
 } // namespace Nimbra
