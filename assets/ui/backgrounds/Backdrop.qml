@@ -9,11 +9,10 @@ ShaderEffect {
     property color leftColor: Theme.teal
     property color rightColor: Theme.magenta
     property string motif: "floor"
-    readonly property real motifIndex: ["floor", "rays", "flag", "blueprint"].indexOf(motif)
     readonly property real aspect: width / Math.max(height, 1)
     readonly property real lean: Theme.slant
     readonly property real time: visible ? Game.time : 0
 
     anchors.fill: parent
-    fragmentShader: Game.shader("backdrop")
+    fragmentShader: Game.shader("backdrop_" + motif)
 }

@@ -1,5 +1,7 @@
 #version 440
 
+// Made once for each motif, MOTIF_FLOOR, MOTIF_RAYS, MOTIF_FLAG or MOTIF_BLUEPRINT, so that each draws only its own.
+
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
@@ -12,7 +14,6 @@ layout(std140, binding = 0) uniform buf {
     float aspect;
     float lean;
     float time;
-    float motifIndex;
 };
 
 float glow(vec2 offset, vec2 radius) {
@@ -74,15 +75,15 @@ void main() {
     vec3 color = mix(skyColor.rgb, groundColor.rgb, uv.y);
     color += leftColor.rgb * fromLeft * 0.3 + rightColor.rgb * fromRight * 0.34;
 
-    float motif = 0.0;
-    if (motifIndex < 0.5)
-        motif = rushingFloor(p) + streaks(p) * 0.45 * (1.0 - smoothstep(0.0, 0.13, p.y));
-    else if (motifIndex < 1.5)
-        motif = rays(p);
-    else if (motifIndex < 2.5)
-        motif = chequeredFlag(p) + streaks(p) * 0.35;
-    else
-        motif = blueprint(p);
+#if defined(MOTIF_FLOOR)
+    float motif = rushingFloor(p) + streaks(p) * 0.45 * (1.0 - smoothstep(0.0, 0.13, p.y));
+#elif defined(MOTIF_RAYS)
+    float motif = rays(p);
+#elif defined(MOTIF_FLAG)
+    float motif = chequeredFlag(p) + streaks(p) * 0.35;
+#else
+    float motif = blueprint(p);
+#endif
     color += accent * motif;
 
     float corner = max(fromLeft, fromRight);
