@@ -12,13 +12,11 @@ Item {
     readonly property Component blankNode: Node {
     }
 
-    // While set, the cameras' views stand still as the picture of their last frame, drawn once: for the moments
-    // when something covers them as it fades in.
+    // While set, the cameras' views on the screen stand still as the picture of their last frame, and draw nothing
+    // new: for the moments when something covers them as it fades in.
     property bool viewsHeld: false
 
     anchors.fill: parent
-    onViewsHeldChanged: if (viewsHeld)
-        heldViews.scheduleUpdate()
 
     Node {
         id: world
@@ -26,16 +24,6 @@ Item {
     Item {
         id: viewports
         anchors.fill: parent
-    }
-    ShaderEffectSource {
-        id: heldViews
-        anchors.fill: parent
-        visible: stage.viewsHeld
-        sourceItem: stage.viewsHeld ? viewports : null
-        hideSource: true
-        // Each pixel of the picture falls on its own: there is nothing to smooth.
-        smooth: false
-        live: false
     }
     Item {
         id: ui

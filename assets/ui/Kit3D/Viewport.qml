@@ -26,16 +26,40 @@ PerspectiveCamera {
     readonly property PostEffects postEffects: PostEffects {
         blocks: eye.effects
     }
+    readonly property bool held: onScreen && Graphics.stage.viewsHeld
+    readonly property real toScreenX: onScreen ? Graphics.stage.width / pixelWidth : 1
+    readonly property real toScreenY: onScreen ? Graphics.stage.height / pixelHeight : 1
+    // While the stage holds the views, the last picture that this one drew stands in its place, and it draws no more.
+    readonly property ShaderEffect still: ShaderEffect {
+        id: still
+        readonly property View3D source: eye.view
+
+        parent: Graphics.stage.viewports
+        width: eye.pixelWidth
+        height: eye.pixelHeight
+        visible: eye.shown && eye.held
+        // OpenGL keeps a drawn picture's rows bottom up.
+        transform: [
+            Scale {
+                origin.y: still.height / 2
+                yScale: still.GraphicsInfo.api === GraphicsInfo.OpenGL ? -1 : 1
+            },
+            Scale {
+                xScale: eye.toScreenX
+                yScale: eye.toScreenY
+            }
+        ]
+    }
     readonly property View3D view: View3D {
         parent: Graphics.stage.viewports
         width: eye.pixelWidth
         height: eye.pixelHeight
-        visible: eye.shown && eye.onScreen
+        visible: eye.shown && eye.onScreen && !eye.held
         camera: eye
         importScene: Graphics.stage.world
         transform: Scale {
-            xScale: eye.onScreen ? Graphics.stage.width / eye.pixelWidth : 1
-            yScale: eye.onScreen ? Graphics.stage.height / eye.pixelHeight : 1
+            xScale: eye.toScreenX
+            yScale: eye.toScreenY
         }
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
