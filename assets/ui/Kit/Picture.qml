@@ -17,6 +17,8 @@ Item {
     property string material
     readonly property bool grey: material === "UI/Default_GS"
     readonly property bool shaded: grey || fill < 1 || !Qt.colorEqual(color, "white")
+    // Whole, or filled to a share: each form works out only what it needs.
+    readonly property string shader: fill >= 1 ? "picture" : fillMethod === "radial" ? "picture_radial" : "picture_fill"
     // The window's pixels for each of its own units: the scales of everything that holds it, the stage's fit of
     // 1920x1080 into the window among them. Reading each `parent` and `scale` makes it follow them.
     readonly property real shownScale: {
@@ -93,7 +95,7 @@ Item {
             readonly property real method: ["horizontal", "vertical", "radial"].indexOf(picture.fillMethod)
             readonly property vector2d crop: Qt.vector2d((picture.mirror ? -width : width) / image.paintedWidth, height / image.paintedHeight)
 
-            fragmentShader: Game.shader("picture")
+            fragmentShader: Game.shader(picture.shader)
         }
     }
     Behaviour {
