@@ -12,6 +12,7 @@ ShaderEffect {
     readonly property real aspect: width / Math.max(height, 1)
     readonly property real lean: Theme.slant
     readonly property real time: visible ? Game.time : 0
+    readonly property point turn: Qt.point(Math.cos(time * 0.6), Math.sin(time * 0.6))
 
     anchors.fill: parent
     fragmentShader: Game.shader("backdrop_" + motif)

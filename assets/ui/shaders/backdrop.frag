@@ -14,6 +14,8 @@ layout(std140, binding = 0) uniform buf {
     float aspect;
     float lean;
     float time;
+    // The rays' turn: the cosine and sine of the angle they have turned through.
+    vec2 turn;
 };
 
 float glow(vec2 offset, vec2 radius) {
@@ -38,8 +40,18 @@ float rushingFloor(vec2 p) {
         + glow(vec2(p.x, below), vec2(1.3, 0.006)) * 0.35;
 }
 
+vec2 times(vec2 a, vec2 b) {
+    return vec2(a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x);
+}
+
 float rays(vec2 p) {
-    float spokes = smoothstep(-0.06, 0.06, sin(atan(p.y, p.x) * 14.0 + time * 0.6));
+    // The sine of 14 times the angle to p plus the turn, from the powers of p's direction, which cost a pixel far
+    // less than the angle would.
+    vec2 along = p / max(length(p), 1e-6);
+    vec2 twice = times(along, along);
+    vec2 four = times(twice, twice);
+    vec2 fourteen = times(times(times(four, four), four), twice);
+    float spokes = smoothstep(-0.06, 0.06, fourteen.y * turn.x + fourteen.x * turn.y);
     return (spokes * 0.3 * smoothstep(0.0, 0.3, length(p)) + 0.22) * glow(p, vec2(1.7, 1.4)) + glow(p, vec2(0.6)) * 0.3;
 }
 
