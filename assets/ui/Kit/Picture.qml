@@ -19,14 +19,7 @@ Item {
     readonly property bool shaded: grey || fill < 1 || !Qt.colorEqual(color, "white")
     // Whole, or filled to a share: each form works out only what it needs.
     readonly property string shader: fill >= 1 ? "picture" : fillMethod === "radial" ? "picture_radial" : "picture_fill"
-    // The window's pixels for each of its own units: the scales of everything that holds it, the stage's fit of
-    // 1920x1080 into the window among them. Reading each `parent` and `scale` makes it follow them.
-    readonly property real shownScale: {
-        let scale = 1;
-        for (let item = picture; item; item = item.parent)
-            scale *= item.scale;
-        return Math.abs(scale);
-    }
+    readonly property real shownScale: Theme.shownScale(picture)
     // The box it takes in the window, in steps, so that a picture whose size is animated is not drawn anew in every
     // frame. Qt multiplies it by the screen's pixel ratio. Plain numbers rather than a size, which the script engine
     // would make an object of at each reading, and so collect garbage as a screen of many pictures opens.

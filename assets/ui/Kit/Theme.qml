@@ -44,6 +44,15 @@ QtObject {
     // How far slanted shapes lean, as a share of their height.
     readonly property real slant: 0.2
 
+    // The window's pixels for each of the item's own units: the scales of everything that holds it, the stage's fit of
+    // 1920x1080 into the window among them. A binding that calls it follows each of those scales.
+    function shownScale(item) {
+        let scale = 1;
+        for (let held = item; held; held = held.parent)
+            scale *= held.scale;
+        return Math.abs(scale);
+    }
+
     function alpha(color, opacity) {
         return Qt.alpha(color, opacity);
     }

@@ -38,9 +38,7 @@ Screen {
             sourceItem: entry.fadingOut ? body : null
             // At the window's own pixels, so that it is the very picture it replaces.
             textureSize: {
-                let scale = 1;
-                for (let item = entry; item; item = item.parent)
-                    scale *= item.scale;
+                const scale = Theme.shownScale(entry);
                 return Qt.size(Math.round(width * scale), Math.round(height * scale));
             }
             hideSource: true

@@ -50,7 +50,8 @@ wire::StageReleaseReq ToWire(const ReleaseMetadata& metadata) {
 
 } // namespace
 
-/// The client class that the protocol compiler generates for the release channel service.
+/// The client of the release channel service, as the protocol compiler generates it: "Stub" is the compiler's name
+/// for the real client, which makes each call over the connection.
 using ChannelCalls = wire::Channel::Stub;
 
 struct ChannelClient::Connection {

@@ -11,7 +11,8 @@ namespace Nimbra {
 
 namespace {
 
-/// The code that the telemetry records for a challenge type it has no code of.
+/// The code that the telemetry records for a challenge type it has no code of. The telemetry's readers know this
+/// very text: it is a value they expect, not one to fill in.
 constexpr const char* UnknownTelemetryCode = "XXX";
 
 /// "C1" for the lowest flag, and so on upwards.
