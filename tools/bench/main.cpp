@@ -162,7 +162,23 @@ void BootToFrontEnd(Main::GameInstance& game, Bench& bench, const std::function<
     });
 }
 
-/// The first start of a player who then passes every first step, as one who has played before has.
+void AskFor(ScreenEnums screen) {
+    Contexts()->GetCurrentContext()->TransitionScreen(
+        ApplicationBehaviour::ScreenManager()->GetCurrentTopScreen().Get(), UIActions::SetScreen, screen, nullptr);
+}
+
+/// The screens whose openings are measured, each opened from home and followed by the way back to it.
+constexpr ScreenEnums MeasuredScreens[] = {ScreenEnums::GARAGE_CAR_SELECT,
+                                           ScreenEnums::SHOP,
+                                           ScreenEnums::SETTINGS,
+                                           ScreenEnums::EVENT_SELECT,
+                                           ScreenEnums::PHYSICAL_PLAY_SELECTION,
+                                           ScreenEnums::DIGITAL_CAMPAIGN_SELECTION,
+                                           ScreenEnums::CREDITS};
+
+/// The first start of a player who then passes every first step and has been to the measured screens, as one who
+/// has played before has. Their visits leave on the machine what a player's earlier sessions leave: the compiled
+/// templates and the renderer's compiled shaders.
 void MakeReturningPlayer(const Main::LaunchConfig& config) {
     Main::GameInstance game(config);
     Bench bench{game};
@@ -171,6 +187,12 @@ void MakeReturningPlayer(const Main::LaunchConfig& config) {
         MarkNewsSeen(true, true);
     });
     bench.Until("the home screen", [] { return IsOnScreen(ScreenEnums::HOME); });
+    for (const ScreenEnums screen : MeasuredScreens) {
+        AskFor(screen);
+        bench.Until(EnumName(screen).c_str(), [&] { return IsOnScreen(screen); });
+        AskFor(ScreenEnums::HOME);
+        bench.Until("home", [] { return IsOnScreen(ScreenEnums::HOME); });
+    }
     game.ShutDown();
 }
 
@@ -187,52 +209,57 @@ double MeasureMenuFps(Bench& bench) {
     return Frames / std::chrono::duration<double>(Clock::now() - started).count();
 }
 
-void AskFor(ScreenEnums screen) {
-    Contexts()->GetCurrentContext()->TransitionScreen(
-        ApplicationBehaviour::ScreenManager()->GetCurrentTopScreen().Get(), UIActions::SetScreen, screen, nullptr);
+/// The median cost of a quiet frame of home as the player sees it: its wall time, and the processor time of the main
+/// thread and of all threads in it.
+struct QuietFrame {
+    double wall = 0, cpu = 0, allCpu = 0;
+};
+
+/// Lets home settle, then measures its quiet frames. Home idles into a tour of the car that fades the screens out,
+/// and a frame of it costs less than any that a player who opens a screen sees; coming back to home starts the wait
+/// for the tour again, and the quiet frames are taken well within it.
+QuietFrame MeasureQuietFrame(Bench& bench) {
+    bool touring = false;
+    const Object listener;
+    AttractCameraBehaviour::OnAttractCamStart().Add(&listener, [&] { touring = true; });
+    int settling = 30;
+    bench.Until("home to settle", [&] { return --settling == 0; });
+    std::vector<double> wall, cpu, allCpu;
+    bench.Until("quiet frames", [&] {
+        wall.push_back(Milliseconds(bench.lastFrame));
+        cpu.push_back(bench.lastFrameCpuMilliseconds);
+        allCpu.push_back(bench.lastFrameAllCpuMilliseconds);
+        return wall.size() >= 30;
+    });
+    if (touring)
+        throw std::runtime_error("home's idle tour began while its quiet frames were measured");
+    return {.wall = Percentile(wall, 50), .cpu = Percentile(cpu, 50), .allCpu = Percentile(allCpu, 50)};
 }
 
 /// For each screen, the main loop's work from asking for it until it takes input, beyond that of a quiet frame of
 /// home as the player sees it. The frames are paced as the game paces them, so an opening spans as many frames as it
-/// does in play, however fast this machine draws one.
+/// does in play, however fast this machine draws one. The quiet frames are measured again on home before each screen
+/// is opened and its way back taken: a shared machine draws the same frame slower or faster from one minute to the
+/// next, and an opening's thirty frames would count thirty times what a quiet frame measured long before is off.
 std::vector<double> MeasureScreenOpenings(Bench& bench) {
     using enum ScreenEnums;
     bench.StartPacing();
-    // Home idles into a tour of the car that fades the screens out, and a frame of it costs less than any that a
-    // player who opens a screen sees. Coming back to home starts the wait for the tour again, and the quiet frames
-    // are taken well within it.
-    bool touring = false;
-    const Object listener;
-    AttractCameraBehaviour::OnAttractCamStart().Add(&listener, [&] { touring = true; });
     AskFor(CREDITS);
     bench.Until("the credits", [] { return IsOnScreen(CREDITS); });
     AskFor(HOME);
     bench.Until("home", [] { return IsOnScreen(HOME); });
-    int settling = 30;
-    bench.Until("home to settle", [&] { return --settling == 0; });
-    std::vector<double> quiet, quietCpu, quietAllCpu;
-    bench.Until("quiet frames", [&] {
-        quiet.push_back(Milliseconds(bench.lastFrame));
-        quietCpu.push_back(bench.lastFrameCpuMilliseconds);
-        quietAllCpu.push_back(bench.lastFrameAllCpuMilliseconds);
-        return quiet.size() >= 60;
-    });
-    if (touring)
-        throw std::runtime_error("home's idle tour began while its quiet frames were measured");
-    const double quietFrame = Percentile(quiet, 50), quietFrameCpu = Percentile(quietCpu, 50);
-    const double quietFrameAllCpu = Percentile(quietAllCpu, 50);
 
     std::vector<double> openings, openingsCpu, openingsAllCpu;
-    const auto open = [&](ScreenEnums screen) {
+    const auto open = [&](ScreenEnums screen, const QuietFrame& quiet) {
         const auto asked = Clock::now();
         double work = 0, cpu = 0, allCpu = 0, longest = 0;
         int frames = 0;
         std::string eachFrame;
         AskFor(screen);
         bench.Until(EnumName(screen).c_str(), [&] {
-            work += std::max(0.0, Milliseconds(bench.lastFrame) - quietFrame);
-            cpu += std::max(0.0, bench.lastFrameCpuMilliseconds - quietFrameCpu);
-            allCpu += std::max(0.0, bench.lastFrameAllCpuMilliseconds - quietFrameAllCpu);
+            work += std::max(0.0, Milliseconds(bench.lastFrame) - quiet.wall);
+            cpu += std::max(0.0, bench.lastFrameCpuMilliseconds - quiet.cpu);
+            allCpu += std::max(0.0, bench.lastFrameAllCpuMilliseconds - quiet.allCpu);
             longest = std::max(longest, Milliseconds(bench.lastFrame));
             ++frames;
             eachFrame += fmt::format(" {:.1f}/{:.1f}/{:.1f}", bench.lastFrameCpuMilliseconds,
@@ -245,14 +272,13 @@ std::vector<double> MeasureScreenOpenings(Bench& bench) {
         Detail("{}: {:.1f} ms beyond {:.1f} ms a frame ({:.1f} ms of processor time beyond {:.1f}, all threads' {:.1f} "
                "beyond {:.1f}), over {} frames, the longest {:.1f} ms; processor time of the main thread, of all "
                "threads and wall time of each frame:{}",
-               EnumName(screen), work, quietFrame, cpu, quietFrameCpu, allCpu, quietFrameAllCpu, frames, longest,
-               eachFrame);
+               EnumName(screen), work, quiet.wall, cpu, quiet.cpu, allCpu, quiet.allCpu, frames, longest, eachFrame);
     };
     for (int round = 0; round < 3; ++round) {
-        for (const ScreenEnums screen : {GARAGE_CAR_SELECT, SHOP, SETTINGS, EVENT_SELECT, PHYSICAL_PLAY_SELECTION,
-                                         DIGITAL_CAMPAIGN_SELECTION, CREDITS}) {
-            open(screen);
-            open(HOME);
+        for (const ScreenEnums screen : MeasuredScreens) {
+            const QuietFrame quiet = MeasureQuietFrame(bench);
+            open(screen, quiet);
+            open(HOME, quiet);
         }
     }
     bench.paced = false;
