@@ -3,7 +3,8 @@
 // the main loop's work to open a screen, beyond that of a quiet frame of home; for one race, its frames a second, the
 // 99th percentile of its own work in a frame and the time from asking for it to its start; the growth of the memory
 // held from the 3rd race to the last; and the largest memory the process held. Usage: qelvo-bench [race name] [races,
-// at least 4; 20 by default]
+// at least 4; 20 by default]. It starts itself as `qelvo-bench --returning-player FOLDER` for the player's earlier
+// sessions.
 
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
@@ -27,6 +28,8 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -167,35 +170,6 @@ void AskFor(ScreenEnums screen) {
         ApplicationBehaviour::ScreenManager()->GetCurrentTopScreen().Get(), UIActions::SetScreen, screen, nullptr);
 }
 
-/// The screens whose openings are measured, each opened from home and followed by the way back to it.
-constexpr ScreenEnums MeasuredScreens[] = {ScreenEnums::GARAGE_CAR_SELECT,
-                                           ScreenEnums::SHOP,
-                                           ScreenEnums::SETTINGS,
-                                           ScreenEnums::EVENT_SELECT,
-                                           ScreenEnums::PHYSICAL_PLAY_SELECTION,
-                                           ScreenEnums::DIGITAL_CAMPAIGN_SELECTION,
-                                           ScreenEnums::CREDITS};
-
-/// The first start of a player who then passes every first step and has been to the measured screens, as one who
-/// has played before has. Their visits leave on the machine what a player's earlier sessions leave: the compiled
-/// templates and the renderer's compiled shaders.
-void MakeReturningPlayer(const Main::LaunchConfig& config) {
-    Main::GameInstance game(config);
-    Bench bench{game};
-    BootToFrontEnd(game, bench, [] {
-        PassFirstSteps();
-        MarkNewsSeen(true, true);
-    });
-    bench.Until("the home screen", [] { return IsOnScreen(ScreenEnums::HOME); });
-    for (const ScreenEnums screen : MeasuredScreens) {
-        AskFor(screen);
-        bench.Until(EnumName(screen).c_str(), [&] { return IsOnScreen(screen); });
-        AskFor(ScreenEnums::HOME);
-        bench.Until("home", [] { return IsOnScreen(ScreenEnums::HOME); });
-    }
-    game.ShutDown();
-}
-
 /// Paced as the game paces itself, at 60 frames a second at most.
 double MeasureMenuFps(Bench& bench) {
     constexpr int Frames = 300;
@@ -208,6 +182,15 @@ double MeasureMenuFps(Bench& bench) {
     bench.paced = false;
     return Frames / std::chrono::duration<double>(Clock::now() - started).count();
 }
+
+/// The screens whose openings are measured, each opened from home and followed by the way back to it.
+constexpr ScreenEnums MeasuredScreens[] = {ScreenEnums::GARAGE_CAR_SELECT,
+                                           ScreenEnums::SHOP,
+                                           ScreenEnums::SETTINGS,
+                                           ScreenEnums::EVENT_SELECT,
+                                           ScreenEnums::PHYSICAL_PLAY_SELECTION,
+                                           ScreenEnums::DIGITAL_CAMPAIGN_SELECTION,
+                                           ScreenEnums::CREDITS};
 
 /// The median cost of a quiet frame of home as the player sees it: its wall time, and the processor time of the main
 /// thread and of all threads in it.
@@ -241,7 +224,7 @@ QuietFrame MeasureQuietFrame(Bench& bench) {
 /// does in play, however fast this machine draws one. The quiet frames are measured again on home before each screen
 /// is opened and its way back taken: a shared machine draws the same frame slower or faster from one minute to the
 /// next, and an opening's thirty frames would count thirty times what a quiet frame measured long before is off.
-std::vector<double> MeasureScreenOpenings(Bench& bench) {
+std::vector<double> MeasureScreenOpenings(Bench& bench, bool reporting = true) {
     using enum ScreenEnums;
     bench.StartPacing();
     AskFor(CREDITS);
@@ -269,10 +252,12 @@ std::vector<double> MeasureScreenOpenings(Bench& bench) {
         openings.push_back(work);
         openingsCpu.push_back(cpu);
         openingsAllCpu.push_back(allCpu);
-        Detail("{}: {:.1f} ms beyond {:.1f} ms a frame ({:.1f} ms of processor time beyond {:.1f}, all threads' {:.1f} "
-               "beyond {:.1f}), over {} frames, the longest {:.1f} ms; processor time of the main thread, of all "
-               "threads and wall time of each frame:{}",
-               EnumName(screen), work, quiet.wall, cpu, quiet.cpu, allCpu, quiet.allCpu, frames, longest, eachFrame);
+        if (reporting)
+            Detail("{}: {:.1f} ms beyond {:.1f} ms a frame ({:.1f} ms of processor time beyond {:.1f}, all "
+                   "threads' {:.1f} beyond {:.1f}), over {} frames, the longest {:.1f} ms; processor time of the main "
+                   "thread, of all threads and wall time of each frame:{}",
+                   EnumName(screen), work, quiet.wall, cpu, quiet.cpu, allCpu, quiet.allCpu, frames, longest,
+                   eachFrame);
     };
     for (int round = 0; round < 3; ++round) {
         for (const ScreenEnums screen : MeasuredScreens) {
@@ -282,9 +267,35 @@ std::vector<double> MeasureScreenOpenings(Bench& bench) {
         }
     }
     bench.paced = false;
-    Detail("screen_open_cpu_p95_ms: {:.1f}", Percentile(openingsCpu, 95));
-    Detail("screen_open_all_threads_cpu_p95_ms: {:.1f}", Percentile(openingsAllCpu, 95));
+    if (reporting) {
+        Detail("screen_open_cpu_p95_ms: {:.1f}", Percentile(openingsCpu, 95));
+        Detail("screen_open_all_threads_cpu_p95_ms: {:.1f}", Percentile(openingsAllCpu, 95));
+    }
     return openings;
+}
+
+/// The first start of a player who then passes every first step, as one who has played before has.
+void MakeReturningPlayer(const Main::LaunchConfig& config) {
+    Main::GameInstance game(config);
+    Bench bench{game};
+    BootToFrontEnd(game, bench, [] {
+        PassFirstSteps();
+        MarkNewsSeen(true, true);
+    });
+    bench.Until("the home screen", [] { return IsOnScreen(ScreenEnums::HOME); });
+    game.ShutDown();
+}
+
+/// A later session of that player, in which they open the measured screens as the measure does. What it leaves on the
+/// machine stays for the measured start, as a player's earlier sessions leave it: the compiled templates, and the
+/// renderer's compiled shaders for each way that a screen is drawn.
+void PlayEarlierSession(const Main::LaunchConfig& config) {
+    Main::GameInstance game(config);
+    Bench bench{game};
+    BootToFrontEnd(game, bench);
+    bench.Until("the home screen", [] { return IsOnScreen(ScreenEnums::HOME); });
+    MeasureScreenOpenings(bench, false);
+    game.ShutDown();
 }
 
 /// Gives every car without bundles of its own the fixtures' racer, and keeps that in memory.
@@ -350,14 +361,35 @@ RaceFigures Race(Bench& bench, const std::string& raceName) {
     return figures;
 }
 
-int Run(const std::string& raceName, int races) {
-    const fs::path data = fs::temp_directory_path() / fmt::format("qelvo-bench-{}", ::getpid());
-    fs::create_directories(data);
+Main::LaunchConfig BenchConfig(const fs::path& data) {
     Main::LaunchConfig config{.dataFolder = data, .seed = 7};
     config.settings.window.width = 1280;
     config.settings.window.height = 720;
+    return config;
+}
+
+constexpr std::string_view ReturningPlayerOption = "--returning-player";
+
+/// The returning player's first start and earlier session run as a process of their own, as a player's earlier
+/// sessions did: the measured start finds only what they left in the player's folder and on the machine, and nothing
+/// in its own memory.
+void MakeReturningPlayerApart(const fs::path& data) {
+    std::string self = fs::read_symlink("/proc/self/exe"), option(ReturningPlayerOption), folder = data.string();
+    char* arguments[] = {self.data(), option.data(), folder.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ) != 0)
+        throw std::runtime_error("could not start the returning player's earlier sessions");
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the returning player's earlier sessions failed");
+}
+
+int Run(const std::string& raceName, int races) {
+    const fs::path data = fs::temp_directory_path() / fmt::format("qelvo-bench-{}", ::getpid());
+    fs::create_directories(data);
+    MakeReturningPlayerApart(data);
+    const Main::LaunchConfig config = BenchConfig(data);
     const auto toolkit = Engine::StartToolkit(false);
-    MakeReturningPlayer(config);
 
     Main::GameInstance game(config);
     Bench bench{game};
@@ -403,6 +435,12 @@ int Run(const std::string& raceName, int races) {
 
 int main(int argc, char** argv) {
     try {
+        if (argc == 3 && argv[1] == ReturningPlayerOption) {
+            const auto toolkit = Engine::StartToolkit(false);
+            MakeReturningPlayer(BenchConfig(argv[2]));
+            PlayEarlierSession(BenchConfig(argv[2]));
+            return 0;
+        }
         const int races = argc > 2 ? std::atoi(argv[2]) : 20;
         if (races < 4)
             throw std::invalid_argument("the growth is measured from the 3rd race on, so give at least 4 races");
