@@ -18,12 +18,14 @@ Screen {
         // Fully in since it was last asked for, so that its opacity falls only as it fades out.
         property bool shownFully: false
         readonly property bool fadingOut: shownFully && opacity < 1
+        // One that draws nothing, as the see-through one, has nothing to hold.
+        readonly property bool holding: fadingOut && body.children.length > 0
 
         // Each waits to be asked for, and only then draws its pictures.
         Scene.active: false
         anchors.fill: parent
         onOpacityChanged: shownFully = opacity === 1 || (shownFully && opacity > 0)
-        onFadingOutChanged: if (fadingOut)
+        onHoldingChanged: if (holding)
             held.scheduleUpdate()
 
         Item {
@@ -34,8 +36,8 @@ Screen {
         ShaderEffectSource {
             id: held
             anchors.fill: parent
-            visible: entry.fadingOut
-            sourceItem: entry.fadingOut ? body : null
+            visible: entry.holding
+            sourceItem: entry.holding ? body : null
             // At the window's own pixels, so that it is the very picture it replaces.
             textureSize: {
                 const scale = Theme.shownScale(entry);
