@@ -287,8 +287,8 @@ void MakeReturningPlayer(const Main::LaunchConfig& config) {
 }
 
 /// A later session of that player, in which they open the measured screens as the measure does. What it leaves on the
-/// machine stays for the measured start, as a player's earlier sessions leave it: the compiled templates, and the
-/// renderer's compiled shaders for each way that a screen is drawn.
+/// machine stays for the measured start, as a player's earlier sessions leave it: the compiled templates and the
+/// renderer's compiled shaders.
 void PlayEarlierSession(const Main::LaunchConfig& config) {
     Main::GameInstance game(config);
     Bench bench{game};
