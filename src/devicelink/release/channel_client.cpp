@@ -50,9 +50,9 @@ wire::StageReleaseReq ToWire(const ReleaseMetadata& metadata) {
 
 } // namespace
 
-/// The client of the release channel service, as the protocol compiler generates it: "Stub" is the compiler's name
-/// for the real client, which makes each call over the connection.
-using ChannelCalls = wire::Channel::Stub;
+/// The calls of the release channel service, as the protocol compiler declares them for its clients; the one that
+/// `wire::Channel::NewStub` makes sends each over the connection.
+using ChannelCalls = wire::Channel::StubInterface;
 
 struct ChannelClient::Connection {
     std::unique_ptr<ChannelCalls> calls;
