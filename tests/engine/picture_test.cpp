@@ -33,6 +33,8 @@ protected:
         const auto [across, down] = DecodedPerShown(picture);
         EXPECT_GE(std::min(across, down), 0.99) << picture->Name() << " is drawn blurred";
         EXPECT_LE(std::max(across, down), 1.35) << picture->Name() << " is decoded larger than it is shown";
+        // Drawn at about its size, it needs no smaller copies, and may share a texture with other pictures.
+        EXPECT_FALSE(ImageOf(picture).property("mipmap").toBool()) << picture->Name() << " is mipmapped";
     }
 };
 
@@ -51,10 +53,12 @@ TEST_P(PictureTest, APictureIsDecodedAtTheSizeItIsShownAndAgainWhenItGrows) {
     const double large = ImageOf(logo).implicitWidth();
     EXPECT_GT(large, 1.8 * small);
 
-    // Shown smaller again, it keeps what it has rather than decoding it anew.
+    // Shown smaller again, it keeps what it has rather than decoding it anew, and is smoothed across sizes.
     card->setScale(0.5);
     Step();
     EXPECT_EQ(ImageOf(logo).implicitWidth(), large);
+    EXPECT_TRUE(ImageOf(logo).property("mipmap").toBool());
+    EXPECT_EQ(ImageOf(logo).property("status").toInt(), 1) << "the picture went blank as it shrank";
 }
 
 TEST_P(PictureTest, APictureIsDecodedOnlyOnceItIsShown) {

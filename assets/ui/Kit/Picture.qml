@@ -20,11 +20,12 @@ Item {
     // Whole, or filled to a share: each form works out only what it needs.
     readonly property string shader: fill >= 1 ? "picture" : fillMethod === "radial" ? "picture_radial" : "picture_fill"
     readonly property real shownScale: Theme.shownScale(picture)
-    // The box it takes in the window, in steps, so that a picture whose size is animated is not drawn anew in every
-    // frame. Qt multiplies it by the screen's pixel ratio. Plain numbers rather than a size, which the script engine
-    // would make an object of at each reading, and so collect garbage as a screen of many pictures opens.
-    readonly property real shownWidth: Math.ceil(width * shownScale / 64) * 64
-    readonly property real shownHeight: Math.ceil(height * shownScale / 64) * 64
+    // The box it takes in the window, in steps of an eighth of the power of two that holds it, so that a picture
+    // whose size is animated is not drawn anew in every frame, and one at rest is decoded at no more than a quarter
+    // over its size. Qt multiplies it by the screen's pixel ratio. Plain numbers rather than a size, which the script
+    // engine would make an object of at each reading, and so collect garbage as a screen of many pictures opens.
+    readonly property real shownWidth: Theme.stepUp(width * shownScale)
+    readonly property real shownHeight: Theme.stepUp(height * shownScale)
     // What it is decoded at: the largest box it has taken, so it grows with the picture and never draws anew smaller.
     // Its sides are kept as numbers too, for the same reason.
     property size decodedSize: Qt.size(0, 0)
@@ -68,7 +69,10 @@ Item {
         // A cropped picture stays within its bounds, as the shaded one below does.
         clip: picture.fillMode === Image.PreserveAspectCrop
         mirror: picture.mirror
-        mipmap: true
+        // Smoothed across sizes only while drawn well below the size it was decoded at, as once it has shrunk. One
+        // drawn at about its size needs no such smoothing, and without it a small picture shares its texture with
+        // others, so that the renderer draws many of them at once.
+        mipmap: picture.decodedWidth > 1.5 * picture.width * picture.shownScale
         visible: picture.drawn && !picture.shaded
     }
     BackgroundWork {

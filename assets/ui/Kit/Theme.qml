@@ -53,6 +53,13 @@ QtObject {
         return Math.abs(scale);
     }
 
+    // A length rounded up to a step of an eighth of the power of two that holds it, and of at least 8: at most a
+    // quarter more than the length, once that is over 32.
+    function stepUp(length) {
+        const step = Math.max(8, Math.pow(2, Math.ceil(Math.log2(Math.max(length, 1)))) / 8);
+        return Math.ceil(length / step) * step;
+    }
+
     function alpha(color, opacity) {
         return Qt.alpha(color, opacity);
     }
