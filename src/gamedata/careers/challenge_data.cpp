@@ -5,24 +5,36 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 
-#include <bit>
-
 namespace Nimbra {
 
 namespace {
 
-/// The code that the telemetry records for a challenge type it has no code of. The telemetry's readers know this
-/// very text: it is a value they expect, not one to fill in.
-constexpr const char* UnknownTelemetryCode = "XXX";
-
-/// "C1" for the lowest flag, and so on upwards.
-std::string TelemetryCode(CareerRaceChallenges type) {
-    const auto flag = static_cast<unsigned>(type);
-    const bool isKnown = std::has_single_bit(flag) && type <= CareerRaceChallenges::LaunchSpeedRPMLow;
-    return isKnown ? Format("C{0}", std::bit_width(flag)) : UnknownTelemetryCode;
-}
+/// The telemetry's code for a challenge type that its table lacks, such as two flags at once. The telemetry's readers
+/// count by this very text.
+constexpr std::string_view TelemetryCodeOfUnlistedType = "XXX";
 
 } // namespace
+
+const std::map<CareerRaceChallenges, std::string_view> ChallengeData::CareerRaceChallengesTelemetry = {
+    {CareerRaceChallenges::Win, "C1"},
+    {CareerRaceChallenges::LapCount, "C2"},
+    {CareerRaceChallenges::LoopCount, "C3"},
+    {CareerRaceChallenges::JumpCount, "C4"},
+    {CareerRaceChallenges::DoubleCarSplitTime, "C5"},
+    {CareerRaceChallenges::LapCountAverageTime, "C6"},
+    {CareerRaceChallenges::LapCountAverageSpeed, "C7"},
+    {CareerRaceChallenges::CarCountLapCount, "C8"},
+    {CareerRaceChallenges::LapCountPumpCount, "C9"},
+    {CareerRaceChallenges::LaunchSpeed, "C10"},
+    {CareerRaceChallenges::LaunchRPM, "C11"},
+    {CareerRaceChallenges::FranticLaunchCountTime, "C12"},
+    {CareerRaceChallenges::FuelRace, "C13"},
+    {CareerRaceChallenges::DragAndBurn, "C14"},
+    {CareerRaceChallenges::PumpCountSolo, "C15"},
+    {CareerRaceChallenges::HighRPMSolo, "C16"},
+    {CareerRaceChallenges::LowRPMSolo, "C17"},
+    {CareerRaceChallenges::LaunchSpeedRPMLow, "C18"},
+};
 
 ChallengeData::ChallengeData(std::string_view raceId, CareerRaceChallenges type)
     : ChallengeData(ShareDefinition(Catalogue().CareerRaces.at(raceId).Challenges.at(type))) {}
@@ -32,7 +44,9 @@ std::string ChallengeData::ID() const {
 }
 
 std::string ChallengeData::TelemetryID() const {
-    return _challengeDefinition->RaceId + "_" + TelemetryCode(Type());
+    const auto code = CareerRaceChallengesTelemetry.find(Type());
+    return _challengeDefinition->RaceId + "_" +
+           std::string(code != CareerRaceChallengesTelemetry.end() ? code->second : TelemetryCodeOfUnlistedType);
 }
 
 std::string ChallengeData::Description() const {

@@ -3,6 +3,9 @@
 #include "gamedata/catalogue/career_definitions.h"
 #include "gamedata/rewards/reward_data.h"
 
+#include <map>
+#include <string_view>
+
 namespace Nimbra {
 
 class RaceData;
@@ -42,6 +45,9 @@ public:
     Rewards GetRewards(CareerRewardCategories category) const;
     Rewards FirstTimeRewards() const { return GetRewards(CareerRewardCategories::Once); }
     Rewards RepeatableRewards() const { return GetRewards(CareerRewardCategories::Repeat); }
+
+    /// The code by which the telemetry names each challenge type.
+    static const std::map<CareerRaceChallenges, std::string_view> CareerRaceChallengesTelemetry;
 
 private:
     std::shared_ptr<const CareerRaceChallengeDefinition> _challengeDefinition;
