@@ -178,6 +178,20 @@ TEST_F(RaceTest, RacingAgainAndAgainKeepsNoMoreOfTheRenderersBindings) {
     EXPECT_EQ(raceAndReturn("VastwayRace1"), first) << "after a race on another track and the first one again";
 }
 
+TEST_F(RaceTest, ARaceWhoseCarsLeaveTheBlackboardWhileItLoadsFailsToLoadWithoutAFault) {
+    // As a full reload does: it empties the blackboard first and stops the routines only frames later.
+    Prepare("VastwayRace1");
+    WaitUntilSettled();
+    const AsyncResult entered = NewResult();
+    Contexts().EnterContext(MetaStateContextType::Gameplay, {}, entered);
+    StepUntil("the race's director", [] { return Gameplay::GameplayDirector::instance().Get(); });
+    ASSERT_FALSE(Director().initialised);
+    DataManager::global().Clear();
+    StepUntil("the failed entry", [&] { return entered->IsDone; });
+    EXPECT_FALSE(entered->DidSucceed);
+    EXPECT_THAT(entered->ErrorMessage, testing::HasSubstr("The race has no cars"));
+}
+
 TEST_F(RaceTest, ARaceThatCannotLoadReturnsToTheFrontEndWithoutItsScreen) {
     Prepare("VastwayRace1");
     DataManager::global().Set(Keys::SELECTED_TRACK_SECTION, std::shared_ptr<Gameplay::IRace>());

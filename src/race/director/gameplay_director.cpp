@@ -107,7 +107,10 @@ Routine GameplayDirector::InitialiseRoutine(AsyncResult result) {
         fail("No race was chosen");
         co_return;
     }
-    if (!blackboard.ContainsKey(Keys::RACE_PLAYER_CAR) || !blackboard.ContainsKey(Keys::RACE_CHALLENGER_DATA)) {
+    const auto hasCars = [&blackboard] {
+        return blackboard.ContainsKey(Keys::RACE_PLAYER_CAR) && blackboard.ContainsKey(Keys::RACE_CHALLENGER_DATA);
+    };
+    if (!hasCars()) {
         fail("The race has no cars");
         co_return;
     }
@@ -116,6 +119,11 @@ Routine GameplayDirector::InitialiseRoutine(AsyncResult result) {
     co_await loaded;
     if (!loaded->DidSucceed) {
         fail(loaded->ErrorMessage);
+        co_return;
+    }
+    // A full reload empties the blackboard at once, but stops this routine only some frames later.
+    if (!hasCars()) {
+        fail("The race has no cars");
         co_return;
     }
 

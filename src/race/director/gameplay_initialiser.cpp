@@ -226,14 +226,19 @@ Routine GameplayInitialiser::SetupCarsForGameplay(AsyncResult result) {
     loaded.carAudioControllerInitialisers.assign(2, {});
     loaded.carVisualEffects.assign(2, {});
 
+    // A full reload empties the blackboard at once, but stops the race's loading only some frames later.
     const DataManager& blackboard = DataManager::global();
-    const CarInstanceData player = blackboard.Get(Keys::RACE_PLAYER_CAR);
-    const OpponentData opponent = blackboard.Get(Keys::RACE_CHALLENGER_DATA);
+    const std::optional<CarInstanceData> player = blackboard.TryGet(Keys::RACE_PLAYER_CAR);
+    const std::optional<OpponentData> opponent = blackboard.TryGet(Keys::RACE_CHALLENGER_DATA);
+    if (!player || !opponent) {
+        result->SetFailure("The race has no cars");
+        co_return;
+    }
     const Ref<CarFactory> factory = ApplicationBehaviour::CarFactory();
     Ref<AssetManagerContext> context = &AssetManagerContext::BaseLayerAssetManagerContext();
 
     // The player's car comes first, then the opponent's.
-    const std::pair<int64_t, const char*> cars[] = {{player.APN, "player"}, {opponent.APN, "opponent"}};
+    const std::pair<int64_t, const char*> cars[] = {{player->APN, "player"}, {opponent->APN, "opponent"}};
     for (size_t index = 0; index < std::size(cars); ++index) {
         const auto& [apn, side] = cars[index];
         const auto model = factory->LoadCarAsync(context, apn, loaded.loadedObjectsParent);
