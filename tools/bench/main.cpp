@@ -384,9 +384,26 @@ void MakeReturningPlayerApart(const fs::path& data) {
         throw std::runtime_error("the returning player's earlier sessions failed");
 }
 
+/// The player's folder of one run, removed when the run ends, whether it ends with its figures or with an error.
+class RunFolder {
+public:
+    RunFolder() { fs::create_directories(_path); }
+    ~RunFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path = fs::temp_directory_path() / fmt::format("qelvo-bench-{}", ::getpid());
+};
+
 int Run(const std::string& raceName, int races) {
-    const fs::path data = fs::temp_directory_path() / fmt::format("qelvo-bench-{}", ::getpid());
-    fs::create_directories(data);
+    const RunFolder folder;
+    const fs::path& data = folder.Path();
     MakeReturningPlayerApart(data);
     const Main::LaunchConfig config = BenchConfig(data);
     const auto toolkit = Engine::StartToolkit(false);
@@ -427,7 +444,6 @@ int Run(const std::string& raceName, int races) {
     fmt::print("peak_rss_mb: {:.0f}\n", peaks.Overall());
     cars.DeInit();
     game.ShutDown();
-    fs::remove_all(data);
     return 0;
 }
 
