@@ -1,6 +1,8 @@
+#include "engine/qt/qt_host.h"
 #include "engine/qt/qt_peer.h"
 #include "support/game_fixture.h"
 
+#include <QImage>
 #include <QQuickItem>
 
 namespace Testing {
@@ -33,8 +35,6 @@ protected:
         const auto [across, down] = DecodedPerShown(picture);
         EXPECT_GE(std::min(across, down), 0.99) << picture->Name() << " is drawn blurred";
         EXPECT_LE(std::max(across, down), 1.35) << picture->Name() << " is decoded larger than it is shown";
-        // Drawn at about its size, it needs no smaller copies, and may share a texture with other pictures.
-        EXPECT_FALSE(ImageOf(picture).property("mipmap").toBool()) << picture->Name() << " is mipmapped";
     }
 };
 
@@ -52,12 +52,14 @@ TEST_P(PictureTest, APictureIsDecodedAtTheSizeItIsShownAndAgainWhenItGrows) {
     ExpectSharpAndNoLarger(logo);
     const double large = ImageOf(logo).implicitWidth();
     EXPECT_GT(large, 1.8 * small);
+    Service<QtHost>().Grab();
 
-    // Shown smaller again, it keeps what it has rather than decoding it anew, and is smoothed across sizes.
+    // Shown smaller again, it keeps what it has rather than decoding it anew, and draws it without a fault: the
+    // texture it was drawn from keeps nothing to make smaller copies from.
     card->setScale(0.5);
     Step();
+    Service<QtHost>().Grab();
     EXPECT_EQ(ImageOf(logo).implicitWidth(), large);
-    EXPECT_TRUE(ImageOf(logo).property("mipmap").toBool());
     EXPECT_EQ(ImageOf(logo).property("status").toInt(), 1) << "the picture went blank as it shrank";
 }
 

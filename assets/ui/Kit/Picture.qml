@@ -69,10 +69,9 @@ Item {
         // A cropped picture stays within its bounds, as the shaded one below does.
         clip: picture.fillMode === Image.PreserveAspectCrop
         mirror: picture.mirror
-        // Smoothed across sizes only while drawn well below the size it was decoded at, as once it has shrunk. One
-        // drawn at about its size needs no such smoothing, and without it a small picture shares its texture with
-        // others, so that the renderer draws many of them at once.
-        mipmap: picture.decodedWidth > 1.5 * picture.width * picture.shownScale
+        // Never made into smaller copies: a picture is decoded at about the largest size it has been shown at, and a
+        // small one shares its texture with others, so that the renderer draws many of them at once. Once drawn, a
+        // texture keeps nothing to make such copies from, so they could not be added as a picture shrinks.
         visible: picture.drawn && !picture.shaded
     }
     BackgroundWork {
