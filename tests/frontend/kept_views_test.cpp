@@ -183,7 +183,7 @@ protected:
 
     int64_t unowned = 0;
     int64_t dealOffered = 0;
-    TemporaryFolder _startingFolder;
+    TemporaryFolder _startingFolder{"qelvo-test"};
     DateTime _startingTime;
 };
 

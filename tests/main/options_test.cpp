@@ -21,7 +21,7 @@ TEST(OptionsTest, TakesValuesInBothFormsAndSaysWhatIsWrong) {
 }
 
 TEST(SettingsTest, AMistakeNamesTheFileAndTheSetting) {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder("qelvo-test");
     const auto file = folder.Path() / "settings.json";
     const std::pair<std::string, std::string> cases[] = {
         {R"({"window": {"widht": 800}})", "settings.json: window: unknown field \"widht\""},

@@ -46,7 +46,7 @@ TEST(FilesTest, ANameFromOutsideStaysBelowItsFolder) {
 }
 
 TEST(PreferencesTest, AreTypedPrivateAndSurviveARestartOrADamagedFile) {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder("qelvo-test");
     const auto file = folder.Path() / "preferences.json";
     Preferences(file).SetFloat("music", -1);
     EXPECT_EQ(Preferences(file).GetFloat("music"), -1);

@@ -8,16 +8,6 @@
 namespace Testing {
 using namespace std::chrono_literals;
 
-TemporaryFolder::TemporaryFolder()
-    : _path(std::filesystem::temp_directory_path() / ("qelvo-test-" + Random::NewGuid())) {
-    std::filesystem::create_directories(_path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
 SteppedTest::SteppedTest()
     : clock(std::make_shared<ManualClock>(std::chrono::sys_days(std::chrono::March / 1 / 2027) + 12h)) {
     Log::SetSink([this, echo = std::getenv("QELVO_LOG") != nullptr](Log::Level level, std::string_view message) {

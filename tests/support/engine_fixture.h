@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/temporary_folder.h"
 #include "engine/runtime.h"
 #include "game.h"
 
@@ -12,18 +13,6 @@ namespace Testing {
 using namespace Engine;
 
 inline constexpr float FrameSeconds = 1.0f / 60;
-
-/// A folder that is removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// Steps frames on a clock of its own, and fails the test on any fault in the log, QML warnings included.
 class SteppedTest : public testing::Test, public Object {
@@ -46,7 +35,7 @@ protected:
     std::vector<std::string> TakeFaults();
     virtual std::string DescribeScreen() const { return {}; }
 
-    TemporaryFolder folder;
+    TemporaryFolder folder{"qelvo-test"};
     /// Starts on Monday, 1 March 2027, at noon, and follows the frames.
     std::shared_ptr<ManualClock> clock;
     /// Switch off while a stand-in is told to stall.

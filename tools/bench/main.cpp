@@ -16,6 +16,7 @@
 #include "carview/factory/car_factory.h"
 #include "carview/showroom/attract_camera_behaviour.h"
 #include "content/assets/asset_manager_context.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/qt/qt_host.h"
 #include "engine/qt/scripted_input.h"
 #include "gamedata/cars/car_instance_data.h"
@@ -384,25 +385,9 @@ void MakeReturningPlayerApart(const fs::path& data) {
         throw std::runtime_error("the returning player's earlier sessions failed");
 }
 
-/// The player's folder of one run, removed when the run ends, whether it ends with its figures or with an error.
-class RunFolder {
-public:
-    RunFolder() { fs::create_directories(_path); }
-    ~RunFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path = fs::temp_directory_path() / fmt::format("qelvo-bench-{}", ::getpid());
-};
-
 int Run(const std::string& raceName, int races) {
-    const RunFolder folder;
+    // The player's folder of this run, removed when it ends, with its figures or with an error.
+    const Engine::TemporaryFolder folder("qelvo-bench");
     const fs::path& data = folder.Path();
     MakeReturningPlayerApart(data);
     const Main::LaunchConfig config = BenchConfig(data);
