@@ -234,20 +234,32 @@ std::vector<double> MeasureScreenOpenings(Bench& bench, bool reporting = true) {
     bench.Until("home", [] { return IsOnScreen(HOME); });
 
     std::vector<double> openings, openingsCpu, openingsAllCpu;
+    // The asking counts in the first frame, as a press does in the frame that takes it.
     const auto open = [&](ScreenEnums screen, const QuietFrame& quiet) {
         const auto asked = Clock::now();
+        const double cpuBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double allCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        AskFor(screen);
+        QuietFrame asking{.wall = Milliseconds(Clock::now() - asked),
+                          .cpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore,
+                          .allCpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allCpuBefore};
         double work = 0, cpu = 0, allCpu = 0, longest = 0;
         int frames = 0;
         std::string eachFrame;
-        AskFor(screen);
+        bool beforeFirstFrame = true;
         bench.Until(EnumName(screen).c_str(), [&] {
-            work += std::max(0.0, Milliseconds(bench.lastFrame) - quiet.wall);
-            cpu += std::max(0.0, bench.lastFrameCpuMilliseconds - quiet.cpu);
-            allCpu += std::max(0.0, bench.lastFrameAllCpuMilliseconds - quiet.allCpu);
-            longest = std::max(longest, Milliseconds(bench.lastFrame));
+            // `Until` asks once before it runs a frame.
+            if (std::exchange(beforeFirstFrame, false))
+                return false;
+            const double frameWall = std::exchange(asking.wall, 0) + Milliseconds(bench.lastFrame);
+            const double frameCpu = std::exchange(asking.cpu, 0) + bench.lastFrameCpuMilliseconds;
+            const double frameAllCpu = std::exchange(asking.allCpu, 0) + bench.lastFrameAllCpuMilliseconds;
+            work += std::max(0.0, frameWall - quiet.wall);
+            cpu += std::max(0.0, frameCpu - quiet.cpu);
+            allCpu += std::max(0.0, frameAllCpu - quiet.allCpu);
+            longest = std::max(longest, frameWall);
             ++frames;
-            eachFrame += fmt::format(" {:.1f}/{:.1f}/{:.1f}", bench.lastFrameCpuMilliseconds,
-                                     bench.lastFrameAllCpuMilliseconds, Milliseconds(bench.lastFrame));
+            eachFrame += fmt::format(" {:.1f}/{:.1f}/{:.1f}", frameCpu, frameAllCpu, frameWall);
             return Clock::now() > asked + std::chrono::milliseconds(50) && IsOnScreen(screen);
         });
         openings.push_back(work);
@@ -260,9 +272,23 @@ std::vector<double> MeasureScreenOpenings(Bench& bench, bool reporting = true) {
                    EnumName(screen), work, quiet.wall, cpu, quiet.cpu, allCpu, quiet.allCpu, frames, longest,
                    eachFrame);
     };
+    // The same sum over as many frames of home in which nothing opens: what the machine's spread alone adds to it.
+    std::vector<double> idle;
+    const auto stayIdle = [&](const QuietFrame& quiet) {
+        double work = 0;
+        int frames = 0;
+        bench.Until("frames in which nothing opens", [&] {
+            if (frames++ > 0)
+                work += std::max(0.0, Milliseconds(bench.lastFrame) - quiet.wall);
+            return frames > 31;
+        });
+        idle.push_back(work);
+    };
     for (int round = 0; round < 3; ++round) {
         for (const ScreenEnums screen : MeasuredScreens) {
             const QuietFrame quiet = MeasureQuietFrame(bench);
+            if (reporting)
+                stayIdle(quiet);
             open(screen, quiet);
             open(HOME, quiet);
         }
@@ -271,6 +297,9 @@ std::vector<double> MeasureScreenOpenings(Bench& bench, bool reporting = true) {
     if (reporting) {
         Detail("screen_open_cpu_p95_ms: {:.1f}", Percentile(openingsCpu, 95));
         Detail("screen_open_all_threads_cpu_p95_ms: {:.1f}", Percentile(openingsAllCpu, 95));
+        Detail("the same over 31 frames of home in which nothing opens: {:.1f} at the 95th percentile, {:.1f} in the "
+               "middle",
+               Percentile(idle, 95), Percentile(idle, 50));
     }
     return openings;
 }
