@@ -1,5 +1,6 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "app/core/routine_runner.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/grid/grid_layout_view_behaviour.h"
 #include "app/ui/tooltips/tooltip.h"
@@ -7,10 +8,12 @@
 #include "engine/qt/scripted_input.h"
 #include "engine/ui/scroll_view.h"
 #include "frontend_fixture.h"
+#include "gamedata/cars/shop_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/store/store_manager.h"
 #include "gamedata/store/store_screen.h"
+#include "sandbox/billing/billing.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/screen_snapshot.h"
 
@@ -78,6 +81,7 @@ public:
         OpenScreen(SHOP);
         StepUntil("the store's prices", [] { return ApplicationBehaviour::StoreManager()->IsAvailable(); });
     }
+    void OpenSettings() { OpenScreen(SETTINGS); }
     void OpenChapters() {
         if (!IsOnScreen(HOME)) {
             OpenScreen(HOME);
@@ -121,6 +125,26 @@ public:
             if (ScriptedInput::IsVisible(scroll->GetObject()))
                 scroll->SetHorizontalPosition(1);
         Step(2);
+    }
+
+    /// The music muted.
+    void ChangeTheSettings() { Press("musicOn"); }
+
+    /// A pack bought in the store whose verification was cut off, which the settings then offer to verify.
+    void BuyAPackLeftUnverified() {
+        StoreManager& store = *ApplicationBehaviour::StoreManager();
+        store.Enter();
+        Run(store.InitialiseAllProducts());
+        const auto pack = std::make_shared<CurrencyShopData>();
+        pack->storeProduct = *std::ranges::find(store.Products(), "SC_TIER_1", &StoreProduct::Id);
+        Service<Sandbox::GameServer>().Disrupt(BackendEvents::BuyGoogleProduct,
+                                               Sandbox::WebStandIn::Fault::DropRequest);
+        Service<Sandbox::Billing>().answers = {Sandbox::Billing::Answer::Buy};
+        const RoutineHandle purchase = RoutineRunner::StartRoutine(store.PurchaseProduct(pack, true));
+        AnswerMessageBox();
+        StepUntil("the purchase", [&] { return !purchase.IsRunning(); });
+        Service<Sandbox::GameServer>().Restore();
+        ASSERT_TRUE(store.CanValidatePurchases());
     }
 
     /// A toy scanned and a car upgraded, which spends coins.
@@ -202,6 +226,8 @@ const Visit Visits[] = {
     {"Store", SHOP, &KeptViewsTest::OpenStore, &KeptViewsTest::BrowseTheStore, &KeptViewsTest::BuyTheFirstDeal},
     {"EventList", EVENT_SELECT, &KeptViewsTest::OpenChapters, &KeptViewsTest::BrowseTheChapters,
      &KeptViewsTest::WinARaceAndUpgrade},
+    {"Settings", SETTINGS, &KeptViewsTest::OpenSettings, &KeptViewsTest::ChangeTheSettings,
+     &KeptViewsTest::BuyAPackLeftUnverified},
 };
 
 INSTANTIATE_TEST_SUITE_P(, KeptViewsTest, testing::ValuesIn(Visits),

@@ -1,5 +1,6 @@
 #include "audio/audio_manager.h"
 #include "backend/accounts/account_manager.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "frontend_fixture.h"
 #include "platform/preferences.h"
@@ -23,10 +24,11 @@ protected:
     }
 
     static Platform::Preferences& Preferences() { return Service<Platform::Preferences>(); }
+    Dropdown& Languages() { return *WaitFor("language")->GetComponent<Dropdown>(); }
     static AudioManager& Audio() { return *AudioManager::instance(); }
 };
 
-TEST_F(SettingsTest, MutingKeepsTheVolumesAcrossVisits) {
+TEST_F(SettingsTest, AVisitAgainKeepsTheVolumesAndFindsTheLanguagesFolded) {
     ASSERT_FALSE(Preferences().HasKey("music"));
     OpenScreen(SETTINGS);
     Shot("settings");
@@ -39,10 +41,13 @@ TEST_F(SettingsTest, MutingKeepsTheVolumesAcrossVisits) {
     EXPECT_EQ(Preferences().GetFloat("sfx"), -1);
     EXPECT_EQ(Audio().MusicLevel, 0);
     EXPECT_TRUE(FindVisible("musicOff"));
+    Press("language");
+    ASSERT_TRUE(Languages().IsOpen());
 
     OpenScreen(CREDITS);
     PressBack();
     WaitForScreen(SETTINGS);
+    EXPECT_FALSE(Languages().IsOpen());
     EXPECT_TRUE(FindVisible("sfxOff"));
     Press("sfxOff");
     EXPECT_EQ(Preferences().GetFloat("sfx"), 1);

@@ -48,6 +48,12 @@ std::optional<Sight> SightOf(const QQuickItem& item, const QQuickItem& screen) {
     return sight;
 }
 
+/// Enabled, and for a control that can be made not to take presses, made to.
+bool TakesPresses(const QQuickItem& item) {
+    const QVariant interactable = item.property("interactable");
+    return item.isEnabled() && (!interactable.isValid() || interactable.toBool());
+}
+
 std::string PathOf(const SceneObject& object, const SceneObject& screen) {
     std::string path = object.Name();
     for (Ref<SceneObject> above = object.Parent(); above && above.Get() != &screen; above = above->Parent())
@@ -80,7 +86,7 @@ std::vector<SeenItem> SnapshotOf(const SceneObject& screen) {
                         .y = static_cast<int>(std::lround(area.y() - origin.y())),
                         .width = static_cast<int>(std::lround(area.width())),
                         .height = static_cast<int>(std::lround(area.height())),
-                        .enabled = item->isEnabled()});
+                        .enabled = TakesPresses(*item)});
     }
     std::ranges::sort(seen);
     return seen;

@@ -18,6 +18,7 @@ struct SeenItem {
     int opacity = 0;
     /// Where it stands within its screen, in whole pixels.
     int x = 0, y = 0, width = 0, height = 0;
+    /// Whether it takes presses: enabled, and interactable where it has that choice.
     bool enabled = false;
 
     auto operator<=>(const SeenItem&) const = default;

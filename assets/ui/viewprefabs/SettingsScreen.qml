@@ -92,6 +92,7 @@ Screen {
                 Dropdown {
                     id: language
 
+                    objectName: "language"
                     width: parent.width
                     z: 10
                 }

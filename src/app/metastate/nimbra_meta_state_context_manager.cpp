@@ -25,8 +25,8 @@ struct NimbraInfo : MetaStateUserData {
     std::optional<ScreenEnums> firstScreen;
     std::string shadowSettingOverride;
     bool showLoadingScreen = true;
-    /// Screens whose views are built ahead and kept between visits while the context lasts: costly ones that the
-    /// player opens often.
+    /// Screens whose views are built ahead and kept between visits while the context lasts: those that the player
+    /// opens often, or whose making would stall the frame that opens them.
     std::vector<ScreenEnums> keptScreens;
 };
 
@@ -44,7 +44,8 @@ std::optional<NimbraInfo> InfoOf(Type type) {
                           .audioBankSection = Banks::Frontend,
                           .scenes = {"MetaState_Showroom"},
                           .activeScene = "MetaState_Showroom",
-                          .keptScreens = {Screen::HOME, Screen::GARAGE_CAR_SELECT, Screen::SHOP, Screen::EVENT_SELECT}};
+                          .keptScreens = {Screen::HOME, Screen::GARAGE_CAR_SELECT, Screen::SHOP, Screen::EVENT_SELECT,
+                                          Screen::SETTINGS}};
     case Type::Gameplay:
         return NimbraInfo{.audioBankSection = Banks::Gameplay, .firstScreen = Screen::RACE};
     case Type::Loopway:

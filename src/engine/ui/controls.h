@@ -67,6 +67,8 @@ public:
     void SetValue(int index);
     /// Clamped to the options; tells no listener.
     void SetValueWithoutNotify(int index);
+    /// Whether the list of options is unfolded.
+    bool IsOpen() const { return Read<bool>("open"); }
     /// Folds the list of options away.
     void Close() { Write("open", false); }
 

@@ -85,11 +85,24 @@ class SettingsScreenController : public FrontendScreenController<SettingsScreenV
     void OnInitView() override {
         audioManager = SharedVars().AudioManager;
         FillLanguages();
+        WireButtons();
+    }
+
+    /// The view is kept between visits, and each opening shows the language, the account, the purchases to verify
+    /// and the volumes as they are now.
+    Routine OnInitRoutine(AsyncResult /*result*/) override {
+        ShowCurrentLanguage();
         SetupAccountArea();
         ShowValidateButton();
-        WireButtons();
         for (const Volume& volume : {Music(), Sfx()})
             ShowVolume(volume, Service<Platform::Preferences>().GetFloat(volume.key) == Muted);
+        return {};
+    }
+
+    /// The list of languages is folded away, as in a fresh view.
+    void OnResetView() override {
+        if (View->LanguageDropdown)
+            View->LanguageDropdown->Close();
     }
 
     Volume Music() const {
@@ -106,17 +119,25 @@ class SettingsScreenController : public FrontendScreenController<SettingsScreenV
         if (!dropdown)
             return;
         std::vector<Dropdown::Option> options;
-        int current = 0;
+        for (const auto& language : Catalogue().LanguagesMetadata | std::views::values)
+            options.push_back({language.NativeName});
+        dropdown->SetOptions(std::move(options));
+        dropdown->OnValueChanged.Add(this, &SettingsScreenController::OnLanguageChanged);
+    }
+
+    void ShowCurrentLanguage() {
+        const Ref<Dropdown>& dropdown = View->LanguageDropdown;
+        if (!dropdown)
+            return;
         const std::string& chosen = LocalisationManager::Instance().CurrentLanguage();
         const std::string shown = chosen.empty() ? std::string(LocalisationManager::englishIsoCode) : chosen;
-        for (const auto& [code, language] : Catalogue().LanguagesMetadata) {
+        int current = 0, index = 0;
+        for (const std::string& code : Catalogue().LanguagesMetadata | std::views::keys) {
             if (code == shown)
-                current = static_cast<int>(options.size());
-            options.push_back({language.NativeName});
+                current = index;
+            ++index;
         }
-        dropdown->SetOptions(std::move(options));
-        dropdown->SetValue(current);
-        dropdown->OnValueChanged.Add(this, &SettingsScreenController::OnLanguageChanged);
+        dropdown->SetValueWithoutNotify(current);
     }
 
     void OnLanguageChanged(int index) {
