@@ -107,13 +107,15 @@ Routine GameplayDirector::InitialiseRoutine(AsyncResult result) {
         fail("No race was chosen");
         co_return;
     }
-    const auto hasCars = [&blackboard] {
-        return blackboard.ContainsKey(Keys::RACE_PLAYER_CAR) && blackboard.ContainsKey(Keys::RACE_CHALLENGER_DATA);
+    const auto hasCars = [&] {
+        const bool has =
+            blackboard.ContainsKey(Keys::RACE_PLAYER_CAR) && blackboard.ContainsKey(Keys::RACE_CHALLENGER_DATA);
+        if (!has)
+            fail("The race has no cars");
+        return has;
     };
-    if (!hasCars()) {
-        fail("The race has no cars");
+    if (!hasCars())
         co_return;
-    }
 
     const AsyncResult loaded = GameplayInitialiser::Initialise(race);
     co_await loaded;
@@ -122,10 +124,8 @@ Routine GameplayDirector::InitialiseRoutine(AsyncResult result) {
         co_return;
     }
     // A full reload empties the blackboard at once, but stops this routine only some frames later.
-    if (!hasCars()) {
-        fail("The race has no cars");
+    if (!hasCars())
         co_return;
-    }
 
     playerFinishLine = GameplayInitialiser::PlayerFinishLine();
     opponentFinishLine = GameplayInitialiser::OpponentFinishLine();
