@@ -127,8 +127,7 @@ public:
         Step(2);
     }
 
-    /// The music muted.
-    void ChangeTheSettings() { Press("musicOn"); }
+    void MuteTheMusic() { Press("musicOn"); }
 
     /// A pack bought in the store whose verification was cut off, which the settings then offer to verify.
     void BuyAPackLeftUnverified() {
@@ -226,7 +225,7 @@ const Visit Visits[] = {
     {"Store", SHOP, &KeptViewsTest::OpenStore, &KeptViewsTest::BrowseTheStore, &KeptViewsTest::BuyTheFirstDeal},
     {"EventList", EVENT_SELECT, &KeptViewsTest::OpenChapters, &KeptViewsTest::BrowseTheChapters,
      &KeptViewsTest::WinARaceAndUpgrade},
-    {"Settings", SETTINGS, &KeptViewsTest::OpenSettings, &KeptViewsTest::ChangeTheSettings,
+    {"Settings", SETTINGS, &KeptViewsTest::OpenSettings, &KeptViewsTest::MuteTheMusic,
      &KeptViewsTest::BuyAPackLeftUnverified},
 };
 
