@@ -9,9 +9,9 @@ namespace Nimbra {
 
 namespace {
 
-/// The telemetry's code for a challenge type that its table lacks, such as two flags at once. The telemetry's readers
-/// count by this very text.
-constexpr std::string_view TelemetryCodeOfUnlistedType = "XXX";
+/// The telemetry's code for a challenge type that its table lacks, such as two flags at once: three capital X's. The
+/// telemetry's readers count by this very text.
+const std::string TelemetryCodeOfUnlistedType(3, 'X');
 
 } // namespace
 
@@ -46,7 +46,7 @@ std::string ChallengeData::ID() const {
 std::string ChallengeData::TelemetryID() const {
     const auto code = CareerRaceChallengesTelemetry.find(Type());
     return _challengeDefinition->RaceId + "_" +
-           std::string(code != CareerRaceChallengesTelemetry.end() ? code->second : TelemetryCodeOfUnlistedType);
+           (code != CareerRaceChallengesTelemetry.end() ? std::string(code->second) : TelemetryCodeOfUnlistedType);
 }
 
 std::string ChallengeData::Description() const {
