@@ -17,7 +17,9 @@ Screen {
         default property alias content: body.data
         // Fully in since it was last asked for, so that its opacity falls only as it fades out.
         property bool shownFully: false
-        readonly property bool fadingOut: shownFully && opacity < 1
+        // Set from the frame that another is asked for in, until this one has faded out.
+        property bool leaving: false
+        readonly property bool fadingOut: shownFully && (leaving || opacity < 1)
         // One that draws nothing, as the see-through one, has nothing to hold.
         readonly property bool holding: fadingOut && body.children.length > 0
 

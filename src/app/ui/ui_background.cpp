@@ -25,6 +25,11 @@ void UIBackgroundBehaviour::Background::Show(float alpha) const {
         RootTransform->SetActive(alpha > 0);
 }
 
+void UIBackgroundBehaviour::Background::MarkLeaving(bool leaving) const {
+    if (Peer* peer = RootTransform ? RootTransform->GetPeer() : nullptr; peer && peer->Has("leaving"))
+        peer->Set("leaving", leaving);
+}
+
 void UIBackgroundBehaviour::Bind(Fields& fields) {
     fields.Required("CustomBaseImage", CustomBaseImage);
     fields.Required("CustomPatternImage", CustomPatternImage);
@@ -38,7 +43,15 @@ void UIBackgroundBehaviour::SetBackground(std::string_view tag) {
     if (_target)
         _queued = background == _target ? nullptr : background;
     else if (background != _current)
-        _target = background;
+        StartCrossFade(background);
+}
+
+void UIBackgroundBehaviour::StartCrossFade(const Background* target) {
+    _target = target;
+    // The one that fades out stands still from now on, as a picture of the frame drawn now: the picture is taken in
+    // this frame, and not in the first of the fade, which draws the background that comes in as well.
+    if (_target && _current && !_target->NoFade && !_current->NoFade)
+        _current->MarkLeaving(true);
 }
 
 void UIBackgroundBehaviour::CustomiseBackground(const CustomBackgroundValues& values) {
@@ -60,13 +73,17 @@ void UIBackgroundBehaviour::UpdateTransition(float deltaTime) {
     _target->Show(alpha);
     if (alpha == 1) {
         _transitionTimer = 0;
-        _current = std::exchange(_target, std::exchange(_queued, nullptr));
+        if (_current)
+            _current->MarkLeaving(false);
+        _current = std::exchange(_target, nullptr);
+        StartCrossFade(std::exchange(_queued, nullptr));
     }
 }
 
 void UIBackgroundBehaviour::HideAllBackgrounds() {
     for (const Background& background : _backgrounds) {
         background.Show(0);
+        background.MarkLeaving(false);
         if (background.RootTransform)
             background.RootTransform->SetActive(false);
     }

@@ -28,6 +28,8 @@ private:
     struct Background {
         void Bind(Fields& fields);
         void Show(float alpha) const;
+        /// Marks it as about to fade out or fading out, or as neither.
+        void MarkLeaving(bool leaving) const;
 
         std::string Tag;
         Ref<SceneObject> RootTransform;
@@ -35,6 +37,8 @@ private:
         bool HasTransparency = false;
         bool NoFade = false;
     };
+
+    void StartCrossFade(const Background* target);
 
     std::vector<Background> _backgrounds;
     const Background* _current = nullptr;

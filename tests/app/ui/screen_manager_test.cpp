@@ -206,18 +206,17 @@ TEST_F(ScreensTest, ABackgroundFadesOutAsAStillPictureOfItsLastFrameOverWhatCome
         }
         return count;
     };
-    // Fades the floor out over the black that comes in, and gives its first picture.
+    // Fades the floor out over the black that comes in, and gives the picture drawn as it was asked to: the one that
+    // it holds, taken before the fade's first frame, which draws the next background as well.
     const auto fadeOut = [&](std::string_view shot) {
         background->SetBackground("Default");
         Settle();
         background->SetBackground("Transparent");
-        Step();
-        const Ref<CanvasGroup> outgoing = WaitFor("Default")->GetComponent<CanvasGroup>();
-        const float firstAlpha = outgoing->Alpha();
         const QImage first = Service<QtHost>().Grab();
+        Step();
         Shot(fmt::format("background_{}_fading_out", shot));
-        Step(3);
-        const float ratio = outgoing->Alpha() / firstAlpha;
+        Step(2);
+        const float ratio = WaitFor("Default")->GetComponent<CanvasGroup>()->Alpha();
         EXPECT_LT(ratio, 0.8f);
         EXPECT_EQ(moved(first, Service<QtHost>().Grab(), ratio), 0) << "the moving floor stands still as it goes";
         Settle();
