@@ -193,16 +193,21 @@ constexpr ScreenEnums MeasuredScreens[] = {ScreenEnums::GARAGE_CAR_SELECT,
                                            ScreenEnums::DIGITAL_CAMPAIGN_SELECTION,
                                            ScreenEnums::CREDITS};
 
-/// The median cost of a quiet frame of home as the player sees it: its wall time, and the processor time of the main
-/// thread and of all threads in it.
-struct QuietFrame {
+/// What a frame, or work between frames, costs: its wall time, and the processor time of the main thread and of all
+/// threads in it.
+struct FrameCost {
     double wall = 0, cpu = 0, allCpu = 0;
 };
 
-/// Lets home settle, then measures its quiet frames. Home idles into a tour of the car that fades the screens out,
-/// and a frame of it costs less than any that a player who opens a screen sees; coming back to home starts the wait
-/// for the tour again, and the quiet frames are taken well within it.
-QuietFrame MeasureQuietFrame(Bench& bench) {
+/// By how much a frame cost more than a quiet one; nothing when it cost less.
+double Beyond(double cost, double quiet) {
+    return std::max(0.0, cost - quiet);
+}
+
+/// Lets home settle, then measures its quiet frames: the median cost of one of home as the player sees it. Home idles
+/// into a tour of the car that fades the screens out, and a frame of it costs less than any that a player who opens a
+/// screen sees; coming back to home starts the wait for the tour again, and the quiet frames are taken well within it.
+FrameCost MeasureQuietFrame(Bench& bench) {
     bool touring = false;
     const Object listener;
     AttractCameraBehaviour::OnAttractCamStart().Add(&listener, [&] { touring = true; });
@@ -235,14 +240,14 @@ std::vector<double> MeasureScreenOpenings(Bench& bench, bool reporting = true) {
 
     std::vector<double> openings, openingsCpu, openingsAllCpu;
     // The asking counts in the first frame, as a press does in the frame that takes it.
-    const auto open = [&](ScreenEnums screen, const QuietFrame& quiet) {
+    const auto open = [&](ScreenEnums screen, const FrameCost& quiet) {
         const auto asked = Clock::now();
         const double cpuBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double allCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         AskFor(screen);
-        QuietFrame asking{.wall = Milliseconds(Clock::now() - asked),
-                          .cpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore,
-                          .allCpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allCpuBefore};
+        FrameCost asking{.wall = Milliseconds(Clock::now() - asked),
+                         .cpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore,
+                         .allCpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allCpuBefore};
         double work = 0, cpu = 0, allCpu = 0, longest = 0;
         int frames = 0;
         std::string eachFrame;
@@ -254,9 +259,9 @@ std::vector<double> MeasureScreenOpenings(Bench& bench, bool reporting = true) {
             const double frameWall = std::exchange(asking.wall, 0) + Milliseconds(bench.lastFrame);
             const double frameCpu = std::exchange(asking.cpu, 0) + bench.lastFrameCpuMilliseconds;
             const double frameAllCpu = std::exchange(asking.allCpu, 0) + bench.lastFrameAllCpuMilliseconds;
-            work += std::max(0.0, frameWall - quiet.wall);
-            cpu += std::max(0.0, frameCpu - quiet.cpu);
-            allCpu += std::max(0.0, frameAllCpu - quiet.allCpu);
+            work += Beyond(frameWall, quiet.wall);
+            cpu += Beyond(frameCpu, quiet.cpu);
+            allCpu += Beyond(frameAllCpu, quiet.allCpu);
             longest = std::max(longest, frameWall);
             ++frames;
             eachFrame += fmt::format(" {:.1f}/{:.1f}/{:.1f}", frameCpu, frameAllCpu, frameWall);
@@ -274,19 +279,19 @@ std::vector<double> MeasureScreenOpenings(Bench& bench, bool reporting = true) {
     };
     // The same sum over as many frames of home in which nothing opens: what the machine's spread alone adds to it.
     std::vector<double> idle;
-    const auto stayIdle = [&](const QuietFrame& quiet) {
+    const auto stayIdle = [&](const FrameCost& quiet) {
         double work = 0;
         int frames = 0;
         bench.Until("frames in which nothing opens", [&] {
             if (frames++ > 0)
-                work += std::max(0.0, Milliseconds(bench.lastFrame) - quiet.wall);
+                work += Beyond(Milliseconds(bench.lastFrame), quiet.wall);
             return frames > 31;
         });
         idle.push_back(work);
     };
     for (int round = 0; round < 3; ++round) {
         for (const ScreenEnums screen : MeasuredScreens) {
-            const QuietFrame quiet = MeasureQuietFrame(bench);
+            const FrameCost quiet = MeasureQuietFrame(bench);
             if (reporting)
                 stayIdle(quiet);
             open(screen, quiet);
