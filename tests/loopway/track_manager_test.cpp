@@ -71,6 +71,7 @@ TEST_F(TrackManagerTest, PlacesEachReportedPieceOnItsNeighboursConnectorAndClose
 
     Build(Side::Ahead, {{BankedCurve}});
     EXPECT_TRUE(manager->TrackIsLooped());
+    Shot("track_ring");
     EXPECT_NEAR(manager->TrackLengthTotal(), 0.305f * 4 + 0.825f * 2, 1e-4);
     EXPECT_FALSE(manager->TrackHasChicane());
 }

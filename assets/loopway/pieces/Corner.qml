@@ -248,16 +248,6 @@ Node {
                 }
             }]
     }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(10.500, 0.200, -3.675)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(15.000, 0.300, 9.450)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#c85a12"
-                }
             }]
     }
     Node {
