@@ -248,8 +248,6 @@ Node {
                 }
             }]
     }
-            }]
-    }
     Node {
         id: aEnd
         position: Qt.vector3d(21.000, 0, 0.000)
