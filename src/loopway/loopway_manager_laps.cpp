@@ -69,6 +69,7 @@ void LoopwayManagerBehaviour::RemoveFromOrdered(const std::string& uid) {
 }
 
 void LoopwayManagerBehaviour::OnCarDriveBy(const std::string& uid, float measuredSpeed, int rpm, uint32_t timeStamp) {
+    const LogicTimer timer(*this);
     CarScanned(uid);
     const CarLapData lap{timeStamp, PortalRPM()};
     const float gateSpeed = measuredSpeed * LoopwayUtils::SpeedConversion;
@@ -100,6 +101,7 @@ void LoopwayManagerBehaviour::OnCarDriveBy(const std::string& uid, float measure
 }
 
 void LoopwayManagerBehaviour::OnCarOffPortal(const std::string& uid, uint32_t timestamp) {
+    const LogicTimer timer(*this);
     CarScanned(uid);
     _carOnPortalUID.clear();
     float speed = 0;
@@ -126,6 +128,7 @@ void LoopwayManagerBehaviour::OnCarOnPortal(const std::string& uid, int64_t, uin
 }
 
 void LoopwayManagerBehaviour::OnCarPassedFinish(uint32_t timeStamp) {
+    const LogicTimer timer(*this);
     const bool gateCounts =
         _currentGameMode == GameMode::Agile || (_currentGameMode == GameMode::Campaign && _designedConfiguration);
     if (_carsDoingLapsOrdered.empty() || _trackIsLooped || !gateCounts)

@@ -58,6 +58,10 @@ std::optional<Key> GameKeyFor(int qtKey) {
         return Key::Q;
     case Qt::Key_F1:
         return Key::F1;
+    case Qt::Key_F:
+        return Key::F;
+    case Qt::Key_L:
+        return Key::L;
     default:
         return std::nullopt;
     }
