@@ -38,6 +38,13 @@ std::optional<std::string> ScannedInstanceOf(const std::string& uid) {
     return car->InstanceID();
 }
 
+/// Sounds the refusal of a car that is not the player's and asks whether to leave.
+std::shared_ptr<MessageBoxResult> CarNotScannedBefore() {
+    AudioManagerUISound::PlayUISound("event:/UI/UI_Shop/UI_InValidScanPrompt");
+    return UIMessageBox::Show(MessageBoxType::YesNo, Strings("MESSAGEBOX_CarNotOwned"),
+                              Strings("MESSAGEBOX_CarNotOwnedBody"));
+}
+
 } // namespace
 
 bool LoopwayManagerBehaviour::InLapMode() const {
@@ -259,9 +266,7 @@ bool LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(const std::string& C
 
 Routine LoopwayManagerBehaviour::CarNotScannedBeforeWithHandlers(std::function<void()> YesHandler,
                                                                  std::function<void()> NoHandler) {
-    AudioManagerUISound::PlayUISound("event:/UI/UI_Shop/UI_InValidScanPrompt");
-    const auto reply = UIMessageBox::Show(MessageBoxType::YesNo, Strings("MESSAGEBOX_CarNotOwned"),
-                                          Strings("MESSAGEBOX_CarNotOwnedBody"));
+    const std::shared_ptr<MessageBoxResult> reply = CarNotScannedBefore();
     co_await reply;
     if (!reply->DidSucceed)
         co_return;
