@@ -1,3 +1,4 @@
+#include "main/game_instance.h"
 #include "main/options.h"
 #include "main/settings.h"
 #include "platform/files.h"
@@ -48,6 +49,17 @@ TEST(SettingsTest, AddressesOnThisMachineMayGoWithoutTls) {
         "tenantUrl": "http://localhost:8080/login", "platformUrl": "https://platform.example.org",
         "supportUrl": "http://127.0.0.1:9/help", "privacyUrl": "http://[::1]/privacy", "termsUrl": ""}})"));
     EXPECT_EQ(Main::Settings::Load(file).accounts.supportUrl, "http://127.0.0.1:9/help");
+}
+
+TEST(DataFolderTest, OneThatCannotBeWrittenIsNamedWithWhatToDo) {
+    const TemporaryFolder folder("qelvo-test");
+    ASSERT_TRUE(Platform::Files::Write(folder.Path() / "file", "not a folder"));
+    Main::LaunchConfig config;
+    config.dataFolder = folder.Path() / "file" / "qelvo";
+    EXPECT_THAT([&] { Main::GameInstance game(config); },
+                ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(config.dataFolder.string() + ": the data folder cannot be written to"),
+                                   HasSubstr("--data-dir"))));
 }
 
 } // namespace
