@@ -56,7 +56,8 @@ private:
 TEST_F(ToyPlayCallsTest, ACompletedChallengePaysItsFirstTimeRewardsOnceAndItsRepeatRewardsAfter) {
     const std::string raceId = "P_C1_E1_R1";
     const auto& [kind, challengeId] = *Catalogue().LoopwayChallenges.at(raceId).begin();
-    const RewardMap& once = Catalogue().CareerRaces.at(raceId).Challenges.at(kind).Rewards.at(CareerRewardCategories::Once);
+    const RewardMap& once =
+        Catalogue().CareerRaces.at(raceId).Challenges.at(kind).Rewards.at(CareerRewardCategories::Once);
     const RewardMap& again =
         Catalogue().CareerRaces.at(raceId).Challenges.at(kind).Rewards.at(CareerRewardCategories::Repeat);
     const int soft = Soft();
