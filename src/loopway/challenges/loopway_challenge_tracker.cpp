@@ -156,7 +156,7 @@ void LoopwayChallengeTracker::StopStamping() {
 }
 
 std::map<std::string, OrderedMap<CarStats, float>> LoopwayChallengeTracker::GetAndClearMetaData(bool completedChallenge,
-                                                                                               bool completedEvent) {
+                                                                                                bool completedEvent) {
     std::map<std::string, OrderedMap<CarStats, float>> result;
     const Ref<LoopwayManagerBehaviour> manager = LoopwayManagerBehaviour::Instance();
     for (const std::string& uid : _carsUidsOnTrack) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/shared_enums.h"
-#include "gamedata/careers/challenge_data.h"
 #include "game.h"
+#include "gamedata/careers/challenge_data.h"
 
 #include <map>
 
@@ -68,7 +68,8 @@ public:
     virtual int GetLastMeasuredSpeed() const { return 0; }
     virtual bool GetFlashActive() const { return false; }
 
-    /// Seconds, miles an hour (at most 999), the revolutions at the lap's start, and whether it was too fast to be true.
+    /// Seconds, miles an hour (at most 999), the revolutions at the lap's start, and whether it was too fast to be
+    /// true.
     virtual void OnLapCompleted(const std::string& carUid, float lapTime, float speed, int launchRpm, bool cheat);
     /// Revolutions a minute, the rolling start in miles an hour, and the cheat flag.
     virtual void OnLapStarted(const std::string& carUid, int rpm, float speed, bool cheat);
@@ -78,7 +79,7 @@ public:
     static bool IsCarScanned(const std::string& uid);
     /// The per-car statistics of the attempt, by car instance id; ends the analytics stamping. Called once, at the end.
     std::map<std::string, OrderedMap<CarStats, float>> GetAndClearMetaData(bool completedChallenge,
-                                                                            bool completedEvent);
+                                                                           bool completedEvent);
 
     static constexpr int RedLineRPM = 3000;
 

@@ -28,11 +28,11 @@ std::shared_ptr<LoopwayChallengeTracker> MakeChallengeTracker(const ChallengeDat
     case LapCount:
         return Make<LoopwayCountChallengeTracker>(challenge);
     case LoopCount:
-        return Make<LoopwayCarCountLapCountChallengeTracker>(challenge,
-                                                             ManagerFigure(&LoopwayManagerBehaviour::TrackNumLoopsTotal));
+        return Make<LoopwayCarCountLapCountChallengeTracker>(
+            challenge, ManagerFigure(&LoopwayManagerBehaviour::TrackNumLoopsTotal));
     case JumpCount:
-        return Make<LoopwayCarCountLapCountChallengeTracker>(challenge,
-                                                             ManagerFigure(&LoopwayManagerBehaviour::TrackNumJumpsTotal));
+        return Make<LoopwayCarCountLapCountChallengeTracker>(
+            challenge, ManagerFigure(&LoopwayManagerBehaviour::TrackNumJumpsTotal));
     case CarCountLapCount:
         return Make<LoopwayCarCountLapCountChallengeTracker>(challenge, 1);
     case DoubleCarSplitTime:
@@ -92,9 +92,8 @@ void LoopwayCountingTracker::Advance(const std::string& carUid, int step) {
 }
 
 bool LoopwayCountingTracker::CarCountRuleHolds() const {
-    const auto done = std::ranges::count_if(_currentCarCounts, [&](const auto& entry) {
-        return entry.second >= Challenge().CountGoal();
-    });
+    const auto done = std::ranges::count_if(_currentCarCounts,
+                                            [&](const auto& entry) { return entry.second >= Challenge().CountGoal(); });
     return done > 0 && done >= Challenge().CarCountGoal();
 }
 
@@ -262,8 +261,8 @@ void LoopwayAverageChallengeTracker::OnLapCompleted(const std::string& carUid, f
     const int laps = ++_carLapCounts[carUid];
     _currentAverage = sum / static_cast<float>(laps);
     if (laps == Challenge().CountGoal()) {
-        const bool passes = IsSpeed() ? _currentAverage >= Challenge().AverageGoal()
-                                      : _currentAverage <= Challenge().AverageGoal();
+        const bool passes =
+            IsSpeed() ? _currentAverage >= Challenge().AverageGoal() : _currentAverage <= Challenge().AverageGoal();
         if (!passes) {
             Fail(IsSpeed() ? FailedChallengeReasons::LowAvgSpeed : FailedChallengeReasons::LowAvgTime);
         } else {
