@@ -66,7 +66,8 @@ bool SpeedTrapCarStandingViewBehaviour::SetPosition(int newPosition, bool animat
     _startAnchoredPosition = GetObject().GetRect().AnchoredPosition();
     const float animationTime = _leaderBoard ? _leaderBoard->AnimationTime() : 0;
     _currentTime = newPosition != old && animate ? 0 : animationTime;
-    _currentXOffset = _leaderBoard ? (old < newPosition ? _leaderBoard->XOffsetOnDown() : _leaderBoard->XOffsetOnUp()) : 0;
+    _currentXOffset =
+        _leaderBoard ? (old < newPosition ? _leaderBoard->XOffsetOnDown() : _leaderBoard->XOffsetOnUp()) : 0;
     Position = newPosition;
     _positionText->SetText(std::to_string(newPosition));
     ShowParent(_gold, newPosition == 1);
