@@ -106,6 +106,7 @@ public:
     }
     void OnGoToPlayScreen() { Show(PressToContinueParent, true); }
     void OnUserStartedChallenge() {
+        Show(PressToContinueParent, false);
         Show(GetReadyOverlay, false);
         Show(ChallengeCompletedScreen, false);
         if (ChallengeDescriptor)
@@ -204,8 +205,7 @@ protected:
         }
         SelectNewChallenge(_selectedChallengeIndex);
         View->StartChallengeButton->OnClick.Add(this, &LoopwayScreenController::OnUserStartChallenge);
-        _portalDisconnectedLoop =
-            AudioManagerUISound::StartUILoopSound(View->OnPortalDisconnected);
+        _portalDisconnectedLoop = AudioManagerUISound::StartUILoopSound(View->OnPortalDisconnected);
         if (const Ref<LoopwayManagerBehaviour> manager = LoopwayManagerBehaviour::Instance())
             manager->IsFTUERace = IsFtueEvent();
         GoToBuildScreen();
@@ -293,7 +293,8 @@ private:
             if (car.State() != CarData::CarState::Scanned)
                 continue;
             const Ref<SceneObject> card = Instantiate(View->CarItemTemplate, View->ChallengeCarList);
-            const Ref<CarRepresentationViewBehaviour> representation = card->GetComponent<CarRepresentationViewBehaviour>();
+            const Ref<CarRepresentationViewBehaviour> representation =
+                card->GetComponent<CarRepresentationViewBehaviour>();
             representation->SetData(car);
             card->SetActive(false);
             _carRepresentationsByUid[car.Uid()] = representation;
@@ -357,8 +358,8 @@ private:
     void CheckForPressToPlay() {
         if (!_isReady || !_canBeSkipped || !UIMessageBox::CanShowMessageBox())
             return;
-        const bool tapped = std::ranges::any_of(
-            Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+        const bool tapped =
+            std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
         if (!tapped)
             return;
         _canBeSkipped = false;
@@ -679,12 +680,13 @@ private:
     }
 
     void OnCarScanned(const std::string& uid) {
-        const bool foreign = LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
-            uid, [self = Ref<LoopwayScreenController>(this)] {
-                if (self)
-                    self->OnBackButton();
-            },
-            {});
+        const bool foreign =
+            LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(uid,
+                                                                   [self = Ref<LoopwayScreenController>(this)] {
+                                                                       if (self)
+                                                                           self->OnBackButton();
+                                                                   },
+                                                                   {});
         if (foreign)
             return;
         // In the first event every car of the player's own may play.
@@ -696,8 +698,7 @@ private:
                 (*card)->GetObject().SetActive(true);
             return;
         }
-        UIMessageBox::Show(MessageBoxType::Ok, Strings("ERROR_CarNotAllowedTitle"),
-                           Strings("ERROR_CarNotAllowedBody"));
+        UIMessageBox::Show(MessageBoxType::Ok, Strings("ERROR_CarNotAllowedTitle"), Strings("ERROR_CarNotAllowedBody"));
     }
 
     void OnBoosterAttached() {
