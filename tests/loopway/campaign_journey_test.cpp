@@ -1,4 +1,5 @@
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/ui/message_box/ui_message_box.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
@@ -117,6 +118,42 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
     EXPECT_THAT(done, testing::UnorderedElementsAre(LoopCount, LapCountAverageTime, PumpCountSolo));
     const auto ends = Server().Calls(BackendEvents::LoopwayEnd);
     EXPECT_EQ(ends.size(), 4u) << "every attempt ends with its request";
+}
+
+TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAndChangesNothing) {
+    WaitForScreen(HOME);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    Press("PlayLoopwayButton");
+    WaitForScreen(PHYSICAL_EVENT_SELECT);
+    WaitUntilSettled();
+    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
+    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    Press("challengesPlay");
+    WaitForScreen(LOOPWAY, 60);
+    WaitUntilSettled();
+
+    Toys().portal.PutCarOn(car);
+    StepSeconds(1);
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "the player's own car raises no box";
+    Toys().portal.TakeCarOff();
+    Build({Track12Inch, FinishLine});
+    WaitFor("PressToPlay", 10);
+    Click(Input::ScreenSize() * 0.5f);
+    ReadyAndCountDown();
+
+    Server().Disrupt(BackendEvents::LoopwayEnd, Sandbox::WebStandIn::Fault::Refuse);
+    const int soft = Server().Player().currencies[RewardKey(Currencies::Soft)];
+    for (int launch = 0; launch < 3; ++launch) {
+        Toys().portal.DriveThrough(car, 2);
+        StepSeconds(1);
+        Toys().trackSet.CrossFinishLine();
+        StepSeconds(1);
+    }
+    EXPECT_FALSE(WaitForMessageBox().empty()) << "the attempt's end could not be saved";
+    Shot("loopway_end_failed");
+    AnswerMessageBox();
+    EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Soft)], soft);
 }
 
 } // namespace
