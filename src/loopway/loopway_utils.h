@@ -6,6 +6,7 @@
 namespace Nimbra::LoopwayUtils {
 
 inline constexpr float MetersPerSecondToMilesPerHour = 2.23694f;
+inline constexpr float MilesPerHourToMetersPerSecond = 0.44704f;
 inline constexpr float MetersToMiles = 0.000621371f;
 /// A portal's speed reading, at toy scale, to the miles an hour that the game shows.
 inline constexpr float SpeedConversion = 71.58208f;
