@@ -29,7 +29,8 @@ protected:
 TEST_F(RacewayMenuTest, ModesThatThisBuildLacksAreShutAndBackLeavesOnceTheMenuHasClosed) {
     OpenMenu();
     Shot("raceway_menu");
-    for (const char* mode : {"RacewayRaceButton", "RacewaySpeederButton", "RacewayBuildButton"})
+    EXPECT_TRUE(CanPress(WaitFor("RacewayRaceButton")));
+    for (const char* mode : {"RacewaySpeederButton", "RacewayBuildButton"})
         EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
     EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
 

@@ -65,30 +65,36 @@ Item {
         elide: Text.ElideRight
         wrapMode: Text.NoWrap
     }
-    Heading {
+    Label {
         id: speed
         objectName: "resultSpeed"
         x: 780
         y: (parent.height - 14 - height) / 2
         width: 240
         size: Theme.sizeSubheading
+        font.weight: Font.Bold
+        wrapMode: Text.NoWrap
         color: Theme.teal
     }
-    Heading {
+    Label {
         id: bestLap
         objectName: "resultBestLap"
         x: 1040
         y: (parent.height - 14 - height) / 2
         width: 220
         size: Theme.sizeSubheading
+        font.weight: Font.Bold
+        wrapMode: Text.NoWrap
     }
-    Heading {
+    Label {
         id: laps
         objectName: "resultLaps"
         x: 1280
         y: (parent.height - 14 - height) / 2
         width: 180
         size: Theme.sizeSubheading
+        font.weight: Font.Bold
+        wrapMode: Text.NoWrap
     }
     Animator {
         id: animator

@@ -140,6 +140,8 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     Shot("lap_race_finished");
     Press("EndRaceButton");
     WaitFor("winnerPresentation");
+    StepSeconds(1);
+    Shot("lap_race_winner");
     WaitForScreen(RAILLEX_LAPMODERESULTS);
     WaitUntilSettled();
     Shot("lap_results");
