@@ -29,9 +29,9 @@ protected:
 TEST_F(RacewayMenuTest, ModesThatThisBuildLacksAreShutAndBackLeavesOnceTheMenuHasClosed) {
     OpenMenu();
     Shot("raceway_menu");
-    EXPECT_TRUE(CanPress(WaitFor("RacewayRaceButton")));
-    for (const char* mode : {"RacewaySpeederButton", "RacewayBuildButton"})
-        EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
+    for (const char* mode : {"RacewayRaceButton", "RacewaySpeederButton"})
+        EXPECT_TRUE(CanPress(WaitFor(mode))) << mode;
+    EXPECT_FALSE(CanPress(WaitFor("RacewayBuildButton")));
     EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
 
     PressBack();
