@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../raillex"
+import "../speedtrap"
 
 // The lap race: the standings on the left, the last pass on the right, a prompt until the first car is through,
 // and the winner's presentation at the end.
@@ -32,31 +33,18 @@ Screen {
             width: 640
             height: 600
 
-            Label {
-                x: Theme.gap
-                y: 28
-                textKey: "Raillex_RaceMode_Speed"
-                color: Theme.textSoft
-                size: Theme.sizeSmall
-            }
-            Row {
-                x: Theme.gap
-                y: 64
-                spacing: Theme.gapSmall
-
-                Heading {
-                    id: speed
-                    objectName: "passSpeed"
-                    size: Theme.sizeHero
-                    color: Theme.teal
-                    text: "0"
-                }
-                Heading {
-                    anchors.baseline: speed.baseline
-                    textKey: "LOOPWAY_MPH"
-                    size: Theme.sizeSubheading
-                    color: Theme.textSoft
-                }
+            SpeedGauge {
+                id: speed
+                objectName: "passSpeed"
+                x: Theme.gapSmall
+                y: Theme.gapSmall
+                width: parent.width - 2 * Theme.gapSmall
+                height: 230
+                labelKey: "Raillex_RaceMode_Speed"
+                unitKey: "LOOPWAY_MPH"
+                maxValue: 300
+                color: "transparent"
+                border.width: 0
             }
             Label {
                 x: Theme.gap
@@ -196,7 +184,7 @@ Screen {
                 "_itemTemplate": row,
                 "_itemContainer": rows,
                 "_rowPitch": 118,
-                "_speedText": speed,
+                "_speedFiller": speed,
                 "_lapTimeText": lapTime,
                 "_carImage": lastCar,
                 "_lapTitle": header

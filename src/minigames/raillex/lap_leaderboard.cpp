@@ -8,6 +8,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "minigames/raillex/raillex_race_mode_results.h"
+#include "minigames/widgets/slider_view_behaviour.h"
 
 #include <numbers>
 
@@ -103,7 +104,7 @@ void Raillex_LapsMode_PanelViewBehavior::OnUpdate() {
 void Raillex_LeaderboardViewBehavior::Bind(Fields& fields) {
     fields.Required("_itemTemplate", _itemTemplate);
     fields.Required("_itemContainer", _itemContainer);
-    fields.Optional("_speedText", _speedText);
+    fields.Optional("_speedFiller", _speedFiller);
     fields.Optional("_lapTimeText", _lapTimeText);
     fields.Optional("_carImage", _carImage);
     fields.Optional("_lapTitle", _lapTitle);
@@ -142,7 +143,8 @@ bool Raillex_LeaderboardViewBehavior::UpdateStandings(const RaillexRaceModeResul
 }
 
 void Raillex_LeaderboardViewBehavior::ShowSpeed(float speed) const {
-    SetText(_speedText, fmt::format("{:.0f}", speed));
+    if (_speedFiller)
+        _speedFiller->SetCurrent(speed);
 }
 
 void Raillex_LeaderboardViewBehavior::ShowLapTime(float seconds) const {

@@ -13,6 +13,7 @@ namespace Nimbra {
 
 class RaillexRaceModeResults;
 class SlicedProgressBar;
+class SliderViewBehaviour;
 
 /// One car's row of the lap standings: its place, picture, name and laps. It slides to a new place and swings aside
 /// on the way.
@@ -81,7 +82,7 @@ public:
 private:
     std::shared_ptr<Template> _itemTemplate;
     Ref<RectTransform> _itemContainer;
-    Ref<Text> _speedText;
+    Ref<SliderViewBehaviour> _speedFiller;
     Ref<Text> _lapTimeText;
     Ref<Image> _carImage;
     Ref<Text> _lapTitle;

@@ -200,7 +200,7 @@ private:
         Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(event.id, [self] {
             if (self)
                 self.Get()->OnExitEarly();
-        });
+        }, {});
     }
 
     void OnExitEarly() {

@@ -122,8 +122,8 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     // B reaches two laps first and takes the lead.
     Pass(b, 3);
     EXPECT_TRUE(Playing("event:/Loopway/IR_Finish"));
-    EXPECT_EQ(TextOf("passSpeed"), "215");
     StepSeconds(0.5);
+    EXPECT_EQ(TextOf("passSpeed/Value"), "215");
     Shot("lap_race_overtake");
     const std::vector<std::string> names = Column("rowName");
     EXPECT_EQ(Column("rowLaps"), (std::vector<std::string>{"2", "1"}));
