@@ -18,7 +18,7 @@ Node {
                         "_soundBanks": ["Loopway", "VO"]
                     }, {
                         "_audioBankSection": "Raillex",
-                        "_soundBanks": ["Raillex", "VO"]
+                        "_soundBanks": ["Loopway", "Raillex", "VO"]
                     }]
             })
     }

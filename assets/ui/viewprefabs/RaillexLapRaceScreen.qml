@@ -172,6 +172,12 @@ Screen {
                 }]
         }
     }
+    RaceCountdown {
+        id: countdown
+        objectName: "countdown"
+        Scene.active: false
+        anchors.centerIn: parent
+    }
     Component {
         id: row
 
@@ -195,6 +201,7 @@ Screen {
         fields: ({
                 "_backgroundTag": "Physical",
                 "_leaderBoard": board,
+                "_countdown": countdown,
                 "_callToAction": prompt,
                 "_endGameAnimator": winnerAnimator,
                 "_gameEndDelay": 2,

@@ -17,6 +17,7 @@
 #include "loopway/loopway_utils.h"
 #include "minigames/raillex/lap_leaderboard.h"
 #include "minigames/raillex/raillex_lap_mode_meta_state_context.h"
+#include "minigames/widgets/rq_race_countdown_behaviour.h"
 
 namespace Nimbra {
 
@@ -25,6 +26,7 @@ class Raillex_LapModeScreenViewBehavior : public UIScreenViewBehaviour {
 public:
     void Bind(Fields& fields) override {
         fields.Required("_leaderBoard", _leaderBoard);
+        fields.Optional("_countdown", _countdown);
         fields.Optional("_callToAction", _callToAction);
         fields.Optional("_endGameAnimator", _endGameAnimator);
         fields.Optional("_gameEndDelay", _gameEndDelay);
@@ -56,6 +58,7 @@ public:
     Event<> OnEndRaceButtonClicked;
 
     Ref<Raillex_LeaderboardViewBehavior> _leaderBoard;
+    Ref<RQRaceCountdownBehaviour> _countdown;
     Ref<SceneObject> _callToAction;
     Ref<Animator> _endGameAnimator;
     float _gameEndDelay = 4;
@@ -93,13 +96,27 @@ protected:
         _raceResults.SetMaximumLaps(_maximumLaps);
         if (View->_endGameAnimator)
             View->_endGameAnimator->GetObject().SetActive(false);
-        // The start is the first pass of a car: no countdown holds it.
-        _countdownDone = true;
-        Show(View->_raceScreenContainer, true);
+        if (const Ref<RQRaceCountdownBehaviour>& countdown = View->_countdown) {
+            Show(View->_raceScreenContainer, false);
+            Show(View->_callToAction, false);
+            countdown->GetObject().SetActive(true);
+            countdown->StartCountdown();
+            const Ref<Self> self(this);
+            countdown->OnCountdownDone = [self] {
+                if (self)
+                    self.Get()->_countdownDone = true;
+            };
+            countdown->OnAnimateOutDone = [self] {
+                if (self)
+                    self.Get()->CountdownGone();
+            };
+        } else {
+            _countdownDone = true;
+            Show(View->_raceScreenContainer, true);
+        }
         View->_leaderBoard->SetMaxLaps(_maximumLaps);
         View->_leaderBoard->ShowLapTime(0);
         View->_leaderBoard->HideCar();
-        UpdateCallToAction();
 
         _carLap = Sound(View->_carLapAudioEvent);
         _carFinished = Sound(View->_carFinishedAudioEvent);
@@ -129,7 +146,13 @@ protected:
 
     void OnDeactivationStart() override { DeRegister(); }
 
-    void Update(float /*deltaTime*/) override {
+    void Update(float deltaTime) override {
+        // The count waits while the portal is away.
+        if (IsPortalConnected() && (View->_countdown || !_countdownDisappeared)) {
+            _countdownTime += deltaTime;
+            if (View->_countdown && View->_countdown->GetObject().ActiveSelf())
+                View->_countdown->UpdateCountdownTime(_countdownTime);
+        }
         Show(View->_endRaceButton, _raceResults.CompletedCarCount() >= 1 && _winnerDecided && !_raceOver);
     }
 
@@ -146,6 +169,14 @@ private:
         QXKitBehaviour::DeRegister(Hw::carOnPortal, this, &Self::CarScanned);
         QXKitBehaviour::DeRegister(Hw::carDriveBy, this, &Self::CarPassed);
         QXKitBehaviour::DeRegister(Hw::boosterRPM, this, &Self::ReadRPM);
+    }
+
+    void CountdownGone() {
+        if (View->_countdown)
+            View->_countdown->GetObject().SetActive(false);
+        _countdownDisappeared = true;
+        UpdateCallToAction();
+        Show(View->_raceScreenContainer, true);
     }
 
     bool ReadyToPlay() const { return _countdownDone && !_messageBoxUp; }
@@ -370,7 +401,9 @@ private:
     std::map<std::string, double> _lastMeasuredTimes;
     std::string _uniqueId;
     int _recentRPM = 0;
+    float _countdownTime = 0;
     bool _countdownDone = false;
+    bool _countdownDisappeared = false;
     bool _winnerDecided = false;
     bool _secondPlaceDecided = false;
     bool _thirdPlaceDecided = false;

@@ -62,6 +62,11 @@ protected:
         Press("RaceButton");
         WaitForScreen(RAILLEX_LAPMODE_SCREEN);
         WaitUntilSettled();
+        // Until GO, the portal's reports count for nothing.
+        StepUntil("the count", [&] { return TextOf("countdownText") == "2"; });
+        Shot("lap_race_countdown");
+        Toys().portal.DriveThrough(a, 2);
+        WaitUntilGone("countdown", 10);
         EXPECT_EQ(TextOf("lapHeader"), Format("Race to {0} laps", laps));
     }
 
