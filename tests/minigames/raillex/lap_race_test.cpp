@@ -174,6 +174,40 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     WaitForScreen(RACEWAY_MENU);
 }
 
+TEST_F(LapRaceTest, FromTheRacewayMenuThroughTheCarChoiceIntoARaceAndBackOutOfItsSetup) {
+    for (const Sandbox::CarTag& car : {a, b})
+        Service<Sandbox::GameServer>().GiveCar(car.apn, Uid(car));
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", IsPortalConnected, 10);
+    Press("PlayRacewayButton");
+    WaitForScreen(RACEWAY_MENU);
+    WaitUntilSettled();
+    Press("RacewayRaceButton");
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    Press("physicalPlay");
+    WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
+    const auto starts = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameStart);
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back()["miniGame"], "RaillexRace");
+    WaitUntilSettled();
+    StartRace(20);
+    Pass(a);
+    Pass(a);
+    EXPECT_EQ(Column("rowLaps"), (std::vector<std::string>{"1"}));
+
+    // Back from the race returns to its setup, and back from there leaves the mode for the menu it came from.
+    PressBack();
+    WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
+    WaitUntilSettled();
+    PressBack();
+    WaitForScreen(RACEWAY_MENU);
+    EXPECT_FALSE(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).empty());
+}
+
 TEST_F(LapRaceTest, AnUnownedCarAsksOnceAndAfterNoTheRaceGoesOnAndLaterPassesCount) {
     EnterLapMode();
     StartRace(20);
