@@ -80,7 +80,8 @@ TEST_F(CarCacheTest, PreloadedCarsComeOneAfterAnotherAndTheCacheKeepsOneFewerTha
     EXPECT_EQ(made.size(), 3u);
 
     // The most used car makes room for the next.
-    const std::string evicted = *std::ranges::find_if(uids, [&](const auto& uid) { return !cache->Cached().contains(uid); });
+    const std::string evicted =
+        *std::ranges::find_if(uids, [&](const auto& uid) { return !cache->Cached().contains(uid); });
     Load(evicted);
     EXPECT_TRUE(cache->Cached().contains(evicted));
     EXPECT_FALSE(cache->Cached().contains(kept));

@@ -181,7 +181,8 @@ Screen {
     Component {
         id: row
 
-        LapRow {}
+        LapRow {
+        }
     }
     Behaviour {
         id: board

@@ -94,7 +94,8 @@ Screen {
     Component {
         id: row
 
-        LapResultRow {}
+        LapResultRow {
+        }
     }
     Animator {
         id: resultAnimator

@@ -14,10 +14,10 @@ REGISTER_COMPONENT(ChallengeViewBehaviour);
 namespace {
 
 constexpr std::string_view Words[] = {
-    "LOOPWAY_CARS",  "LOOPWAY_CAR",     "LOOPWAY_LAUNCH", "LOOPWAY_LAUNCHES", "LOOPWAY_LAPS",  "LOOPWAY_LAP",
-    "LOOPWAY_LOOPS", "LOOPWAY_LOOP",    "LOOPWAY_JUMPS",  "LOOPWAY_JUMP",     "LOOPWAY_WITHIN", "LOOPWAY_PUMPS",
-    "LOOPWAY_PUMP",  "LOOPWAY_REVS",    "LOOPWAY_SECS",   "LOOPWAY_SEC",      "LOOPWAY_FOR",   "LOOPWAY_IN",
-    "LOOPWAY_UNDER", "LOOPWAY_OVER",    "LOOPWAY_FUELRUN", "LOOPWAY_MPH"};
+    "LOOPWAY_CARS",  "LOOPWAY_CAR",  "LOOPWAY_LAUNCH",  "LOOPWAY_LAUNCHES", "LOOPWAY_LAPS",   "LOOPWAY_LAP",
+    "LOOPWAY_LOOPS", "LOOPWAY_LOOP", "LOOPWAY_JUMPS",   "LOOPWAY_JUMP",     "LOOPWAY_WITHIN", "LOOPWAY_PUMPS",
+    "LOOPWAY_PUMP",  "LOOPWAY_REVS", "LOOPWAY_SECS",    "LOOPWAY_SEC",      "LOOPWAY_FOR",    "LOOPWAY_IN",
+    "LOOPWAY_UNDER", "LOOPWAY_OVER", "LOOPWAY_FUELRUN", "LOOPWAY_MPH"};
 
 std::string Join(std::initializer_list<std::string> parts) {
     std::string joined;
@@ -83,13 +83,13 @@ std::array<std::optional<ChallengeViewBehaviour::Line>, 3> ChallengeViewBehaviou
         return Join({std::to_string(count), word(count == 1 ? one : many)});
     };
     const Line cars{counted(goal.CarCount, "LOOPWAY_CAR", "LOOPWAY_CARS"), Icon_Car};
-    const Line lapsOrLaunches =
-        _isTrackLooped ? Line{counted(goal.Count, "LOOPWAY_LAP", "LOOPWAY_LAPS"), Icon_Lap}
-                       : Line{counted(goal.Count, "LOOPWAY_LAUNCH", "LOOPWAY_LAUNCHES"), Icon_Launch};
+    const Line lapsOrLaunches = _isTrackLooped
+                                    ? Line{counted(goal.Count, "LOOPWAY_LAP", "LOOPWAY_LAPS"), Icon_Lap}
+                                    : Line{counted(goal.Count, "LOOPWAY_LAUNCH", "LOOPWAY_LAUNCHES"), Icon_Launch};
     const Line in{Join({word("LOOPWAY_IN"), Number(goal.Seconds), word("LOOPWAY_SECS")}), Icon_Timer};
-    const Line forTime{Join({word("LOOPWAY_FOR"), Number(goal.Seconds),
-                             word(goal.Seconds == 1.0f ? "LOOPWAY_SEC" : "LOOPWAY_SECS")}),
-                       Icon_Timer};
+    const Line forTime{
+        Join({word("LOOPWAY_FOR"), Number(goal.Seconds), word(goal.Seconds == 1.0f ? "LOOPWAY_SEC" : "LOOPWAY_SECS")}),
+        Icon_Timer};
     const Line revs{Join({std::to_string(goal.RPM), word("LOOPWAY_REVS")}), Icon_Revs};
     const Line underRevs{Join({word("LOOPWAY_UNDER"), std::to_string(goal.RPMHighThreshold), word("LOOPWAY_REVS")}),
                          Icon_Revs};
@@ -120,8 +120,7 @@ std::array<std::optional<ChallengeViewBehaviour::Line>, 3> ChallengeViewBehaviou
         return {cars, Line{Join({word("LOOPWAY_WITHIN"), Number(goal.Seconds), word("LOOPWAY_SECS")}), Icon_Timer},
                 Line{Join({word("LOOPWAY_OVER"), std::to_string(goal.RPM), word("LOOPWAY_REVS")}), Icon_Revs}};
     case PumpCountSolo:
-        return {Line{counted(goal.PumpCount, "LOOPWAY_PUMP", "LOOPWAY_PUMPS"), Icon_Pump}, std::nullopt,
-                std::nullopt};
+        return {Line{counted(goal.PumpCount, "LOOPWAY_PUMP", "LOOPWAY_PUMPS"), Icon_Pump}, std::nullopt, std::nullopt};
     case HighRPMSolo:
         return {revs, forTime, std::nullopt};
     case LowRPMSolo:

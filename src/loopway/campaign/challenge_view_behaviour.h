@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamedata/careers/challenge_data.h"
 #include "game.h"
+#include "gamedata/careers/challenge_data.h"
 
 namespace Engine {
 class Image;
@@ -25,7 +25,7 @@ public:
 
     /// The difficulty labels, by how often the card was filled.
     static constexpr std::array<std::string_view, 3> ChallengeStringNames{"CHALLENGES_Easy", "CHALLENGES_Medium",
-                                                                         "CHALLENGES_Hard"};
+                                                                          "CHALLENGES_Hard"};
 
 private:
     struct Line {

@@ -81,9 +81,9 @@ Vec2 Raillex_LapsMode_PanelViewBehavior::DesiredAnchoredPosition() const {
 }
 
 Ref<SceneObject> Raillex_LapsMode_PanelViewBehavior::PlaceElement(const std::vector<Ref<SceneObject>>& elements,
-                                                                   int place) const {
+                                                                  int place) const {
     return place >= 1 && place <= static_cast<int>(elements.size()) ? elements[static_cast<size_t>(place - 1)]
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 void Raillex_LapsMode_PanelViewBehavior::OnUpdate() {

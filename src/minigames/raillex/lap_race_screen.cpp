@@ -189,7 +189,15 @@ private:
         const bool canAsk = UIMessageBox::CanShowMessageBox();
         const Ref<Self> self(this);
         if (!Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
-                uid, [self] { if (self) self.Get()->OnExitEarly(); }, [self] { if (self) self.Get()->OnPopupNo(); }))
+                uid,
+                [self] {
+                    if (self)
+                        self.Get()->OnExitEarly();
+                },
+                [self] {
+                    if (self)
+                        self.Get()->OnPopupNo();
+                }))
             return false;
         _messageBoxUp = canAsk;
         return true;
@@ -320,7 +328,8 @@ private:
         for (const RaillexRaceResult& entry : _raceResults.GetRaceResultsInOrder()) {
             const std::optional<CarData> car = PlayerInventory::GetPhysicalCarFromUID(entry.CarId);
             if (car)
-                stats[car->InstanceID()] = {{CarStats::TopSpeedP, entry.TopSpeed * LoopwayUtils::MilesPerHourToMetersPerSecond}};
+                stats[car->InstanceID()] = {
+                    {CarStats::TopSpeedP, entry.TopSpeed * LoopwayUtils::MilesPerHourToMetersPerSecond}};
         }
         return stats;
     }

@@ -197,10 +197,12 @@ private:
         if (_endTriggered)
             return;
         const Ref<Self> self(this);
-        Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(event.id, [self] {
-            if (self)
-                self.Get()->OnExitEarly();
-        }, {});
+        Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(event.id,
+                                                                        [self] {
+                                                                            if (self)
+                                                                                self.Get()->OnExitEarly();
+                                                                        },
+                                                                        {});
     }
 
     void OnExitEarly() {

@@ -168,7 +168,9 @@ protected:
             _tickSound->Release();
     }
 
-    void OnActivationStart() override { SetBackFunction([this] { BackOverride(); }); }
+    void OnActivationStart() override {
+        SetBackFunction([this] { BackOverride(); });
+    }
     void OnActivationEnd() override { Context()->SetPortalDisconnectScanning(true); }
     void OnDeactivationStart() override { Context()->SetPortalDisconnectScanning(false); }
     void OnDeactivationEnd() override { SetBackFunction({}); }
@@ -179,8 +181,8 @@ protected:
         const int target = Context()->TargetLapsForRace;
         Repeat(_decrease, View->DecreaseButtonPressed() && target > View->_minimumLaps, deltaTime,
                [this] { DecreaseLaps(1); });
-        Repeat(_increase, View->IncreaseButtonPressed() && Context()->TargetLapsForRace < View->_maximumLaps,
-               deltaTime, [this] { IncreaseLaps(1); });
+        Repeat(_increase, View->IncreaseButtonPressed() && Context()->TargetLapsForRace < View->_maximumLaps, deltaTime,
+               [this] { IncreaseLaps(1); });
     }
 
 private:

@@ -27,10 +27,11 @@ RaillexLapModeMetaStateContext::RaillexLapModeMetaStateContext() {
 
 Routine RaillexLapModeMetaStateContext::EnterContextRoutine(AsyncResult result) {
     // A portal lost mid-race leads back to the menu that was on when the race began.
-    const std::function<void()> back = RacewayMenuEnabled() ? std::function<void()>([this] { SwitchToFrontendRaceway(); })
-                                                            : [this] { SwitchToFrontendOldPortalArcade(); };
-    _portalDisconnectListener = std::make_unique<NimbraPortalDisconnectListener>(
-        Ref<NimbraMetaStateContext>(this), SharedVars().ScreenManager, back);
+    const std::function<void()> back = RacewayMenuEnabled()
+                                           ? std::function<void()>([this] { SwitchToFrontendRaceway(); })
+                                           : [this] { SwitchToFrontendOldPortalArcade(); };
+    _portalDisconnectListener = std::make_unique<NimbraPortalDisconnectListener>(Ref<NimbraMetaStateContext>(this),
+                                                                                 SharedVars().ScreenManager, back);
     result->SetSuccess();
     co_return;
 }

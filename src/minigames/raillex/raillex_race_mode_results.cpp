@@ -60,7 +60,7 @@ int RaillexRaceModeResults::RacingCarCount() const {
 
 const RaillexRaceResult* RaillexRaceModeResults::GetResultInPosition(int position) const {
     return position >= 0 && position < static_cast<int>(_results.size()) ? &_results[static_cast<size_t>(position)]
-                                                                           : nullptr;
+                                                                         : nullptr;
 }
 
 int RaillexRaceModeResults::GetPositionForId(const std::string& id) const {

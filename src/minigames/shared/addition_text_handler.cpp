@@ -66,9 +66,8 @@ void AdditionTextHandler::Add(AdditionText* additionText, int value) {
             object->SetActive(true);
             const std::scoped_lock lock(_activatedLock);
             // Shown again, the object keeps only its new deadline.
-            std::erase_if(_activatedInfo, [&](const ActivatedInfo& info) {
-                return !info._shownObject || info._shownObject == object;
-            });
+            std::erase_if(_activatedInfo,
+                          [&](const ActivatedInfo& info) { return !info._shownObject || info._shownObject == object; });
             if (additionText->_activateLifetime > 0)
                 _activatedInfo.push_back({object, now + additionText->_activateLifetime});
         }

@@ -40,7 +40,9 @@ public:
         _validCars = PlayerInventory::GetAllCarData(scanned);
     }
 
-    void Preload(std::vector<std::string> uids) { _loadCarsRoutine = RoutineRunner::StartRoutine(LoadCars(std::move(uids))); }
+    void Preload(std::vector<std::string> uids) {
+        _loadCarsRoutine = RoutineRunner::StartRoutine(LoadCars(std::move(uids)));
+    }
 
     /// Calls back at once for a cached car; otherwise loads it. A UID that is not one of the player's scanned cars
     /// gets no callback.
@@ -82,8 +84,8 @@ private:
         if (car == _validCars.end() || !_carFactory)
             co_return;
         _busy = true;
-        const auto request = _carFactory->LoadCarAsync(&AssetManagerContext::BaseLayerAssetManagerContext(),
-                                                       car->APN(), nullptr);
+        const auto request =
+            _carFactory->LoadCarAsync(&AssetManagerContext::BaseLayerAssetManagerContext(), car->APN(), nullptr);
         co_await request;
         _busy = false;
         if (!request->DidSucceed || !request->Data.CarInstance) {
