@@ -26,13 +26,12 @@ protected:
     }
 };
 
-TEST_F(RacewayMenuTest, ModesThatThisBuildLacksAreShutAndBackLeavesOnceTheMenuHasClosed) {
+TEST_F(RacewayMenuTest, EveryModeIsOpenAndBackLeavesOnceTheMenuHasClosed) {
     OpenMenu();
     Shot("raceway_menu");
-    for (const char* mode : {"RacewayRaceButton", "RacewaySpeederButton"})
+    for (const char* mode : {"RacewayRaceButton", "RacewaySpeederButton", "RacewayBuildButton"})
         EXPECT_TRUE(CanPress(WaitFor(mode))) << mode;
-    EXPECT_FALSE(CanPress(WaitFor("RacewayBuildButton")));
-    EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Coming soon")));
 
     PressBack();
     StepSeconds(0.1);

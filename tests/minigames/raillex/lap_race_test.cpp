@@ -184,6 +184,9 @@ TEST_F(LapRaceTest, FromTheRacewayMenuThroughTheCarChoiceIntoARaceAndBackOutOfIt
     QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
     StepUntil("the portal", IsPortalConnected, 10);
     Press("PlayRacewayButton");
+    WaitForScreen(RAILLEX_BIN_CONFIGURATION_CHOICE);
+    WaitUntilSettled();
+    Press("SkipButton");
     WaitForScreen(RACEWAY_MENU);
     WaitUntilSettled();
     Press("RacewayRaceButton");
