@@ -41,7 +41,7 @@ TEST_F(RacewayMenuTest, EveryModeIsOpenAndBackLeavesOnceTheMenuHasClosed) {
 
 class RacewayModeTest : public RacewayMenuTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(RacewayModeTest, LeavesOnceThroughItsPreGameScreensAndBackReturnsToTheMenu) {
+TEST_P(RacewayModeTest, LeavesOnceThroughItsPreGameScreensAndComesBackOpen) {
     const char* mode = GetParam();
     OpenMenu([this] { StandInForModes(); });
     // Backing out and coming again leaves no earlier way out waiting.
@@ -58,8 +58,11 @@ TEST_P(RacewayModeTest, LeavesOnceThroughItsPreGameScreensAndBackReturnsToTheMen
     StepSeconds(1);
     EXPECT_TRUE(IsOnScreen(CONNECT_LOOPWAY));
 
-    PressBack();
-    WaitForScreen(RACEWAY_MENU);
+    // The portal's screen leads back to the hub, from where the menu opens with its modes open again.
+    Press("PesterBackButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    OpenScreen(RACEWAY_MENU);
+    WaitUntilSettled();
     EXPECT_TRUE(CanPress(WaitFor(mode)));
 }
 

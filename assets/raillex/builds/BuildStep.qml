@@ -16,7 +16,7 @@ Node {
     property vector3d focus
     property vector3d footprint: Qt.vector3d(7, 0.2, 13)
     property real footprintYaw: 0
-    property vector3d offset: Qt.vector3d(10, 17, 22)
+    property vector3d offset: Qt.vector3d(14, 26, 32)
     property real drop: 10
     property real seconds: 2.4
 
@@ -72,7 +72,7 @@ Node {
         eulerRotation.y: step.footprintYaw
         scale: step.footprint
         materials: Surface {
-            color: "#8022e0c8"
+            color: "#1a8f86"
             lit: false
             blend: "add"
         }

@@ -69,7 +69,6 @@ Node {
         later: [s2, s3, c2]
         focus: Qt.vector3d(10.5, 0, -23.55)
         footprint: Qt.vector3d(27, 0.2, 15.5)
-        offset: Qt.vector3d(0, 24, 30)
     }
     BuildStep {
         id: step4
@@ -77,14 +76,12 @@ Node {
         later: [c2]
         focus: Qt.vector3d(21, 0, -6.1)
         footprint: Qt.vector3d(7, 0.2, 25)
-        offset: Qt.vector3d(16, 22, 24)
     }
     BuildStep {
         id: step5
         pieces: [c2]
         focus: Qt.vector3d(10.5, 0, 11.35)
         footprint: Qt.vector3d(27, 0.2, 15.5)
-        offset: Qt.vector3d(0, 24, 30)
     }
     BuildEnd {
         id: finale

@@ -69,7 +69,6 @@ Node {
         later: [loop, s3, c2]
         focus: Qt.vector3d(10.5, 0, -23.55)
         footprint: Qt.vector3d(27, 0.2, 15.5)
-        offset: Qt.vector3d(0, 24, 30)
     }
     BuildStep {
         id: step4
@@ -77,21 +76,18 @@ Node {
         later: [s3, c2]
         focus: Qt.vector3d(21, 0, -12.2)
         footprint: Qt.vector3d(8, 0.2, 13)
-        offset: Qt.vector3d(18, 16, 16)
     }
     BuildStep {
         id: step5
         pieces: [s3]
         later: [c2]
         focus: Qt.vector3d(21, 0, 0)
-        offset: Qt.vector3d(14, 16, 20)
     }
     BuildStep {
         id: step6
         pieces: [c2]
         focus: Qt.vector3d(10.5, 0, 11.35)
         footprint: Qt.vector3d(27, 0.2, 15.5)
-        offset: Qt.vector3d(0, 24, 30)
     }
     BuildEnd {
         id: finale

@@ -60,21 +60,18 @@ Node {
         later: [back, s1, jump, landing, s2, front]
         focus: Qt.vector3d(0, 0, 0)
         footprint: Qt.vector3d(9, 0.2, 13)
-        offset: Qt.vector3d(16, 15, 14)
     }
     BuildStep {
         id: step2
         pieces: [back]
         later: [s1, jump, landing, s2, front]
         focus: Qt.vector3d(0, 0, 12.2)
-        offset: Qt.vector3d(16, 15, 14)
     }
     BuildStep {
         id: step3
         pieces: [s1]
         later: [jump, landing, s2, front]
         focus: Qt.vector3d(0, 0, -12.2)
-        offset: Qt.vector3d(16, 15, 14)
     }
     BuildStep {
         id: step4
@@ -82,21 +79,18 @@ Node {
         later: [landing, s2, front]
         focus: Qt.vector3d(0, 0, -21.35)
         footprint: Qt.vector3d(7, 0.2, 6.5)
-        offset: Qt.vector3d(16, 12, 10)
     }
     BuildStep {
         id: step5
         pieces: [landing]
         later: [s2, front]
         focus: Qt.vector3d(0, 0, -36.6)
-        offset: Qt.vector3d(16, 12, 14)
     }
     BuildStep {
         id: step6
         pieces: [s2, front]
         focus: Qt.vector3d(0, 0, -54.9)
         footprint: Qt.vector3d(7, 0.2, 25)
-        offset: Qt.vector3d(20, 18, 20)
     }
     BuildEnd {
         id: finale

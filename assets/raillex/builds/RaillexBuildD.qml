@@ -80,14 +80,12 @@ Node {
         later: [landing, c1, loop, s2, s3, s4, c2]
         focus: Qt.vector3d(0, 0, -15.25)
         footprint: Qt.vector3d(7, 0.2, 19)
-        offset: Qt.vector3d(-16, 16, 16)
     }
     BuildStep {
         id: step3
         pieces: [landing]
         later: [c1, loop, s2, s3, s4, c2]
         focus: Qt.vector3d(0, 0, -36.6)
-        offset: Qt.vector3d(-16, 14, 14)
     }
     BuildStep {
         id: step4
@@ -95,7 +93,6 @@ Node {
         later: [loop, s2, s3, s4, c2]
         focus: Qt.vector3d(10.5, 0, -47.95)
         footprint: Qt.vector3d(27, 0.2, 15.5)
-        offset: Qt.vector3d(0, 24, 30)
     }
     BuildStep {
         id: step5
@@ -103,7 +100,6 @@ Node {
         later: [s2, s3, s4, c2]
         focus: Qt.vector3d(21, 0, -36.6)
         footprint: Qt.vector3d(8, 0.2, 13)
-        offset: Qt.vector3d(18, 16, 16)
     }
     BuildStep {
         id: step6
@@ -111,14 +107,12 @@ Node {
         later: [c2]
         focus: Qt.vector3d(21, 0, -12.2)
         footprint: Qt.vector3d(7, 0.2, 37)
-        offset: Qt.vector3d(22, 26, 26)
     }
     BuildStep {
         id: step7
         pieces: [c2]
         focus: Qt.vector3d(10.5, 0, 11.35)
         footprint: Qt.vector3d(27, 0.2, 15.5)
-        offset: Qt.vector3d(0, 24, 30)
     }
     BuildEnd {
         id: finale

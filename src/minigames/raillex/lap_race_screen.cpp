@@ -205,8 +205,16 @@ private:
 
     void OnPopupNo() { _messageBoxUp = false; }
 
+    /// A car that is not the player's is asked about first, also during the count; the race then takes the report
+    /// only once it is on.
+    bool Accepts(const QXKitEvent& event) {
+        if (_messageBoxUp || IsUnowned(event.id))
+            return false;
+        return ReadyToPlay();
+    }
+
     void CarScanned(const QXKitEvent& event) {
-        if (!ReadyToPlay() || IsUnowned(event.id))
+        if (!Accepts(event))
             return;
         if (auto* analytics = Analytics())
             analytics->PostCarScannedEvent("Long", event.id, 0, _recentRPM, true);
@@ -220,7 +228,7 @@ private:
     }
 
     void CarPassed(const QXKitEvent& event) {
-        if (!ReadyToPlay() || IsUnowned(event.id))
+        if (!Accepts(event))
             return;
         if (!_raceResults.IsCarAdded(event.id))
             _raceResults.AddCar(event.id);

@@ -54,7 +54,7 @@ public:
     }
 
     void SetStepCount(int step, int steps) const {
-        SetText(_stepText, fmt::format("{} {}/{}", Localise("GENUI_RaillexBin_Step"), step, steps));
+        SetText(_stepText, Format("{0} {1}/{2}", Localise("GENUI_RaillexBin_Step"), step, steps));
     }
 
     // What each state shows; an absent choice leaves the object as it was.

@@ -30,7 +30,7 @@ int WholeSeconds(float seconds) {
 
 Routine RaillexBinMetaStateContext::EnterContextRoutine(AsyncResult result) {
     RenewRaillexID();
-    for (const std::string_view name : DefinitionNames) {
+    for (const std::string_view name : _definitionNames) {
         auto loaded =
             Resources::Load<RaillexBinConfigurationDefinition>(fmt::format("raillex/configurations/{}", name));
         co_await NextFrame{};

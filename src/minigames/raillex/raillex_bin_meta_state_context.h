@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view SceneName = "MetaState_RaillexBuildModeScene";
     /// The timeline stream of an end animation that drives the main camera.
     static constexpr std::string_view CameraTrackName = "_Camera_Track";
-    static constexpr std::array<std::string_view, 4> DefinitionNames = {
+    static constexpr std::array<std::string_view, 4> _definitionNames = {
         "RaillexBinConfigurationDefinitionA", "RaillexBinConfigurationDefinitionB",
         "RaillexBinConfigurationDefinitionC", "RaillexBinConfigurationDefinitionD"};
 

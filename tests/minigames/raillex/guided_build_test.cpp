@@ -1,3 +1,5 @@
+#include "app/metastate/ftue_manager.h"
+#include "app/metastate/screen_sequence.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/cameras/camera.h"
 #include "engine/cameras/virtual_camera.h"
@@ -302,6 +304,52 @@ TEST_F(GuidedBuildTest, ReportedSecondsAreRoundedHalfToEvenAndListsJoinedWithCom
     EXPECT_THAT(Construction("timepreparing"), ElementsAre("2", "4"));
     EXPECT_THAT(Construction("timebuilding"), ElementsAre("1,30,8", ""));
     EXPECT_THAT(Construction("buildstepviews"), ElementsAre("2,1,0", ""));
+}
+
+TEST_F(GuidedBuildTest, ATrackWithoutItsTemplateBuildsNothingAndWithoutTheSceneCameraTheTrackStillStands) {
+    StartAsReturningPlayer();
+    OpenFromHub();
+    const Ref<RaillexBinMetaStateContext> build = Build();
+    ASSERT_EQ(build->Definitions().size(), 4u);
+    build->SceneBehaviour = nullptr;
+    build->SetTrack(build->Definitions().front());
+    ASSERT_TRUE(build->TrackBehaviour);
+    EXPECT_EQ(build->EventBuildStepViews, std::vector<int>(5, 0));
+
+    build->SetTrack(std::make_shared<RaillexBinConfigurationDefinition>());
+    Step(2);
+    EXPECT_FALSE(build->TrackBehaviour);
+    EXPECT_TRUE(build->EventBuildStepViews.empty());
+}
+
+class ClassicSlideshowTest : public JourneyTest {};
+
+TEST_F(ClassicSlideshowTest, OffersToStayAwayFromItsFourthShowingAndItsButtonMovesTheSequenceOn) {
+    using Slot = FTUEManager::FTUE_Screen;
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    const auto showing = [&] {
+        ScreenSequence sequence = NewSequence();
+        sequence->sequenceEndScreen = CREDITS;
+        OpenScreen(RAILLEX_CLASSIC_SCREEN, sequence);
+        WaitUntilSettled();
+    };
+    for (int shown = 1; shown <= 3; ++shown) {
+        showing();
+        EXPECT_FALSE(FindVisible("dontShowAgain")) << shown;
+        Press("dismiss");
+        WaitForScreen(CREDITS);
+    }
+    showing();
+    Shot("raillex_classic_slideshow");
+    Press("dontShowAgain");
+    Step();
+    Press("dismiss");
+    WaitForScreen(CREDITS);
+    EXPECT_TRUE(ApplicationBehaviour::FTUEManager()->DontShowMeAgain(Slot::Raillex));
+    std::vector<ScreenEnums> stack;
+    ApplicationBehaviour::FTUEManager()->AddFTUEScreensToStack(stack, RAILLEX_CLASSIC_SCREEN);
+    EXPECT_TRUE(stack.empty());
 }
 
 } // namespace
