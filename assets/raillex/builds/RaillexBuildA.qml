@@ -59,6 +59,7 @@ Node {
     }
     BuildStep {
         id: step2
+        offset: Qt.vector3d(-22, 22, 10)
         pieces: [s1]
         later: [c1, s2, s3, c2]
         focus: Qt.vector3d(0, 0, -12.2)

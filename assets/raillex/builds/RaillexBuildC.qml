@@ -56,6 +56,7 @@ Node {
     }
     BuildStep {
         id: step1
+        offset: Qt.vector3d(26, 20, 6)
         pieces: [portal]
         later: [back, s1, jump, landing, s2, front]
         focus: Qt.vector3d(0, 0, 0)
@@ -63,18 +64,21 @@ Node {
     }
     BuildStep {
         id: step2
+        offset: Qt.vector3d(26, 20, 6)
         pieces: [back]
         later: [s1, jump, landing, s2, front]
         focus: Qt.vector3d(0, 0, 12.2)
     }
     BuildStep {
         id: step3
+        offset: Qt.vector3d(26, 20, 6)
         pieces: [s1]
         later: [jump, landing, s2, front]
         focus: Qt.vector3d(0, 0, -12.2)
     }
     BuildStep {
         id: step4
+        offset: Qt.vector3d(26, 20, 6)
         pieces: [jump]
         later: [landing, s2, front]
         focus: Qt.vector3d(0, 0, -21.35)
@@ -82,12 +86,14 @@ Node {
     }
     BuildStep {
         id: step5
+        offset: Qt.vector3d(26, 20, 6)
         pieces: [landing]
         later: [s2, front]
         focus: Qt.vector3d(0, 0, -36.6)
     }
     BuildStep {
         id: step6
+        offset: Qt.vector3d(26, 20, 6)
         pieces: [s2, front]
         focus: Qt.vector3d(0, 0, -54.9)
         footprint: Qt.vector3d(7, 0.2, 25)

@@ -76,6 +76,7 @@ Node {
     }
     BuildStep {
         id: step2
+        offset: Qt.vector3d(-26, 22, 6)
         pieces: [s1, jump]
         later: [landing, c1, loop, s2, s3, s4, c2]
         focus: Qt.vector3d(0, 0, -15.25)
@@ -83,6 +84,7 @@ Node {
     }
     BuildStep {
         id: step3
+        offset: Qt.vector3d(-26, 22, 6)
         pieces: [landing]
         later: [c1, loop, s2, s3, s4, c2]
         focus: Qt.vector3d(0, 0, -36.6)
