@@ -16,6 +16,9 @@ Node {
                     }, {
                         "_audioBankSection": "Loopway",
                         "_soundBanks": ["Loopway", "VO"]
+                    }, {
+                        "_audioBankSection": "Raillex",
+                        "_soundBanks": ["Loopway", "Raillex", "VO"]
                     }]
             })
     }
