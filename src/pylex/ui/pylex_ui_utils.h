@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/ui/ui_component.h"
+#include "pylex/pylex.h"
+
+namespace Engine {
+class Animator;
+class Button;
+class Image;
+class RectTransform;
+struct PointerEvent;
+} // namespace Engine
+
+namespace Pylex {
+
+/// Shared helpers of the experience's screens.
+namespace PylexUIUtils {
+
+/// With `instantTransition`, the button takes on its new look at once instead of easing into it.
+void SetButtonInteractable(Button& button, bool interactable, bool instantTransition);
+
+} // namespace PylexUIUtils
+
+/// A bar whose fill rectangle is sized between an empty and a full rectangle, and tinted as it runs low.
+class PylexUIFillBarBehaviour : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void SetFill(float fraction);
+    void SetState(bool visible, bool instant);
+
+private:
+    Ref<RectTransform> _filledRectTransform;
+    Ref<RectTransform> _emptyRectTransform;
+    Ref<RectTransform> _fillRectTransform;
+    float _tintOverLastPerc = 0;
+    Color _tintColour{1, 1, 1, 1};
+    Ref<Image> _tintImage;
+    Ref<Animator> _animator;
+    std::string _activeAnimatorStateParameterName;
+    std::string _acivatingAnimationStateName;
+    std::string _deacivatingAnimationStateName;
+    bool _originalValuesStored = false;
+    Color _tintImageOriginalColour{1, 1, 1, 1};
+};
+
+/// A control that tells when a finger goes down on it and when it comes up again.
+class PylexUIHoldBehaviour : public Component {
+public:
+    void OnAwake() override;
+
+    Event<> OnDown;
+    Event<> OnUp;
+
+private:
+    void Down(const PointerEvent&) { OnDown(); }
+    void Up(const PointerEvent&) { OnUp(); }
+};
+
+} // namespace Pylex
