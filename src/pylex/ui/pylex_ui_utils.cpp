@@ -1,6 +1,7 @@
 #include "pylex/ui/pylex_ui_utils.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/host.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/pointer_area.h"
@@ -17,6 +18,11 @@ void PylexUIUtils::SetButtonInteractable(Button& button, bool interactable, bool
     button.SetEnabled(false);
     button.SetInteractable(interactable);
     button.SetEnabled(enabled);
+}
+
+bool PylexUIUtils::DoesPointHitAnyUIElements(const SceneObject& root, Vec2 screenPoint) {
+    const Ref<SceneObject> hit = Service<Host>().HitTest(screenPoint);
+    return hit && hit->IsWithin(root);
 }
 
 void PylexUIFillBarBehaviour::Bind(Fields& fields) {

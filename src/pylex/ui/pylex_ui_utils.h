@@ -18,8 +18,23 @@ namespace PylexUIUtils {
 
 /// With `instantTransition`, the button takes on its new look at once instead of easing into it.
 void SetButtonInteractable(Button& button, bool interactable, bool instantTransition);
+/// Whether a press at the screen point would land on a control within the root.
+bool DoesPointHitAnyUIElements(const SceneObject& root, Vec2 screenPoint);
 
 } // namespace PylexUIUtils
+
+/// Tells whether a screen point lands on the experience's own controls, so that presses there move no camera.
+class PylexUIHitTest {
+public:
+    void Init(Ref<SceneObject> uiRoot) { _uiRoot = uiRoot; }
+    void DeInit() { _uiRoot = {}; }
+    bool DoesHitUIElement(Vec2 screenPoint) const {
+        return _uiRoot && PylexUIUtils::DoesPointHitAnyUIElements(*_uiRoot, screenPoint);
+    }
+
+private:
+    Ref<SceneObject> _uiRoot;
+};
 
 /// A bar whose fill rectangle is sized between an empty and a full rectangle, and tinted as it runs low.
 class PylexUIFillBarBehaviour : public Component {
