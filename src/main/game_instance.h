@@ -14,6 +14,8 @@ struct LaunchConfig {
     std::shared_ptr<Engine::WallClock> clock = std::make_shared<Engine::WallClock>();
     /// No window and no sound device.
     bool headless = false;
+    /// The garage play-set experience in place of the game's front end.
+    bool pylex = false;
 };
 
 /// One run of the game: the engine with every service provided and no scene loaded yet. The real program and the
@@ -39,6 +41,7 @@ public:
 
 private:
     Engine::Runtime _runtime;
+    bool _pylex = false;
 };
 
 } // namespace Main
