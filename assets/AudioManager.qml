@@ -16,6 +16,9 @@ Node {
                     }, {
                         "_audioBankSection": "Loopway",
                         "_soundBanks": ["Loopway", "VO"]
+                    }, {
+                        "_audioBankSection": "AR",
+                        "_soundBanks": ["AR"]
                     }]
             })
     }

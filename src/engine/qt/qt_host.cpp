@@ -58,6 +58,8 @@ std::optional<Key> GameKeyFor(int qtKey) {
         return Key::Q;
     case Qt::Key_F1:
         return Key::F1;
+    case Qt::Key_Shift:
+        return Key::Shift;
     default:
         return std::nullopt;
     }
