@@ -260,6 +260,16 @@ Bytes QtHost::CapturePng(Peer& peer, int width, int height) {
     return picture.save(&png, "PNG") ? Bytes(png.data().begin(), png.data().end()) : Bytes();
 }
 
+Bytes QtHost::CaptureScenePng() {
+    QQuickItem& ui = UiRoot();
+    const bool shown = ui.isVisible();
+    ui.setVisible(false);
+    const QImage picture = Grab();
+    ui.setVisible(shown);
+    QBuffer png;
+    return picture.save(&png, "PNG") ? Bytes(png.data().begin(), png.data().end()) : Bytes();
+}
+
 void QtHost::Minimise() {
     if (!_headless)
         Window().showMinimized();

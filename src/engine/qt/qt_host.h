@@ -44,6 +44,7 @@ public:
     Vec2 ScreenSize() const override;
     Ref<SceneObject> HitTest(Vec2 screenPosition) const override;
     Bytes CapturePng(Peer& item, int width, int height) override;
+    Bytes CaptureScenePng() override;
     void Minimise() override;
     void ReleaseUnusedDrawingResources() override;
 
