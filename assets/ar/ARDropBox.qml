@@ -13,11 +13,8 @@ Node {
     readonly property real fall: animator.phase("Drop", 1)
     readonly property real pickUp: animator.phase("Anim_ARBoxPickUp", 0)
     // How far the crate is out of sight: above the spot before it lands, and after it has opened.
-    readonly property real height: animator.state === "Drop" ? 9 * Math.pow(Math.max(0, 1 - fall / 0.45), 2)
-                                 : animator.state === "Anim_ARBoxPickUp" ? (pickUp < 0.45 ? 9 * Math.pow(1 - pickUp / 0.45, 2) : 12 * Math.pow(Math.max(0, pickUp - 0.7) / 0.3, 2))
-                                 : 0
-    readonly property real open: animator.state === "Drop" ? Math.min(1, Math.max(0, (fall - 0.55) / 0.25))
-                               : animator.state === "Opened" ? 1 : 0
+    readonly property real height: animator.state === "Drop" ? 9 * Math.pow(Math.max(0, 1 - fall / 0.45), 2) : animator.state === "Anim_ARBoxPickUp" ? (pickUp < 0.45 ? 9 * Math.pow(1 - pickUp / 0.45, 2) : 12 * Math.pow(Math.max(0, pickUp - 0.7) / 0.3, 2)) : 0
+    readonly property real open: animator.state === "Drop" ? Math.min(1, Math.max(0, (fall - 0.55) / 0.25)) : animator.state === "Opened" ? 1 : 0
     readonly property bool shown: animator.state !== "Opened" && !(animator.state === "Drop" && open >= 1)
 
     Animator {
@@ -69,28 +66,34 @@ Node {
         visible: box.shown
         y: box.height
         scale: Qt.vector3d(1.0 + 0.3 * box.open, 1.0 - 0.9 * box.open, 1.0 + 0.3 * box.open)
-
-        component Side: Mesh {
-            mesh: "box"
-            materials: Surface {
-                color: "#1d2a5c"
-                gloss: 0.2
-            }
+        Side {
+            y: 0.9
+            scale: Qt.vector3d(3.0, 1.8, 3.6)
         }
-        component Edge: Mesh {
-            mesh: "box"
-            materials: Surface {
-                color: "#26e0d2"
-                lit: false
-            }
+        Edge {
+            y: 1.82
+            scale: Qt.vector3d(3.1, 0.06, 3.7)
         }
-        Side { y: 0.9; scale: Qt.vector3d(3.0, 1.8, 3.6) }
-        Edge { y: 1.82; scale: Qt.vector3d(3.1, 0.06, 3.7) }
-        Edge { y: 0.03; scale: Qt.vector3d(3.1, 0.06, 3.7) }
-        Edge { position: Qt.vector3d(1.52, 0.9, 1.82); scale: Qt.vector3d(0.08, 1.8, 0.08) }
-        Edge { position: Qt.vector3d(-1.52, 0.9, 1.82); scale: Qt.vector3d(0.08, 1.8, 0.08) }
-        Edge { position: Qt.vector3d(1.52, 0.9, -1.82); scale: Qt.vector3d(0.08, 1.8, 0.08) }
-        Edge { position: Qt.vector3d(-1.52, 0.9, -1.82); scale: Qt.vector3d(0.08, 1.8, 0.08) }
+        Edge {
+            y: 0.03
+            scale: Qt.vector3d(3.1, 0.06, 3.7)
+        }
+        Edge {
+            position: Qt.vector3d(1.52, 0.9, 1.82)
+            scale: Qt.vector3d(0.08, 1.8, 0.08)
+        }
+        Edge {
+            position: Qt.vector3d(-1.52, 0.9, 1.82)
+            scale: Qt.vector3d(0.08, 1.8, 0.08)
+        }
+        Edge {
+            position: Qt.vector3d(1.52, 0.9, -1.82)
+            scale: Qt.vector3d(0.08, 1.8, 0.08)
+        }
+        Edge {
+            position: Qt.vector3d(-1.52, 0.9, -1.82)
+            scale: Qt.vector3d(0.08, 1.8, 0.08)
+        }
         Mesh {
             mesh: "quad"
             position: Qt.vector3d(0, 0.9, 1.81)
@@ -102,24 +105,39 @@ Node {
             }
         }
     }
+
+    component Side: Mesh {
+        mesh: "box"
+        materials: Surface {
+            color: "#1d2a5c"
+            gloss: 0.2
+        }
+    }
+    component Edge: Mesh {
+        mesh: "box"
+        materials: Surface {
+            color: "#26e0d2"
+            lit: false
+        }
+    }
     // The dust of the landing.
     Node {
         Scene.sealed: true
-    Repeater3D {
-        model: 10
-        Mesh {
-            readonly property real spread: animator.state === "Drop" ? Math.max(0, (box.fall - 0.28) / 0.4) : 0
-            readonly property real angle: index * 36 * Math.PI / 180
-            visible: spread > 0 && spread < 1
-            mesh: "sphere"
-            position: Qt.vector3d(Math.cos(angle) * (1.8 + 2.2 * spread), 0.3 + 0.5 * spread, Math.sin(angle) * (1.8 + 2.2 * spread))
-            scale: Qt.vector3d(0.5 + spread, 0.5 + spread, 0.5 + spread)
-            materials: Surface {
-                color: Qt.rgba(0.9, 0.95, 1, 0.55 * (1 - spread))
-                lit: false
-                blend: "alpha"
+        Repeater3D {
+            model: 10
+            Mesh {
+                readonly property real spread: animator.state === "Drop" ? Math.max(0, (box.fall - 0.28) / 0.4) : 0
+                readonly property real angle: index * 36 * Math.PI / 180
+                visible: spread > 0 && spread < 1
+                mesh: "sphere"
+                position: Qt.vector3d(Math.cos(angle) * (1.8 + 2.2 * spread), 0.3 + 0.5 * spread, Math.sin(angle) * (1.8 + 2.2 * spread))
+                scale: Qt.vector3d(0.5 + spread, 0.5 + spread, 0.5 + spread)
+                materials: Surface {
+                    color: Qt.rgba(0.9, 0.95, 1, 0.55 * (1 - spread))
+                    lit: false
+                    blend: "alpha"
+                }
             }
         }
-    }
     }
 }

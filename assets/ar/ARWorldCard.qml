@@ -199,6 +199,7 @@ Item {
     }
     Component {
         id: pre
-        ARUpgradeRing {}
+        ARUpgradeRing {
+        }
     }
 }

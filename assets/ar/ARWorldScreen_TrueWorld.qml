@@ -49,6 +49,7 @@ Node {
     }
     Component {
         id: card
-        ARWorldCard {}
+        ARWorldCard {
+        }
     }
 }

@@ -85,8 +85,8 @@ void ARClipPlayer::OnLateUpdate() {
         return;
     const float seconds = Math::Clamp(state.normalisedTime, 0.f, 1.f) * clip->length;
     for (const ARAnimationClip::Track& track : clip->tracks) {
-        const Ref<SceneObject> target = track.target.empty() ? Ref<SceneObject>(&GetObject())
-                                                             : GetObject().FindChild(track.target);
+        const Ref<SceneObject> target =
+            track.target.empty() ? Ref<SceneObject>(&GetObject()) : GetObject().FindChild(track.target);
         const std::vector<float> pose = Sample(track.keys, seconds);
         if (!target || pose.size() < 5)
             continue;

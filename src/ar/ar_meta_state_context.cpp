@@ -28,8 +28,7 @@ Ref<ARSceneManager> ARMetaStateContext::ARManager() const {
 Routine ARMetaStateContext::EnterContextRoutine(AsyncResult result) {
     const Ref<ARSession> session = Util::GetFirstComponentInScene<ARSession>(_arSceneName, 1);
     AssetManagerContext::ARAssetManagerContext().Init(ApplicationBehaviour::AssetManager(), "AR");
-    _arManager = std::make_unique<ARSceneManager>(session ? Ref<SceneObject>(&session->GetObject()) : nullptr,
-                                                  nullptr);
+    _arManager = std::make_unique<ARSceneManager>(session ? Ref<SceneObject>(&session->GetObject()) : nullptr, nullptr);
     if (session) {
         if (const Ref<Camera> camera = session->GetObject().GetComponentInChildren<Camera>(true)) {
             if (const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance()) {

@@ -63,19 +63,24 @@ void ArCarParticleControllerBehaviour::OnMessage(std::string_view method, const 
         ((*particleController).*found->second)();
 }
 
-/// An event that comes after AR has been left finds no scene manager, and does nothing.
+/// An event that comes after AR has been left finds no scene manager, and does nothing. A box that carried the car
+/// off may still be on its way out when the car is placed again in a new one: its end takes only itself away.
 void SpawnFinalCarFunc::OnMessage(std::string_view method, const std::string&) {
     const Ref<ARSceneManager> manager = SceneManager();
     if (!manager)
         return;
-    if (method == "SpawnFinalARCar")
+    if (method == "SpawnFinalARCar") {
         manager->SpawnFinalCarFromAnimation();
-    else if (method == "ResetARState")
+    } else if (method == "ResetARState") {
         manager->ResetARState();
-    else if (method == "DestroyBox")
-        manager->DestroyCurrentDropBox();
-    else if (method == "HideCar")
+    } else if (method == "DestroyBox") {
+        if (manager->DropBox() == Ref<SceneObject>(&GetObject()))
+            manager->DestroyCurrentDropBox();
+        else
+            Destroy(Ref<SceneObject>(&GetObject()));
+    } else if (method == "HideCar") {
         manager->HideCarForResetAnimation();
+    }
 }
 
 } // namespace Nimbra

@@ -9,7 +9,9 @@
 #include "ar/ar_light.h"
 #include "ar/ar_meta_state_context.h"
 #include "ar/ar_particles.h"
+#include "ar/hologram/hologram.h"
 #include "ar/session/ar_session.h"
+#include "ar/worldcard/ar_world_card_anchor.h"
 #include "audio/audio_manager_sound.h"
 #include "audio/scene_audio.h"
 #include "carview/factory/car_factory.h"
@@ -24,7 +26,6 @@
 #include "engine/runtime.h"
 #include "engine/scene/host.h"
 #include "engine/scene/layers.h"
-#include "ar/worldcard/ar_world_card_anchor.h"
 #include "gamedata/localisation/localisation_manager.h"
 
 namespace Nimbra {
@@ -521,6 +522,7 @@ void ARSceneManager::ApplyObjectState(bool& outlines, bool& shadows) {
             for (const Ref<ARPlane>& plane : _planeManager->Trackables())
                 plane->GetObject().SetActive(true);
         }
+        SetHologramFade(1);
         SetPlacementHologramShown(false);
         if (_arCar) {
             _arCar->SetLocalPosition(Vec3(0));
@@ -611,6 +613,12 @@ void ARSceneManager::SetPlacementHologramShown(bool shown) {
         _animationParent->Child(0)->SetActive(shown);
 }
 
+void ARSceneManager::SetHologramFade(float fade) {
+    if (const Ref<HologramBehaviour> hologram =
+            _animationParent ? _animationParent->GetComponent<HologramBehaviour>() : nullptr)
+        hologram->SetFade(fade);
+}
+
 void ARSceneManager::UpdateCarParentTemplate(const std::shared_ptr<Template>& parentTemplate) {
     if (!parentTemplate || !_scaleParent)
         return;
@@ -629,6 +637,8 @@ void ARSceneManager::UpdateCarParentTemplate(const std::shared_ptr<Template>& pa
     }
     if (_targetLoc)
         _targetLoc->SetActive(false);
+    if (const Ref<HologramBehaviour> hologram = _animationParent->GetComponent<HologramBehaviour>())
+        hologram->ReInit();
     if (_animationParent->ChildCount() > 0 && _animationParent->Child(0) != _scaleParent)
         _animationParent->Child(0)->SetActive(false);
 }
@@ -691,6 +701,7 @@ void ARSceneManager::ResetARState() {
     _planeScenePlacedOn = nullptr;
     if (_canvas)
         _canvas->SetLocalRotation(Quat(1, 0, 0, 0));
+    SetHologramFade(0);
     SetPlacementHologramShown(true);
 }
 
@@ -710,8 +721,9 @@ void ARSceneManager::Deinitialize() {
 
 void ARSceneManager::SendARAnalyticsEvent() const {
     if (auto* analytics = Analytics(); analytics && _arCarData)
-        analytics->PostARCarEvent(*_arCarData, _stateReached, static_cast<float>(Time::Unscaled() - _timeSessionStarted),
-                                  _timeScalebuttonsUsed, _photoattempts, _photosucceses);
+        analytics->PostARCarEvent(*_arCarData, _stateReached,
+                                  static_cast<float>(Time::Unscaled() - _timeSessionStarted), _timeScalebuttonsUsed,
+                                  _photoattempts, _photosucceses);
 }
 
 } // namespace Nimbra

@@ -152,6 +152,7 @@ private:
     void TestTooClose(Ref<SceneObject> object, float width, float length);
     void TurnBySwipe();
     void SetPlacementHologramShown(bool shown);
+    void SetHologramFade(float fade);
     Bounds CarBounds() const;
     Ref<SceneObject> FindDropShadow() const;
 

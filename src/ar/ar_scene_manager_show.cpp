@@ -4,6 +4,7 @@
 #include "ar/ar_scene_manager.h"
 #include "ar/session/ar_session.h"
 #include "audio/audio_manager_sound.h"
+#include "carview/showroom/drag_controls.h"
 #include "engine/animation/animator.h"
 #include "engine/cameras/camera.h"
 #include "engine/input/input.h"
@@ -11,7 +12,6 @@
 #include "engine/rendering/renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/host.h"
-#include "carview/showroom/drag_controls.h"
 #include "engine/scene/layers.h"
 
 // Turning and sizing the placed car, and its show: animations, drop box, info card, light and photos.
@@ -38,8 +38,8 @@ void ARSceneManager::ScaleCar(float pinchScalingFactor, float uniformScaleMin, f
             return;
         const Touch& first = touches[0];
         const Touch& second = touches[1];
-        const float previous = glm::length((first.position - first.deltaPosition) -
-                                           (second.position - second.deltaPosition));
+        const float previous =
+            glm::length((first.position - first.deltaPosition) - (second.position - second.deltaPosition));
         const float change = glm::length(first.position - second.position) - previous;
 
         if (!CheckIfARObjectIsOffEdge(_arCar, _originalXBounds, _originalZBounds) && change > 0) {
@@ -206,8 +206,7 @@ float ARSceneManager::PlayCarAnimation(bool& canPlay, const std::string& stateNa
     return _carController ? _carController->ClipLength(stateName) : 0;
 }
 
-Routine ARSceneManager::PlayAnimation(Ref<SceneObject> object, std::string stateName, int layer,
-                                      float normalisedTime) {
+Routine ARSceneManager::PlayAnimation(Ref<SceneObject> object, std::string stateName, int layer, float normalisedTime) {
     co_await NextFrame{};
     if (!object)
         co_return;
@@ -276,21 +275,14 @@ void ARSceneManager::OnARFrameReceived(const Platform::ARLightEstimate& estimate
     }
 }
 
+/// What the AR camera shows, drawn once the frame's scene is in place.
 Routine ARSceneManager::MakeScreenshot(std::shared_ptr<Bytes> picture) {
     if (!_camera)
         co_return;
-    const glm::ivec2 size = GraphicsSettings::ScreenSize();
-    const auto target = std::make_shared<RenderTarget>(size);
-    const std::shared_ptr<RenderTarget> own = _camera->target;
-    _camera->target = target;
-    _camera->Render();
     co_await EndOfFrame{};
-    if (_camera)
-        _camera->target = own;
     Host* host = FindService<Host>();
-    const Ref<SceneObject> view = target->viewport.GetObject();
-    if (host && view && view->GetPeer())
-        *picture = host->CapturePng(*view->GetPeer(), size.x, size.y);
+    if (host && _camera)
+        *picture = host->CaptureScenePng();
 }
 
 } // namespace Nimbra

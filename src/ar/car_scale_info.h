@@ -11,9 +11,14 @@ struct CarScaleInfo {
     CarScaleInfo(float arCarUniformScale, float arCarScaleTime, Vec2 uiUniformScale, Vec3 uiOffset,
                  std::string scaleUIValue, float cameraLightRange, float cameraLightIntensity, float carLightRange,
                  float carLightIntensity)
-        : _arCarUniformScale(arCarUniformScale), _arCarScaleTime(arCarScaleTime), _uiUniformScale(uiUniformScale),
-          _uiOffset(uiOffset), _scaleUIValue(std::move(scaleUIValue)), _cameraLightRange(cameraLightRange),
-          _cameraLightIntensity(cameraLightIntensity), _carLightRange(carLightRange),
+        : _arCarUniformScale(arCarUniformScale),
+          _arCarScaleTime(arCarScaleTime),
+          _uiUniformScale(uiUniformScale),
+          _uiOffset(uiOffset),
+          _scaleUIValue(std::move(scaleUIValue)),
+          _cameraLightRange(cameraLightRange),
+          _cameraLightIntensity(cameraLightIntensity),
+          _carLightRange(carLightRange),
           _carLightIntensity(carLightIntensity) {}
 
     void Bind(Fields& fields);

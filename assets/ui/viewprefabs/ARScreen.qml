@@ -433,11 +433,13 @@ Screen {
     }
     Component {
         id: hologram
-        ARCarHologramParent {}
+        ARCarHologramParent {
+        }
     }
     Component {
         id: dropBox
-        ARDropBox {}
+        ARDropBox {
+        }
     }
     Behaviour {
         type: "ARScreenViewBehaviour"
@@ -471,7 +473,7 @@ Screen {
                         "_arCarUniformScale": 0.028,
                         "_arCarScaleTime": 0.8,
                         "_uiUniformScale": [0.01, 0.01],
-                        "_uiOffset": [180, 60, 0],
+                        "_uiOffset": [2.8, 1.4, 0],
                         "_scaleUIValue": "ARScreen_SizeToy",
                         "_cameraLightRange": 2,
                         "_cameraLightIntensity": 0.9,
@@ -481,7 +483,7 @@ Screen {
                         "_arCarUniformScale": 0.12,
                         "_arCarScaleTime": 1,
                         "_uiUniformScale": [0.01, 0.01],
-                        "_uiOffset": [180, 60, 0],
+                        "_uiOffset": [2.8, 1.4, 0],
                         "_scaleUIValue": "ARScreen_SizeBig",
                         "_cameraLightRange": 4,
                         "_cameraLightIntensity": 1,
@@ -491,7 +493,7 @@ Screen {
                         "_arCarUniformScale": 0.4,
                         "_arCarScaleTime": 1.2,
                         "_uiUniformScale": [0.01, 0.01],
-                        "_uiOffset": [180, 60, 0],
+                        "_uiOffset": [2.8, 1.4, 0],
                         "_scaleUIValue": "ARScreen_SizeHuge",
                         "_cameraLightRange": 8,
                         "_cameraLightIntensity": 1.1,

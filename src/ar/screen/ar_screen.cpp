@@ -107,11 +107,10 @@ protected:
         ARSceneManager::ARCarScaleChangeWontFit().Add(this, &ARScreenController::OnScaleRequestPlaneTooSmall);
         ARSceneManager::OnARObjectTooCloseBegin().Add(this, &ARScreenController::OnARObjectTooCloseBegin);
         ARSceneManager::OnARObjectTooCloseEnd().Add(this, &ARScreenController::OnARObjectTooCloseEnd);
-        for (const Ref<SceneObject>& panel : {View->ARFindingPlanesScreen, View->ARPlacementScreen,
-                                              View->ARRotationScreen, View->ARScaleScreen,
-                                              Ref<SceneObject>(&View->CameraTakePicturebutton->GetObject()),
-                                              View->ARPlaneTooSmallForScaleScreen, View->ArObjectTooCloseScreen,
-                                              View->EditorOnlyScreen, View->GestureTutorial}) {
+        for (const Ref<SceneObject>& panel :
+             {View->ARFindingPlanesScreen, View->ARPlacementScreen, View->ARRotationScreen, View->ARScaleScreen,
+              Ref<SceneObject>(&View->CameraTakePicturebutton->GetObject()), View->ARPlaneTooSmallForScaleScreen,
+              View->ArObjectTooCloseScreen, View->EditorOnlyScreen, View->GestureTutorial}) {
             if (panel)
                 panel->SetActive(false);
         }

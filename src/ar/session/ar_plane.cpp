@@ -8,12 +8,15 @@ namespace {
 
 constexpr const char* FillLook = "ar/materials/ARPlaneFill";
 constexpr const char* LineLook = "ar/materials/ARPlaneLine";
+/// Metres above the surface, so that the drawing does not flicker against the surface it lies on.
+constexpr float FillHeight = 0.006f;
+constexpr float OutlineHeight = 0.007f;
 
 /// A frame of four strips of this width just inside the rectangle.
 Mesh OutlineMesh(Vec2 size, float width) {
     Mesh mesh;
     const float x = size.x / 2, z = size.y / 2, w = std::min({width, x, z});
-    const float y = 0.002f;
+    const float y = OutlineHeight;
     mesh.AddQuad({-x, y, -z}, {-x, y, z}, {-x + w, y, z}, {-x + w, y, -z});
     mesh.AddQuad({x - w, y, -z}, {x - w, y, z}, {x, y, z}, {x, y, -z});
     mesh.AddQuad({-x + w, y, -z}, {-x + w, y, -z + w}, {x - w, y, -z + w}, {x - w, y, -z});
@@ -57,8 +60,9 @@ void ARPlane::BuildMeshes() {
         return;
     if (size != _builtSize) {
         Mesh fill;
-        fill.AddQuad({-size.x / 2, 0, -size.y / 2}, {-size.x / 2, 0, size.y / 2}, {size.x / 2, 0, size.y / 2},
-                     {size.x / 2, 0, -size.y / 2});
+        const float y = FillHeight;
+        fill.AddQuad({-size.x / 2, y, -size.y / 2}, {-size.x / 2, y, size.y / 2}, {size.x / 2, y, size.y / 2},
+                     {size.x / 2, y, -size.y / 2});
         _fill->SetMesh(std::make_shared<const Mesh>(std::move(fill)));
     }
     const bool shown = line.enabled && line.width > 0;

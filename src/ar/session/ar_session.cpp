@@ -58,8 +58,8 @@ Ref<ARPlane> ARPlaneManager::GetPlane(Platform::TrackableId id) const {
 Ref<ARPlane> ARPlaneManager::Track(const Platform::ARPlaneReport& report) {
     Ref<ARPlane>& plane = _planes[report.id];
     if (!plane) {
-        const Ref<SceneObject> object = SceneObject::Create(
-            fmt::format("ARPlane {:x}-{:x}", report.id.subId1, report.id.subId2), &GetObject());
+        const Ref<SceneObject> object =
+            SceneObject::Create(fmt::format("ARPlane {:x}-{:x}", report.id.subId1, report.id.subId2), &GetObject());
         plane = object->AddComponent<ARPlane>();
     }
     plane->Apply(report);

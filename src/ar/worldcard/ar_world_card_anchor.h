@@ -28,7 +28,7 @@ public:
     Ref<SceneObject> Card() const { return _cardObject; }
 
     /// Pixels of the 1920x1080 layout that the card is wide at a metre from the camera.
-    float pixelsAtOneMetre = 260;
+    float pixelsAtOneMetre = 380;
 
 private:
     float Reveal() const;

@@ -386,7 +386,8 @@ Platform::ARLightEstimate ARRoom::EstimateLight() const {
     }
     const float temperature = kelvin / weights;
     const float warmth = Math::InverseLerp(6500, 2700, temperature);
-    return {brightness / weights, temperature, Color(1, Math::Lerp(0.96f, 0.85f, warmth), Math::Lerp(1, 0.7f, warmth), 1)};
+    return {brightness / weights, temperature,
+            Color(1, Math::Lerp(0.96f, 0.85f, warmth), Math::Lerp(1, 0.7f, warmth), 1)};
 }
 
 void ARRoom::ShowRoom(bool shown) {
