@@ -19,6 +19,9 @@ Node {
                     }, {
                         "_audioBankSection": "Raillex",
                         "_soundBanks": ["Loopway", "Raillex", "VO"]
+                    }, {
+                        "_audioBankSection": "AR",
+                        "_soundBanks": ["AR"]
                     }]
             })
     }
