@@ -362,7 +362,7 @@ TEST_F(DriverProgressTest, ALevelRewardClaimedAfterAGameIsShownOnceAndTheBarMove
     EXPECT_FALSE(FindVisible("DriverProgressScreen/progress/claimReady"));
     EXPECT_THAT(VisibleTexts(), testing::Contains(testing::HasSubstr("8"))) << "the next reward is of level 8";
     // Level 7 of the way from 5 to 8.
-    const auto progress = 
+    const auto progress =
         WaitFor("DriverProgressScreen")->GetComponentInChildren<DriverLevelProgressRepresentationViewBehavior>();
     EXPECT_NEAR(progress->ProgressBar()->TargetPercentage, 2.f / 3, 0.01f);
     Shot("driver_progress_level_reward_claimed");
