@@ -3,6 +3,7 @@
 #include "backend/server/backend_result.h"
 #include "sandbox/game_server/player_state.h"
 #include "sandbox/login/token_signer.h"
+#include "sandbox/signing.h"
 
 class QWebSocket;
 
@@ -30,6 +31,10 @@ public:
     void EditPlayer(PlayerEdit edit);
     /// Gives that player a fuelled car, as `PlayerState::AddCar` does.
     void GiveCar(int64_t apn, std::string uid = {});
+    /// Gives that player, as scanned cars, the first copies of the catalogue's first few models, under the UIDs that
+    /// the simulated portal reports for them: the toy bench's cars are then the player's own, but for their other
+    /// copies.
+    void GiveStarterToyCars();
     void SetSetting(Settings setting, std::string value);
     /// From now on the server plays by this catalogue, and offers it to any game whose `PatchHash` differs.
     void PublishPatch(const Definitions& catalogue);
@@ -59,6 +64,7 @@ private:
     int64_t Now() const { return ToUnixMilliseconds(_thread.Now()); }
 
     std::string _serverKey;
+    SigningKey _receiptKey;
     TokenSigner _tokens;
     std::unique_ptr<PlayerStore> _store;
     Bytes _storedCatalogue;
