@@ -5,6 +5,7 @@
 #include "engine/ui/graphics.h"
 #include "frontend/frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/localisation/localisation_manager.h"
 #include "loopway/loopway_manager_behaviour.h"
 #include "minigames/widgets/slider_view_behaviour.h"
 #include "platform/encoding.h"
@@ -137,7 +138,7 @@ TEST_F(FreePlayTest, AForeignCarIsRefusedAndADroppedPortalAsksForItThenLeadsBack
     StartWithAToyCar();
     EnterFreePlay();
     Toys().portal.DriveThrough(Sandbox::CarTag::Of(tag.apn, 7), 1.5f);
-    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::No), testing::HasSubstr("not in your collection"));
+    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::No), testing::HasSubstr(Localise("MESSAGEBOX_CarNotOwnedBody")));
     EXPECT_TRUE(IsOnScreen(FREEPLAY));
 
     Toys().portal.SetPowered(false);
