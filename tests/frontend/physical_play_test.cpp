@@ -63,9 +63,12 @@ TEST_F(PhysicalPlayTest, TheCampaignOpensItsEventListAtTheLastPlayedChapter) {
     WaitForScreen(PHYSICAL_PLAY_SELECTION);
 }
 
-TEST_F(PhysicalPlayTest, WithoutTheGuidedBuildTheRacewayButtonOpensTheRacewayMenu) {
+TEST_F(PhysicalPlayTest, TheRacewayButtonOpensTheGuidedBuildWhoseSkipLeadsToTheRacewayMenu) {
     OpenHub();
     Press("PlayRacewayButton");
+    WaitForScreen(RAILLEX_BIN_CONFIGURATION_CHOICE);
+    WaitUntilSettled();
+    Press("SkipButton");
     WaitForScreen(RACEWAY_MENU);
     StepUntil("the click's report", [] {
         return std::ranges::count(Reported("buttonclicked", "buttonname"), "Physical Play Menu Raceway") == 1;

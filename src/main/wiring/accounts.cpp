@@ -33,6 +33,7 @@ void WireAccounts(const LaunchConfig& config) {
                                   {&Nimbra::AccountSettings::privacyUrl, "/privacy"},
                                   {&Nimbra::AccountSettings::termsUrl, "/terms"},
                                   {&Nimbra::AccountSettings::licenceUrl, "/licence"},
+                                  {&Nimbra::AccountSettings::ratingSealUrl, "/rating-seal"},
                                   {&Nimbra::AccountSettings::deleteAccountUrl, "/delete-account"},
                                   {&Nimbra::AccountSettings::findToyUrl, "/find-toys"}}) {
             if ((accounts.*page).empty())

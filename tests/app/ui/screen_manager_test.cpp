@@ -34,7 +34,6 @@ TEST_F(ScreensTest, EveryScreenOfTheTableIsKnownListedOnceAndHasATemplateAndEver
                                               "FTUE_SLINGSHOT",
                                               "OLD_PORTAL_ARCADE_GAME_MODES",
                                               "PORTAL_ARCADE_GAME_MODES",
-                                              "RAILLEX_CLASSIC_SCREEN",
                                               "SLINGSHOT"};
     for (const std::string& screen : ofModesToCome)
         EXPECT_FALSE(listed.contains(screen)) << screen << " has come: it needs no exception";
