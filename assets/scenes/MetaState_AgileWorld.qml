@@ -53,10 +53,10 @@ Scene {
             type: "LoopwayManagerBehaviour"
             fields: ({
                     "viewCamera": trackCamera,
-                    "_database": "loopway/LoopwayDatabase",
+                    "_database": "loopway/AgileDatabase",
                     "CurrentGameMode": "Agile",
-                    "CameraRadius": 45,
-                    "CameraZPos": 0.1
+                    "CameraRadius": 90,
+                    "CameraZPos": 0
                 })
         }
     }

@@ -88,6 +88,28 @@ TEST_F(AgileChallengesTest, TargetsStartAtTheMinimumThenRiseWithTheLapsUpToTheCa
     EXPECT_THROW(AgileChallengeEndurance(withoutEffector, agile, {}, 1), std::out_of_range);
 }
 
+TEST_F(AgileChallengesTest, EveryAuthoredChallengeHasATextAndTargetsForAnyPlayer) {
+    const auto definitions = Resources::LoadAll<AgileChallengeDefinition>(AgileChallengeManager::DefinitionsFolder);
+    ASSERT_GE(definitions.size(), 8u);
+    Complete(20);
+    for (const float lapTime : {0.5f, 3.0f, 30.0f}) {
+        for (int lap = 0; lap < 30; ++lap) {
+            track->LapComplete(car, lapTime, 80, 0, false);
+            track->LapStarted(car, static_cast<int>(lapTime * 1000), 80, false);
+        }
+        for (const auto& definition : definitions) {
+            SCOPED_TRACE(definition->GetChallengeType());
+            const AgileChallengeEndurance challenge(definition, agile, {}, 1);
+            EXPECT_GT(challenge.TargetCount, 0);
+            EXPECT_GT(challenge.RewardAmount, 0);
+            EXPECT_EQ(definition->Z_Selection != Z::None, definition->GetChallengeType().starts_with("Skill"));
+            const std::string text = AgileChallengeData(challenge).Name();
+            EXPECT_NE(text, definition->LocNameID) << "the description has a text";
+            EXPECT_EQ(text.find('{'), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(AgileChallengesTest, TheCapGrowsATenthForEveryTwoCompletionsAndTheAveragesKeepTheLatestThirtyLaps) {
     Complete(19);
     EXPECT_FLOAT_EQ(agile->CurrentPlayerAugmentCap(), 0.9f);

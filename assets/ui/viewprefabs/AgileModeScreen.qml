@@ -18,8 +18,8 @@ Screen {
     // The prompts of the build.
     Panel {
         id: callToAction
-        x: (parent.width - width) / 2
-        y: Theme.topBarHeight + Theme.gapSmall
+        x: parent.width - width - Theme.margin
+        y: 252
         width: 900
         height: 100
         opacity: ctaAnimator.state === "Default" ? 0 : Math.min(1, ctaAnimator.time * 4)
@@ -106,7 +106,7 @@ Screen {
         id: howToBuild
         objectName: "HowToBuild"
         x: Theme.margin
-        y: 260
+        y: 252
         width: 640
         color: Theme.textSoft
         textKey: "AgileMode_BuildHint"
