@@ -6,33 +6,31 @@ import "../cards"
 // The track-set race being loaded: its card, and a word to get the track ready.
 Item {
     id: info
+    objectName: "LoopwayInfo"
     anchors.fill: parent
 
+    RaceCard {
+        id: card
+        x: Theme.margin
+        y: 470
+        interactable: false
+    }
     Panel {
         id: ready
-        x: Theme.margin
-        y: 440
-        width: 640
-        height: 70
+        x: card.x + card.width + Theme.gap
+        y: card.y + (card.height - height) / 2
+        width: 520
+        height: 120
         border.color: Theme.gold
 
         Label {
             x: Theme.gap
             width: parent.width - 2 * Theme.gap
             height: parent.height
-            size: Theme.sizeSmall
+            size: Theme.sizeBody
             font.weight: Font.Bold
             textKey: "LOOPWAY_ReadyToBuild"
         }
-    }
-    RaceCard {
-        id: card
-        x: Theme.margin
-        y: 530
-        full: true
-        interactable: false
-        scale: 0.8
-        transformOrigin: Item.TopLeft
     }
     Behaviour {
         type: "LoopwayInfoPartBehaviour"
