@@ -143,5 +143,26 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_GT(Server().Player().currencies[RewardKey(Currencies::Soft)], softBefore);
 }
 
+TEST_F(AgileModeTest, APlayBegunBeforeTheBuildStartIsAnsweredIsStillBracketedAndReported) {
+    StartWithAToyCar();
+    Server().Disrupt(BackendEvents::MiniGameStart, Sandbox::WebStandIn::Fault::Stall, 1);
+    holdClock = false;
+    EnterAgileMode();
+    BuildRing();
+    Laps(4, 1.2);
+    ASSERT_TRUE(Manager() && Manager()->IsChallengeActive(1)) << "Play does not wait for the server";
+    StepSeconds(55);
+    holdClock = true;
+    Laps(2, 1.2);
+    Toys().trackSet.AddPiece(Side::Behind, Piece{Track12Inch});
+    StepSeconds(3);
+
+    const auto ends = Server().Calls(BackendEvents::MiniGameEnd);
+    ASSERT_EQ(ends.size(), 2u) << "the Build and the Play both end";
+    EXPECT_TRUE(ends[0].at("playerStats").empty());
+    EXPECT_EQ(ends[1].at("playerStats").at("PlayerTotalLapsAgilePlayModeP").get<float>(), 5);
+    EXPECT_EQ(Phases().back(), "start AgileBuildMode");
+}
+
 } // namespace
 } // namespace Testing
