@@ -1,13 +1,17 @@
+#include "app/core/application_behaviour.h"
 #include "app/core/util.h"
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "backend/save/general_save.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/graphics.h"
 #include "frontend/frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"
 #include "loopway/agile/agile_challenge_manager.h"
+#include "loopway/agile/agile_cta.h"
 #include "loopway/agile/agile_mode_screen.h"
 #include "loopway/loopway_manager_behaviour.h"
 #include "platform/encoding.h"
+#include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
 
@@ -86,9 +90,14 @@ protected:
 TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     StartWithAToyCar();
     const int softBefore = Server().Player().currencies[RewardKey(Currencies::Soft)];
+    const int visits = ApplicationBehaviour::GeneralSave()->NumberOfAgileModePlayed();
     EnterAgileMode();
+    const Ref<Loopway::AgileCTA> prompt = FindVisible("AgileCallToAction")->GetComponent<Loopway::AgileCTA>();
+    StepSeconds(1);
+    EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::TrackCTA) << "the booster is in: build a track";
     Shot("agile_build_empty");
     BuildRing();
+    EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::LaunchCTA) << "a ring is built: launch a car";
     Shot("agile_build");
     EXPECT_EQ(Server().Calls(BackendEvents::MiniGameStart).size(), 1u);
 
@@ -102,6 +111,16 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_EQ(Phases(), (std::vector<std::string>{"start AgileBuildMode", "start AgilePlayMode"}));
     EXPECT_EQ(manager->Challenge(0)->X_Selection, Loopway::Challenge_X_Selection::Laps) << "a ring offers laps";
     Shot("agile_play");
+
+    EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::End);
+    Press("LeaderboardPanelTab");
+    StepSeconds(0.5);
+    Press("LeaderboardPanelTab");
+    StepSeconds(0.5);
+    std::vector<std::string> clicks;
+    for (const auto& record : Service<Sandbox::AnalyticsSink>().Records("buttonclicked"))
+        clicks.push_back(*record.Find("buttonname"));
+    EXPECT_THAT(clicks, testing::IsSupersetOf({"Agile Leaderboard Panel close", "Agile Leaderboard Panel Open"}));
 
     // Endurance laps count at once.
     Laps(12, 1.2);
@@ -141,6 +160,7 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
     EXPECT_EQ(Server().Calls(BackendEvents::MiniGameEnd).size(), 3u) << "leaving ends the Build";
     EXPECT_GT(Server().Player().currencies[RewardKey(Currencies::Soft)], softBefore);
+    EXPECT_EQ(ApplicationBehaviour::GeneralSave()->NumberOfAgileModePlayed(), visits + 1);
 }
 
 TEST_F(AgileModeTest, APlayBegunBeforeTheBuildStartIsAnsweredIsStillBracketedAndReported) {

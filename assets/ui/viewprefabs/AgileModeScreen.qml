@@ -18,6 +18,7 @@ Screen {
     // The prompts of the build.
     Panel {
         id: callToAction
+        objectName: "AgileCallToAction"
         x: parent.width - width - Theme.margin
         y: 252
         width: 900
