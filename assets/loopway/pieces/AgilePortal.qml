@@ -86,7 +86,7 @@ Node {
         scale: Qt.vector3d(6.200, 0.100, 5.000)
         materials: Surface {
             readonly property real level: plugIn.playing ? plugIn.time / plugIn.duration : unplug.playing ? 1 - unplug.time / unplug.duration : installAnimator.parameters.BoosterConnected ? 1 : 0.15
-            color: Qt.rgba(level, (0.25 + 0.3 * level) * level, 0.64 * level, 1)
+            color: Qt.rgba(0.55 * level, 0.08 * level, 0.35 * level, 1)
             blend: "add"
             lit: false
         }
