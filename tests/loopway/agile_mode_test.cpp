@@ -133,6 +133,13 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     ASSERT_TRUE(manager->IsChallengeActive(claimed));
     EXPECT_NE(manager->Challenge(claimed)->UniqueId, claimedId) << "a claimed card deals a new challenge";
 
+    // A new skill challenge is dealt on request.
+    const std::string offeredId = manager->Challenge(0)->UniqueId;
+    Press(FindAllVisible("AgileRefresh").front());
+    StepSeconds(2);
+    ASSERT_TRUE(manager->IsChallengeActive(0));
+    EXPECT_NE(manager->Challenge(0)->UniqueId, offeredId);
+
     // The skill challenge: start, count down, drive.
     const int target = manager->Challenge(0)->TargetCount;
     Press("AgileSkillStart");
