@@ -70,13 +70,13 @@ Scene {
 
             Mesh {
                 mesh: "disc"
-                y: 0.05 + index * 0.02
+                y: -0.08 + index * 0.01
                 scale: {
                     const grow = (win.time * 0.8 + index / 3) % 1;
-                    return Qt.vector3d(60 + grow * 160, 1, 60 + grow * 160);
+                    return Qt.vector3d(40 + grow * 140, 1, 40 + grow * 140);
                 }
                 materials: Surface {
-                    readonly property real fade: 0.7 * (1 - (win.time * 0.8 + index / 3) % 1)
+                    readonly property real fade: 0.5 * (1 - (win.time * 0.8 + index / 3) % 1)
                     color: index === 1 ? Qt.rgba(fade, 0.25 * fade, 0.64 * fade, 1) : Qt.rgba(0.13 * fade, 0.88 * fade, 0.78 * fade, 1)
                     blend: "add"
                     lit: false
