@@ -1,5 +1,7 @@
 #include "loopway/loopway_manager_behaviour.h"
 
+#include "loopway/agile/agile_mode_screen.h"
+
 #include "app/analytics/prepared_events.h"
 #include "app/core/application_behaviour.h"
 #include "app/core/data_manager.h"
@@ -84,6 +86,7 @@ void LoopwayManagerBehaviour::OnAwake() {
 
 void LoopwayManagerBehaviour::OnStart() {
     _loopwayWorldBehaviour = Util::GetFirstComponentInScene<LoopwayWorldBehaviour>("MetaState_LoopwayWorld", 1);
+    _agileWorldBehaviour = Util::GetFirstComponentInScene<Loopway::AgileWorldBehaviour>("MetaState_AgileWorld", 1);
     _physicalPortalOutput = LoopwayPortalOutput::Instance();
     if (!_database || !_physicalPortalOutput)
         return;
