@@ -1,0 +1,3 @@
+#include "minigames/widgets/slider_view_behaviour.h"
+
+#include "minigames/widgets/rq_race_countdown_behaviour.h"
