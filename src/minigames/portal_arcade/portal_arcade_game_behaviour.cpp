@@ -1,0 +1,207 @@
+#include "minigames/portal_arcade/portal_arcade_game_behaviour.h"
+
+#include "carview/effects/camera_effects_manager.h"
+#include "engine/animation/timeline.h"
+#include "engine/cameras/camera.h"
+#include "minigames/portal_arcade/mini_game_definitions.h"
+#include "minigames/slingshot/game_mode_basketball.h"
+
+namespace Nimbra {
+
+REGISTER_COMPONENT(PortalArcadeGameManagerBehaviour);
+REGISTER_COMPONENT(PortalArcadeHoopsGameBehaviour);
+
+void PortalArcadeGameBehaviour::Bind(Fields& fields) {
+    fields.Required("_miniGameType", _miniGameType);
+    fields.Optional("_gameplayIntroAnimation", _gameplayIntroAnimation);
+    fields.Optional("_gameplayEndAnimation", _gameplayEndAnimation);
+    fields.Optional("_dontStopEndAnimation", _dontStopEndAnimation);
+    fields.Optional("_mainCamera", _mainCamera);
+}
+
+void PortalArcadeGameBehaviour::OnStart() {
+    if (!_mainCamera)
+        return;
+    if (const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance()) {
+        cameras->RegisterSceneCamera(_mainCamera);
+        cameras->SetActiveCamera(_mainCamera);
+    }
+}
+
+void PortalArcadeGameBehaviour::OnDestroy() {
+    if (_mainCamera) {
+        if (const Ref<CameraEffectsManager> cameras = CameraEffectsManager::Instance())
+            cameras->UnregisterSceneCamera(_mainCamera);
+    }
+    StopAnimationDirectors();
+}
+
+void PortalArcadeGameBehaviour::ActivateGameMode() {
+    GetObject().SetActive(true);
+    OnActivateGameMode();
+}
+
+void PortalArcadeGameBehaviour::DeactivateGameMode() {
+    OnDeactivateGameMode();
+    GetObject().SetActive(false);
+}
+
+void PortalArcadeGameBehaviour::SetupAnimations() {
+    for (Ref<SceneObject>* animation : {&_gameplayIntroAnimation, &_gameplayEndAnimation}) {
+        if (!*animation)
+            continue;
+        const Ref<PlayableDirector> director = (*animation)->GetComponent<PlayableDirector>();
+        if (!director) {
+            *animation = nullptr;
+            continue;
+        }
+        (*animation)->SetActive(false);
+    }
+}
+
+void PortalArcadeGameBehaviour::StopDirector(Ref<PlayableDirector>& director) {
+    if (const Ref<PlayableDirector> stopping = std::exchange(director, nullptr)) {
+        stopping->Stop();
+        stopping->GetObject().SetActive(false);
+    }
+}
+
+void PortalArcadeGameBehaviour::StopAnimationDirectors() {
+    StopDirector(_playing);
+    StopDirector(_lingering);
+}
+
+void PortalArcadeGameBehaviour::ResetBehaviour() {
+    StopAnimationDirectors();
+    OnResetBehaviour();
+    SetState(PortalArcadeAnimatorState::Init);
+}
+
+void PortalArcadeGameBehaviour::StartGameplayIntroAnimation() {
+    SetState(PortalArcadeAnimatorState::GameplayIntro);
+    OnStartGameplayIntroAnimation();
+}
+
+void PortalArcadeGameBehaviour::StartGameplayEndAnimation() {
+    SetState(PortalArcadeAnimatorState::GameplayEnd);
+    OnStartGameplayEndAnimation();
+}
+
+void PortalArcadeGameBehaviour::SetState(PortalArcadeAnimatorState state) {
+    using S = PortalArcadeAnimatorState;
+    _state = state;
+    switch (state) {
+    case S::GameplayIntro:
+        StartRoutine(
+            PlayStateAnimationRoutine(_gameplayIntroAnimation, S::PostGameplayIntro, DefaultAnimationSeconds, false));
+        break;
+    case S::PostGameplayIntro:
+        GameplayIntroAnimationComplete();
+        break;
+    case S::GameplayEnd:
+        StartRoutine(PlayStateAnimationRoutine(_gameplayEndAnimation, S::PostGameplayEnd, DefaultAnimationSeconds,
+                                               _dontStopEndAnimation));
+        break;
+    case S::PostGameplayEnd:
+        GameplayEndAnimationComplete();
+        break;
+    default:
+        break;
+    }
+}
+
+Routine PortalArcadeGameBehaviour::PlayStateAnimationRoutine(Ref<SceneObject> animation, PortalArcadeAnimatorState next,
+                                                             float seconds, bool keepRunning) {
+    StopAnimationDirectors();
+    float wait = seconds;
+    if (animation) {
+        if (const Ref<PlayableDirector> director = animation->GetComponent<PlayableDirector>()) {
+            _playing = director;
+            animation->SetActive(true);
+            director->time = 0;
+            director->Play();
+            wait = director->Duration();
+        }
+    }
+    while (wait >= 0) {
+        co_await NextFrame{};
+        wait -= Time::Delta();
+    }
+    if (keepRunning)
+        _lingering = std::exchange(_playing, nullptr);
+    else
+        StopAnimationDirectors();
+    SetState(next);
+}
+
+Ref<PortalArcadeGameManagerBehaviour> PortalArcadeGameManagerBehaviour::Instance() {
+    return FindComponent<PortalArcadeGameManagerBehaviour>();
+}
+
+Ref<PortalArcadeGameBehaviour> PortalArcadeGameManagerBehaviour::ActiveGameBehaviour() {
+    const Ref<PortalArcadeGameManagerBehaviour> manager = Instance();
+    return manager ? manager->_activeGameBehaviour : nullptr;
+}
+
+bool PortalArcadeGameManagerBehaviour::InitGame(MiniGames game) {
+    if (_activeGameBehaviour)
+        return false;
+    for (const Ref<PortalArcadeGameBehaviour>& behaviour : _gameBehaviours) {
+        if (!behaviour)
+            continue;
+        if (!_activeGameBehaviour && behaviour->MiniGameType() == game) {
+            _activeGameBehaviour = behaviour;
+            behaviour->ActivateGameMode();
+        } else {
+            behaviour->DeactivateGameMode();
+        }
+        behaviour->SetupAnimations();
+    }
+    return _activeGameBehaviour != nullptr;
+}
+
+void PortalArcadeHoopsGameBehaviour::Bind(Fields& fields) {
+    PortalArcadeGameBehaviour::Bind(fields);
+    fields.Required("_hoopsGameMode", _hoopsGameMode);
+    fields.Optional("_slingshotSelector", _slingshotSelector);
+}
+
+void PortalArcadeHoopsGameBehaviour::OnActivateGameMode() {
+    _hoopsGameMode->SetSlingshotSelector(_slingshotSelector);
+    _hoopsGameMode->GameplayComplete.Add(this, &PortalArcadeHoopsGameBehaviour::OnGameModeGameplayComplete);
+}
+
+void PortalArcadeHoopsGameBehaviour::OnResetBehaviour() {
+    _hoopsGameMode->PortalArcadeReset();
+}
+
+void PortalArcadeHoopsGameBehaviour::SetGameDefinition(
+    std::shared_ptr<const PortalArcadeHoopsGameDefinition> definition) {
+    _hoopsGameMode->SetGameDefinition(std::move(definition));
+}
+
+void PortalArcadeHoopsGameBehaviour::SetScreenController(Ref<SlingshotScreenController> screen) {
+    _hoopsGameMode->PortalArcadeSetScreenController(std::move(screen));
+}
+
+void PortalArcadeHoopsGameBehaviour::Init() {
+    _hoopsGameMode->Init();
+}
+
+void PortalArcadeHoopsGameBehaviour::StartGameplay() {
+    _hoopsGameMode->PortalArcadeStartGameplay();
+}
+
+int PortalArcadeHoopsGameBehaviour::GetHighestScore() const {
+    return _hoopsGameMode ? _hoopsGameMode->HighestScore : 0;
+}
+
+int PortalArcadeHoopsGameBehaviour::GetCumulativeScore() const {
+    return _hoopsGameMode ? _hoopsGameMode->CumulativeScore : 0;
+}
+
+const CarAndPlayerStats* PortalArcadeHoopsGameBehaviour::Stats() const {
+    return _hoopsGameMode ? _hoopsGameMode->LaunchCarAndPlayerStats.get() : nullptr;
+}
+
+} // namespace Nimbra
