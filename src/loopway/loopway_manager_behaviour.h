@@ -254,6 +254,12 @@ private:
     // Build guidance.
     bool _requireEndPiece = false;
     RoutineHandle _attachEndPieceRoutine;
+    /// The cap slid onto a finished point-to-point track.
+    Ref<LoopwayPieceBehaviour> _endCap;
+    /// The example piece that the next-piece preview stands in for.
+    std::optional<int> _previewExampleIndex;
+    static constexpr int TELEMETRY_CHARACTERS_PER_PIECE = 2;
+    static constexpr int TELEMETRY_RESERVE_PIECES = 32;
     bool _isTrackFinished = false;
     std::string telemetryExpectedSetupBuilder;
     std::shared_ptr<TrackChangeEvent> _mostRecentTelemetryEvent;

@@ -15,6 +15,8 @@ class RQRaceCountdownBehaviour : public Component {
 public:
     void Bind(Fields& fields) override;
     void OnAwake() override;
+    /// The animator's event at the end of its animate-out.
+    void OnMessage(std::string_view method, const std::string& argument) override;
 
     /// Arms the count from any state; needs the animator.
     void StartCountdown();
