@@ -29,8 +29,9 @@ protected:
 TEST_F(RacewayMenuTest, ModesThatThisBuildLacksAreShutAndBackLeavesOnceTheMenuHasClosed) {
     OpenMenu();
     Shot("raceway_menu");
-    for (const char* mode : {"RacewayRaceButton", "RacewaySpeederButton", "RacewayBuildButton"})
+    for (const char* mode : {"RacewayRaceButton", "RacewayBuildButton"})
         EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
+    EXPECT_TRUE(CanPress(WaitFor("RacewaySpeederButton")));
     EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
 
     PressBack();

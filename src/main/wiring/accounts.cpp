@@ -11,7 +11,10 @@ void WireAccounts(const LaunchConfig& config) {
 
     Platform::GameServerAddress address = config.settings.gameServer;
     if (address.host.empty()) {
-        Provide(sandbox.Start<Sandbox::GameServer>(address.serverKey, Resources::LoadBytes("Definitions").value()));
+        auto& server =
+            Provide(sandbox.Start<Sandbox::GameServer>(address.serverKey, Resources::LoadBytes("Definitions").value()));
+        if (config.starterToyCars)
+            server.GiveStarterToyCars();
         address.host = "127.0.0.1";
         address.port = sandbox.Port();
     }
