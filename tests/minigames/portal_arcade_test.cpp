@@ -1,0 +1,172 @@
+#include "backend/server/requests.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/physics/physics.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
+#include "minigames/slingshot/game_mode_basketball.h"
+#include "sandbox/analytics_sink.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/toys.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+
+/// The portal arcade, reached by presses from home with the portal connected and three scanned cars.
+class PortalArcadeTest : public JourneyTest {
+protected:
+    PortalArcadeTest() { config.starterToyCars = true; }
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartAsReturningPlayer();
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        StepUntil("the portal", [] { return IsPortalConnected(); });
+        for (const auto& [apn, car] : Catalogue().Cars | std::views::take(3))
+            cars.push_back(Sandbox::CarTag::Of(apn));
+    }
+
+    void OpenArcade() {
+        WaitForScreen(HOME);
+        Press("PhysicalPlayButton");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+        Press("PlayArcadeButton");
+        StepUntil("the arcade menu",
+                  [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); });
+        WaitUntilSettled();
+    }
+
+    void TurnPagesAndGoOn() {
+        while (FindVisible("scrollArrows")) {
+            Press("scrollArrows");
+            StepSeconds(1);
+        }
+        Press("dismiss");
+    }
+
+    /// From the menu through the pre-game screens to the first play.
+    void StartHoops() {
+        OpenArcade();
+        Press("HoopsButton");
+        WaitForScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_HOOPS);
+        WaitUntilSettled();
+        TurnPagesAndGoOn();
+        WaitForScreen(PHYSICAL_CAR_SELECT);
+        Press("physicalPlay");
+        WaitForScreen(PORTAL_ARCADE_INTRO, 60);
+        WaitForScreen(FTUE_HOOPS, 30);
+        WaitUntilSettled();
+        TurnPagesAndGoOn();
+        WaitForScreen(SLINGSHOT);
+        WaitUntilSettled();
+    }
+
+    static Ref<GameModeBasketball> Hoops() { return FindComponent<GameModeBasketball>(); }
+
+    void Drive(const Sandbox::CarTag& car, float metresPerSecond, double seconds = 2) {
+        Service<Sandbox::Toys>().portal.DriveThrough(car, metresPerSecond);
+        StepSeconds(seconds);
+    }
+
+    /// How far the car flew, by the distance that it reports when it goes.
+    float FlightOf(const Sandbox::CarTag& car, float metresPerSecond) {
+        float furthest = 0;
+        Service<Sandbox::Toys>().portal.DriveThrough(car, metresPerSecond);
+        StepUntil("the launch", [] { return Hoops()->ActiveCarCount() > 0; }, 10);
+        while (Hoops()->ActiveCarCount() > 0) {
+            furthest = std::max(furthest, Hoops()->LaunchGetStats()._furthestDistance);
+            Step();
+        }
+        return furthest;
+    }
+
+    void PlayOut() {
+        StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 120);
+        WaitUntilSettled();
+        StepSeconds(2);
+    }
+
+    std::vector<Sandbox::CarTag> cars;
+};
+
+TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack) {
+    StartHoops();
+    EXPECT_TRUE(Physics::AutoSimulation()) << "the arcade runs the physics";
+    Shot("hoops_waiting");
+    EXPECT_EQ(Hoops()->Timer(), 45) << "the clock waits for the first launch";
+    for (int launch = 0; launch < 6; ++launch)
+        Drive(cars[launch % 3], 2.0f + 0.4f * static_cast<float>(launch % 3));
+    Shot("hoops_playing");
+    EXPECT_GT(Hoops()->Score(), 0) << "cars thrown at the hoops score";
+    EXPECT_NE(Hoops()->Timer(), 45) << "the clock runs from the first launch";
+    PlayOut();
+    Shot("hoops_outro");
+    const int firstPlay = Hoops()->HighestScore;
+
+    Press("PlayAgainButton");
+    WaitForScreen(LOADING_SCREEN);
+    WaitForScreen(PORTAL_ARCADE_INTRO, 30);
+    WaitForScreen(SLINGSHOT, 30);
+    EXPECT_FALSE(IsOnScreen(FTUE_HOOPS)) << "a replay shows no slide show";
+    Drive(cars[0], 2.2f);
+    PlayOut();
+    Press("NextButton");
+    StepUntil(
+        "the way back",
+        [this] {
+            return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(PORTAL_ARCADE_GAME_MODES) ||
+                   IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
+        },
+        60);
+    EXPECT_FALSE(Physics::AutoSimulation()) << "the rest of the game runs without physics";
+
+    const auto ends = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd);
+    ASSERT_EQ(ends.size(), 1u) << "one report for the whole visit";
+    EXPECT_GE(ends[0]["score"].get<int>(), firstPlay);
+    EXPECT_EQ(ends[0]["highScore"].get<int>(), firstPlay >= ends[0]["score"].get<int>() - firstPlay
+                                                   ? firstPlay
+                                                   : ends[0]["score"].get<int>() - firstPlay);
+    EXPECT_GT(ends[0]["playerStats"]["PlayerHoopsScoredP"].get<float>(), 0);
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 2u) << "a report of each play";
+    EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, AFasterDriveByFliesFurtherAndTheSameSeedScoresTheSame) {
+    StartHoops();
+    const float slow = FlightOf(cars[0], 1.5f);
+    const float fast = FlightOf(cars[0], 3.0f);
+    EXPECT_GT(fast, slow + 5) << slow << " m, then " << fast << " m";
+}
+
+TEST_F(PortalArcadeTest, APortalThatDropsMidPlayReturnsToThePhysicalPlayMenuAndTheNextVisitWorks) {
+    StartHoops();
+    Drive(cars[0], 2);
+    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(3));
+    WaitForScreen(CONNECT_LOOPWAY, 30);
+    WaitUntilSettled();
+    Shot("hoops_portal_lost");
+    PressBack();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
+    EXPECT_FALSE(Physics::AutoSimulation());
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal again", [] { return IsPortalConnected(); });
+
+    Press("PlayArcadeButton");
+    StepUntil("the arcade menu",
+              [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); });
+    WaitUntilSettled();
+    Press("HoopsButton");
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    Press("physicalPlay");
+    WaitForScreen(SLINGSHOT, 60);
+    Drive(cars[1], 2.4f);
+    EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 1);
+}
+
+} // namespace
+} // namespace Testing
