@@ -1,9 +1,14 @@
+#include "app/core/application_behaviour.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_manager_sound.h"
 #include "backend/server/requests.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/physics/physics.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
+#include "minigames/reactor/reactor_game_logic.h"
 #include "minigames/slingshot/game_mode_basketball.h"
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
@@ -48,22 +53,32 @@ protected:
         Press("dismiss");
     }
 
-    /// From the menu through the pre-game screens to the first play.
-    void StartHoops() {
+    /// From the menu through the pre-game screens to the first play, through the tutorials that show.
+    void StartGame(std::string_view button, ScreenEnums slides) {
         OpenArcade();
-        Press("HoopsButton");
-        WaitForScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_HOOPS);
-        WaitUntilSettled();
-        TurnPagesAndGoOn();
-        WaitForScreen(PHYSICAL_CAR_SELECT);
+        Press(button);
+        StepUntil("the car choice", [this] {
+            const auto screens = ApplicationBehaviour::ScreenManager();
+            const std::string& top = screens->CurrentSetScreen();
+            if (top.starts_with("FTUE_PORTAL") && screens->CanDoAction(UIActions::SetScreen) &&
+                FindVisible("dismiss") == nullptr && FindVisible("scrollArrows") == nullptr)
+                return false;
+            if (top.starts_with("FTUE_PORTAL") && screens->CanDoAction(UIActions::SetScreen))
+                TurnPagesAndGoOn();
+            return IsOnScreen(PHYSICAL_CAR_SELECT);
+        });
         Press("physicalPlay");
         WaitForScreen(PORTAL_ARCADE_INTRO, 60);
-        WaitForScreen(FTUE_HOOPS, 30);
-        WaitUntilSettled();
-        TurnPagesAndGoOn();
+        StepUntil("the play", [&] { return IsOnScreen(slides) || IsOnScreen(SLINGSHOT); }, 30);
+        if (IsOnScreen(slides)) {
+            WaitUntilSettled();
+            TurnPagesAndGoOn();
+        }
         WaitForScreen(SLINGSHOT);
         WaitUntilSettled();
     }
+
+    void StartHoops() { StartGame("HoopsButton", FTUE_HOOPS); }
 
     static Ref<GameModeBasketball> Hoops() { return FindComponent<GameModeBasketball>(); }
 
@@ -112,7 +127,7 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     WaitForScreen(PORTAL_ARCADE_INTRO, 30);
     WaitForScreen(SLINGSHOT, 30);
     EXPECT_FALSE(IsOnScreen(FTUE_HOOPS)) << "a replay shows no slide show";
-    Drive(cars[0], 2.2f);
+    Drive(cars[2], 2.2f);
     PlayOut();
     Press("NextButton");
     StepUntil(
@@ -131,9 +146,66 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
                                                    ? firstPlay
                                                    : ends[0]["score"].get<int>() - firstPlay);
     EXPECT_GT(ends[0]["playerStats"]["PlayerHoopsScoredP"].get<float>(), 0);
+    const std::string third = PlayerInventory::GetPhysicalCarFromUID(cars[2].PortalUid()).value().InstanceID();
+    EXPECT_NEAR(ends[0]["carStats"][third]["TopSpeedP"].get<float>(), 2.8f * 71.58208f * 0.44704f, 0.01f)
+        << "a slower launch in the replay keeps the car's best";
     const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
     ASSERT_EQ(games.size(), 2u) << "a report of each play";
     EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusicComesBack) {
+    StartGame("ReactorButton", FTUE_REACTOR);
+    const Ref<ReactorGameLogic> reactor = FindComponent<ReactorGameLogic>();
+    ASSERT_TRUE(reactor);
+    EXPECT_FALSE(FindVisible("timerPanel")) << "the reactor keeps no clock";
+    EXPECT_TRUE(FindVisible("reactorPanel"));
+    for (int launch = 0; launch < 4; ++launch)
+        Drive(cars[launch % 3], 2);
+    Shot("reactor_playing");
+    EXPECT_GT(reactor->Score(), 0);
+    const float charged = reactor->ReactorValue();
+    StepSeconds(10);
+    EXPECT_LT(reactor->ReactorValue(), charged) << "the charge drains";
+    StepUntil("the end", [this] { return IsOnScreen(SLINGSHOT_EMPTY); }, 240);
+    WaitForScreen(PORTAL_ARCADE_OUTRO, 30);
+    WaitUntilSettled();
+    StepSeconds(2);
+    Shot("reactor_outro");
+    Press("NextButton");
+    StepUntil(
+        "the way back",
+        [this] {
+            return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(PORTAL_ARCADE_GAME_MODES) ||
+                   IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
+        },
+        60);
+    StepSeconds(1);
+    const auto& sounds = AudioManager::instance()->GetActiveSounds();
+    EXPECT_TRUE(std::ranges::any_of(sounds, [](const auto& sound) {
+        return sound->AudioCategory == AudioManagerSound::Category::Music && sound->IsPlaying();
+    })) << "the music is back";
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].at("gamemode"), "Reactor");
+    EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, BackLeavesOnceAndARefusedReportAnnouncesNoCoins) {
+    StartHoops();
+    for (int launch = 0; launch < 6; ++launch)
+        Drive(cars[launch % 3], 2.0f + 0.4f * static_cast<float>(launch % 3));
+    ASSERT_GE(Hoops()->Score(), 500) << "enough for the first band";
+    Service<Sandbox::GameServer>().Disrupt(BackendEvents::MiniGameEnd, Sandbox::WebStandIn::Fault::Refuse);
+    PressBack();
+    PressBack();
+    StepUntil(
+        "the menu", [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); },
+        60);
+    EXPECT_TRUE(PlayerInventory::PendingNotifications().Rewards.empty()) << "the server granted nothing";
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].at("completedmethod"), "Back");
 }
 
 TEST_F(PortalArcadeTest, AFasterDriveByFliesFurtherAndTheSameSeedScoresTheSame) {
@@ -141,6 +213,23 @@ TEST_F(PortalArcadeTest, AFasterDriveByFliesFurtherAndTheSameSeedScoresTheSame) 
     const float slow = FlightOf(cars[0], 1.5f);
     const float fast = FlightOf(cars[0], 3.0f);
     EXPECT_GT(fast, slow + 5) << slow << " m, then " << fast << " m";
+
+    const auto play = [this] {
+        for (int launch = 0; launch < 5; ++launch)
+            Drive(cars[launch % 3], 1.8f + 0.3f * static_cast<float>(launch));
+        return std::pair(Hoops()->Score(), Hoops()->HoopsScoreArray());
+    };
+    const auto first = play();
+    KillAndRestart();
+    StartAsReturningPlayer();
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", [] { return IsPortalConnected(); });
+    StartHoops();
+    FlightOf(cars[0], 1.5f);
+    FlightOf(cars[0], 3.0f);
+    // The screens before play differ between the visits, and with them what else drew from the random source, so the
+    // flights differ a little; the points that they score do not.
+    EXPECT_EQ(play(), first) << "the same seed and drive-bys";
 }
 
 TEST_F(PortalArcadeTest, APortalThatDropsMidPlayReturnsToThePhysicalPlayMenuAndTheNextVisitWorks) {

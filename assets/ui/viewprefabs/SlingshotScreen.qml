@@ -45,11 +45,77 @@ Screen {
         captionKey: "SLINGSHOT_LaunchSpeed"
         accent: Theme.magenta
     }
+    // The reactor's charge: its glow between two gauges that flash as a bar is won or lost.
+    Item {
+        id: reactorPanel
+        objectName: "reactorPanel"
+        Scene.active: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.topBarHeight + Theme.gap
+        width: 1000
+        height: 170
+        Gauge {
+            id: leftGauge
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            rotation: 180
+        }
+        Gauge {
+            id: rightGauge
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Picture {
+            id: glow
+            objectName: "reactorGlow"
+            anchors.centerIn: parent
+            width: 170
+            height: 170
+            sprite: "ui/art/arcade/reactor_glow"
+        }
+        Label {
+            id: multiplier
+            objectName: "multiplier"
+            anchors.centerIn: glow
+            size: Theme.sizeHeading
+            styled: true
+            color: Theme.night
+        }
+    }
+
+    component Gauge: Item {
+        id: gauge
+        property alias bar: bar
+        property alias burst: burst
+        width: 380
+        height: 48
+        Bar {
+            id: bar
+            anchors.fill: parent
+            color: Theme.teal
+        }
+        Bar {
+            id: burst
+            anchors.fill: parent
+            color: "#00ffffff"
+            trackColor: "transparent"
+        }
+        Behaviour {
+            type: "ReactorUIData"
+            fields: ({
+                    "_reactorCharge": bar,
+                    "_blueBurstFade": burst,
+                    "_orangeBurstFade": burst,
+                    "_redBurstFade": burst,
+                    "_invertFill": false
+                })
+        }
+    }
     Item {
         id: additions
         objectName: "additions"
-        x: Theme.margin + 440
-        y: Theme.topBarHeight + Theme.gap + 40
+        x: Theme.margin + 40
+        y: Theme.topBarHeight + Theme.gap + 250
     }
     Component {
         id: scorePop
@@ -71,6 +137,11 @@ Screen {
                 "_timeAddedText": timeAdded,
                 "_speedText": speedPanel.valueItem,
                 "_timerContainer": timerPanel,
+                "_reactorObject": reactorPanel,
+                "_reactorUIGlow": glow,
+                "_reactorUILeft": leftGauge,
+                "_reactorUIRight": rightGauge,
+                "_currentMultiplierText": multiplier,
                 "_scoreAddition": scorePop,
                 "_additionRoot": additions
             })

@@ -37,6 +37,8 @@ Vec3 Gravity();
 void SetGravity(Vec3 gravity);
 /// Bodies and colliders in the world now.
 size_t BodyCount();
+/// Real seconds that the last call to `Simulate` took.
+double LastStepSeconds();
 
 } // namespace Physics
 } // namespace Engine

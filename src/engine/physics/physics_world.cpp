@@ -161,7 +161,9 @@ void PhysicsWorld::SetGravity(Vec3 gravity) {
 }
 
 void PhysicsWorld::Simulate(float seconds) {
+    const auto began = std::chrono::steady_clock::now();
     _carried += seconds;
+    _lastStepSeconds = 0;
     if (_carried < Physics::FixedStep)
         return;
     Reconcile();
@@ -176,6 +178,7 @@ void PhysicsWorld::Simulate(float seconds) {
     }
     PullPoses();
     Dispatch(events);
+    _lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 PhysicsWorld::Entry* PhysicsWorld::EntryOf(const Rigidbody& body) const {
@@ -665,6 +668,10 @@ void SetGravity(Vec3 gravity) {
 
 size_t BodyCount() {
     return Global<PhysicsWorld>().BodyCount();
+}
+
+double LastStepSeconds() {
+    return Global<PhysicsWorld>().LastStepSeconds();
 }
 
 } // namespace Physics

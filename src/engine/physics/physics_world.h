@@ -26,6 +26,7 @@ public:
     Vec3 Gravity() const { return _gravity; }
     void SetGravity(Vec3 gravity);
     size_t BodyCount() const { return _entries.size(); }
+    double LastStepSeconds() const { return _lastStepSeconds; }
 
     Vec3 VelocityOf(const Rigidbody& body) const;
     Vec3 AngularVelocityOf(const Rigidbody& body) const;
@@ -64,6 +65,7 @@ private:
     bool _dirty = false;
     bool _auto = false;
     float _carried = 0;
+    double _lastStepSeconds = 0;
     Vec3 _gravity{0, -9.81f, 0};
 };
 

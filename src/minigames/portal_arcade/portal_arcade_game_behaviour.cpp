@@ -4,12 +4,14 @@
 #include "engine/animation/timeline.h"
 #include "engine/cameras/camera.h"
 #include "minigames/portal_arcade/mini_game_definitions.h"
+#include "minigames/reactor/reactor_game_logic.h"
 #include "minigames/slingshot/game_mode_basketball.h"
 
 namespace Nimbra {
 
 REGISTER_COMPONENT(PortalArcadeGameManagerBehaviour);
 REGISTER_COMPONENT(PortalArcadeHoopsGameBehaviour);
+REGISTER_COMPONENT(PortalArcadeReactorGameBehaviour);
 
 void PortalArcadeGameBehaviour::Bind(Fields& fields) {
     fields.Required("_miniGameType", _miniGameType);
@@ -202,6 +204,48 @@ int PortalArcadeHoopsGameBehaviour::GetCumulativeScore() const {
 
 const CarAndPlayerStats* PortalArcadeHoopsGameBehaviour::Stats() const {
     return _hoopsGameMode ? _hoopsGameMode->LaunchCarAndPlayerStats.get() : nullptr;
+}
+
+void PortalArcadeReactorGameBehaviour::Bind(Fields& fields) {
+    PortalArcadeGameBehaviour::Bind(fields);
+    fields.Required("_reactor", _reactor);
+}
+
+void PortalArcadeReactorGameBehaviour::OnActivateGameMode() {
+    _reactor->GameplayComplete.Add(this, &PortalArcadeReactorGameBehaviour::OnGameModeGameplayComplete);
+}
+
+void PortalArcadeReactorGameBehaviour::OnResetBehaviour() {
+    _reactor->PortalArcadeReset();
+}
+
+void PortalArcadeReactorGameBehaviour::SetGameDefinition(
+    std::shared_ptr<const PortalArcadeReactorGameDefinition> definition) {
+    _reactor->GameDefinition = std::move(definition);
+}
+
+void PortalArcadeReactorGameBehaviour::SetScreenController(Ref<SlingshotScreenController> screen) {
+    _reactor->SetScreenController(std::move(screen));
+}
+
+void PortalArcadeReactorGameBehaviour::Init() {
+    _reactor->Init();
+}
+
+void PortalArcadeReactorGameBehaviour::StartGameplay() {
+    _reactor->PortalArcadeStartGameplay();
+}
+
+int PortalArcadeReactorGameBehaviour::GetHighestScore() const {
+    return _reactor ? _reactor->HighestScore : 0;
+}
+
+int PortalArcadeReactorGameBehaviour::GetCumulativeScore() const {
+    return _reactor ? _reactor->CumulativeScore : 0;
+}
+
+const CarAndPlayerStats* PortalArcadeReactorGameBehaviour::Stats() const {
+    return _reactor ? _reactor->LaunchCarAndPlayerStats.get() : nullptr;
 }
 
 } // namespace Nimbra

@@ -12,6 +12,8 @@ namespace Nimbra {
 
 class GameModeBasketball;
 class PortalArcadeHoopsGameDefinition;
+class PortalArcadeReactorGameDefinition;
+class ReactorGameLogic;
 
 /// A portal game's part of its scenes: the intro and end timelines around a play, and the game's camera.
 class PortalArcadeGameBehaviour : public Component {
@@ -99,6 +101,31 @@ private:
 
     Ref<GameModeBasketball> _hoopsGameMode;
     Ref<Nimbra::SlingshotSelector> _slingshotSelector;
+};
+
+/// Hands the reactor the arcade's calls.
+class PortalArcadeReactorGameBehaviour : public PortalArcadeGameBehaviour {
+public:
+    void Bind(Fields& fields) override;
+
+    void SetGameDefinition(std::shared_ptr<const PortalArcadeReactorGameDefinition> definition);
+    void SetScreenController(Ref<SlingshotScreenController> screen);
+    void Init();
+    void StartGameplay();
+    int GetHighestScore() const;
+    int GetCumulativeScore() const;
+    const CarAndPlayerStats* Stats() const;
+
+    Event<const PortalArcadeGameplayCompleteEventArgs&> GameplayComplete;
+
+protected:
+    void OnActivateGameMode() override;
+    void OnResetBehaviour() override;
+
+private:
+    void OnGameModeGameplayComplete(const PortalArcadeGameplayCompleteEventArgs& args) { GameplayComplete(args); }
+
+    Ref<ReactorGameLogic> _reactor;
 };
 
 } // namespace Nimbra

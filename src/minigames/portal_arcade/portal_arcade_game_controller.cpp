@@ -21,6 +21,8 @@ namespace PortalArcadeMiniGameManager {
 void RegisterMiniGameModels(IPortalArcadeGameModelRegistry& registry) {
     registry.RegisterMiniGameModel<PortalArcadeHoopsGameplayModel>(
         MiniGames::Hoops, "Definitions/PortalArcadeDefinitions/PortalArcadeHoopsGameDefinition");
+    registry.RegisterMiniGameModel<PortalArcadeReactorGameplayModel>(
+        MiniGames::Reactor, "Definitions/PortalArcadeDefinitions/PortalArcadeReactorGameDefinition");
 }
 
 int GetMiniGameHighScore(MiniGames game) {

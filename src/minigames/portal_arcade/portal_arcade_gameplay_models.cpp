@@ -3,9 +3,8 @@
 #include "backend/server/requests.h"
 
 namespace Nimbra {
-namespace {
 
-void CopyResults(const CarAndPlayerStats* stats, int cumulative, int highest, RequestMiniGameEnd& request) {
+void CopyGameResults(const CarAndPlayerStats* stats, int cumulative, int highest, RequestMiniGameEnd& request) {
     if (stats) {
         for (const auto& [stat, value] : stats->PlayerStats())
             request.playerStats[stat] = value;
@@ -16,47 +15,6 @@ void CopyResults(const CarAndPlayerStats* stats, int cumulative, int highest, Re
     }
     request.score = cumulative;
     request.highScore = highest;
-}
-
-} // namespace
-
-void PortalArcadeHoopsGameplayModel::InitUI(Ref<SlingshotScreenController> screen) {
-    _screenController = screen;
-    if (GameBehaviour)
-        GameBehaviour->SetScreenController(screen);
-}
-
-void PortalArcadeHoopsGameplayModel::GetResults(RequestMiniGameEnd& request) const {
-    if (GameBehaviour)
-        CopyResults(GameBehaviour->Stats(), GetCumulativeScore(), GetHighestScore(), request);
-}
-
-int PortalArcadeHoopsGameplayModel::GetHighestScore() const {
-    return GameBehaviour ? GameBehaviour->GetHighestScore() : 0;
-}
-
-int PortalArcadeHoopsGameplayModel::GetCumulativeScore() const {
-    return GameBehaviour ? GameBehaviour->GetCumulativeScore() : 0;
-}
-
-Routine PortalArcadeHoopsGameplayModel::OnInit(AsyncResult result) {
-    GameBehaviour->SetGameDefinition(Definition_);
-    GameBehaviour->Init();
-    GameBehaviour->GameplayComplete.Add(this, &PortalArcadeHoopsGameplayModel::OnGameplayComplete);
-    result->SetSuccess();
-    co_return;
-}
-
-Routine PortalArcadeHoopsGameplayModel::OnDeInit(AsyncResult result) {
-    if (GameBehaviour)
-        GameBehaviour->GameplayComplete.Remove(this, &PortalArcadeHoopsGameplayModel::OnGameplayComplete);
-    result->SetSuccess();
-    co_return;
-}
-
-void PortalArcadeHoopsGameplayModel::OnStartGameplay() {
-    if (GameBehaviour)
-        GameBehaviour->StartGameplay();
 }
 
 } // namespace Nimbra

@@ -8,6 +8,9 @@ namespace Nimbra {
 
 struct RequestMiniGameEnd;
 
+/// Copies a game's visit statistics, its points and its best play into the end report.
+void CopyGameResults(const CarAndPlayerStats* stats, int cumulative, int highest, RequestMiniGameEnd& request);
+
 /// What the arcade's controller asks of a portal game.
 class IPortalArcadeGameplayModel : public Object {
 public:
@@ -72,25 +75,58 @@ protected:
     virtual void OnStartGameplay() {}
 };
 
-class PortalArcadeHoopsGameplayModel
-    : public PortalArcadeGameplayModel<PortalArcadeHoopsGameDefinition, PortalArcadeHoopsGameBehaviour> {
+/// The model of a launch game, whose behaviour forwards to its game logic.
+template <class Definition, class Behaviour, ScreenEnums SlideShow>
+class LaunchGameplayModel : public PortalArcadeGameplayModel<Definition, Behaviour> {
+    using Base = PortalArcadeGameplayModel<Definition, Behaviour>;
+
 public:
-    void InitUI(Ref<SlingshotScreenController> screen);
-    void GetResults(RequestMiniGameEnd& request) const override;
-    int GetHighestScore() const override;
-    int GetCumulativeScore() const override;
-    ScreenEnums GetFTUEScreenId() const override { return ScreenEnums::FTUE_HOOPS; }
+    void InitUI(Ref<SlingshotScreenController> screen) {
+        _screenController = screen;
+        if (this->GameBehaviour)
+            this->GameBehaviour->SetScreenController(screen);
+    }
+    void GetResults(RequestMiniGameEnd& request) const override {
+        if (this->GameBehaviour)
+            CopyGameResults(this->GameBehaviour->Stats(), GetCumulativeScore(), GetHighestScore(), request);
+    }
+    int GetHighestScore() const override { return this->GameBehaviour ? this->GameBehaviour->GetHighestScore() : 0; }
+    int GetCumulativeScore() const override {
+        return this->GameBehaviour ? this->GameBehaviour->GetCumulativeScore() : 0;
+    }
+    ScreenEnums GetFTUEScreenId() const override { return SlideShow; }
 
 protected:
-    Routine OnInit(AsyncResult result) override;
-    Routine OnDeInit(AsyncResult result) override;
+    Routine OnInit(AsyncResult result) override {
+        this->GameBehaviour->SetGameDefinition(this->Definition_);
+        this->GameBehaviour->Init();
+        this->GameBehaviour->GameplayComplete.Add(this, &LaunchGameplayModel::OnGameplayComplete);
+        result->SetSuccess();
+        co_return;
+    }
+    Routine OnDeInit(AsyncResult result) override {
+        if (this->GameBehaviour)
+            this->GameBehaviour->GameplayComplete.Remove(this, &LaunchGameplayModel::OnGameplayComplete);
+        result->SetSuccess();
+        co_return;
+    }
     Routine OnReset() override { co_return; }
-    void OnStartGameplay() override;
+    void OnStartGameplay() override {
+        if (this->GameBehaviour)
+            this->GameBehaviour->StartGameplay();
+    }
 
 private:
-    void OnGameplayComplete(const PortalArcadeGameplayCompleteEventArgs& args) { FireGameplayCompleteEvent(args); }
+    void OnGameplayComplete(const PortalArcadeGameplayCompleteEventArgs& args) {
+        this->FireGameplayCompleteEvent(args);
+    }
 
     Ref<SlingshotScreenController> _screenController;
 };
+
+using PortalArcadeHoopsGameplayModel =
+    LaunchGameplayModel<PortalArcadeHoopsGameDefinition, PortalArcadeHoopsGameBehaviour, ScreenEnums::FTUE_HOOPS>;
+using PortalArcadeReactorGameplayModel =
+    LaunchGameplayModel<PortalArcadeReactorGameDefinition, PortalArcadeReactorGameBehaviour, ScreenEnums::FTUE_REACTOR>;
 
 } // namespace Nimbra

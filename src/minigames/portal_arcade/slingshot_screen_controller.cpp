@@ -9,6 +9,7 @@
 #include "gamedata/localisation/localisation_manager.h"
 #include "minigames/portal_arcade/portal_arcade_gameplay_models.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
+#include "minigames/reactor/reactor_behaviour.h"
 #include "minigames/widgets/slider_view_behaviour.h"
 
 namespace Nimbra {
@@ -114,6 +115,9 @@ public:
         fields.Optional("_timerAnimator", _timerAnimator);
         fields.Optional("_scoreAnimator", _scoreAnimator);
         fields.Optional("_reactorObject", _reactorObject);
+        fields.Optional("_reactorUIGlow", _reactorUIGlow);
+        fields.Optional("_reactorUILeft", _reactorUILeft);
+        fields.Optional("_reactorUIRight", _reactorUIRight);
         fields.Optional("_timerContainer", _timerContainer);
         fields.Optional("_carMultiplierUI", _carMultiplierUI);
     }
@@ -236,6 +240,8 @@ public:
     Ref<SceneObject> _additionRoot;
     Ref<Animator> _pointsAnimator, _multiplierAnimator, _timerAnimator, _scoreAnimator;
     Ref<SceneObject> _reactorObject;
+    Ref<Image> _reactorUIGlow;
+    Ref<ReactorUIData> _reactorUILeft, _reactorUIRight;
     Ref<SceneObject> _timerContainer;
     Ref<SceneObject> _carMultiplierUI;
     std::optional<MiniGames> _gameMode;
@@ -256,6 +262,13 @@ void SlingshotScreenController::OnInitView() {
         View->_gameMode = MiniGames::Hoops;
         Show(View->_reactorObject, false);
         Show(View->_carMultiplierUI, false);
+    }
+    if (const auto reactor = context->GetActiveGameplayModel<PortalArcadeReactorGameplayModel>()) {
+        reactor->InitUI(this);
+        View->_gameMode = MiniGames::Reactor;
+        SetIsGameRunning(true);
+        Show(View->_reactorObject, true);
+        Show(View->_carMultiplierUI, true);
     }
 }
 
@@ -359,6 +372,18 @@ void SlingshotScreenController::ScoreAdded(int score, bool playSound) {
 void SlingshotScreenController::UpdateTimer(float timeRemaining) {
     if (View)
         View->SetTimeRemaining(timeRemaining);
+}
+
+void SlingshotScreenController::ShowReactor(Color colour, float charge, int state) {
+    if (!View || !View->_reactorUIGlow)
+        return;
+    View->_reactorUIGlow->SetColor(colour);
+    for (const Ref<ReactorUIData>& gauge : {View->_reactorUILeft, View->_reactorUIRight}) {
+        if (gauge) {
+            gauge->SetColor(colour);
+            gauge->SetFill(charge, state);
+        }
+    }
 }
 
 void SlingshotScreenController::SetIsGameRunning(bool running) {

@@ -63,6 +63,8 @@ public:
     void ScoreAdded(int score, bool playSound);
     void UpdateTimer(float timeRemaining);
     void SetIsGameRunning(bool running);
+    /// The reactor's glow and gauges in the charge state's colour, filled to the charge.
+    void ShowReactor(Color colour, float charge, int state);
     bool EndTriggered() const { return _endTriggered; }
 
 protected:

@@ -147,6 +147,7 @@ void GameMode::StartGameMode() {
     InitTimer(_timer);
     _timerWaiting = true;
     _finished = false;
+    _endedByPlayer = false;
     _timedMode = _timer > 0;
     _objectiveCount = 0;
     _stats.Reset();
@@ -238,6 +239,10 @@ void GameMode::EndRun(SlingshotCar&) {
 }
 
 void GameMode::OnUpdate() {
+    const auto began = std::chrono::steady_clock::now();
+    // The screen goes as the player leaves by it, before the play's report is made.
+    if (_screenController && _screenController->EndTriggered())
+        _endedByPlayer = true;
     LaunchUpdate();
     if (!_finished && _gameplayRunning) {
         if (_runCount > 0 && _stats.HasFinished(_runCount)) {
@@ -259,6 +264,7 @@ void GameMode::OnUpdate() {
     }
     if (_scoreBoardText)
         _scoreBoardText->SetText(std::to_string(Score()));
+    lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 void GameMode::Finished() {
@@ -316,9 +322,7 @@ void GameMode::PostAnalytics() {
     auto* analytics = Analytics();
     if (!analytics)
         return;
-    const char* method = _timer < std::numeric_limits<float>::min()               ? "Finished"
-                         : _screenController && _screenController->EndTriggered() ? "Back"
-                                                                                  : "Quit";
+    const char* method = _timer < std::numeric_limits<float>::min() ? "Finished" : _endedByPlayer ? "Back" : "Quit";
     AnalyticsManager::EventDispatch::Texts ids(LaunchQelvos().begin(), LaunchQelvos().end());
     AnalyticsManager::EventDispatch::Numbers counts;
     for (const std::string& id : ids)

@@ -126,6 +126,8 @@ public:
 
     int HighestScore = 0;
     int CumulativeScore = 0;
+    /// Real seconds that the last frame's work of the game took.
+    double lastUpdateSeconds = 0;
     Event<const PortalArcadeGameplayCompleteEventArgs&> GameplayComplete;
 
 protected:
@@ -176,6 +178,8 @@ private:
     bool _timerWaiting = false;
     float _timer = 0;
     bool _finished = false;
+    /// The player left by the screen's back button.
+    bool _endedByPlayer = false;
     Ref<SlingshotSelector> _slingshotSelector;
     std::unique_ptr<PortalAnimationController> _portalAnimationController;
     std::unique_ptr<PortalArcadePostFxController> _postFxController;
