@@ -189,7 +189,7 @@ Scene {
         objectName: "StartLocator"
         x: 7.5
         y: 0.8
-        eulerRotation: Qt.vector3d(0, 90, -20)
+        eulerRotation: Qt.vector3d(20, 90, 0)
     }
     Node {
         id: launchLocator

@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "minigames/marathon/marathon_manager.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
 #include "minigames/reactor/reactor_game_logic.h"
 #include "minigames/slingshot/game_mode_basketball.h"
@@ -152,6 +153,59 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
     ASSERT_EQ(games.size(), 2u) << "a report of each play";
     EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEachOne) {
+    StartGame("SlingshotButton", FTUE_SLINGSHOT);
+    const Ref<MarathonManager> marathon = FindComponent<MarathonManager>();
+    ASSERT_TRUE(marathon);
+    StepUntil("the first playspace", [&] { return marathon->Challenges() && marathon->Challenges()->Set(); }, 10);
+    EXPECT_EQ(marathon->Challenges()->Set()->Name(), "MarathonCrates");
+    StepSeconds(3);
+    EXPECT_EQ(marathon->Timer(), 60) << "the clock waits for the first launch";
+    Shot("marathon_waiting");
+
+    // Fast drive-bys fly far and topple both towers of crates.
+    int launches = 0;
+    for (; marathon->ObjectivesCount() == 0 && launches < 12; ++launches)
+        Drive(cars[launches % 3], 2.6f + 0.2f * static_cast<float>(launches % 3), 2.5);
+    ASSERT_EQ(marathon->ObjectivesCount(), 1) << "after " << launches << " launches";
+    EXPECT_GE(marathon->Score(), 500) << "the playspace's reward and its challenges' points";
+    EXPECT_LT(marathon->Timer(), 80) << "the clock ran";
+    EXPECT_GT(marathon->Timer(), 60) << "with the seconds of the cleared playspace added";
+    StepUntil(
+        "the next playspace",
+        [&] { return marathon->Challenges()->Set() && marathon->Challenges()->Set()->Name() == "MarathonHoops"; }, 10);
+    EXPECT_TRUE(marathon->TimerWaiting()) << "the clock stands until the next launch";
+    Drive(cars[0], 2.0f);
+    Shot("marathon_hoops");
+    EXPECT_FALSE(marathon->TimerWaiting());
+
+    StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 200);
+    WaitUntilSettled();
+    StepSeconds(2);
+    Press("NextButton");
+    StepUntil(
+        "the way back",
+        [this] {
+            return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(PORTAL_ARCADE_GAME_MODES) ||
+                   IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
+        },
+        60);
+    const auto challenges = Service<Sandbox::AnalyticsSink>().Records("slingshotchallenge");
+    ASSERT_EQ(challenges.size(), 2u) << "the cleared playspace, then the one that the clock ended";
+    EXPECT_EQ(challenges[0].at("challengeid"), "MarathonCrates");
+    EXPECT_EQ(challenges[0].at("completedbool"), "1");
+    EXPECT_EQ(challenges[1].at("completedbool"), "0");
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].at("gamemode"), "Slingshot");
+    EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+    const auto ends = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["score"].get<int>(), marathon ? marathon->CumulativeScore : ends[0]["score"].get<int>());
+    EXPECT_GT(ends[0]["playerStats"]["PlayerMarathonChallengesP"].get<float>(), 0);
+    EXPECT_GT(ends[0]["playerStats"]["PlayerTimeEarnedMarathonP"].get<float>(), 0);
 }
 
 TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusicComesBack) {

@@ -36,6 +36,74 @@ Screen {
             color: Theme.good
         }
     }
+    // The tasks of the playspace, each with its progress and a tick once it is done.
+    Column {
+        id: challengeRows
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: Theme.topBarHeight + Theme.gap + 190
+        spacing: 14
+        ChallengeRow {
+            id: row0
+        }
+        ChallengeRow {
+            id: row1
+        }
+        ChallengeRow {
+            id: row2
+        }
+        ChallengeRow {
+            id: row3
+        }
+    }
+    component ChallengeRow: Item {
+        id: row
+        Scene.active: false
+        width: 600
+        height: 84
+        Slant {
+            Scene.sealed: true
+            anchors.fill: parent
+            color: Theme.alpha(Theme.panel, 0.85)
+            borderColor: Theme.teal
+            borderWidth: 3
+        }
+        Label {
+            id: name
+            x: 36
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 270
+            size: Theme.sizeSmall
+            color: Theme.text
+            height: parent.height - 12
+        }
+        Heading {
+            id: value
+            anchors.right: parent.right
+            anchors.rightMargin: 96
+            anchors.verticalCenter: parent.verticalCenter
+            size: Theme.sizeBody
+            color: Theme.gold
+        }
+        Icon {
+            id: tick
+            Scene.active: false
+            name: "check_circle"
+            size: 52
+            color: Theme.good
+            anchors.right: parent.right
+            anchors.rightMargin: 30
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Behaviour {
+            type: "ChallengeInfoContainer"
+            fields: ({
+                    "_nameText": name,
+                    "_valueText": value,
+                    "_completeMark": tick
+                })
+        }
+    }
     ArcadePanel {
         id: speedPanel
         objectName: "speedPanel"
@@ -143,7 +211,8 @@ Screen {
                 "_reactorUIRight": rightGauge,
                 "_currentMultiplierText": multiplier,
                 "_scoreAddition": scorePop,
-                "_additionRoot": additions
+                "_additionRoot": additions,
+                "_challengeInfoContainers": [row0, row1, row2, row3]
             })
     }
 }

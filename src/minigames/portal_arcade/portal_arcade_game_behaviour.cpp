@@ -3,6 +3,7 @@
 #include "carview/effects/camera_effects_manager.h"
 #include "engine/animation/timeline.h"
 #include "engine/cameras/camera.h"
+#include "minigames/marathon/marathon_manager.h"
 #include "minigames/portal_arcade/mini_game_definitions.h"
 #include "minigames/reactor/reactor_game_logic.h"
 #include "minigames/slingshot/game_mode_basketball.h"
@@ -11,6 +12,7 @@ namespace Nimbra {
 
 REGISTER_COMPONENT(PortalArcadeGameManagerBehaviour);
 REGISTER_COMPONENT(PortalArcadeHoopsGameBehaviour);
+REGISTER_COMPONENT(PortalArcadeSlingshotGameBehaviour);
 REGISTER_COMPONENT(PortalArcadeReactorGameBehaviour);
 
 void PortalArcadeGameBehaviour::Bind(Fields& fields) {
@@ -204,6 +206,48 @@ int PortalArcadeHoopsGameBehaviour::GetCumulativeScore() const {
 
 const CarAndPlayerStats* PortalArcadeHoopsGameBehaviour::Stats() const {
     return _hoopsGameMode ? _hoopsGameMode->LaunchCarAndPlayerStats.get() : nullptr;
+}
+
+void PortalArcadeSlingshotGameBehaviour::Bind(Fields& fields) {
+    PortalArcadeGameBehaviour::Bind(fields);
+    fields.Required("_marathonManager", _marathonManager);
+}
+
+void PortalArcadeSlingshotGameBehaviour::OnActivateGameMode() {
+    _marathonManager->GameplayComplete.Add(this, &PortalArcadeSlingshotGameBehaviour::OnGameModeGameplayComplete);
+}
+
+void PortalArcadeSlingshotGameBehaviour::OnResetBehaviour() {
+    _marathonManager->PortalArcadeReset();
+}
+
+void PortalArcadeSlingshotGameBehaviour::SetGameDefinition(
+    std::shared_ptr<const PortalArcadeSlingshotGameDefinition> definition) {
+    _marathonManager->PortalArcadeSetGameDefinition(std::move(definition));
+}
+
+void PortalArcadeSlingshotGameBehaviour::SetScreenController(Ref<SlingshotScreenController> screen) {
+    _marathonManager->PortalArcadeSetScreenController(std::move(screen));
+}
+
+void PortalArcadeSlingshotGameBehaviour::Init() {
+    _marathonManager->Init();
+}
+
+void PortalArcadeSlingshotGameBehaviour::StartGameplay() {
+    _marathonManager->PortalArcadeStartGameplay();
+}
+
+int PortalArcadeSlingshotGameBehaviour::GetHighestScore() const {
+    return _marathonManager ? _marathonManager->HighestScore : 0;
+}
+
+int PortalArcadeSlingshotGameBehaviour::GetCumulativeScore() const {
+    return _marathonManager ? _marathonManager->CumulativeScore : 0;
+}
+
+const CarAndPlayerStats* PortalArcadeSlingshotGameBehaviour::Stats() const {
+    return _marathonManager ? _marathonManager->LaunchCarAndPlayerStats.get() : nullptr;
 }
 
 void PortalArcadeReactorGameBehaviour::Bind(Fields& fields) {

@@ -11,7 +11,9 @@ class PlayableDirector;
 namespace Nimbra {
 
 class GameModeBasketball;
+class MarathonManager;
 class PortalArcadeHoopsGameDefinition;
+class PortalArcadeSlingshotGameDefinition;
 class PortalArcadeReactorGameDefinition;
 class ReactorGameLogic;
 
@@ -101,6 +103,32 @@ private:
 
     Ref<GameModeBasketball> _hoopsGameMode;
     Ref<Nimbra::SlingshotSelector> _slingshotSelector;
+};
+
+/// Hands the slingshot marathon the arcade's calls.
+class PortalArcadeSlingshotGameBehaviour : public PortalArcadeGameBehaviour {
+public:
+    void Bind(Fields& fields) override;
+
+    void SetGameDefinition(std::shared_ptr<const PortalArcadeSlingshotGameDefinition> definition);
+    void SetScreenController(Ref<SlingshotScreenController> screen);
+    void Init();
+    void StartGameplay();
+    int GetHighestScore() const;
+    int GetCumulativeScore() const;
+    const CarAndPlayerStats* Stats() const;
+    Ref<MarathonManager> Marathon() const { return _marathonManager; }
+
+    Event<const PortalArcadeGameplayCompleteEventArgs&> GameplayComplete;
+
+protected:
+    void OnActivateGameMode() override;
+    void OnResetBehaviour() override;
+
+private:
+    void OnGameModeGameplayComplete(const PortalArcadeGameplayCompleteEventArgs& args) { GameplayComplete(args); }
+
+    Ref<MarathonManager> _marathonManager;
 };
 
 /// Hands the reactor the arcade's calls.

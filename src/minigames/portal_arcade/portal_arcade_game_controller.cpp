@@ -19,6 +19,8 @@ namespace Nimbra {
 namespace PortalArcadeMiniGameManager {
 
 void RegisterMiniGameModels(IPortalArcadeGameModelRegistry& registry) {
+    registry.RegisterMiniGameModel<PortalArcadeSlingshotGameplayModel>(
+        MiniGames::Slingshot, "Definitions/PortalArcadeDefinitions/PortalArcadeSlingshotGameDefinition");
     registry.RegisterMiniGameModel<PortalArcadeHoopsGameplayModel>(
         MiniGames::Hoops, "Definitions/PortalArcadeDefinitions/PortalArcadeHoopsGameDefinition");
     registry.RegisterMiniGameModel<PortalArcadeReactorGameplayModel>(

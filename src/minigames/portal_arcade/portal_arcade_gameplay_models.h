@@ -126,6 +126,9 @@ private:
 
 using PortalArcadeHoopsGameplayModel =
     LaunchGameplayModel<PortalArcadeHoopsGameDefinition, PortalArcadeHoopsGameBehaviour, ScreenEnums::FTUE_HOOPS>;
+using PortalArcadeSlingshotGameplayModel =
+    LaunchGameplayModel<PortalArcadeSlingshotGameDefinition, PortalArcadeSlingshotGameBehaviour,
+                        ScreenEnums::FTUE_SLINGSHOT>;
 using PortalArcadeReactorGameplayModel =
     LaunchGameplayModel<PortalArcadeReactorGameDefinition, PortalArcadeReactorGameBehaviour, ScreenEnums::FTUE_REACTOR>;
 

@@ -4,9 +4,12 @@
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "audio/audio_manager_sound.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/view_parts.h"
 #include "gamedata/localisation/localisation_manager.h"
+#include "minigames/playground/slingshot_manager.h"
+#include "minigames/playground/slingshot_meta_state_context.h"
 #include "minigames/portal_arcade/portal_arcade_gameplay_models.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
 #include "minigames/reactor/reactor_behaviour.h"
@@ -30,6 +33,25 @@ void PlayUi(const char* path) {
 }
 
 } // namespace
+
+void AdditionTextHandler::AnimatorHandler::Bind(Fields& fields) {
+    fields.Optional("_animator", _animator);
+    fields.Optional("_state", _state);
+    fields.Optional("_layer", _layer);
+    fields.Optional("_trigger", _trigger);
+    fields.Optional("_enableAnimator", _enableAnimator);
+}
+
+void AdditionTextHandler::AnimatorHandler::Play() const {
+    if (!_animator)
+        return;
+    if (_enableAnimator)
+        _animator->SetEnabled(true);
+    if (!_state.empty())
+        _animator->Play(_state, _layer);
+    if (!_trigger.empty())
+        _animator->SetTrigger(_trigger);
+}
 
 void AdditionTextHandler::Add(const std::shared_ptr<Template>& floatingText, Ref<SceneObject> parent, int value) {
     if (!floatingText || value <= 0)
@@ -61,6 +83,7 @@ void ChallengeInfoContainer::Bind(Fields& fields) {
     fields.Optional("_nameText", _nameText);
     fields.Optional("_valueText", _valueText);
     fields.Optional("_animator", _animator);
+    fields.Optional("_completeMark", _completeMark);
 }
 
 void ChallengeInfoContainer::Init(const std::string& title, const std::string& value) {
@@ -73,6 +96,7 @@ void ChallengeInfoContainer::SetValueText(const std::string& value) {
 }
 
 void ChallengeInfoContainer::SetComplete(bool complete) {
+    Show(_completeMark, complete);
     if (_animator)
         _animator->SetBool("Complete", complete);
 }
@@ -84,6 +108,7 @@ void ChallengeInfoContainer::TriggerScoreUp() {
 
 void ChallengeInfoContainer::Activate() {
     GetObject().SetActive(true);
+    Show(_completeMark, false);
     if (_animator) {
         _animator->SetBool("Complete", false);
         _animator->SetBool("Active", true);
@@ -252,14 +277,40 @@ private:
     float _timeAddedShownFor = 0;
 };
 
+namespace {
+
+Ref<SlingshotManager> FindPlayground() {
+    for (const Ref<SceneObject>& root : Scenes::RootObjects(SlingshotMetaStateContext::SceneName)) {
+        if (const Ref<SlingshotManager> found = root->GetComponentInChildren<SlingshotManager>(true))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void SlingshotScreenController::OnInitView() {
     ResetUI();
-    const Ref<PortalArcadeMetaStateContext> context = Context();
-    if (!context)
+    const Ref<PortalArcadeMetaStateContext> context = ArcadeContext();
+    if (!context) {
+        if (const Ref<SlingshotManager> playground = FindPlayground()) {
+            View->_gameMode = MiniGames::Slingshot;
+            Show(View->_reactorObject, false);
+            Show(View->_carMultiplierUI, false);
+            playground->SetScreenController(this);
+        }
         return;
+    }
     if (const auto hoops = context->GetActiveGameplayModel<PortalArcadeHoopsGameplayModel>()) {
         hoops->InitUI(this);
         View->_gameMode = MiniGames::Hoops;
+        Show(View->_reactorObject, false);
+        Show(View->_carMultiplierUI, false);
+    }
+    if (const auto slingshot = context->GetActiveGameplayModel<PortalArcadeSlingshotGameplayModel>()) {
+        slingshot->InitUI(this);
+        View->_gameMode = MiniGames::Slingshot;
+        SetIsGameRunning(false);
         Show(View->_reactorObject, false);
         Show(View->_carMultiplierUI, false);
     }
@@ -294,7 +345,7 @@ void SlingshotScreenController::Update(float) {
 }
 
 void SlingshotScreenController::ArmDisconnectWatcher(bool armed) const {
-    if (const Ref<PortalArcadeMetaStateContext> context = Context()) {
+    if (const Ref<PortalArcadeMetaStateContext> context = ArcadeContext()) {
         if (NimbraPortalDisconnectListener* listener = context->PortalDisconnectListener())
             listener->EnablePortalDisconnectScanning = armed;
     }
@@ -302,10 +353,20 @@ void SlingshotScreenController::ArmDisconnectWatcher(bool armed) const {
 
 void SlingshotScreenController::OnBackButton() {
     // Back latches only once the arcade has taken the way out; while a screen is still activating it is refused.
-    const Ref<PortalArcadeMetaStateContext> context = Context();
-    if (_endTriggered || !context)
+    if (_endTriggered)
         return;
-    _endTriggered = context->SwitchToFrontend();
+    if (const Ref<PortalArcadeMetaStateContext> context = ArcadeContext()) {
+        _endTriggered = context->SwitchToFrontend();
+    } else if (const Ref<SlingshotMetaStateContext> playground = Context().As<SlingshotMetaStateContext>()) {
+        if (playground->CanDoAction(UIActions::SetScreen)) {
+            _endTriggered = true;
+            playground->SwitchToFrontend();
+        }
+    }
+}
+
+Ref<PortalArcadeMetaStateContext> SlingshotScreenController::ArcadeContext() const {
+    return Context().As<PortalArcadeMetaStateContext>();
 }
 
 void SlingshotScreenController::ResetUI() {

@@ -17,6 +17,18 @@ class SliderViewBehaviour;
 /// Floating "+n" texts: each is a copy of a template under its parent that shows the number for a while.
 class AdditionTextHandler {
 public:
+    /// An animator state to play, or a trigger to fire, on a hook of the scene.
+    struct AnimatorHandler {
+        void Bind(Fields& fields);
+        void Play() const;
+
+        Ref<Animator> _animator;
+        std::string _state;
+        int _layer = -1;
+        std::string _trigger;
+        bool _enableAnimator = true;
+    };
+
     void Add(const std::shared_ptr<Template>& floatingText, Ref<SceneObject> parent, int value);
     void Update();
     void Cleanup();
@@ -42,12 +54,14 @@ private:
     Ref<Text> _nameText;
     Ref<Text> _valueText;
     Ref<Animator> _animator;
+    /// Shown while the challenge is complete.
+    Ref<SceneObject> _completeMark;
 };
 
 /// The in-game screen of the portal's launch games: points, time left, the last launch's speed, challenge rows and
-/// the pop-ups of points and seconds added. The games push their values through it; back leaves the arcade.
-class SlingshotScreenController
-    : public NimbraUIScreenController<SlingshotScreenViewBehaviour, PortalArcadeMetaStateContext> {
+/// the pop-ups of points and seconds added. The games push their values through it; back leaves the arcade. The
+/// slingshot playground shows it too, with its objective and bests in the rows.
+class SlingshotScreenController : public NimbraUIScreenController<SlingshotScreenViewBehaviour> {
 public:
     void ResetUI();
     void SetVisibleChallengeInfoCount(int count);
@@ -76,6 +90,8 @@ protected:
 
 private:
     void OnBackButton();
+    /// Null in the playground.
+    Ref<PortalArcadeMetaStateContext> ArcadeContext() const;
     void ArmDisconnectWatcher(bool armed) const;
 
     bool _endTriggered = false;
