@@ -409,17 +409,21 @@ void ChallengeSet::OnAwake() {
 
 void ChallengeSet::Gather() {
     _challenges = GetObject().GetComponentsInChildren<Challenge>(true);
+    // A challenge that the set dropped may still be on its way out.
+    std::erase_if(_challenges, [](const Ref<Challenge>& challenge) { return !challenge; });
     for (const Ref<Challenge>& challenge : _challenges)
         challenge->SetParent(this);
 }
 
 template <class Kind>
-void ChallengeSet::SetupComponent(bool required) {
+Ref<Challenge> ChallengeSet::SetupComponent(bool required) {
     const Ref<Kind> existing = GetObject().GetComponentInChildren<Kind>(true);
     if (required && !existing)
         GetObject().AddComponent<Kind>();
-    else if (!required && existing)
-        Destroy(Ref<Component>(existing));
+    if (required || !existing)
+        return nullptr;
+    Destroy(Ref<Component>(existing));
+    return existing;
 }
 
 Routine ChallengeSet::Init(std::shared_ptr<const SlingshotChallengeDefinition> definition, MarathonManager* manager,
@@ -429,10 +433,13 @@ Routine ChallengeSet::Init(std::shared_ptr<const SlingshotChallengeDefinition> d
     _manager = manager;
     _managerLifetime = manager ? manager->GetLifetime() : Lifetime{};
     if (definition) {
-        SetupComponent<ChallengeDistance>(definition->DistanceMinHeight > 0);
-        SetupComponent<ChallengeHeight>(definition->HeightMinimum > 0);
-        SetupComponent<ChallengeSpeed>(definition->SpeedMinimum > 0);
-        co_await NextFrame{};
+        const std::array dropped{SetupComponent<ChallengeDistance>(definition->DistanceMinHeight > 0),
+                                 SetupComponent<ChallengeHeight>(definition->HeightMinimum > 0),
+                                 SetupComponent<ChallengeSpeed>(definition->SpeedMinimum > 0)};
+        // A frame, and as many more as it takes for the dropped ones to be gone.
+        do {
+            co_await NextFrame{};
+        } while (std::ranges::any_of(dropped, [](const Ref<Challenge>& challenge) { return challenge != nullptr; }));
     }
     Gather();
     _score = definition ? definition->RewardScore : 0;
@@ -453,8 +460,10 @@ Routine ChallengeSet::Init(std::shared_ptr<const SlingshotChallengeDefinition> d
 void ChallengeSet::StartChallenge() {
     if (_started)
         return;
-    for (const Ref<Challenge>& challenge : _challenges)
-        challenge->StartChallenge();
+    for (const Ref<Challenge>& challenge : _challenges) {
+        if (challenge)
+            challenge->StartChallenge();
+    }
     if (_manager && !_managerLifetime.HasEnded())
         _manager->LaunchStartActive();
     _started = true;

@@ -230,8 +230,9 @@ public:
     MarathonManager* Manager() const { return _manager; }
 
 private:
+    /// Adds the kind when it is required and missing; drops it when it is there and not required, returning it.
     template <class Kind>
-    void SetupComponent(bool required);
+    Ref<Challenge> SetupComponent(bool required);
     void Gather();
 
     int _score = 0;
@@ -305,6 +306,7 @@ public:
     std::string Describe() const override;
     void ResetObjective();
     int TargetsHit() const { return static_cast<int>(_targetsHit.size()); }
+    void SetTargetsContainer(Ref<SceneObject> container) { _targetsContainer = std::move(container); }
 
 private:
     Ref<SceneObject> _targetsContainer;
