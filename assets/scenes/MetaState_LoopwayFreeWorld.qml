@@ -29,16 +29,16 @@ Scene {
         y: -0.2
         scale: Qt.vector3d(1600, 1, 1600)
         materials: Surface {
-            color: "#c9a27a"
+            color: "#b98a5e"
         }
     }
     Mesh {
         objectName: "Rug"
         mesh: "disc"
         y: -0.1
-        scale: Qt.vector3d(190, 1, 190)
+        scale: Qt.vector3d(150, 1, 150)
         materials: Surface {
-            color: "#3f5fa8"
+            color: "#35508f"
         }
     }
     Node {
@@ -55,7 +55,8 @@ Scene {
                     "viewCamera": trackCamera,
                     "_database": "loopway/LoopwayDatabase",
                     "CurrentGameMode": "FreePlay",
-                    "CameraRadius": 8
+                    "CameraRadius": 45,
+                    "CameraZPos": 0.1
                 })
         }
     }

@@ -50,6 +50,7 @@ int Run(const Main::Options& options) {
         .dataFolder = options.dataFolder,
         .seed = options.seed.value_or(std::random_device{}()),
         .starterToyCars = true,
+        .pylex = options.pylex,
     };
     std::optional<Main::ScriptPlayer> script;
     if (options.scriptFile)

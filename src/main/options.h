@@ -23,6 +23,8 @@ struct Options {
     std::optional<std::filesystem::path> scriptFile;
     /// Opens the slingshot playground, which no menu leads to, once the home screen is up.
     bool openPlayground = false;
+    /// The garage play-set experience takes the window over once the app has booted.
+    bool pylex = false;
 };
 
 } // namespace Main

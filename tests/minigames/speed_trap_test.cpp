@@ -39,6 +39,9 @@ protected:
         Press("PhysicalPlayButton");
         WaitForScreen(PHYSICAL_PLAY_SELECTION);
         Press("PlayRacewayButton");
+        WaitForScreen(RAILLEX_BIN_CONFIGURATION_CHOICE);
+        WaitUntilSettled();
+        Press("SkipButton");
         WaitForScreen(RACEWAY_MENU);
         Press("RacewaySpeederButton");
         WaitForScreen(PHYSICAL_CAR_SELECT);

@@ -13,11 +13,13 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQuick3D>
 #include <QQuick3DObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 
 #include <clocale>
 
@@ -58,6 +60,8 @@ std::optional<Key> GameKeyFor(int qtKey) {
         return Key::Q;
     case Qt::Key_F1:
         return Key::F1;
+    case Qt::Key_Shift:
+        return Key::Shift;
     default:
         return std::nullopt;
     }
@@ -231,6 +235,15 @@ Ref<SceneObject> QtHost::HitTest(Vec2 screenPosition) const {
     return {};
 }
 
+std::optional<Vec2> QtHost::PictureSize(const std::string& url) const {
+    const QUrl address(QString::fromStdString(url));
+    const QString path = address.isLocalFile()       ? address.toLocalFile()
+                         : address.scheme() == "qrc" ? ":" + address.path()
+                                                     : QString();
+    const QSize size = path.isEmpty() ? QSize() : QImageReader(path).size();
+    return size.width() > 0 && size.height() > 0 ? std::optional(Vec2(size.width(), size.height())) : std::nullopt;
+}
+
 Bytes QtHost::CapturePng(Peer& peer, int width, int height) {
     auto* item = qobject_cast<QQuickItem*>(QtObjectOf(&peer));
     if (!item || item->size().isEmpty())
@@ -254,6 +267,16 @@ Bytes QtHost::CapturePng(Peer& peer, int width, int height) {
     if (next)
         item->stackBefore(next);
 
+    QBuffer png;
+    return picture.save(&png, "PNG") ? Bytes(png.data().begin(), png.data().end()) : Bytes();
+}
+
+Bytes QtHost::CaptureScenePng() {
+    QQuickItem& ui = UiRoot();
+    const bool shown = ui.isVisible();
+    ui.setVisible(false);
+    const QImage picture = Grab();
+    ui.setVisible(shown);
     QBuffer png;
     return picture.save(&png, "PNG") ? Bytes(png.data().begin(), png.data().end()) : Bytes();
 }
