@@ -8,6 +8,8 @@
 // at least 4; 20 by default]. It starts itself as `qelvo-bench --returning-player FOLDER` for the player's earlier
 // sessions.
 
+#include "arcade.h"
+
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
 #include "app/core/routine_runner.h"
@@ -455,6 +457,8 @@ double MeasureARFps(Bench& bench) {
 
 Main::LaunchConfig BenchConfig(const fs::path& data) {
     Main::LaunchConfig config{.dataFolder = data, .seed = 7};
+    // The portal arcade launches the player's toy cars.
+    config.starterToyCars = true;
     config.settings.window.width = 1280;
     config.settings.window.height = 720;
     return config;
@@ -525,6 +529,15 @@ int Run(const std::string& raceName, int races) {
     }
     const double growth = (MemoryMegabytes("VmRSS") / heldAtFirstCounted - 1) * 100;
     fmt::print("rss_growth_percent: {:.1f}\n", growth);
+    bench.StartPacing();
+    const ArcadeBench::ArcadeFigures arcade = ArcadeBench::MeasureArcade(
+        [&] {
+            bench.Frame();
+            bench.Pace();
+        },
+        [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
+    bench.paced = false;
+    fmt::print("arcade_fps: {:.1f}\narcade_logic_p99_ms: {:.3f}\n", arcade.fps, arcade.logicP99Milliseconds);
     fmt::print("peak_rss_mb: {:.0f}\n", peaks.Overall());
     cars.DeInit();
     game.ShutDown();
