@@ -3,6 +3,7 @@
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/cameras/camera.h"
 #include "engine/cameras/virtual_camera.h"
+#include "engine/qt/scripted_input.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/graphics.h"
 #include "gamedata/catalogue/definitions.h"
@@ -14,6 +15,7 @@
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -133,18 +135,24 @@ TEST_F(GuidedBuildTest, FromTheHubABuiltRingLeadsThroughTheFirstCarScanIntoALapR
     Press("physicalPlay");
     WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
     WaitUntilSettled();
+    // Down to the fewest laps, three.
+    const Vec2 minus = ScreenRectOf(WaitFor("DecreaseButton")).Center();
+    ScriptedInput::SendMouse(ScriptedInput::MouseAction::Press, minus);
+    StepSeconds(2.5);
+    ScriptedInput::SendMouse(ScriptedInput::MouseAction::Release, minus);
+    Step(2);
+    EXPECT_EQ(TextOf("lapCount"), "3");
     Press("RaceButton");
     WaitForScreen(RAILLEX_LAPMODE_SCREEN);
     WaitUntilGone("countdown", 10);
-    // Twenty laps are long: the race is ended once the car has lapped.
-    for (int pass = 0; pass < 2; ++pass) {
+    // In on the first pass, then a lap on each of three more: a car alone ends the race as it finishes.
+    for (int pass = 0; pass < 4; ++pass) {
         StepSeconds(1.5);
         Toys().portal.DriveThrough(car, 2);
     }
-    StepSeconds(0.5);
-    PressBack();
-    WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
-    PressBack();
+    WaitForScreen(RAILLEX_LAPMODERESULTS);
+    WaitUntilSettled();
+    Press("QuitButton");
     WaitForScreen(RACEWAY_MENU);
 
     // One visit, one id; the build's record carries a time and a view for each of its five steps.
