@@ -1,4 +1,5 @@
 #include "app/metastate/ftue_manager.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/metastate/screen_sequence.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/cameras/camera.h"
@@ -163,6 +164,32 @@ TEST_F(GuidedBuildTest, FromTheHubABuiltRingLeadsThroughTheFirstCarScanIntoALapR
     EXPECT_THAT(ids, ElementsAre(ids[0], ids[0], ids[0]));
     EXPECT_EQ(Construction("buildstepviews").back(), "1,1,1,1,1");
     EXPECT_EQ(std::ranges::count(Construction("timebuilding").back(), ','), 4);
+}
+
+TEST_F(GuidedBuildTest, TheSpeederAtTheEndOfABuildLeadsThroughTheCarChoiceIntoTheSpeedTrap) {
+    const Sandbox::CarTag car = Sandbox::CarTag::Of(Catalogue().Cars.begin()->first);
+    Service<Sandbox::GameServer>().GiveCar(car.apn, car.PortalUid());
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", IsPortalConnected, 10);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    Press("PlayRacewayButton");
+    WaitForScreen(RAILLEX_BIN_CONFIGURATION_CHOICE);
+    WaitUntilSettled();
+    ChooseAndBuild("ConfigurationA");
+    Press("StartBuildButton");
+    for (int step = 2; step <= 6; ++step)
+        PressWhenReady("NextButton");
+    PressWhenReady("SpeederButton");
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    Press("physicalPlay");
+    WaitForScreen(SPEEDTRAP);
+    const auto starts = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameStart);
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back()["miniGame"], "Speeder");
+    EXPECT_EQ(Construction("status").back(), "Speeder");
 }
 
 TEST_F(GuidedBuildTest, EachTrackPlacesItsPiecesStepByStepUnderItsStepsCameraAndEndsOnTheSweep) {
