@@ -363,6 +363,9 @@ TEST_F(ClassicSlideshowTest, OffersToStayAwayFromItsFourthShowingAndItsButtonMov
     using Slot = FTUEManager::FTUE_Screen;
     StartAsReturningPlayer();
     WaitForScreen(HOME);
+    // The slide show asks for the portal while it shows.
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", IsPortalConnected, 10);
     const auto showing = [&] {
         ScreenSequence sequence = NewSequence();
         sequence->sequenceEndScreen = CREDITS;
