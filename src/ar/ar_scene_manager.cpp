@@ -630,10 +630,11 @@ void ARSceneManager::UpdateCarParentTemplate(const std::shared_ptr<Template>& pa
     }
     Destroy(_animationParent);
     _animationParent = Instantiate(parentTemplate);
-    _scaleParent->SetParent(_animationParent);
+    // Each keeps where it stood and how large it was, as it did while it hung from nothing.
+    _scaleParent->SetParent(_animationParent, true);
     for (const Ref<SceneObject>& object : {_arCar, _targetLoc}) {
         if (object)
-            object->SetParent(_scaleParent);
+            object->SetParent(_scaleParent, true);
     }
     if (_targetLoc)
         _targetLoc->SetActive(false);
