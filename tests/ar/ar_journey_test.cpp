@@ -234,7 +234,7 @@ TEST_F(ARJourneyTest, SizeStepsTakeTheCarFromToySizeUpOneStepAPinchAndNoFurtherT
     Press("ARSizeSteps");
     const Ref<ARSceneManager> manager = Manager();
     const std::tuple<float, const char*, const char*> steps[] = {
-        {0.12f, "Big", "ar_size_big"}, {0.4f, "Huge", "ar_size_huge"}, {0.4f, "Huge", nullptr}};
+        {0.12f, "Big", "ar_size_big"}, {0.18f, "Huge", "ar_size_huge"}, {0.18f, "Huge", nullptr}};
     for (const auto& [scale, label, shot] : steps) {
         Pinch(200, 260);
         StepUntil("the step's size", [&] { return !manager->IsScalingOverTime(); }, 5);

@@ -88,9 +88,22 @@ void ARWorldCardAnchor::OnLateUpdate() {
     RectTransform& rect = _cardObject->GetRect();
     const float largest = std::min({1.1f, FreeArea.x / rect.Size().x, FreeArea.y / rect.Size().y});
     _cardObject->SetLocalScale(Vec3(Math::Clamp(screenScale, 0.3f, largest) * (0.85f + 0.15f * reveal)));
-    rect.SetPivot({0, 0.5f});
-    rect.SetScreenPosition({screen.x, screen.y});
-    rect.SetScreenPosition(Vec2(screen.x, screen.y) + IntoFreeArea(rect.ScreenRect()));
+    // Beside the car on the side it stands, or on the other side where that leaves it more room; what it stands
+    // beside is what it hangs from.
+    const Ref<SceneObject> beside = GetObject().Parent() ? GetObject().Parent()->Parent() : nullptr;
+    const Vec2 right(screen);
+    const Vec2 left = beside ? 2.f * Vec2(camera->WorldToScreenPoint(beside->Position())) - right : right;
+    const auto place = [&rect](Vec2 point, float pivot) {
+        rect.SetPivot({pivot, 0.5f});
+        rect.SetScreenPosition(point);
+        const Vec2 shift = IntoFreeArea(rect.ScreenRect());
+        rect.SetScreenPosition(point + shift);
+        return std::abs(shift.x);
+    };
+    const bool onRight = right.x >= left.x;
+    const float shifted = place(right, onRight ? 0.f : 1.f);
+    if (beside && shifted > 0 && place(left, onRight ? 1.f : 0.f) > shifted)
+        place(right, onRight ? 0.f : 1.f);
 }
 
 Vec2 ARWorldCardAnchor::IntoFreeArea(const Rect& card) {
