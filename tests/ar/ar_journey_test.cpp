@@ -195,6 +195,7 @@ TEST_F(ARJourneyTest, ASizeThatWouldNotFitOnTheTableIsRefusedWithItsMessage) {
     PlaceCar();
     const Ref<ARSceneManager> manager = Manager();
     const Bounds table = manager->PlaneScenePlacedOn()->RenderedBounds();
+    StepSeconds(0.5);
     Pinch(100, 1400);
     EXPECT_LE(manager->ScaleParent()->LocalScale().z, table.Size().z);
     EXPECT_TRUE(FindVisible("tooSmall"));
@@ -263,6 +264,7 @@ TEST_F(ARJourneyTest, StandingInsideTheCarShowsTheTooCloseMessageUntilThePhoneSt
     const Vec3 car = Manager()->ARSceneCar()->Position();
     Room().PlaceCamera(car + Vec3(0, 0.01f, 0), 0, 30);
     WaitFor("tooClose");
+    StepSeconds(1);
     Shot("ar_too_close");
     Room().PlaceCamera(car + Vec3(0, 0.4f, -0.5f), 0, 35);
     WaitUntilGone("tooClose");
