@@ -35,10 +35,10 @@ using ObjectState = ARSceneManager::ARObjectState;
 using SceneState = ARSceneManager::ARSceneState;
 
 struct Events {
-    Event<ObjectState> stateChange;
-    Event<Ref<SceneObject>> tooCloseBegin;
-    Event<Ref<SceneObject>> tooCloseEnd;
-    Event<Vec3, Vec2> wontFit;
+    ARSceneManager::ARObjectStateChange stateChange;
+    ARSceneManager::ARObjectTooClose tooCloseBegin;
+    ARSceneManager::ARObjectTooClose tooCloseEnd;
+    ARSceneManager::ARCarScaleChangeFailure wontFit;
 };
 
 struct BoundsRow {
@@ -95,16 +95,16 @@ Ref<ARMetaStateContext> ARContext() {
 
 } // namespace
 
-Event<ObjectState>& ARSceneManager::OnARObjectStateChange() {
+ARSceneManager::ARObjectStateChange& ARSceneManager::OnARObjectStateChange() {
     return Global<Events>().stateChange;
 }
-Event<Ref<SceneObject>>& ARSceneManager::OnARObjectTooCloseBegin() {
+ARSceneManager::ARObjectTooClose& ARSceneManager::OnARObjectTooCloseBegin() {
     return Global<Events>().tooCloseBegin;
 }
-Event<Ref<SceneObject>>& ARSceneManager::OnARObjectTooCloseEnd() {
+ARSceneManager::ARObjectTooClose& ARSceneManager::OnARObjectTooCloseEnd() {
     return Global<Events>().tooCloseEnd;
 }
-Event<Vec3, Vec2>& ARSceneManager::ARCarScaleChangeWontFit() {
+ARSceneManager::ARCarScaleChangeFailure& ARSceneManager::ARCarScaleChangeWontFit() {
     return Global<Events>().wontFit;
 }
 
