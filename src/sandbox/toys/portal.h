@@ -43,7 +43,7 @@ public:
     /// The clock runs on from this reading.
     void SetClock(uint32_t milliseconds);
 
-    std::string firmwareVersion = "1.1.0";
+    std::string firmwareVersion = "1.4.5";
     uint32_t hardwareVersion = 6;
     Bytes factoryToken;
 
