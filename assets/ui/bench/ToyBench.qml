@@ -198,6 +198,20 @@ Item {
                     spacing: 10
 
                     Key {
+                        id: laps
+                        width: 300
+                        text: bench.driving ? "Stop driving laps" : "Drive laps"
+                        secondary: !bench.driving
+                    }
+                    Reading {
+                        width: 250
+                        text: bench.lapTime
+                    }
+                }
+                Row {
+                    spacing: 10
+
+                    Key {
                         id: tapPhone
                         width: 300
                         text: "Hold to phone"
@@ -256,6 +270,12 @@ Item {
                         icon: "chevron_right"
                         secondary: true
                     }
+                }
+                Key {
+                    id: flip
+                    width: 290
+                    text: bench.reversed ? "Turn it back" : "Turn it round"
+                    secondary: !bench.reversed
                 }
                 Row {
                     spacing: 10
@@ -318,6 +338,9 @@ Item {
         property int piecesAhead
         property int piecesBehind
         property bool finishGate
+        property bool reversed
+        property bool driving
+        property string lapTime
 
         type: "ToyBenchPanel"
         fields: ({
@@ -337,6 +360,7 @@ Item {
                     "slower": slower,
                     "faster": faster,
                     "driveThrough": driveThrough,
+                    "laps": laps,
                     "tapPhone": tapPhone,
                     "phoneNfc": phoneNfc,
                     "booster": booster,
@@ -347,6 +371,7 @@ Item {
                     "removeAhead": removeAhead,
                     "addBehind": addBehind,
                     "removeBehind": removeBehind,
+                    "flip": flip,
                     "finishLine": finishLine
                 }
             })
