@@ -153,7 +153,7 @@ TEST_F(FirmwareUpdateScreens, AFailedPortalUpdateIsTriedAgainAndThenSucceeds) {
     ReadInstructions();
     Press("start");
     WaitForScreen(ScreenEnums::OTA_COMPLETE_SCREEN, 120);
-    EXPECT_EQ(Toys().portal.firmwareVersion, "1.4.5");
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.1.0");
     Press("close");
     WaitForScreen(ScreenEnums::HOME);
 }

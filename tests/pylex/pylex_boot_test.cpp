@@ -1,6 +1,5 @@
 #include "pylex/core/pylex_save_game.h"
 #include "pylex/pylex_journey.h"
-#include "sandbox/releases/release_service.h"
 #include "sandbox/toys/portal.h"
 
 namespace Testing {
@@ -8,51 +7,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class PylexBootTest : public PylexJourney {
-protected:
-    static void OfferFirmware(std::string_view version) {
-        Engine::Bytes image = Engine::ToBytes(Sandbox::FirmwareHeader(version));
-        image.resize(4000, 0x5a);
-        Engine::Service<Sandbox::ReleaseService>().Publish("qelvo-portal-release", std::string(version), image);
-    }
-    /// Plays the flow's panels as a player would, the portal's car put on it at the scan.
-    void PlayFlow() {
-        const auto pressIfReady = [this](std::string_view name) {
-            if (const auto control = FindVisible(name); control && CanPress(control))
-                Press(control);
-        };
-        std::string shown;
-        while (ScreenOn(FlowLayer) == "PYLEX_BOOTUP_FLOW") {
-            const std::string panel = Panel();
-            if (panel != shown && !panel.empty()) {
-                shown = panel;
-                Step(30);
-                Shot("pylex_bootup_" + panel);
-            }
-            if (panel == "SET_VOLUME")
-                pressIfReady("volumeContinue");
-            else if (panel == "NEEDS_UPDATE")
-                pressIfReady("updateButton");
-            else if (panel == "CHECK_GAME_DATA")
-                pressIfReady("checkContinue");
-            else if (panel == "START_GAME_DATA")
-                pressIfReady("startContinue");
-            else if (panel.starts_with("FTUE_SLATE"))
-                pressIfReady("ftueButton");
-            else if (panel == "SCAN_CAR" && !Toys().portal.CarOnPortal())
-                Toys().portal.PutCarOn(Sandbox::CarTag::Of(Pylex::PylexGame::DieCastCarFakeApn));
-            Step();
-        }
-    }
-};
+class PylexBootTest : public PylexJourney {};
 
 TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheSlatesAndALaterOneOnlyConnects) {
     Toys().portal.firmwareVersion = "1.3.0";
     RecordPath();
     Boot();
     StepUntil("the experience's start", GameStarted, 60);
-    OfferFirmware("1.4.5");
-    PlayFlow();
+    PlayFlow(Sandbox::CarTag::Of(Pylex::PylexGame::DieCastCarFakeApn));
     StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
     Step();
     EXPECT_EQ(path, (Strings{"screen PYLEX_SPLASH",
@@ -83,7 +45,7 @@ TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheS
     RecordPath();
     Boot();
     StepUntil("the experience's start", GameStarted, 60);
-    PlayFlow();
+    PlayFlow(Sandbox::CarTag::Of(Pylex::PylexGame::DieCastCarFakeApn));
     StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
     Step();
     EXPECT_EQ(path, (Strings{"screen PYLEX_SPLASH", "screen PYLEX_BOOTUP_FLOW", "SET_VOLUME", "CONNECT", "CONNECTED",

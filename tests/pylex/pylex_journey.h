@@ -75,6 +75,40 @@ protected:
         Press(button);
     }
 
+    /// Plays the boot flow's panels as a player would, until it closes: continues, updates the portal, fetches the
+    /// content, reads the slates, and at the scan puts the given car on the portal or, without one, skips it.
+    void PlayFlow(std::optional<Sandbox::CarTag> scan = {}) {
+        const auto pressIfReady = [this](std::string_view name) {
+            if (const auto control = FindVisible(name); control && CanPress(control))
+                Press(control);
+        };
+        std::string shown;
+        StepUntil("the boot flow", [] { return ScreenOn(FlowLayer) == "PYLEX_BOOTUP_FLOW"; }, 60);
+        while (ScreenOn(FlowLayer) == "PYLEX_BOOTUP_FLOW") {
+            const std::string panel = Panel();
+            if (panel != shown && !panel.empty()) {
+                shown = panel;
+                Step(30);
+                Shot("pylex_bootup_" + panel);
+            }
+            if (panel == "SET_VOLUME")
+                pressIfReady("volumeContinue");
+            else if (panel == "NEEDS_UPDATE")
+                pressIfReady("updateButton");
+            else if (panel == "CHECK_GAME_DATA")
+                pressIfReady("checkContinue");
+            else if (panel == "START_GAME_DATA")
+                pressIfReady("startContinue");
+            else if (panel.starts_with("FTUE_SLATE"))
+                pressIfReady("ftueButton");
+            else if (panel == "SCAN_CAR" && !scan)
+                pressIfReady("skipScan");
+            else if (panel == "SCAN_CAR" && !Toys().portal.CarOnPortal())
+                Toys().portal.PutCarOn(*scan);
+            Step();
+        }
+    }
+
     std::vector<std::string> path;
 
 private:

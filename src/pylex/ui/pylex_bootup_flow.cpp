@@ -288,7 +288,7 @@ void PylexBootupFlowScreenController::RequestBackToGarage() {
     if (_requestedBackToGarage)
         return;
     _carLoader->LoadSharedAssetsIfNotStarted();
-    _screenPanelManager.TryRequestNoPanel();
+    _noPanelAccepted = _screenPanelManager.TryRequestNoPanel();
     _requestedBackToGarage = true;
 }
 
@@ -319,6 +319,9 @@ void PylexBootupFlowScreenController::Update(float dt) {
         return;
     const float udt = Time::UnscaledDelta();
     _hardwareBackButton->ConsumeEventAndRequestMinimiseIfAvailable();
+    // A switch between panels refuses the request; it is made again until the last panel goes.
+    if (_requestedBackToGarage && !_noPanelAccepted)
+        _noPanelAccepted = _screenPanelManager.TryRequestNoPanel();
     if (_requestedBackToGarage && !_exiting && !_screenPanelManager.HasActivePanel()) {
         if (_carLoader->ShadersWarmedup()) {
             _exiting = true;

@@ -231,6 +231,7 @@ private:
     std::shared_ptr<PylexBootupFlowFTUESlate> _ftueSlatePanel;
     std::unique_ptr<PylexAudioBlend> _musicAudioBlend;
     bool _requestedBackToGarage = false;
+    bool _noPanelAccepted = false;
     bool _exiting = false;
     bool _screenRequiresMusic = false;
 };
