@@ -21,6 +21,7 @@ void PylexBootupFlowScreenViewBehaviour::FTUESlateData::Bind(Fields& fields) {
     fields.Optional("Sprite", Sprite);
     fields.Optional("SpriteRotation", SpriteRotation);
     fields.Optional("VOId", VOId);
+    fields.Optional("CaptionLocId", CaptionLocId);
 }
 
 void PylexBootupFlowScreenViewBehaviour::Bind(Fields& fields) {
@@ -47,6 +48,7 @@ void PylexBootupFlowScreenViewBehaviour::Bind(Fields& fields) {
     fields.Required("_ftueImage", _ftueImage);
     fields.Required("_ftueButton", _ftueButton);
     fields.Required("_ftueLocaliseTextBehaviour", _ftueLocaliseTextBehaviour);
+    fields.Optional("_ftueCaptionLocaliseTextBehaviour", _ftueCaptionLocaliseTextBehaviour);
     fields.Required("_ftueButtonAnimator", _ftueButtonAnimator);
     fields.Required("_ftueSlateAnimator", _ftueSlateAnimator);
 }
@@ -134,6 +136,11 @@ void PylexBootupFlowScreenViewBehaviour::SetFTUESprite(const Sprite& sprite, flo
 
 void PylexBootupFlowScreenViewBehaviour::SetFTUEButtonText(const std::string& key) {
     _ftueLocaliseTextBehaviour->SetLocalisationKey(key);
+}
+
+void PylexBootupFlowScreenViewBehaviour::SetFTUECaption(const std::string& key) {
+    if (_ftueCaptionLocaliseTextBehaviour)
+        _ftueCaptionLocaliseTextBehaviour->SetLocalisationKey(key);
 }
 
 void PylexBootupFlowScreenViewBehaviour::SetAnimatorState(Animator& animator, bool active, bool instant) {
