@@ -35,30 +35,33 @@ TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTh
     WaitFor("licenseButton");
     // Each language's texts and voice: German has no voice of its own and speaks English.
     const std::vector<std::tuple<std::string, std::string, std::string, float>> languages{
-        {"fr", "Réglages", "Langue : Français", 2.6f * 1.12f},
         {"de", "Einstellungen", "Sprache: Deutsch", 2.6f},
         {"it", "Impostazioni", "Lingua: Italiano", 2.6f * 1.1f},
         {"es-es", "Ajustes", "Idioma: Español", 2.6f * 1.08f},
-        {"en-US", "Settings", "Language: English", 2.6f}};
+        {"en-US", "Settings", "Language: English", 2.6f},
+        {"fr", "Réglages", "Langue : Français", 2.6f * 1.12f}};
     for (const auto& [tag, title, button, welcome] : languages) {
         ChooseLanguage(tag);
         EXPECT_THAT(VisibleTexts(), testing::Contains(title)) << tag;
         EXPECT_EQ(TextOf("languageButton"), button);
         EXPECT_NEAR(WelcomeLineSeconds(), welcome, 0.01) << tag;
         EXPECT_EQ(Game().SaveGame()->SaveData().SettingIETFLanguage, tag);
-        if (tag == "fr")
-            Shot("pylex_settings_fr");
+        if (tag == "en-US")
+            Shot("pylex_settings_en");
     }
     Press("languageButton");
     StepSeconds(0.5);
     Shot("pylex_settings_languages");
     PressBack();
     WaitFor("licenseButton");
-    Shot("pylex_settings_en");
+    Shot("pylex_settings_fr");
 
     path.clear();
     Press("connectButton");
     StepUntil("the connection flow", [] { return ScreenOn(FlowLayer) == "PYLEX_BOOTUP_FLOW"; });
+    WaitForPanel("CONNECT");
+    StepSeconds(0.5);
+    Shot("pylex_bootup_CONNECT_fr");
     StepUntil("the home screen again", [] { return ScreenOn(FlowLayer).empty() && Panel().empty(); }, 30);
     Step();
     EXPECT_EQ(path, (Strings{"screen PYLEX_BOOTUP_FLOW", "CONNECT", "CONNECTED"}));
@@ -67,7 +70,8 @@ TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTh
     EXPECT_EQ(ScreenOn(HomeLayer), "PYLEX_HOME");
     StepSeconds(1);
     EXPECT_TRUE(CanPress(FindVisible("race/press")));
-    Shot("pylex_home");
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Course")) << "the home screen speaks French too";
+    Shot("pylex_home_fr");
 }
 
 } // namespace
