@@ -18,7 +18,7 @@ Screen {
             centered: true
             font.family: Theme.headingFont
             size: Theme.sizeSubheading
-            pylexKey: "RACE_DRIVE_THROUGH"
+            pylexLocId: "RACE_DRIVE_THROUGH"
         }
         PylexFillBar {
             id: timerBar
@@ -50,7 +50,7 @@ Screen {
                     font.family: Theme.headingFont
                     size: Theme.sizeHeading
                     color: Theme.textSoft
-                    pylexKey: "DINO_DAMAGE"
+                    pylexLocId: "DINO_DAMAGE"
                 }
                 Heading {
                     id: damageAmount

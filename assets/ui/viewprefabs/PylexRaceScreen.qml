@@ -19,7 +19,7 @@ Screen {
             centered: true
             font.family: Theme.headingFont
             size: Theme.sizeSubheading
-            pylexKey: "RACE_DRIVE_THROUGH"
+            pylexLocId: "RACE_DRIVE_THROUGH"
         }
         PylexFillBar {
             id: timerBar
