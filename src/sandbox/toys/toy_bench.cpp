@@ -16,6 +16,8 @@ namespace {
 constexpr float BatteryStep = 0.1f;
 /// The portal's clock set this far before it wraps round to 0, in milliseconds.
 constexpr uint32_t BeforeTheWrap = 10'000;
+/// What "Older firmware" puts on the portal: older than the garage play-set experience accepts.
+constexpr std::string_view OlderFirmware = "1.3.0";
 constexpr float SpeedStep = 0.5f;
 constexpr float MaxSpeed = 6;
 /// Seconds between pumps while the pump key is held.
@@ -200,6 +202,10 @@ private:
         else if (name == "batteryDown" || name == "batteryUp")
             portal.SetBattery(Math::Clamp01(portal.BatteryLevel() + (name == "batteryUp" ? BatteryStep : -BatteryStep)),
                               portal.IsCharging());
+        else if (name == "gateA" || name == "gateB")
+            portal.SetGateBlocked(name == "gateA", !portal.IsGateBlocked(name == "gateA"));
+        else if (name == "olderFirmware")
+            portal.InstallOlderFirmware(std::string(OlderFirmware));
         else if (name == "charging")
             portal.SetBattery(portal.BatteryLevel(), !portal.IsCharging());
         else if (name == "carPrevious" || name == "carNext")
@@ -259,6 +265,9 @@ private:
         Publish("carName", CarName());
         Publish("mode", portal.IsInFastMode() ? "Fast mode" : "Normal mode");
         Publish("clock", fmt::format("{} ms", portal.ClockMilliseconds()));
+        Publish("gateA", portal.IsGateBlocked(true));
+        Publish("gateB", portal.IsGateBlocked(false));
+        Publish("firmware", portal.firmwareVersion);
         const std::optional<CarTag>& onPortal = portal.CarOnPortal();
         Publish("carOnPortal", onPortal && Car() && onPortal->uid == Car()->uid);
         Publish("speed", fmt::format("{:.1f} m/s", _speed));
