@@ -41,9 +41,7 @@ bool BackendManager::DeletePatchStorage() {
 }
 
 bool BackendManager::CreatePatchStorage() {
-    std::error_code error;
-    std::filesystem::create_directories(GetPatchVersionPath(), error);
-    return !error;
+    return Platform::Files::CreateFolders(GetPatchVersionPath(), Platform::Files::Access::OwnerOnly);
 }
 
 std::shared_ptr<Definitions> BackendManager::LoadDefaultDefinitions(bool boot) {

@@ -12,8 +12,11 @@
 #include "platform/qt/qt_http_client.h"
 #include "sandbox/server_thread.h"
 
+#include <fmt/core.h>
+
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 namespace Main {
@@ -21,9 +24,35 @@ using namespace Engine;
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
+namespace {
+
+/// The data folder and all in it become the owner's alone. Throws, naming the folder and what to do, when the game
+/// cannot write there.
+void PrepareDataFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path probe = folder / ".writable";
+    if (!Platform::Files::CreateFolders(folder, Platform::Files::Access::OwnerOnly) ||
+        !Platform::Files::Write(probe, "", Platform::Files::Access::OwnerOnly))
+        throw std::runtime_error(fmt::format("{}: the data folder cannot be written to ({}); make it yours to write, "
+                                             "or name another with --data-dir",
+                                             folder.string(), std::strerror(errno)));
+    std::error_code error;
+    fs::remove(probe, error);
+    fs::permissions(folder, fs::perms::owner_all, error);
+    // Those of an earlier version were readable by everybody.
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (!entry->is_symlink(error))
+            fs::permissions(entry->path(), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                            error);
+    }
+}
+
+} // namespace
+
 GameInstance::GameInstance(const LaunchConfig& config) : _runtime(config.clock) {
     const std::filesystem::path share = ShareFolder();
-    std::filesystem::create_directories(config.dataFolder);
+    PrepareDataFolder(config.dataFolder);
     Random::Seed(config.seed);
     Resources::AddRoot(share / "assets");
     Resources::AddRoot(share / "resources");

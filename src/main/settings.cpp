@@ -2,9 +2,37 @@
 
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/http.h"
 
 namespace Main {
 using namespace Engine;
+
+namespace {
+
+/// The host of an address "scheme://[user@]host[:port][/...]", in lower case; empty when there is none.
+std::string HostOf(std::string_view url) {
+    const size_t start = url.find("://");
+    if (start == std::string_view::npos)
+        return {};
+    std::string_view authority = url.substr(start + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    if (authority.starts_with('['))
+        return ToLower(authority.substr(1, authority.find(']') - 1));
+    return ToLower(authority.substr(0, authority.find(':')));
+}
+
+/// A host that is not on this machine is reached only over verified TLS.
+void RequireSafeAddress(const char* name, const std::string& url) {
+    const std::string scheme = ToLower(url.substr(0, url.find("://")));
+    const bool safe = url.empty() || (scheme == "https" && !HostOf(url).empty()) ||
+                      (scheme == "http" && Platform::IsLoopbackHost(HostOf(url)));
+    if (!safe)
+        throw LoadError(fmt::format("{} must begin with https://, or with http:// for this machine", name));
+}
+
+} // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const auto text = Platform::Files::ReadText(file);
@@ -28,6 +56,7 @@ void Settings::Bind(Fields& fields) {
 void Settings::Analytics::Bind(Fields& fields) {
     fields.Optional("endpoint", endpoint);
     fields.Optional("writeKey", writeKey);
+    RequireSafeAddress("endpoint", endpoint);
 }
 
 void Settings::GameServer::Bind(Fields& fields) {
@@ -52,6 +81,16 @@ void Settings::Accounts::Bind(Fields& fields) {
     fields.Optional("findToyUrl", findToyUrl);
     if (tenantUrl.empty() != platformUrl.empty())
         throw LoadError("tenantUrl and platformUrl go together");
+    for (const auto& [name, url] : {std::pair{"tenantUrl", &tenantUrl},
+                                    {"platformUrl", &platformUrl},
+                                    {"supportUrl", &supportUrl},
+                                    {"privacyUrl", &privacyUrl},
+                                    {"termsUrl", &termsUrl},
+                                    {"licenceUrl", &licenceUrl},
+                                    {"videoUrl", &videoUrl},
+                                    {"deleteAccountUrl", &deleteAccountUrl},
+                                    {"findToyUrl", &findToyUrl}})
+        RequireSafeAddress(name, *url);
 }
 
 void Settings::Window::Bind(Fields& fields) {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +24,25 @@ bool WriteAll(int descriptor, std::string_view content) {
     return ::fsync(descriptor) == 0;
 }
 
+/// So that the rename outlasts a crash of the machine, not only of the game.
+bool SyncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
+}
+
 } // namespace
+
+bool CreateFolders(const fs::path& folder, Access access) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error))
+        return true;
+    if (!CreateFolders(folder.parent_path(), access))
+        return false;
+    return ::mkdir(folder.c_str(), access == Access::OwnerOnly ? 0700 : 0777) == 0 || errno == EEXIST;
+}
 
 std::optional<std::string> ReadText(const fs::path& file) {
     std::error_code error;
@@ -46,7 +65,7 @@ bool Write(const fs::path& file, std::span<const uint8_t> content, Access access
 
 bool Write(const fs::path& file, std::string_view content, Access access) {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+    CreateFolders(file.parent_path(), access);
     const fs::path temporary = file.parent_path() / ("." + Engine::Random::NewGuid() + ".tmp");
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0666);
@@ -55,7 +74,7 @@ bool Write(const fs::path& file, std::string_view content, Access access) {
 
     const bool written = WriteAll(descriptor, content);
     if (::close(descriptor) == 0 && written && ::rename(temporary.c_str(), file.c_str()) == 0)
-        return true;
+        return SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
     fs::remove(temporary, error);
     return false;
 }

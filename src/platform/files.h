@@ -25,7 +25,11 @@ enum class Access { Default, OwnerOnly };
 std::optional<Bytes> ReadBytes(const std::filesystem::path& file);
 std::optional<std::string> ReadText(const std::filesystem::path& file);
 
-/// Creates missing folders and replaces the file in one step: after a crash it holds the old content or the new.
+/// Creates the missing folders of the path, each only its owner's with `OwnerOnly`. False when one cannot be made.
+bool CreateFolders(const std::filesystem::path& folder, Access access);
+
+/// Creates missing folders and replaces the file in one step, then syncs the folder: after a crash, of the game or of
+/// the machine, it holds the old content or the new.
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::span<const uint8_t> content,
                          Access access = Access::Default);
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view content, Access access = Access::Default);

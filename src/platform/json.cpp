@@ -1,13 +1,13 @@
 #include "platform/json.h"
 
+#include "engine/data/value.h"
+
 namespace Platform {
 
 std::optional<Json> ParseJson(std::string_view text) {
-    // Copying and writing JSON recurse, so depth from outside has to be bounded.
-    constexpr int deepest = 128;
     try {
         return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            Detail::RequireJson(depth <= deepest);
+            Detail::RequireJson(depth <= Engine::Value::DeepestJson);
             return true;
         });
     } catch (const std::exception&) {

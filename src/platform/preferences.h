@@ -7,11 +7,15 @@
 
 namespace Platform {
 
-/// The typed key-value store; a service. Every change goes to a file that only its owner can read. A key that holds
-/// another type reads as absent, and a damaged file as empty.
+/// The typed key-value store; a service. Every change goes to a file that only its owner can read, and then to a
+/// second copy beside it, the last good one. A damaged or missing file is read from that copy, and said so in the log;
+/// with both damaged the store is empty. A key that holds another type reads as absent.
 class Preferences {
 public:
     explicit Preferences(std::filesystem::path file);
+
+    /// The last good copy of the file.
+    static std::filesystem::path LastGoodCopy(const std::filesystem::path& file);
 
     bool HasKey(const std::string& key) const { return _values.contains(key); }
     int GetInt(const std::string& key, int fallback = 0) const;

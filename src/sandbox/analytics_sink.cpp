@@ -6,6 +6,9 @@
 #include "platform/files.h"
 #include "platform/json.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace Sandbox {
@@ -44,6 +47,9 @@ bool AnalyticsSink::Flush() {
         return false;
     if (_pendingLines.empty())
         return true;
+    // Made the owner's alone before the stream opens it.
+    if (const int descriptor = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0)
+        ::close(descriptor);
     std::ofstream file(_file, std::ios::app | std::ios::binary);
     if (!(file << _pendingLines << std::flush))
         return false;

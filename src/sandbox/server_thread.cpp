@@ -1,5 +1,7 @@
 #include "sandbox/server_thread.h"
 
+#include "platform/files.h"
+
 #include <QHttpServer>
 
 namespace Sandbox {
@@ -7,7 +9,10 @@ namespace Sandbox {
 ServerThread::ServerThread(std::filesystem::path stateFolder, std::filesystem::path contentFolder,
                            std::shared_ptr<Engine::WallClock> clock)
     : _stateFolder(std::move(stateFolder)), _contentFolder(std::move(contentFolder)), _clock(std::move(clock)) {
-    std::filesystem::create_directories(_stateFolder);
+    if (!Platform::Files::CreateFolders(_stateFolder, Platform::Files::Access::OwnerOnly))
+        throw std::runtime_error(_stateFolder.string() + ": cannot be made; the data folder must be one that you can "
+                                                         "write to, or --data-dir names another");
+    std::filesystem::permissions(_stateFolder, std::filesystem::perms::owner_all);
     _thread.setObjectName("sandbox");
     _onThread.moveToThread(&_thread);
     _thread.start();

@@ -1,6 +1,7 @@
 #include "sandbox/signing.h"
 
 #include "platform/crypto.h"
+#include "platform/files.h"
 
 #include <openssl/core_names.h>
 #include <openssl/ec.h>
@@ -31,8 +32,22 @@ SigningKey SigningKey::Generate() {
 }
 
 SigningKey SigningKey::Named(std::string_view name) {
-    const Bytes seed = Platform::Sha256(name);
+    return FromSeed(Platform::Sha256(name));
+}
+
+SigningKey SigningKey::FromSeed(ByteView seed) {
     return SigningKey(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, seed.data(), seed.size()));
+}
+
+Bytes KeptSecret(const std::filesystem::path& file) {
+    constexpr size_t Size = 32;
+    if (Bytes kept = Platform::Files::ReadBytes(file).value_or(Bytes()); kept.size() == Size)
+        return kept;
+    const Bytes made = Platform::SecureRandomBytes(Size);
+    if (!Platform::Files::Write(file, made, Platform::Files::Access::OwnerOnly))
+        throw std::runtime_error(file.string() +
+                                 ": cannot be written; the data folder must be one that you can write to");
+    return made;
 }
 
 std::optional<SigningKey> SigningKey::FromPem(std::string_view pem) {

@@ -2,6 +2,7 @@
 
 #include "platform/encoding.h"
 
+#include <filesystem>
 #include <memory>
 
 struct evp_pkey_st;
@@ -18,6 +19,8 @@ public:
     static SigningKey Generate();
     /// An Ed25519 key that depends on the name alone, so that it gives the same signatures in every run.
     static SigningKey Named(std::string_view name);
+    /// An Ed25519 key made from 32 bytes.
+    static SigningKey FromSeed(ByteView seed);
     static std::optional<SigningKey> FromPem(std::string_view pem);
     static std::optional<SigningKey> FromPoint(ByteView point);
 
@@ -35,6 +38,10 @@ private:
 
     std::shared_ptr<evp_pkey_st> _key;
 };
+
+/// 32 random bytes, made once and kept in the file, which only its owner can read. Throws, naming the file, when they
+/// cannot be kept.
+Bytes KeptSecret(const std::filesystem::path& file);
 
 /// The toys take an ECDSA signature as two 32-byte numbers. Both give no bytes for what is no such signature.
 Bytes SignatureToRaw(ByteView der);

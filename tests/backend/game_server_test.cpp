@@ -1,8 +1,11 @@
 #include "backend/server/nakama_connector.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "sandbox/billing/billing.h"
 #include "sandbox/game_server/call.h"
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/server_thread.h"
+#include "sandbox/signing.h"
 #include "support/game_fixture.h"
 
 #include <regex>
@@ -80,6 +83,30 @@ TEST_F(GameServerTest, AForgedSessionGetsNeitherCallsNorASocket) {
     EXPECT_TRUE(Await(client.Rpc(forged, "qelvo_koloAuth", "{}"))->wasRefused);
     const auto socket = client.OpenSocket(forged, true, "en");
     StepUntil("the socket to close", [&] { return socket->GetState() == Platform::WebSocket::State::Closed; });
+}
+
+/// Any process of the machine can reach the stand-in's port, so only the game of this data folder may sign in there,
+/// and only the store of this folder may sign the receipts that it pays out.
+TEST_F(GameServerTest, TheStandInsKeysAreMadeForItsDataFolderAndKeptThereForItsOwnerAlone) {
+    Platform::GameServerClient withTheBuiltInKey(
+        {.host = "127.0.0.1", .port = Service<Sandbox::ServerThread>().Port(), .serverKey = "qelvoSandbox"});
+    const auto refused = Await(withTheBuiltInKey.AuthenticateDevice("a-device-of-another-user"));
+    EXPECT_FALSE(refused->result);
+    EXPECT_TRUE(refused->wasRefused);
+    ASSERT_TRUE(Await(Connector().Connect())->DidSucceed);
+
+    const auto state = Service<Sandbox::ServerThread>().StateFolder();
+    const TemporaryFolder other("qelvo-test");
+    for (const char* key : {"server.key", "receipt.key", "token.key"}) {
+        EXPECT_EQ(std::filesystem::status(state / key).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << key;
+        EXPECT_EQ(Sandbox::KeptSecret(state / key), Platform::Files::ReadBytes(state / key)) << key;
+        EXPECT_NE(Sandbox::KeptSecret(other.Path() / key), Sandbox::KeptSecret(state / key)) << key;
+    }
+    const Bytes receipt = Sandbox::BillingKey(state).Sign("a receipt");
+    EXPECT_TRUE(Sandbox::BillingKey(state).Verify("a receipt", receipt));
+    EXPECT_FALSE(Sandbox::BillingKey(other.Path()).Verify("a receipt", receipt));
 }
 
 TEST_F(GameServerTest, ACallIsAppliedOncePerOrderAndReportsWhatItChanged) {

@@ -1,3 +1,4 @@
+#include "backend/backend_fixture.h"
 #include "backend/save/general_save.h"
 #include "backend/save/save_game_manager.h"
 #include "platform/encoding.h"
@@ -76,7 +77,7 @@ TEST_F(SaveStoreTest, LegacyKeysMoveIntoTheGeneralRecord) {
     EXPECT_FALSE(general.NeedsSave());
 }
 
-TEST_F(SaveStoreTest, ADamagedBlobGivesAnEmptyStore) {
+TEST_F(SaveStoreTest, ADamagedBlobGivesAnEmptyStoreThatNeverReplacesTheServersCopy) {
     const std::string sound = StoredBlob{{"a"}, {Nrbf::ToValue(1)}}.Encoded();
     for (const std::string& damaged :
          {std::string("%%%"), sound.substr(0, sound.size() / 8 * 4), StoredBlob{{"a"}, {}}.Encoded(),
@@ -85,7 +86,11 @@ TEST_F(SaveStoreTest, ADamagedBlobGivesAnEmptyStore) {
         ASSERT_TRUE(store.HasKey("a"));
         store.ServerUpdate(damaged, true);
         EXPECT_FALSE(store.HasKey("a")) << damaged;
+        EXPECT_TRUE(store.ServerCopyUnreadable()) << damaged;
+        EXPECT_EQ(store.Save(), nullptr) << "a save built without the server's copy went out: " << damaged;
     }
+    store.ServerUpdate(sound, true);
+    EXPECT_FALSE(store.ServerCopyUnreadable());
 }
 
 TEST_F(SaveStoreTest, WithoutAStoreASaveReportsFailure) {
@@ -93,6 +98,28 @@ TEST_F(SaveStoreTest, WithoutAStoreASaveReportsFailure) {
     std::optional<bool> saved;
     Run(manager.RequestSaveToServer([&](bool succeeded) { saved = succeeded; }));
     EXPECT_EQ(saved, false);
+}
+
+using DamagedSaveTest = BackendTest;
+
+/// The save that the game sends replaces the server's whole: one built on an empty store would wipe what the server
+/// still holds, where a later game might read it.
+TEST_F(DamagedSaveTest, AnUnreadableSaveOnTheServerStaysThereWhateverThePlayerDoes) {
+    StartAsReturningPlayer();
+    const std::string sound = Server().Player().save;
+    ASSERT_FALSE(sound.empty());
+    const std::string damaged = sound.substr(0, sound.size() / 8 * 4);
+    Server().EditPlayer([&](Sandbox::PlayerState& player) { player.save = damaged; });
+    Restart();
+    StartAsNewPlayer();
+
+    EXPECT_TRUE(PlayerInventory::SaveInstanceData()->ServerCopyUnreadable());
+    Flags().SetGarageCarSortOrder(Flags().GarageCarSortOrder() == 4 ? 1 : 4);
+    std::optional<bool> saved;
+    Run(ApplicationBehaviour::SaveGameManager()->RequestSaveToServer([&](bool succeeded) { saved = succeeded; }));
+    StepSeconds(1);
+    EXPECT_TRUE(saved.has_value());
+    EXPECT_EQ(Server().Player().save, damaged);
 }
 
 } // namespace

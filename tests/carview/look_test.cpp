@@ -5,6 +5,7 @@
 #include "carview/quality/nimbra_quality_settings.h"
 #include "engine/qt/qt_host.h"
 #include "engine/ui/controls.h"
+#include "platform/files.h"
 #include "support/game_fixture.h"
 
 #include <QImage>
@@ -134,6 +135,21 @@ TEST_F(LookTest, TheSceneDrawsOnWhenAReflectingFloorGoesAlone) {
     Destroy(stage->FindChild("floor"));
     Step(3);
     EXPECT_TRUE(IsRed(SeenAt(ball)));
+}
+
+/// The toolkit draws no blurred mip chain, so the settings of its convolution would change nothing: naming one is a
+/// mistake in the scene, not a setting that is quietly ignored.
+TEST_F(LookTest, AReflectionTakesNoSettingsOfAConvolutionThatIsNotDrawn) {
+    for (const char* setting : {"useDepth", "depthScale", "depthExponent", "depthRayPinchFadeSteps", "useLessSteps"}) {
+        const auto file = folder.Path() / fmt::format("{}.qml", setting);
+        ASSERT_TRUE(Platform::Files::Write(
+            file, fmt::format("import QtQuick\nimport Kit3D\nMesh {{ mesh: \"plane\"; Behaviour {{ type: "
+                              "\"PlaneReflection\"; fields: ({{ _lowQualitySettings: {{ {}: 1 }} }}) }} }}",
+                              setting)));
+        EXPECT_THAT(
+            [&] { Instantiate(Service<Host>().LoadTemplate("file://" + file.string())); },
+            testing::ThrowsMessage<LoadError>(testing::HasSubstr(fmt::format("unknown field \"{}\"", setting))));
+    }
 }
 
 TEST_F(LookTest, AFloorWithoutItsShaderMirrorsNothing) {

@@ -89,6 +89,38 @@ TEST_F(ContentDelivery, AFirstRunDownloadsOnlyWhatIsNotPackaged) {
     EXPECT_FALSE(content->AnyFileNeedsUpdate());
 }
 
+/// The ways in which a file of the data folder is found damaged. Each keeps the file's name.
+const std::pair<const char*, std::function<void(const fs::path&)>> Damages[] = {
+    {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    {"zeroed",
+     [](const fs::path& file) { ASSERT_TRUE(Platform::Files::Write(file, std::string(fs::file_size(file), '\0'))); }},
+    {"deleted", [](const fs::path& file) { fs::remove(file); }},
+    {"random",
+     [](const fs::path& file) {
+         std::string noise(fs::file_size(file), '\0');
+         for (char& byte : noise)
+             byte = static_cast<char>(Random::Range(0, 256));
+         ASSERT_TRUE(Platform::Files::Write(file, noise));
+     }},
+};
+
+TEST_F(ContentDelivery, ADamagedFileOfTheCacheIsNoticedAtTheNextStartAndDownloadedAgain) {
+    StartAndCheck();
+    Download();
+    const auto good = Platform::Files::ReadBytes(Cached("velo_gt_8"));
+    StartAndCheck();
+    EXPECT_EQ(downloadSize, 0) << "an intact cache is downloaded again";
+    for (const auto& [damage, spoil] : Damages) {
+        spoil(Cached("velo_gt_8"));
+        StartAndCheck();
+        EXPECT_FALSE(content->IsAssetAvailable("velo_gt_8")) << damage;
+        EXPECT_GT(downloadSize, 0) << damage;
+        EXPECT_THAT(Download(), IsEmpty()) << damage;
+        EXPECT_EQ(Platform::Files::ReadBytes(Cached("velo_gt_8")), good) << damage;
+        EXPECT_EQ(fs::status(Cached("velo_gt_8")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
 TEST_F(ContentDelivery, AnUpdateFetchesOnlyTheChangedEntry) {
     StartAndCheck();
     Download();

@@ -158,6 +158,24 @@ TEST_F(FirmwareUpdateScreens, AFailedPortalUpdateIsTriedAgainAndThenSucceeds) {
     WaitForScreen(ScreenEnums::HOME);
 }
 
+/// The way home from the firmware prompt, or from any screen: the update that the portal needs is offered there,
+/// however long ago its check ended.
+TEST_F(FirmwareUpdateScreens, HomeOffersThePortalUpdateThatWasFoundWhileAnotherScreenWasShown) {
+    Toys().portal.firmwareVersion = "1.0.0";
+    StartAsReturningPlayer();
+    OpenScreen(ScreenEnums::SETTINGS);
+    WaitUntilSettled();
+    log.emplace();
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    WaitFor(Hw::PortalUpdateRequired);
+    StepSeconds(1);
+    ASSERT_TRUE(IsOnScreen(ScreenEnums::SETTINGS));
+    ASSERT_TRUE(Manager().IsUpdateRequired(Device::Portal));
+
+    OpenScreen(ScreenEnums::HOME);
+    WaitForScreen(ScreenEnums::OTA_START_SCREEN);
+}
+
 TEST_F(FirmwareUpdateScreens, APortalThatGoesAwayOnTheFailedScreenEndsTheFlowAndItsRecords) {
     FailAPortalUpdate();
 

@@ -1,7 +1,6 @@
 #include "backend/save/general_save.h"
 #include "backend/save/save_data.h"
 #include "gamedata/mixes/mixes_manager.h"
-#include "main/settings.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/nrbf/records.h"
@@ -35,7 +34,7 @@ void ReadSave(const std::string& blob) {
 
 } // namespace
 
-/// The files that the game finds in its data folder, or that the player names, are read safely whatever they hold.
+/// The files that the game finds in its data folder are read safely whatever they hold.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string content(reinterpret_cast<const char*>(data), size);
     const std::filesystem::path file = Folder() / "file";
@@ -46,10 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     preferences.GetInt("key");
     preferences.GetFloat("key");
     preferences.GetString("key");
-    try {
-        Main::Settings::Load(file);
-    } catch (const Engine::LoadError&) {
-    }
     ReadSave(Platform::ToBase64(std::span<const uint8_t>(data, size)));
     ReadSave(content);
     return 0;

@@ -1,5 +1,6 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "app/metastate/screen_sequence.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "app/ui/top_bar/top_bar.h"
 #include "backend/backend_manager.h"
@@ -9,6 +10,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/store/store_manager.h"
 #include "gamedata/store/store_screen.h"
+#include "progression/rewards/reward_screen_data.h"
 #include "sandbox/billing/billing.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
@@ -211,6 +213,30 @@ TEST_F(StoreScreenTest, TheStockSellsWhatTheCarStillNeedsForItsNextRank) {
 
     EXPECT_EQ(Owned(Currencies::Hard), gems - price);
     EXPECT_EQ(Server().Calls(BackendEvents::BuyStock).size(), 1u);
+}
+
+/// A car that the store completes may not be the one that the race chosen before the visit accepts, so its ceremony
+/// checks it against the event before putting it in the garage.
+TEST_F(StoreScreenTest, ACarThatAPurchaseUnlocksIsCheckedAgainstTheChosenEventInItsCeremony) {
+    StartAsReturningPlayer();
+    OpenStore();
+    const auto cars = PlayerInventory::GetAllCarData();
+    const auto owned = std::ranges::find_if(cars, &CarData::IsInstance);
+    ASSERT_NE(owned, cars.end());
+    PlayerInventory::PendingNotifications().UnlockedCars = {*owned};
+    Store().OnRewardScreenRequested();
+    StoreScreen::CheckUnacknowledgedRewards();
+    // The car is congratulated on first, and then revealed.
+    WaitForScreen(ScreenEnums::CAR_REWARD_SCREEN);
+    Press("next");
+
+    const Ref<IUIScreenController> ceremony = WaitForScreen(ScreenEnums::CAR_CEREMONY_SCREEN);
+    const auto sequence = ceremony->GetUITransitionData<NimbraSequentialScreenTransitionData>();
+    ASSERT_TRUE(sequence);
+    const auto data = std::dynamic_pointer_cast<CarCeremonyTransitionData>(
+        sequence->DataFor(EnumName(ScreenEnums::CAR_CEREMONY_SCREEN)));
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->validateReplaceUserCar);
 }
 
 TEST_F(StoreScreenTest, TheStockMadeOnceTheStoreIsOpenShowsEachCarOnceInTheChosenOrder) {

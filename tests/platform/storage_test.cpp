@@ -4,6 +4,13 @@
 #include "platform/preferences.h"
 #include "support/engine_fixture.h"
 
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Testing {
 namespace {
 
@@ -39,6 +46,38 @@ TEST(EncodingTest, MatchesPublishedVectors) {
     EXPECT_EQ(DecodeForm(EncodeForm({{"a b", "1&2=é"}})).at("a b"), "1&2=é");
 }
 
+/// The system calls that a child process makes while it runs `action`, in order, as the kernel sees them.
+std::vector<long> SystemCallsOf(const std::function<void()>& action) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        action();
+        ::_exit(0);
+    }
+    std::vector<long> calls;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    for (bool entering = true; ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) == 0; entering = !entering) {
+        if (::waitpid(child, &status, 0) != child || WIFEXITED(status) || WIFSIGNALED(status))
+            break;
+        user_regs_struct registers{};
+        if (entering && ::ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0)
+            calls.push_back(static_cast<long>(registers.orig_rax));
+    }
+    return calls;
+}
+
+TEST(FilesTest, AWriteSyncsTheFolderAfterItsRename) {
+    const TemporaryFolder folder("qelvo-test");
+    const std::vector<long> calls = SystemCallsOf([&] { (void)Files::Write(folder.Path() / "file", "content"); });
+    const auto isRename = [](long call) { return call == SYS_rename || call == SYS_renameat || call == SYS_renameat2; };
+    const auto rename = std::ranges::find_if(calls, isRename);
+    ASSERT_NE(rename, calls.end()) << calls.size() << " calls, none a rename";
+    EXPECT_NE(std::find(rename, calls.end(), SYS_fsync), calls.end()) << "nothing is synced after the rename";
+}
+
 TEST(FilesTest, ANameFromOutsideStaysBelowItsFolder) {
     EXPECT_EQ(Files::Below("/cache", "a/../b"), "/cache/b");
     for (const char* name : {"", ".", "..", "a/../../b", "/etc/passwd"})
@@ -54,8 +93,27 @@ TEST(PreferencesTest, AreTypedPrivateAndSurviveARestartOrADamagedFile) {
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    ASSERT_TRUE(Files::Write(file, std::string_view("{\"music\": ")));
-    EXPECT_FALSE(Preferences(file).HasKey("music"));
+    const auto copy = Preferences::LastGoodCopy(file);
+    EXPECT_EQ(std::filesystem::status(copy).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // Each of the ways in which a file is damaged, to the file alone and then to its copy too.
+    const std::function<void(const std::filesystem::path&)> damages[] = {
+        [](const auto& damaged) { std::filesystem::resize_file(damaged, 7); },
+        [](const auto& damaged) { ASSERT_TRUE(Files::Write(damaged, std::string(40, '\0'))); },
+        [](const auto& damaged) { std::filesystem::remove(damaged); },
+        [](const auto& damaged) {
+            ASSERT_TRUE(Files::Write(damaged, std::string("\x9c\x17{\"music\": \xfe\x01", 12)));
+        },
+    };
+    for (size_t way = 0; way < std::size(damages); ++way) {
+        damages[way](file);
+        EXPECT_EQ(Preferences(file).GetFloat("music"), -1) << "damage " << way;
+        EXPECT_EQ(Preferences(file).GetFloat("music"), -1) << "the file made anew after damage " << way;
+        damages[way](file);
+        damages[way](copy);
+        EXPECT_FALSE(Preferences(file).HasKey("music")) << "damage " << way << " to both";
+        Preferences(file).SetFloat("music", -1);
+    }
 }
 
 } // namespace

@@ -60,6 +60,25 @@ TEST_F(PylexAudioTest, VolumesMapOntoTheRegisteredLevelsOnAStraightLineFromSilen
     EXPECT_FLOAT_EQ(Db("VolumeMusic"), -5.0f);
 }
 
+TEST_F(PylexAudioTest, TheExperiencesMixerExposesTheSevenLevelsAndMutingSilencesEveryGroup) {
+    const auto shipped = Resources::Load<AudioMixer>("pylex/audio/PylexMixer");
+    ASSERT_TRUE(shipped);
+    PylexAudio audio;
+    audio.Init(shipped);
+    EXPECT_GT(shipped->GainOf("GarageSFX"), 0.5f);
+    audio.SetSettingsVolume(0);
+    for (const auto& group : shipped->groups)
+        EXPECT_EQ(shipped->GainOf(group.name), 0.0f) << group.name;
+    audio.SetSettingsVolume(1);
+    audio.SetVOVolumeUnclamped(1.05f);
+    float vo = 0;
+    ASSERT_TRUE(shipped->GetFloat("VolumeVO", vo));
+    EXPECT_NEAR(vo, 1.9f, 1e-4f);
+    audio.SetGarageSFXVolume(0);
+    EXPECT_EQ(shipped->GainOf("GarageSFX"), 0.0f);
+    EXPECT_GT(shipped->GainOf("RaceSFX"), 0.0f);
+}
+
 TEST_F(PylexAudioTest, AParameterTheMixerLacksOrRegisteredTwiceKeepsItsFirstState) {
     PylexAudioManager manager;
     manager.Init(mixer);

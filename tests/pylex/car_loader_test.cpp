@@ -1,5 +1,6 @@
 #include "app/core/application_behaviour.h"
 #include "pylex/core/pylex_car_loader.h"
+#include "pylex_fixture.h"
 #include "support/journey_fixture.h"
 
 namespace Testing {
@@ -25,6 +26,15 @@ TEST(PylexAssetManifest, ReadsEachCarsBundleAndFlagsWithTheirDefaults) {
     EXPECT_TRUE(manifest.HasAssetBundle("shared"));
     EXPECT_EQ(manifest.GetAssetBundleFilePath(std::string("b_2")), std::filesystem::path("/bundles/b_2"));
     EXPECT_FALSE(manifest.GetAssetBundleFilePath(99));
+}
+
+TEST_F(PylexTest, AMissingListOfCarsLeavesEveryTableEmpty) {
+    PylexAssetManifestCMS manifest;
+    EXPECT_FALSE(manifest.Init(true));
+    EXPECT_TRUE(manifest.GetAPNList().empty());
+    EXPECT_TRUE(manifest.IsLicensed(1000000007));
+    EXPECT_FALSE(manifest.IsElectric(1000000007));
+    EXPECT_EQ(manifest.GetAssetBundleName(1000000007), "");
 }
 
 class PylexCarLoaderTest : public JourneyTest {
@@ -85,7 +95,6 @@ TEST_F(PylexCarLoaderTest, ACarThatCannotBeLoadedIsAnsweredWithTheDefaultCarAndT
     ASSERT_EQ(cars.size(), 2u);
     EXPECT_EQ(cars[0].first, PylexCarLoader::DefaultCarApn);
     EXPECT_EQ(cars[1].first, PylexCarLoader::DefaultCarApn);
-    TakeFaults();
 }
 
 TEST_F(PylexCarLoaderTest, AboveTheThresholdAModelWithoutInstancesIsUnloadedAndOneInUseIsKept) {

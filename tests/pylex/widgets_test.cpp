@@ -1,3 +1,4 @@
+#include "engine/sound/audio_mixer.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "pylex/audio/pylex_localisation_manager.h"
@@ -71,6 +72,24 @@ TEST_F(PylexWidgetsTest, AHoldControlTellsWhenAFingerGoesDownAndUpAndCountsAsAHi
     const Vec2 scale = size / Vec2(1920, 1080);
     EXPECT_TRUE(hits.DoesHitUIElement(Vec2(950, 1080 - 650) * scale));
     EXPECT_FALSE(hits.DoesHitUIElement(Vec2(1800, 100) * scale));
+}
+
+TEST_F(PylexWidgetsTest, AClipListPlaysWhenItsObjectComesOnAndAButtonSoundsAtEachClick) {
+    const Ref<SceneObject> sounds = Show("pylex/Sounds");
+    const auto speaker = sounds->FindChild("speaker")->GetComponent<AudioSource>();
+    EXPECT_EQ(speaker->OneShotsPlaying(), 1u);
+    StepSeconds(0.6);
+    EXPECT_FALSE(speaker->IsPlaying());
+    sounds->FindChild("speaker")->SetActive(false);
+    sounds->FindChild("speaker")->SetActive(true);
+    Step();
+    EXPECT_EQ(speaker->OneShotsPlaying(), 1u);
+
+    const auto honk = sounds->FindChild("honk")->GetComponent<AudioSource>();
+    ASSERT_TRUE(honk);
+    Press("honk");
+    Press("honk");
+    EXPECT_EQ(honk->OneShotsPlaying(), 2u);
 }
 
 } // namespace

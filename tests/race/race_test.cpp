@@ -1,6 +1,7 @@
 #include "race/race_journey.h"
 
 #include "app/core/application_behaviour.h"
+#include "app/performance/nimbra_performance_tracker.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "carview/factory/car_factory.h"
 #include "content/assets/asset_manager.h"
@@ -190,6 +191,19 @@ TEST_F(RaceTest, ARaceWhoseCarsLeaveTheBlackboardWhileItLoadsFailsToLoadWithoutA
     StepUntil("the failed entry", [&] { return entered->IsDone; });
     EXPECT_FALSE(entered->DidSucceed);
     EXPECT_THAT(entered->ErrorMessage, testing::HasSubstr("The race has no cars"));
+}
+
+TEST_F(RaceTest, ResettingTheDirectorStopsTheFrameTimingWithoutAReport) {
+    Prepare("VastwayRace1");
+    EnterContext(MetaStateContextType::Gameplay);
+    StepUntil("the race", [&] { return IsOnScreen(ScreenEnums::RACE) && Director().RaceStarted(); });
+    ASSERT_FALSE(NimbraPerformanceTracker::TryGetSummary()) << "the race is not being timed";
+
+    Director().Reset();
+    EXPECT_TRUE(NimbraPerformanceTracker::TryGetSummary()) << "the timing goes on after the reset";
+    EXPECT_FALSE(std::filesystem::exists(config.dataFolder / "Performance"));
+    EnterContext(MetaStateContextType::Frontend);
+    WaitUntilSettled();
 }
 
 TEST_F(RaceTest, ARaceThatCannotLoadReturnsToTheFrontEndWithoutItsScreen) {

@@ -59,8 +59,10 @@ void GameTest::Restart() {
     KillAndRestart();
 }
 
-void GameTest::KillAndRestart() {
+void GameTest::KillAndRestart(const std::function<void()>& whileStopped) {
     _game.reset();
+    if (whileStopped)
+        whileStopped();
     _game = std::make_unique<Main::GameInstance>(config);
     Resources::AddRoot(Main::GameInstance::ShareFolder() / "fixtures");
 }

@@ -21,8 +21,9 @@ protected:
     void Boot();
     /// Quits as a player would and starts again on the same data folder. Neither boots.
     void Restart();
-    /// The same, without warning the game.
-    void KillAndRestart();
+    /// The same, without warning the game. What is to happen to the data folder while no game runs goes in
+    /// `whileStopped`.
+    void KillAndRestart(const std::function<void()>& whileStopped = {});
 
     /// Instantiates a template at the root of the stage and lets it settle.
     Ref<SceneObject> Show(std::string_view resourcePath);

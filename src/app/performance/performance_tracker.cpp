@@ -74,7 +74,7 @@ bool PerformanceTracker::IsHitch(float durationMs) const {
 
 void PerformanceTracker::WritePerformanceDataToFile(const std::string& additionalInformation) const {
     const auto file = Service<Platform::AppInfo>().persistentDataPath / "Performance" / ReportName(Time::LocalNow());
-    if (!Platform::Files::Write(file, Report(additionalInformation)))
+    if (!Platform::Files::Write(file, Report(additionalInformation), Platform::Files::Access::OwnerOnly))
         Log::Error("The performance report {} could not be written", file.string());
 }
 

@@ -1,6 +1,7 @@
 #include "backend/accounts/credentials.h"
 
 #include "backend/accounts/account_settings.h"
+#include "backend/server/nakama_connector.h"
 #include "platform/files.h"
 #include "platform/json.h"
 
@@ -28,6 +29,7 @@ void Credentials::DeleteCredentials() {
 
 void Credentials::SaveCredentials() {
     OAuthClientId = Service<AccountSettings>().KoloOAuthClientId;
+    DeviceId = NakamaConnector::GetDeviceId();
     if (!Files::Write(GetCredentialsPath(), Platform::ToJsonText(*this), Files::Access::OwnerOnly))
         Log::Error("The credentials could not be written to {}", GetCredentialsPath().string());
 }

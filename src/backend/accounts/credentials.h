@@ -19,6 +19,7 @@ struct Credentials {
     /// An empty record when the file is missing or damaged.
     static Credentials Load();
     static void DeleteCredentials();
+    /// Also keeps the device id that the game server knows the player by, so that one damaged file cannot lose it.
     void SaveCredentials();
 
     void Members(auto& visit) {
@@ -37,6 +38,7 @@ struct Credentials {
         visit("UsedNakama", UsedNakama);
         visit("GuestUpgrade", GuestUpgrade);
         visit("OAuthType", OAuthType);
+        visit("DeviceId", DeviceId);
     }
 
     Accounts Account = Accounts::None;
@@ -57,6 +59,8 @@ struct Credentials {
     /// The session runs on the device id that the guest upgrade handed out.
     bool GuestUpgrade = false;
     int OAuthType = Kws;
+    /// A copy of the one in the preferences, which leads.
+    std::string DeviceId;
 };
 
 } // namespace Nimbra

@@ -31,12 +31,17 @@ void SaveData::ServerUpdate(const std::string& saveData, bool forceUpdate) {
     _savedBase64String = saveData;
     _lastSave.reset();
     _values.clear();
+    _serverCopyUnreadable = false;
     if (saveData.empty())
         return;
 
     const auto blob = Nrbf::Deserialize<SaveDataBlob>(Platform::FromBase64(saveData).value_or(Bytes()));
-    if (!blob || blob->keys.size() != blob->values.size())
-        return Log::Error("The save from the server cannot be read; starting with an empty one");
+    if (!blob || blob->keys.size() != blob->values.size()) {
+        _serverCopyUnreadable = true;
+        return Log::Error("The save from the server cannot be read ({} characters): the server keeps it as it is, and "
+                          "this game's choices are not saved there until it sends one that can be read",
+                          saveData.size());
+    }
     for (size_t i = 0; i < blob->keys.size(); ++i)
         _values[blob->keys[i]] = blob->values[i];
 }
@@ -58,7 +63,7 @@ Nrbf::Value SaveData::GetValue(const std::string& key, Nrbf::Value defaultValue)
 
 std::shared_ptr<BackendResult> SaveData::Save() {
     // Until then the store is empty, and sending it would wipe the player's save.
-    if (!ServerSyncDone)
+    if (!ServerSyncDone || _serverCopyUnreadable)
         return nullptr;
 
     RequestSaveData request;

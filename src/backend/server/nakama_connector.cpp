@@ -1,5 +1,6 @@
 #include "backend/server/nakama_connector.h"
 
+#include "backend/accounts/credentials.h"
 #include "platform/preferences.h"
 
 namespace Nimbra {
@@ -24,11 +25,21 @@ Platform::GameServerTask<std::string> FailedForLackOfSession() {
 } // namespace
 
 std::string NakamaConnector::GetDeviceId() {
-    return Preferences().GetString(DeviceIdKey);
+    if (std::string kept = Preferences().GetString(DeviceIdKey); !kept.empty())
+        return kept;
+    std::string copy = Credentials::Load().DeviceId;
+    if (!copy.empty()) {
+        Log::Warning("The device id that signs the player in was not in the preferences; it was taken from {}",
+                     Credentials::GetCredentialsPath().string());
+        Preferences().SetString(DeviceIdKey, copy);
+    }
+    return copy;
 }
 
 void NakamaConnector::SetDeviceId(const std::string& deviceId) {
     Preferences().SetString(DeviceIdKey, deviceId);
+    Credentials credentials = Credentials::Load();
+    credentials.SaveCredentials();
 }
 
 void NakamaConnector::RemoveDeviceId() {

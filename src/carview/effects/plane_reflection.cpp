@@ -15,11 +15,6 @@ REGISTER_COMPONENT(PlaneReflection);
 void PlaneReflection::ReflectionSettings::Bind(Fields& fields) {
     fields.Optional("reflectionMapSize", reflectionMapSize);
     fields.Optional("mipShift", mipShift);
-    fields.Optional("useDepth", useDepth);
-    fields.Optional("depthScale", depthScale);
-    fields.Optional("depthExponent", depthExponent);
-    fields.Optional("depthRayPinchFadeSteps", depthRayPinchFadeSteps);
-    fields.Optional("useLessSteps", useLessSteps);
 }
 
 void PlaneReflection::Bind(Fields& fields) {
@@ -51,24 +46,13 @@ void PlaneReflection::OnEnable() {
     Quality::TryGetIntParameter(Quality::RenderingSetting, Quality::RenderingPlanarReflectionsQualityParam, quality);
     _settings = quality == 0 ? _lowQualitySettings : _highQualitySettings;
     _floor = GetComponent<Renderer>();
-    if (!_convolveMaterial && Resources::FindFile("ui/Kit3D/" + _convolveShader, ".qml"))
-        _convolveMaterial = std::make_shared<Material>(_convolveShader);
-    if (!CheckSupport())
-        return;
-
-    _convolveMaterial->SetKeyword("USE_DEPTH", _settings.useDepth);
-    _convolveMaterial->SetKeyword("USE_LESS_STEPS", _settings.useLessSteps);
-    if (_settings.useDepth) {
-        _convolveMaterial->Set("_DepthScale", _settings.depthScale);
-        _convolveMaterial->Set("_DepthExponent", _settings.depthExponent);
-    }
+    _supported = Resources::FindFile("ui/Kit3D/" + _convolveShader, ".qml").has_value();
 }
 
 void PlaneReflection::OnDestroy() {
     if (_reflectionCamera)
         Destroy(_reflectionCamera->GetObject());
     _reflectionMap = nullptr;
-    _convolveMaterial = nullptr;
 }
 
 Mat4 PlaneReflection::CalculateReflectionMatrix(Vec4 plane) {
@@ -82,8 +66,6 @@ void PlaneReflection::OnCameraDrawing(Camera& renderCamera) {
     EnsureReflectionCamera(renderCamera);
     EnsureReflectionTexture(renderCamera.Aspect());
     RenderMirrored(renderCamera);
-    SetupConvolveParams(_reflectionCamera->GetObject().WorldPose());
-    Convolve();
 
     const float lodSteps = std::max(0.0f, Math::Round(std::log2(static_cast<float>(MapSide()))) - _settings.mipShift);
     for (size_t slot = 0; slot < std::max<size_t>(_floor->SharedMaterials().size(), 1); ++slot) {
@@ -133,30 +115,6 @@ void PlaneReflection::RenderMirrored(const Camera& renderCamera) {
     graphics.globals.SetKeyword(ClipPlaneKeyword, false);
     graphics.shadowDistance = shadowDistance;
     graphics.pixelLightCount = pixelLights;
-}
-
-void PlaneReflection::SetupConvolveParams(const Pose& mirrored) {
-    const Camera& camera = *_reflectionCamera;
-    // The view is flipped, so its right is the mirror image's left.
-    const auto corner = [&](float x, float y) {
-        return Value(Vec4(camera.ViewportToWorldPoint({1 - x, y, camera.farClip}) - mirrored.position, 0));
-    };
-    _convolveMaterial->Set("_FrustumCornersWS", Value::List{corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)});
-    _convolveMaterial->Set("_CameraWS", Vec4(mirrored.position, 1));
-    const float ratio = _farPlaneFarClipDistance / _reflectionNearClipDistance;
-    _convolveMaterial->Set("_PlaneReflectionZParams", Vec4(1 - ratio, ratio, 1 / _reflectionNearClipDistance, 0));
-}
-
-void PlaneReflection::Convolve() {
-    for (int step = 0; (MapSide() >> step) > 1; ++step)
-        ConvolveStep(step);
-}
-
-void PlaneReflection::ConvolveStep(int step) {
-    _convolveMaterial->Set("_CosPower", static_cast<float>(2048 >> (step + 1)) / 1000);
-    _convolveMaterial->Set("_SampleMip", step);
-    _convolveMaterial->Set("_RayPinchInfluence",
-                           Math::InverseLerp(0, _settings.depthRayPinchFadeSteps, static_cast<float>(step)));
 }
 
 void UpReflections::InitDynamic(int captureTextureWidth, int captureTextureHeight, Ref<SceneObject> rootTransform) {

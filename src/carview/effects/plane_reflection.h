@@ -9,8 +9,8 @@ namespace Nimbra {
 /// Mirrors the scene in the floor on its object, for the main camera. The floor's material needs a `mirror` above 0,
 /// and whatever stands below the floor hides the reflection, as there is no clip plane.
 ///
-/// The toolkit cannot draw into single mip levels, so the floor's shader blurs the picture itself, by the number of
-/// steps that it is handed.
+/// The toolkit cannot draw into single mip levels, so there is no blurred mip chain: the floor's own shader softens the
+/// picture, by two samples as far apart as its `mirrorBlur` and the blur steps that it is handed say.
 class PlaneReflection : public Component {
 public:
     NESTED_NAMED_ENUM(Dimension, x128 = 128, x256 = 256, x384 = 384, x512 = 512, x768 = 768, x1024 = 1024,
@@ -22,11 +22,6 @@ public:
         Dimension reflectionMapSize = Dimension::x1024;
         /// Blur steps withheld from the materials.
         float mipShift = 0;
-        bool useDepth = true;
-        float depthScale = 0.5f;
-        float depthExponent = 2.25f;
-        float depthRayPinchFadeSteps = 4;
-        bool useLessSteps = true;
     };
 
     void Bind(Fields& fields) override;
@@ -34,10 +29,9 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-    /// False while there is no convolution shader.
-    bool CheckSupport() const { return _convolveMaterial != nullptr; }
+    /// False while the shader that softens the reflection, the floor's, is missing.
+    bool CheckSupport() const { return _supported; }
     Ref<Camera> ReflectionCamera() const { return _reflectionCamera; }
-    const std::shared_ptr<Material>& ConvolveMaterial() const { return _convolveMaterial; }
 
     static Mat4 CalculateReflectionMatrix(Vec4 plane);
     static Vec3 ReflectVector(Vec3 vector, Vec3 normal) { return 2 * glm::dot(normal, vector) * normal - vector; }
@@ -47,9 +41,6 @@ private:
     void EnsureReflectionCamera(const Camera& renderCamera);
     void EnsureReflectionTexture(float aspect);
     void RenderMirrored(const Camera& renderCamera);
-    void SetupConvolveParams(const Pose& mirrored);
-    void Convolve();
-    void ConvolveStep(int step);
     int MapSide() const { return static_cast<int>(_settings.reflectionMapSize); }
 
     float _reflectionPlaneOffset = 0;
@@ -62,13 +53,14 @@ private:
     ReflectionSettings _highQualitySettings;
     bool _renderShadows = false;
     float _shadowDistance = 40;
+    /// The kit's material that softens the reflection as it draws the floor.
     std::string _convolveShader = "Surface";
+    bool _supported = false;
 
     ReflectionSettings _settings;
     std::shared_ptr<RenderTarget> _reflectionMap;
     Ref<Camera> _reflectionCamera;
     Ref<Renderer> _floor;
-    std::shared_ptr<Material> _convolveMaterial;
 };
 
 /// Hands materials a view straight up from a place, or a fixed picture instead.

@@ -1,6 +1,7 @@
 #include "content/cms/cms_cache.h"
 
 #include "content/cms/cms_log.h"
+#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/zip.h"
 
@@ -21,20 +22,57 @@ bool IsCached(const std::string& name) {
     return path && fs::is_regular_file(*path, error);
 }
 
+int64_t ChangeTime(const fs::path& file) {
+    std::error_code error;
+    return fs::last_write_time(file, error).time_since_epoch().count();
+}
+
 /// Why the file was not written; empty when it was.
-std::string Extract(const Platform::Zip::Entry& file) {
+std::string Extract(const Platform::Zip::Entry& file, std::vector<CachedFileCheck>& checks) {
     const auto path = CachePath(file.name);
     if (!path || path->parent_path() != CmsUtilities::AssetFolder())
         return "The name is not that of a file in the cache folder";
     if (!file.error.empty())
         return file.error;
-    return Platform::Files::Write(*path, file.content) ? "" : "The file cannot be written";
+    if (!Platform::Files::Write(*path, file.content, Platform::Files::Access::OwnerOnly))
+        return "The file cannot be written";
+    checks.push_back({file.name, static_cast<int64_t>(file.content.size()), ChangeTime(*path),
+                      Platform::ToHex(Platform::Sha256(file.content))});
+    return "";
+}
+
+/// Whether the file is still the one accepted; a check whose file only changed its time takes the new time.
+bool IsIntact(CachedFileCheck& check) {
+    const auto path = CachePath(check.Name);
+    std::error_code error;
+    if (!path || static_cast<int64_t>(fs::file_size(*path, error)) != check.Size || error)
+        return false;
+    const int64_t time = ChangeTime(*path);
+    if (time == check.Time)
+        return true;
+    const auto content = Platform::Files::ReadBytes(*path);
+    if (!content || Platform::ToHex(Platform::Sha256(*content)) != check.Sha256)
+        return false;
+    check.Time = time;
+    return true;
+}
+
+/// Why the entry's files cannot be trusted; empty when they can.
+std::string Damage(CmsAssetManifestEntry& entry) {
+    for (const std::string& name : entry.ContainedFiles) {
+        const auto check = std::ranges::find(entry.FileChecks, name, &CachedFileCheck::Name);
+        if (check == entry.FileChecks.end())
+            return fmt::format("{} has no record of what it was", name);
+        if (!IsIntact(*check))
+            return fmt::format("{} is not what was downloaded", name);
+    }
+    return "";
 }
 
 std::set<fs::path> ListCache() {
     std::set<fs::path> files;
     std::error_code error;
-    fs::create_directories(CmsUtilities::AssetFolder(), error);
+    Platform::Files::CreateFolders(CmsUtilities::AssetFolder(), Platform::Files::Access::OwnerOnly);
     for (const fs::directory_entry& entry : fs::directory_iterator(CmsUtilities::AssetFolder(), error)) {
         if (!entry.is_directory(error))
             files.insert(entry.path());
@@ -71,8 +109,9 @@ void CmsAssetUnpacker::StartUnpacking(const CmsAssetResult* result) {
         return Complete(CmsErrorType::FileFormatError, "CmsAssetUnpacker: File is not valid format!");
 
     std::string error;
+    Checks.clear();
     for (const Platform::Zip::Entry& file : *files) {
-        if (const std::string reason = Extract(file); !reason.empty()) {
+        if (const std::string reason = Extract(file, Checks); !reason.empty()) {
             error = fmt::format("CmsAssetUnpacker: Exception during FileExtraction, path = {}/{}, Error:{}",
                                 CmsUtilities::AssetFolder().string(), file.name, reason);
         }
@@ -89,10 +128,17 @@ std::vector<CmsErrorType> DynamicAssetCleaner::VerifyAndClearLocalFiles(LocalAss
     std::vector<CmsAssetManifestEntry> complete;
     std::vector<std::string> incompleteIds;
     std::vector<fs::path> incompleteFiles;
-    for (const CmsAssetManifestEntry& entry : manifest.ServerManifest.Entries) {
-        if (Claim(entry, unclaimed)) {
+    bool checksChanged = false;
+    for (CmsAssetManifestEntry& entry : manifest.ServerManifest.Entries) {
+        const std::vector<CachedFileCheck> before = entry.FileChecks;
+        const bool claimed = Claim(entry, unclaimed);
+        if (const std::string damage = claimed ? Damage(entry) : ""; claimed && damage.empty()) {
+            checksChanged |=
+                !std::ranges::equal(before, entry.FileChecks, {}, &CachedFileCheck::Time, &CachedFileCheck::Time);
             complete.push_back(entry);
             continue;
+        } else if (claimed) {
+            CmsLog::Warning("The cached entry {} is dropped to be downloaded again: {}", entry.Id, damage);
         }
         incompleteIds.push_back(entry.Id);
         for (const std::string& name : entry.ContainedFiles) {
@@ -109,6 +155,8 @@ std::vector<CmsErrorType> DynamicAssetCleaner::VerifyAndClearLocalFiles(LocalAss
         CmsLog::Warning("Deleting files from Cache for Verification: {}", Lines(incompleteFiles));
         manifest.ServerManifest.Entries = std::move(complete);
         manifest.ResetVersion();
+    }
+    if (!incompleteIds.empty() || checksChanged) {
         if (const CmsErrorType error = manifest.StoreToFile(); error != CmsErrorType::None)
             errors.push_back(error);
     }

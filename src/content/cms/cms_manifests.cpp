@@ -69,7 +69,8 @@ CmsErrorType LocalAssetManifest::StoreToFile() {
         PrioritisedFiles.push_back(id);
         Priorities.push_back(priority);
     }
-    const bool stored = Platform::Files::Write(FilePath(), Platform::WriteIndentedJson(Platform::ToJson(*this)));
+    const bool stored = Platform::Files::Write(FilePath(), Platform::WriteIndentedJson(Platform::ToJson(*this)),
+                                               Platform::Files::Access::OwnerOnly);
     return stored ? CmsErrorType::None : CmsErrorType::FileWriteError;
 }
 

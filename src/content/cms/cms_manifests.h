@@ -36,6 +36,24 @@ struct CmsPackagedManifestEntry : CmsEntry {
     }
 };
 
+/// A file of the cache as it was written, to tell it from a damaged one at the next start.
+struct CachedFileCheck {
+    void Members(auto& visit) {
+        visit("Name", Name);
+        visit("Size", Size);
+        visit("Time", Time);
+        visit("Sha256", Sha256);
+    }
+
+    std::string Name;
+    int64_t Size = 0;
+    /// Of its last change, in ticks of the file clock: while it and the size are unchanged, the hash is not worked
+    /// out again.
+    int64_t Time = 0;
+    /// In hexadecimal.
+    std::string Sha256;
+};
+
 /// An entry whose files come as a zip payload on a release channel of its own.
 struct CmsAssetManifestEntry : CmsEntry {
     static CmsAssetManifestEntry FromPackagedEntry(const CmsPackagedManifestEntry& packaged);
@@ -55,6 +73,7 @@ struct CmsAssetManifestEntry : CmsEntry {
         visit("Dependencies", Dependencies);
         visit("Filesize", Filesize);
         visit("DownloadSize", DownloadSize);
+        visit("FileChecks", FileChecks);
     }
 
     std::string ChannelName;
@@ -63,6 +82,8 @@ struct CmsAssetManifestEntry : CmsEntry {
     int Filesize = 0;
     /// Bytes of the payload; below 1 when unknown.
     int DownloadSize = 0;
+    /// Of an entry in the cache: its files as they were accepted.
+    std::vector<CachedFileCheck> FileChecks;
 };
 
 /// The content that the server offers.

@@ -240,6 +240,7 @@ void DynamicAssetManager::UnpackAndStore(Run& run) {
         RemoveEntryFromLocalManifest(entry.Id);
         if (unpacker.ErrorType == CmsErrorType::None) {
             _localManifest->ServerManifest.Entries.push_back(entry);
+            _localManifest->ServerManifest.Entries.back().FileChecks = unpacker.Checks;
         } else {
             CmsLog::Error("Unpacker error in file {}: {}", entry.Id, unpacker.Error);
             run.errors.push_back({unpacker.ErrorType, _phase});

@@ -18,7 +18,7 @@ std::optional<std::filesystem::path> FindInStreamingAssets(std::string_view file
     if (app.streamingAssetsPath.string().find(".obb") != std::string::npos && std::filesystem::exists(*target, ignored))
         return target;
     const std::optional<Bytes> content = Files::ReadBytes(*source);
-    return content && Files::Write(*target, *content) ? target : std::nullopt;
+    return content && Files::Write(*target, *content, Files::Access::OwnerOnly) ? target : std::nullopt;
 }
 
 } // namespace Kolo::FileFinder

@@ -2,6 +2,8 @@
 
 #include "engine/core/errors.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -73,8 +75,13 @@ bool operator==(const Value& a, const Value& b) {
 }
 
 Value Value::ParseJson(std::string_view text) {
+    using Json = nlohmann::ordered_json;
     try {
-        return Convert(nlohmann::ordered_json::parse(text));
+        return Convert(Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > DeepestJson)
+                throw LoadError(fmt::format("the JSON nests deeper than {} levels", DeepestJson));
+            return true;
+        }));
     } catch (const nlohmann::json::exception& error) {
         throw LoadError(error.what());
     }

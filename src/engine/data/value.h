@@ -43,7 +43,11 @@ struct Value {
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    /// Throws `LoadError` on malformed text.
+    /// How deep any JSON that the game reads may nest. Reading, copying and writing it recurse, so depth from outside
+    /// has to be bounded.
+    static constexpr int DeepestJson = 128;
+
+    /// Throws `LoadError` on malformed text, and on text that nests deeper than `DeepestJson`.
     static Value ParseJson(std::string_view text);
 
     /// Of the same kind and contents; references are equal when they stand for the same target.

@@ -13,11 +13,13 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQuick3D>
 #include <QQuick3DObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 
 #include <clocale>
 
@@ -229,6 +231,15 @@ Ref<SceneObject> QtHost::HitTest(Vec2 screenPosition) const {
             return object;
     }
     return {};
+}
+
+std::optional<Vec2> QtHost::PictureSize(const std::string& url) const {
+    const QUrl address(QString::fromStdString(url));
+    const QString path = address.isLocalFile()       ? address.toLocalFile()
+                         : address.scheme() == "qrc" ? ":" + address.path()
+                                                     : QString();
+    const QSize size = path.isEmpty() ? QSize() : QImageReader(path).size();
+    return size.width() > 0 && size.height() > 0 ? std::optional(Vec2(size.width(), size.height())) : std::nullopt;
 }
 
 Bytes QtHost::CapturePng(Peer& peer, int width, int height) {

@@ -43,6 +43,7 @@ public:
     void Draw() override;
     Vec2 ScreenSize() const override;
     Ref<SceneObject> HitTest(Vec2 screenPosition) const override;
+    std::optional<Vec2> PictureSize(const std::string& url) const override;
     Bytes CapturePng(Peer& item, int width, int height) override;
     void Minimise() override;
     void ReleaseUnusedDrawingResources() override;

@@ -75,6 +75,8 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     /// The topmost object that would take a press there.
     virtual Ref<SceneObject> HitTest(Vec2 screenPosition) const = 0;
+    /// A picture's own size in pixels, read from its file; none when the URL leads to no picture.
+    virtual std::optional<Vec2> PictureSize(const std::string& url) const = 0;
     /// A PNG picture of a visible item and its children; empty when nothing can be drawn.
     virtual Bytes CapturePng(Peer& item, int width, int height) = 0;
     virtual void Minimise() = 0;

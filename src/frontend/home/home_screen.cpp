@@ -12,6 +12,7 @@
 #include "carview/showroom/drag_controls.h"
 #include "carview/showroom/garage.h"
 #include "carview/showroom/showdown_3d_showroom_container.h"
+#include "devicelink/firmware/ota_update_manager.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -128,7 +129,6 @@ protected:
             tip->Rewind();
         _pendingTooltips.clear();
         _shownReclaimScreen = false;
-        _portalNeedsUpdate = false;
     }
 
     /// What the visit set up outside the view ends with it, as it would with a view that goes.
@@ -227,9 +227,11 @@ protected:
         }
         if (std::exchange(_checkToShowOffline, false))
             ShowOfflinePlay();
-        if (_checkToShowOTA && CanDoAction(UIActions::SetScreen)) {
+        if (_checkToShowOTA && !PortalNeedsUpdate()) {
             _checkToShowOTA = false;
-            if (_portalNeedsUpdate && ControllerHelper::IsScreenAvailable(OTA_START_SCREEN))
+        } else if (_checkToShowOTA && CanDoAction(UIActions::SetScreen)) {
+            _checkToShowOTA = false;
+            if (ControllerHelper::IsScreenAvailable(OTA_START_SCREEN))
                 TransitionScreen(UIActions::SetScreen, OTA_START_SCREEN);
         }
     }
@@ -355,8 +357,13 @@ private:
     void OnPortalUpdateRequired(const QXKitEvent& /*event*/) {
         QXKitBehaviour::DeRegister(QXKitEvent::Type::PortalUpdateRequired, this,
                                    &HomeScreenController::OnPortalUpdateRequired);
-        _portalNeedsUpdate = true;
         _checkToShowOTA = true;
+    }
+
+    static bool PortalNeedsUpdate() {
+        const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
+        const auto* updates = hub ? hub->GetOtaUpdateManager().get() : nullptr;
+        return updates && updates->IsUpdateRequired(OTAUpdateManager::Device::Portal);
     }
 
     void OnOfflineDataReceived(const QXKitEvent& /*event*/) { ShowOfflinePlay(); }
@@ -477,7 +484,6 @@ private:
     bool _shownReclaimScreen = false;
     bool _checkToShowOffline = false;
     bool _checkToShowOTA = false;
-    bool _portalNeedsUpdate = false;
     RoutineHandle _checkForUnclaimedRewards;
     RoutineHandle _showAnnouncements;
     bool _needsMixVersionUpdate = false;

@@ -31,7 +31,7 @@ Bytes EncodeDefinitions(const Definitions& catalogue) {
 }
 
 void WriteDefinitions(const std::filesystem::path& file, const Definitions& catalogue) {
-    if (!Platform::Files::Write(file, EncodeDefinitions(catalogue)))
+    if (!Platform::Files::Write(file, EncodeDefinitions(catalogue), Platform::Files::Access::OwnerOnly))
         throw std::runtime_error(file.string() + " cannot be written");
 }
 

@@ -424,7 +424,7 @@ void StoreScreenController::CheckUnacknowledgedRewards() {
     if (!std::exchange(shouldShowRewardScreen, false))
         return;
     const auto sequence = NimbraSequentialsHelper::CreateRewardsSequence(
-        MetaStateContextType::None, GetSharedUIVars<NimbraSharedUIVars>()->CarFactory);
+        MetaStateContextType::None, GetSharedUIVars<NimbraSharedUIVars>()->CarFactory, true);
     if (!sequence->IsEmpty())
         StartSequence(sequence);
 }

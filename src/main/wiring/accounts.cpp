@@ -2,6 +2,7 @@
 #include "platform/qt/qt_web_socket.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/login/login_service.h"
+#include "sandbox/signing.h"
 
 namespace Main {
 using namespace Engine;
@@ -11,6 +12,8 @@ void WireAccounts(const LaunchConfig& config) {
 
     Platform::GameServerAddress address = config.settings.gameServer;
     if (address.host.empty()) {
+        // Nobody but the player may sign in to the stand-in, so its key is no default that every copy shares.
+        address.serverKey = Platform::ToHex(Sandbox::KeptSecret(sandbox.StateFolder() / "server.key"));
         Provide(sandbox.Start<Sandbox::GameServer>(address.serverKey, Resources::LoadBytes("Definitions").value()));
         address.host = "127.0.0.1";
         address.port = sandbox.Port();

@@ -10,11 +10,6 @@ namespace Pylex {
 
 namespace {
 
-constexpr std::string_view Tables[] = {
-    "sessionstart",   "portalconnected", "portaldisconnected",   "gameenter",    "gameexit",        "gameroundstart",
-    "gameroundend",   "appload",         "carscanned",           "cardriveby",   "settingsupdated", "weblink",
-    "loopwaychanged", "boosterattached", "portalfirmwareupdate", "ftueprogress", "permissions",     "bootupgamedata"};
-
 std::string Text(const PylexAnalyticsManager::FieldValue& value) {
     return std::visit(
         []<class T>(const T& held) -> std::string {
@@ -35,7 +30,33 @@ Platform::SystemInfo DeviceInfo() {
 
 } // namespace
 
+const PylexAnalyticsManager::EventRecord PylexAnalyticsManager::Events[] = {
+    {"sessionstart", &PylexAnalyticsManager::_sessionStartEvent},
+    {"portalconnected", &PylexAnalyticsManager::_portalConnectedEvent},
+    {"portaldisconnected", &PylexAnalyticsManager::_portalDisconnectedEvent},
+    {"gameenter", &PylexAnalyticsManager::_gameEnterEvent},
+    {"gameexit", &PylexAnalyticsManager::_gameExitEvent},
+    {"gameroundstart", &PylexAnalyticsManager::_gameRoundStartEvent},
+    {"gameroundend", &PylexAnalyticsManager::_gameRoundEndEvent},
+    {"appload", &PylexAnalyticsManager::_appLoadEvent},
+    {"carscanned", &PylexAnalyticsManager::_carScannedEvent},
+    {"cardriveby", &PylexAnalyticsManager::_carDriveByEvent},
+    {"settingsupdated", &PylexAnalyticsManager::_settingsUpdatedEvent},
+    {"weblink", &PylexAnalyticsManager::_webLinkEvent},
+    {"loopwaychanged", &PylexAnalyticsManager::_loopwayChangedEvent},
+    {"boosterattached", &PylexAnalyticsManager::_boosterAttachedEvent},
+    {"portalfirmwareupdate", &PylexAnalyticsManager::_portalFirmwareUpdateEvent},
+    {"ftueprogress", &PylexAnalyticsManager::_ftueProgressEvent},
+    {"permissions", &PylexAnalyticsManager::_permissionsEvent},
+    {"bootupgamedata", &PylexAnalyticsManager::_bootupGameDataEvent},
+};
+
 void PylexAnalyticsManager::Init(const std::string& installationId) {
+    const Platform::SystemInfo info = DeviceInfo();
+    const auto* app = FindService<Platform::AppInfo>();
+    _deviceOs = info.operatingSystem;
+    _deviceBuildNumber = std::to_string(BuildInfo::BuildNumber);
+    _appVersion = app ? app->version : std::string();
     _installId = installationId;
     _sessionId = Random::NewGuid();
     _sessionEventOrder = 0;
@@ -68,19 +89,16 @@ PylexAnalyticsManager::Record PylexAnalyticsManager::CreateEventWithFixedCoreDat
 }
 
 void PylexAnalyticsManager::InitEvents() {
-    _events.clear();
-    for (std::string_view table : Tables)
-        _events[std::string(table)] = CreateEventWithFixedCoreData(table);
-}
-
-PylexAnalyticsManager::Record& PylexAnalyticsManager::Event(std::string_view table) {
-    if (!_events.contains(table))
-        _events[std::string(table)] = CreateEventWithFixedCoreData(table);
-    return _events.at(table);
+    for (const EventRecord& event : Events)
+        this->*event.record = CreateEventWithFixedCoreData(event.table);
 }
 
 const PylexAnalyticsManager::Record& PylexAnalyticsManager::RecordOf(std::string_view table) const {
-    return _events.at(table);
+    for (const EventRecord& event : Events) {
+        if (event.table == table)
+            return this->*event.record;
+    }
+    throw std::out_of_range(fmt::format("No analytics table {}", table));
 }
 
 void PylexAnalyticsManager::UpdateCoreTelemetryAndPost(Record& record) {
@@ -111,11 +129,10 @@ void PylexAnalyticsManager::Update(float dt) {
 
 void PylexAnalyticsManager::PostSessionStartEvent(int qualitySetting, int nativeWidth, int nativeHeight) {
     const Platform::SystemInfo info = DeviceInfo();
-    const auto* app = FindService<Platform::AppInfo>();
-    Record& record = Event("sessionstart");
-    record["os"] = info.operatingSystem;
-    record["version"] = app ? app->version : std::string();
-    record["buildnumber"] = std::to_string(BuildInfo::BuildNumber);
+    Record& record = _sessionStartEvent;
+    record["os"] = _deviceOs;
+    record["version"] = _appVersion;
+    record["buildnumber"] = _deviceBuildNumber;
     record["systemlanguage"] = EnumName(info.language);
     record["devicemodel"] = info.deviceModel;
     record["systemmemory"] = static_cast<int32_t>(info.systemMemorySize);
@@ -140,18 +157,18 @@ void PylexAnalyticsManager::PostSessionStartEvent(int qualitySetting, int native
 void PylexAnalyticsManager::PostPortalConnectedEvent(const std::optional<std::string>& uid) {
     if (!uid)
         return;
-    Record& record = Event("portalconnected");
+    Record& record = _portalConnectedEvent;
     record["uid"] = *uid;
     UpdateCoreTelemetryAndPost(record);
 }
 
 void PylexAnalyticsManager::PostPortalDisconnectedEvent() {
-    UpdateCoreTelemetryAndPost(Event("portaldisconnected"));
+    UpdateCoreTelemetryAndPost(_portalDisconnectedEvent);
 }
 
 void PylexAnalyticsManager::PostGameEnterEvent(const std::string& gameName, const std::string& reason,
                                                const std::string& gameSessionId) {
-    Record& record = Event("gameenter");
+    Record& record = _gameEnterEvent;
     record["gamename"] = gameName;
     record["reason"] = reason;
     record["gamesessionuid"] = gameSessionId;
@@ -161,7 +178,7 @@ void PylexAnalyticsManager::PostGameEnterEvent(const std::string& gameName, cons
 void PylexAnalyticsManager::PostGameExitEvent(const std::string& gameName, float timeInGame, int interactionCount,
                                               const std::string& gameSessionId, float percFramesUnder35ms,
                                               float averageFrameMs, int hitchCountOver300ms) {
-    Record& record = Event("gameexit");
+    Record& record = _gameExitEvent;
     record["gamename"] = gameName;
     record["timeingameseconds"] = timeInGame;
     record["interactioncount"] = static_cast<int32_t>(interactionCount);
@@ -173,14 +190,14 @@ void PylexAnalyticsManager::PostGameExitEvent(const std::string& gameName, float
 }
 
 void PylexAnalyticsManager::PostGameRoundStartEvent(const std::string& gameSessionId) {
-    Record& record = Event("gameroundstart");
+    Record& record = _gameRoundStartEvent;
     record["gamesessionuid"] = gameSessionId;
     UpdateCoreTelemetryAndPost(record);
 }
 
 void PylexAnalyticsManager::PostGameRoundEndEvent(float timeInRound, float timeInRoundAtLastInteraction,
                                                   int interactionCount, const std::string& gameSessionId) {
-    Record& record = Event("gameroundend");
+    Record& record = _gameRoundEndEvent;
     record["timeinroundseconds"] = timeInRound;
     record["timeinroundlastinteractionseconds"] = timeInRoundAtLastInteraction;
     record["interactioncount"] = static_cast<int32_t>(interactionCount);
@@ -189,7 +206,7 @@ void PylexAnalyticsManager::PostGameRoundEndEvent(float timeInRound, float timeI
 }
 
 void PylexAnalyticsManager::PostAppLoadEvent(float seconds) {
-    Record& record = Event("appload");
+    Record& record = _appLoadEvent;
     record["timetofirstinteractable"] = seconds;
     UpdateCoreTelemetryAndPost(record);
 }
@@ -199,7 +216,7 @@ void PylexAnalyticsManager::PostCarScannedEvent(int64_t apn, const std::optional
                                                 const std::optional<std::string>& gameSessionId) {
     if (!qelvo || !gameSessionId)
         return;
-    Record& record = Event("carscanned");
+    Record& record = _carScannedEvent;
     record["apn"] = apn;
     record["qelvo"] = *qelvo;
     record["supported"] = supported;
@@ -213,7 +230,7 @@ void PylexAnalyticsManager::PostCarDriveByEvent(int64_t apn, const std::optional
                                                 const std::optional<std::string>& gameSessionId) {
     if (!qelvo || !gameSessionId)
         return;
-    Record& record = Event("cardriveby");
+    Record& record = _carDriveByEvent;
     record["apn"] = apn;
     record["qelvo"] = *qelvo;
     record["speed"] = speed;
@@ -224,7 +241,7 @@ void PylexAnalyticsManager::PostCarDriveByEvent(int64_t apn, const std::optional
 void PylexAnalyticsManager::PostSettingsUpdatedEvent(const std::string& languageOnEnter,
                                                      const std::string& languageOnExit, bool mutedOnEnter,
                                                      bool mutedOnExit) {
-    Record& record = Event("settingsupdated");
+    Record& record = _settingsUpdatedEvent;
     record["languageonenter"] = languageOnEnter;
     record["languageonexit"] = languageOnExit;
     record["muteaudioonenter"] = mutedOnEnter;
@@ -233,26 +250,26 @@ void PylexAnalyticsManager::PostSettingsUpdatedEvent(const std::string& language
 }
 
 void PylexAnalyticsManager::PostWebLinkEvent(const std::string& name, const std::string& url) {
-    Record& record = Event("weblink");
+    Record& record = _webLinkEvent;
     record["name"] = name;
     record["url"] = url;
     UpdateCoreTelemetryAndPost(record);
 }
 
 void PylexAnalyticsManager::PostLoopwayChangedEvent(int trackPieceCount) {
-    Record& record = Event("loopwaychanged");
+    Record& record = _loopwayChangedEvent;
     record["trackpiececount"] = static_cast<int32_t>(trackPieceCount);
     UpdateCoreTelemetryAndPost(record);
 }
 
 void PylexAnalyticsManager::PostBoosterAttachedEvent() {
-    UpdateCoreTelemetryAndPost(Event("boosterattached"));
+    UpdateCoreTelemetryAndPost(_boosterAttachedEvent);
 }
 
 void PylexAnalyticsManager::PostPortalFirmwareUpdateEvent(const std::string& previousVersion,
                                                           const std::string& updatedVersion, float seconds,
                                                           int errorCode) {
-    Record& record = Event("portalfirmwareupdate");
+    Record& record = _portalFirmwareUpdateEvent;
     record["previousfirmwareversion"] = previousVersion;
     record["updatedfirmwareversion"] = updatedVersion;
     record["timetoupdateseconds"] = seconds;
@@ -261,20 +278,20 @@ void PylexAnalyticsManager::PostPortalFirmwareUpdateEvent(const std::string& pre
 }
 
 void PylexAnalyticsManager::PostFTUEProgressEvent(const std::string& name) {
-    Record& record = Event("ftueprogress");
+    Record& record = _ftueProgressEvent;
     record["name"] = name;
     UpdateCoreTelemetryAndPost(record);
 }
 
 void PylexAnalyticsManager::PostPermissionsEvent(const std::string& type, int result) {
-    Record& record = Event("permissions");
+    Record& record = _permissionsEvent;
     record["type"] = type;
     record["result"] = static_cast<int32_t>(result);
     UpdateCoreTelemetryAndPost(record);
 }
 
 void PylexAnalyticsManager::PostBootupGameDataEvent(float seconds, int result) {
-    Record& record = Event("bootupgamedata");
+    Record& record = _bootupGameDataEvent;
     record["timetodownloadseconds"] = seconds;
     record["result"] = static_cast<int32_t>(result);
     UpdateCoreTelemetryAndPost(record);

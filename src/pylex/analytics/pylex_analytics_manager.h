@@ -64,17 +64,29 @@ public:
     bool _collectorInitialised = false;
 
 private:
+    /// Each table with the record that every post of its kind reuses.
+    struct EventRecord {
+        std::string_view table;
+        Record PylexAnalyticsManager::* record;
+    };
+    static const EventRecord Events[];
+
     Record CreateEventWithFixedCoreData(std::string_view table) const;
     void InitEvents();
-    Record& Event(std::string_view table);
     void UpdateCoreTelemetryAndPost(Record& record);
 
+    std::string _deviceOs;
+    std::string _deviceBuildNumber;
+    std::string _appVersion;
     bool _inited = false;
     std::string _installId;
     std::string _sessionId;
     int _sessionEventOrder = 0;
     float _dispatchTimer = 0;
-    OrderedMap<std::string, Record> _events;
+    Record _sessionStartEvent, _portalConnectedEvent, _portalDisconnectedEvent, _gameEnterEvent, _gameExitEvent,
+        _gameRoundStartEvent, _gameRoundEndEvent, _appLoadEvent, _carScannedEvent, _carDriveByEvent,
+        _settingsUpdatedEvent, _webLinkEvent, _loopwayChangedEvent, _boosterAttachedEvent, _portalFirmwareUpdateEvent,
+        _ftueProgressEvent, _permissionsEvent, _bootupGameDataEvent;
 };
 
 /// Turns the life of each game (a garage hub, the race, the dino battle) and its rounds into enter, exit and round

@@ -1,13 +1,9 @@
 #include "pylex/modes/pylex_game_mode.h"
 
 #include "app/core/util.h"
-#include "engine/core/random.h"
-#include "engine/sound/audio_mixer.h"
 #include "pylex/core/pylex_car_loader.h"
 
 namespace Pylex {
-
-REGISTER_COMPONENT(PylexGameModeBehaviour);
 
 void PylexGameModeBehaviour::Bind(Fields& fields) {
     fields.Optional("_voAudioSource", _voAudioSource);
@@ -15,15 +11,16 @@ void PylexGameModeBehaviour::Bind(Fields& fields) {
     fields.Optional("_musicAudioSource", _musicAudioSource);
     fields.Optional("_musicDataList", _musicDataList);
 }
+REGISTER_COMPONENT(PylexGameModeBehaviour);
 
 PylexGameMode::PylexGameMode() = default;
 PylexGameMode::~PylexGameMode() = default;
 
 void PylexGameMode::Init(PylexSubScene* subScene, PylexCarRecords* carRecords, PylexCarLoader* carLoader,
-                         const PylexReadablePortalState* readablePortalState, PylexSaveGame* saveGame,
+                         PylexReadablePortalState* readablePortalState, PylexSaveGame* saveGame,
                          PylexVOManager* voManager, PylexAnalyticsManager* analyticsManager,
                          PylexTelemetryTracker* telemetryTracker, PylexHardwareBackButton* hardwareBackButton,
-                         Ref<DynamicAssetManager> dynamicAssetManager) {
+                         Ref<Nimbra::DynamicAssetManager> dynamicAssetManager) {
     _subScene = subScene;
     _subScene->SetActive(false);
     if (const Ref<SceneObject> root = _subScene->RootObject())
@@ -33,10 +30,10 @@ void PylexGameMode::Init(PylexSubScene* subScene, PylexCarRecords* carRecords, P
 }
 
 void PylexGameMode::Init(PylexCarRecords* carRecords, PylexCarLoader* carLoader,
-                         const PylexReadablePortalState* readablePortalState, PylexSaveGame* saveGame,
+                         PylexReadablePortalState* readablePortalState, PylexSaveGame* saveGame,
                          PylexVOManager* voManager, PylexAnalyticsManager* analyticsManager,
                          PylexTelemetryTracker* telemetryTracker, PylexHardwareBackButton* hardwareBackButton,
-                         Ref<DynamicAssetManager> dynamicAssetManager) {
+                         Ref<Nimbra::DynamicAssetManager> dynamicAssetManager) {
     _carRecords = carRecords;
     _carLoader = carLoader;
     _readablePortalState = readablePortalState;
@@ -54,18 +51,16 @@ void PylexGameMode::Init(PylexCarRecords* carRecords, PylexCarLoader* carLoader,
 void PylexGameMode::BuildMusic() {
     if (!_behaviour || _behaviour->MusicDataList().empty())
         return;
+    const Ref<AudioSource> output = _behaviour->MusicAudioSource();
     const auto& entries = _behaviour->MusicDataList();
-    const Ref<AudioSource> source = _behaviour->MusicAudioSource();
     for (size_t i = 0; i < entries.size(); ++i) {
         auto list = std::make_unique<PylexAudioBlendList>();
-        list->Init("Music" + std::to_string(i), &_behaviour->GetObject(),
-                   {entries[i].Intro, entries[i].Main, entries[i].Ending}, source ? source->mixer : nullptr,
-                   source ? source->outputAudioMixerGroup : std::string(), 5.0f);
+        list->Init(fmt::format("Music{}", i), &_behaviour->GetObject(),
+                   {entries[i].Intro, entries[i].Main, entries[i].Ending}, output ? output->mixer : nullptr,
+                   output ? output->outputAudioMixerGroup : std::string(), 5.0f);
         _musicAudioBlendListList.push_back(std::move(list));
     }
-    const int count = static_cast<int>(entries.size());
-    _musicRandomSelection._maxIndex = count - 1;
-    _musicRandomSelection._lastIndex = Engine::Random::Range(0, count);
+    _musicRandomSelection.Init(static_cast<int>(entries.size()) - 1);
 }
 
 void PylexGameMode::DropMusic() {
@@ -79,8 +74,7 @@ void PylexGameMode::DropMusic() {
 void PylexGameMode::DeInit() {
     OnDeInit();
     DropMusic();
-    _isActive = false;
-    _carLoading = false;
+    _isActive = _carLoading = false;
     _loadCarAPNQueue.clear();
     _subScene = nullptr;
     _behaviour = {};
@@ -100,7 +94,8 @@ void PylexGameMode::Start(const std::string& reason) {
         _subScene->SetActive(true);
     Reset();
     if (!_musicAudioBlendListList.empty())
-        _activeMusicAudioBlendList = _musicAudioBlendListList.at(_musicRandomSelection.SelectNext()).get();
+        _activeMusicAudioBlendList =
+            _musicAudioBlendListList[static_cast<size_t>(_musicRandomSelection.SelectNext())].get();
     _isActive = true;
     ++_startCount;
     OnStart(reason);
@@ -110,10 +105,8 @@ void PylexGameMode::Finish() {
     if (!_isActive)
         return;
     OnFinished();
-    if (_activeMusicAudioBlendList) {
-        _activeMusicAudioBlendList->Stop();
+    if (_activeMusicAudioBlendList)
         _activeMusicAudioBlendList->StopAndReset();
-    }
     _activeMusicAudioBlendList = nullptr;
     Reset();
     if (_subScene)
@@ -158,6 +151,41 @@ void PylexGameMode::SetHasFocus(bool hasFocus) {
     OnFocusChanged(hasFocus);
 }
 
+void PylexGameMode::CarOnPortal(PylexCarEvent car) {
+    if (PassesPortalEvents())
+        OnCarOnPortal(std::move(car));
+}
+
+void PylexGameMode::CarOffPortal() {
+    if (PassesPortalEvents())
+        OnCarOffPortal();
+}
+
+void PylexGameMode::CarDriveBy(PylexCarEvent car) {
+    if (PassesPortalEvents())
+        OnCarDriveBy(std::move(car));
+}
+
+void PylexGameMode::InfraredGateABlocked() {
+    if (PassesPortalEvents())
+        OnInfraredGateABlocked();
+}
+
+void PylexGameMode::InfraredGateAUnblocked() {
+    if (PassesPortalEvents())
+        OnInfraredGateAUnblocked();
+}
+
+void PylexGameMode::InfraredGateBBlocked() {
+    if (PassesPortalEvents())
+        OnInfraredGateBBlocked();
+}
+
+void PylexGameMode::InfraredGateBUnblocked() {
+    if (PassesPortalEvents())
+        OnInfraredGateBUnblocked();
+}
+
 void PylexGameMode::BeginFinish(float minimumTimeToFinish, const std::string& reason) {
     if (_finishing)
         return;
@@ -187,9 +215,9 @@ bool PylexGameMode::LoadCar(int64_t apn) {
     if (_carLoading || !_carLoader)
         return false;
     _carLoading = true;
-    _carLoader->RequestLoadCar(apn, [mode = Ref<PylexGameMode>(this)](int64_t loaded, Ref<SceneObject> car) {
-        if (mode)
-            mode->CarLoaded(loaded, car);
+    _carLoader->RequestLoadCar(apn, [self = Ref<PylexGameMode>(this)](int64_t loaded, Ref<SceneObject> car) {
+        if (self)
+            self->CarLoaded(loaded, car);
         else if (car)
             Destroy(car);
     });
@@ -197,7 +225,7 @@ bool PylexGameMode::LoadCar(int64_t apn) {
 }
 
 void PylexGameMode::CarLoaded(int64_t apn, Ref<SceneObject> car) {
-    if (car && _subScene && _subScene->RenderLayer() > 0)
+    if (_subScene && _subScene->RenderLayer() > 0 && car)
         Util::SetObjectAndChildrensLayer(*car, _subScene->RenderLayer());
     _carLoading = false;
     ++_carLoadedCount;
@@ -208,41 +236,6 @@ void PylexGameMode::CarLoaded(int64_t apn, Ref<SceneObject> car) {
     }
     OnCarLoaded(apn, car);
     LoadQueuedCarAndDequeue();
-}
-
-void PylexGameMode::CarOnPortal(PylexCarEvent car) {
-    if (AcceptsPortalEvents())
-        OnCarOnPortal(std::move(car));
-}
-
-void PylexGameMode::CarOffPortal() {
-    if (AcceptsPortalEvents())
-        OnCarOffPortal();
-}
-
-void PylexGameMode::CarDriveBy(PylexCarEvent car) {
-    if (AcceptsPortalEvents())
-        OnCarDriveBy(std::move(car));
-}
-
-void PylexGameMode::InfraredGateABlocked() {
-    if (AcceptsPortalEvents())
-        OnInfraredGateABlocked();
-}
-
-void PylexGameMode::InfraredGateAUnblocked() {
-    if (AcceptsPortalEvents())
-        OnInfraredGateAUnblocked();
-}
-
-void PylexGameMode::InfraredGateBBlocked() {
-    if (AcceptsPortalEvents())
-        OnInfraredGateBBlocked();
-}
-
-void PylexGameMode::InfraredGateBUnblocked() {
-    if (AcceptsPortalEvents())
-        OnInfraredGateBUnblocked();
 }
 
 } // namespace Pylex

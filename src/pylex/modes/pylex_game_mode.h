@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "pylex/audio/pylex_audio_blend.h"
 #include "pylex/core/pylex_portal_state.h"
 #include "pylex/core/pylex_sub_scene.h"
 #include "pylex/modes/pylex_friendly_random_selection.h"
 
 #include <deque>
-#include <functional>
-#include <memory>
 
 namespace Nimbra {
 class DynamicAssetManager;
@@ -24,7 +21,7 @@ class PylexSaveGame;
 class PylexTelemetryTracker;
 class PylexVOManager;
 
-/// The editor data of a game mode's sub-scene: its three sound sources and its music.
+/// The editor's data of a game mode, on its sub-scene's root: its three sources and its music.
 class PylexGameModeBehaviour : public Component {
 public:
     struct MusicData {
@@ -41,9 +38,9 @@ public:
 
     void Bind(Fields& fields) override;
 
-    const Ref<AudioSource>& VoAudioSource() const { return _voAudioSource; }
-    const Ref<AudioSource>& SfxAudioSource() const { return _sfxAudioSource; }
-    const Ref<AudioSource>& MusicAudioSource() const { return _musicAudioSource; }
+    Ref<AudioSource> VoAudioSource() const { return _voAudioSource; }
+    Ref<AudioSource> SfxAudioSource() const { return _sfxAudioSource; }
+    Ref<AudioSource> MusicAudioSource() const { return _musicAudioSource; }
     const std::vector<MusicData>& MusicDataList() const { return _musicDataList; }
 
 private:
@@ -53,30 +50,29 @@ private:
     std::vector<MusicData> _musicDataList;
 };
 
-/// What the garage, the race and the dino battle share: the services, the life cycle, the gate that lets portal
-/// events through only while the mode runs, cars loaded one at a time, the idle timer, the countdown to the notice that
-/// the mode may be finished, and its music. The host owns the services and outlives every mode.
+/// What the garage, the race and the dino battle share: the experience's services, the life cycle, the gate that
+/// lets portal events through only while the mode runs, cars loaded one at a time, the idle timer, the countdown to
+/// the notice that the mode is ready to be finished, and the mode's music.
 class PylexGameMode : public Object {
 public:
     PylexGameMode();
     ~PylexGameMode() override;
 
     void Init(PylexSubScene* subScene, PylexCarRecords* carRecords, PylexCarLoader* carLoader,
-              const PylexReadablePortalState* readablePortalState, PylexSaveGame* saveGame,
-              PylexVOManager* voManager, PylexAnalyticsManager* analyticsManager,
-              PylexTelemetryTracker* telemetryTracker, PylexHardwareBackButton* hardwareBackButton,
-              Ref<DynamicAssetManager> dynamicAssetManager);
-    void Init(PylexCarRecords* carRecords, PylexCarLoader* carLoader,
-              const PylexReadablePortalState* readablePortalState, PylexSaveGame* saveGame,
-              PylexVOManager* voManager, PylexAnalyticsManager* analyticsManager,
+              PylexReadablePortalState* readablePortalState, PylexSaveGame* saveGame, PylexVOManager* voManager,
+              PylexAnalyticsManager* analyticsManager, PylexTelemetryTracker* telemetryTracker,
+              PylexHardwareBackButton* hardwareBackButton, Ref<DynamicAssetManager> dynamicAssetManager);
+    void Init(PylexCarRecords* carRecords, PylexCarLoader* carLoader, PylexReadablePortalState* readablePortalState,
+              PylexSaveGame* saveGame, PylexVOManager* voManager, PylexAnalyticsManager* analyticsManager,
               PylexTelemetryTracker* telemetryTracker, PylexHardwareBackButton* hardwareBackButton,
               Ref<DynamicAssetManager> dynamicAssetManager);
     void DeInit();
     void Start(const std::string& reason);
     void Finish();
+    /// Every frame, active or not; only `dt` is used.
     void Update(float dt, float unscaledDt);
-
     void HomeButtonPressed() { OnHomeButtonPressed(); }
+
     void CarOnPortal(PylexCarEvent car);
     void CarOffPortal();
     void CarDriveBy(PylexCarEvent car);
@@ -87,29 +83,30 @@ public:
 
     virtual std::string GetGameName() const = 0;
     virtual bool ShouldHomeButtonBeActive() const { return !_finishing; }
-    virtual void OnAppPauseChanged(bool) {}
-    virtual void OnAppFocusChanged(bool) {}
+    virtual void OnAppPauseChanged(bool /*paused*/) {}
+    virtual void OnAppFocusChanged(bool /*hasFocus*/) {}
 
     PylexSubScene* SubScene() const { return _subScene; }
-    const Ref<PylexGameModeBehaviour>& Behaviour() const { return _behaviour; }
+    Ref<PylexGameModeBehaviour> Behaviour() const { return _behaviour; }
     PylexCarLoader* CarLoader() const { return _carLoader; }
     PylexCarRecords* CarRecords() const { return _carRecords; }
-    const PylexReadablePortalState* ReadablePortalState() const { return _readablePortalState; }
+    PylexReadablePortalState* ReadablePortalState() const { return _readablePortalState; }
     PylexAudioBlendList* ActiveMusicAudioBlendList() const { return _activeMusicAudioBlendList; }
     PylexSaveGame* SaveGame() const { return _saveGame; }
     PylexVOManager* VOManager() const { return _voManager; }
     PylexAnalyticsManager* AnalyticsManager() const { return _analyticsManager; }
     PylexTelemetryTracker* TelemetryTracker() const { return _telemetryTracker; }
     PylexHardwareBackButton* HardwareBackButton() const { return _hardwareBackButton; }
-    const Ref<DynamicAssetManager>& GetDynamicAssetManager() const { return _dynamicAssetManager; }
+    Ref<DynamicAssetManager> DynamicAssetManager() const { return _dynamicAssetManager; }
     bool IsActive() const { return _isActive; }
+    bool HasFocus() const { return _hasFocus; }
+    /// A change calls `OnFocusChanged`.
+    void SetHasFocus(bool hasFocus);
     bool CarLoading() const { return _carLoading; }
     int CarLoadedCount() const { return _carLoadedCount; }
     float IdleTimer() const { return _idleTimer; }
     bool Finishing() const { return _finishing; }
     int StartCount() const { return _startCount; }
-    bool HasFocus() const { return _hasFocus; }
-    void SetHasFocus(bool hasFocus);
     bool ReadyToHideLoadingScreen() const { return _readyToHideLoadingScreen; }
 
     /// Raised once a run, with the reason given to `BeginFinish`.
@@ -118,29 +115,30 @@ public:
 protected:
     virtual void OnInit() {}
     virtual void OnDeInit() {}
-    virtual void OnStart(const std::string&) {}
+    virtual void OnStart(const std::string& /*reason*/) {}
     virtual void OnBeginFinish() {}
     virtual void OnFinished() {}
-    virtual void OnUpdate(float) {}
+    virtual void OnUpdate(float /*dt*/) {}
     virtual void OnReset() {}
-    virtual void OnCarOnPortal(PylexCarEvent) {}
+    virtual void OnCarOnPortal(PylexCarEvent /*car*/) {}
     virtual void OnCarOffPortal() {}
-    virtual void OnCarDriveBy(PylexCarEvent) {}
+    virtual void OnCarDriveBy(PylexCarEvent /*car*/) {}
     virtual void OnInfraredGateABlocked() {}
     virtual void OnInfraredGateAUnblocked() {}
     virtual void OnInfraredGateBBlocked() {}
     virtual void OnInfraredGateBUnblocked() {}
-    virtual void OnCarLoaded(int64_t, Ref<SceneObject>) {}
+    virtual void OnCarLoaded(int64_t /*apn*/, Ref<SceneObject> /*car*/) {}
     virtual void OnHomeButtonPressed() {}
-    virtual void OnFocusChanged(bool) {}
+    virtual void OnFocusChanged(bool /*hasFocus*/) {}
 
+    /// No sooner than the given seconds, and not while a car is loading, the mode says it is ready to be finished.
     void BeginFinish(float minimumTimeToFinish, const std::string& reason);
     void QueueCarToLoad(int64_t apn);
     void ResetIdleTimer() { _idleTimer = 0; }
     void SetReadyToHideLoadingScreen(bool ready) { _readyToHideLoadingScreen = ready; }
 
 private:
-    bool AcceptsPortalEvents() const { return _isActive && !_finishing; }
+    bool PassesPortalEvents() const { return _isActive && !_finishing; }
     void BuildMusic();
     void DropMusic();
     bool LoadQueuedCarAndDequeue();
@@ -153,13 +151,13 @@ private:
     Ref<PylexGameModeBehaviour> _behaviour;
     PylexCarLoader* _carLoader = nullptr;
     PylexCarRecords* _carRecords = nullptr;
-    const PylexReadablePortalState* _readablePortalState = nullptr;
+    PylexReadablePortalState* _readablePortalState = nullptr;
     PylexSaveGame* _saveGame = nullptr;
     PylexVOManager* _voManager = nullptr;
     PylexAnalyticsManager* _analyticsManager = nullptr;
     PylexTelemetryTracker* _telemetryTracker = nullptr;
     PylexHardwareBackButton* _hardwareBackButton = nullptr;
-    Ref<DynamicAssetManager> _dynamicAssetManager;
+    Ref<Nimbra::DynamicAssetManager> _dynamicAssetManager;
     std::vector<std::unique_ptr<PylexAudioBlendList>> _musicAudioBlendListList;
     PylexAudioBlendList* _activeMusicAudioBlendList = nullptr;
     PylexFriendlyRandomSelection _musicRandomSelection;

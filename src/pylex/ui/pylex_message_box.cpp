@@ -257,7 +257,10 @@ void PylexMessageBoxManager::ShowNext() {
         _voManager->PlayVO(*message.VOId, true, true);
     _box->SetAndShow(message.Title, message.Message, message.LeftSprite, message.PrimaryButtonText,
                      message.OnPrimaryButtonPressed, message.SecondaryButtonText, message.OnSecondaryButtonPressed,
-                     message.OnDismissButtonPressed, [this] { _showing.reset(); });
+                     message.OnDismissButtonPressed, [self = Ref<PylexMessageBoxManager>(this)] {
+                         if (self)
+                             self->_showing.reset();
+                     });
 }
 
 void PylexMessageBoxDispatcher::Init(PylexMessageBoxManager* manager, PylexLocalisationManager* localisation) {

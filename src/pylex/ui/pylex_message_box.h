@@ -97,7 +97,7 @@ private:
 
 /// The queue of messages and its rules: one at a time, the highest priority first, a more urgent one pushing a less
 /// urgent one back into the queue.
-class PylexMessageBoxManager {
+class PylexMessageBoxManager : public Object {
 public:
     static constexpr size_t MaxMessageQueueSize = 10;
 

@@ -299,6 +299,7 @@ void GameplayDirector::Step(float dt) {
 void GameplayDirector::Reset() {
     if (!initialised)
         return;
+    NimbraPerformanceTracker::StopTracking(false);
     raceDone = false;
     SetRaceStarted(false);
     ResetCars();

@@ -88,15 +88,15 @@ REGISTER_COMPONENT(PurchaseSheet);
 
 } // namespace
 
-SigningKey BillingKey() {
-    return SigningKey::Named("qelvo sandbox store");
+SigningKey BillingKey(const std::filesystem::path& stateFolder) {
+    return SigningKey::FromSeed(KeptSecret(stateFolder / "receipt.key"));
 }
 
 Billing::Billing(const std::filesystem::path& stateFolder, std::string packageName)
     : pricesInCents(ConsolePrices),
       _file(stateFolder / StateFile),
       _packageName(std::move(packageName)),
-      _key(BillingKey()) {
+      _key(BillingKey(stateFolder)) {
     Load();
 }
 
@@ -210,8 +210,12 @@ void Billing::Consume(const std::string& productId) {
 
 void Billing::Load() {
     StoredState state;
-    if (const auto text = Platform::Files::ReadText(_file))
-        Platform::ReadJson(Json::parse(*text, nullptr, false), state);
+    if (const auto text = Platform::Files::ReadText(_file)) {
+        const auto read = Platform::FromJson<StoredState>(Platform::ParseJson(*text).value_or(Json()));
+        if (!read)
+            Log::Error("{} is damaged; the store starts without the purchases that it kept there", _file.string());
+        state = read.value_or(StoredState());
+    }
     _orders = state.orders;
     for (const StoredPurchase& purchase : state.held)
         _held.push_back({purchase.productId, purchase.originalJson, purchase.signature, 0});
@@ -221,7 +225,8 @@ void Billing::Save() const {
     StoredState state{_orders, {}};
     for (const BillingPurchase& purchase : _held)
         state.held.push_back({purchase.productId, purchase.originalJson, purchase.signature});
-    if (!Platform::Files::Write(_file, Platform::WriteJson(Platform::ToJson(state))))
+    if (!Platform::Files::Write(_file, Platform::WriteJson(Platform::ToJson(state)),
+                                Platform::Files::Access::OwnerOnly))
         Log::Error("The store could not keep its purchases in {}", _file.string());
 }
 

@@ -10,9 +10,9 @@
 namespace Sandbox {
 using namespace Engine;
 
-/// The key with which the stand-in store signs its purchases and the game server checks them. It is the same in every
-/// run, so that a purchase kept across a restart still verifies.
-SigningKey BillingKey();
+/// The key with which the stand-in store signs its purchases and the game server checks them. It is made at random for
+/// the state folder and kept there, so that a purchase kept across a restart still verifies and nobody else can sign.
+SigningKey BillingKey(const std::filesystem::path& stateFolder);
 
 /// The phone store's billing, on this machine: it prices products, asks the player on its own sheet, signs receipts
 /// and keeps the purchases that the game has not consumed in the state folder. No money is ever charged. A service

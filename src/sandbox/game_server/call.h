@@ -3,6 +3,7 @@
 #include "backend/server/backend_result.h"
 #include "gamedata/catalogue/definitions.h"
 #include "sandbox/game_server/player_state.h"
+#include "sandbox/signing.h"
 #include "sandbox/web_stand_in.h"
 
 /// Makes a `void(Call&)` the game server's answer to a kind of request:
@@ -91,6 +92,8 @@ struct Call {
     PlayerStore& store;
     /// The server's settings, as a `Setup` reports them.
     const std::map<Settings, std::string>& settings;
+    /// What the store's receipts are signed with.
+    const SigningKey& receiptKey;
 
     /// A `Setup` starts with the server's settings in it.
     ServerStateUpdate reply;

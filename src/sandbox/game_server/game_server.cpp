@@ -3,6 +3,7 @@
 
 #include "gamedata/catalogue/definitions_file.h"
 #include "platform/crypto.h"
+#include "sandbox/billing/billing.h"
 #include "sandbox/game_server/call.h"
 #include "sandbox/game_server/player_store.h"
 
@@ -48,6 +49,7 @@ Json BodyOf(const WebCall& call) {
 GameServer::GameServer(ServerThread& thread, std::string serverKey, Bytes catalogue)
     : WebStandIn(thread),
       _serverKey(std::move(serverKey)),
+      _receiptKey(BillingKey(thread.StateFolder())),
       _tokens(thread),
       _store(std::make_unique<PlayerStore>(thread.StateFolder() / "players.db")),
       _storedCatalogue(std::move(catalogue)) {
@@ -109,7 +111,7 @@ WebReply GameServer::Rpc(const WebCall& call) {
 
     auto transaction = _store->Begin();
     const std::optional<std::string> earlier = _store->FindReply(callKey);
-    Json payload = earlier ? Json::parse(*earlier) : Perform(kind, body, session);
+    Json payload = earlier ? ParseJson(*earlier).value() : Perform(kind, body, session);
     if (isNumbered && !earlier)
         _store->KeepReply(callKey, WriteJson(payload));
     transaction.commit();
@@ -120,7 +122,7 @@ WebReply GameServer::Rpc(const WebCall& call) {
 
 Json GameServer::Perform(BackendEvents kind, const Json& body, const Json& session) {
     PlayerState player = PlayerOf(session);
-    Call call{kind, body, player, GetCatalogue(), Now(), session.at("tid"), *_store, _settings};
+    Call call{kind, body, player, GetCatalogue(), Now(), session.at("tid"), *_store, _settings, _receiptKey};
     call.reply.timeUpdate = call.now;
     if (kind == BackendEvents::KoloAuth || kind == BackendEvents::Setup)
         call.reply.settingsUpdate = CurrentSettings();
@@ -149,7 +151,7 @@ std::string GameServer::RefusalRecord(const Refusal& refusal, BackendEvents kind
                          .message = refusal.what()};
     if (named && named->code == ErrorCodes::SyncState) {
         PlayerState player = PlayerOf(session);
-        Call standing{kind, body, player, GetCatalogue(), Now(), session.at("tid"), *_store, _settings};
+        Call standing{kind, body, player, GetCatalogue(), Now(), session.at("tid"), *_store, _settings, _receiptKey};
         standing.ReportStandingState();
         record.state = standing.reply;
     }

@@ -3,6 +3,7 @@
 #include "backend/server/backend_result.h"
 #include "sandbox/game_server/player_state.h"
 #include "sandbox/login/token_signer.h"
+#include "sandbox/signing.h"
 
 class QWebSocket;
 
@@ -59,6 +60,7 @@ private:
     int64_t Now() const { return ToUnixMilliseconds(_thread.Now()); }
 
     std::string _serverKey;
+    SigningKey _receiptKey;
     TokenSigner _tokens;
     std::unique_ptr<PlayerStore> _store;
     Bytes _storedCatalogue;

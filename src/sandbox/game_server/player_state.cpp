@@ -58,7 +58,7 @@ ServerCar* PlayerState::FindCar(const std::string& carId) {
 
 PlayerState PlayerState::Parse(const std::string& stored) {
     PlayerState player;
-    Platform::ReadJson(Platform::Json::parse(stored), player);
+    Platform::ReadJson(Platform::ParseJson(stored).value(), player);
     return player;
 }
 

@@ -32,6 +32,8 @@ public:
     void KeepReply(const std::string& callKey, const std::string& reply);
 
 private:
+    /// Throws, naming the file and what to do, when it cannot be opened.
+    static SQLite::Database Open(const std::filesystem::path& file);
     template <class... Args>
     std::optional<std::string> Query(const char* sql, const Args&... arguments);
 

@@ -2,13 +2,12 @@
 
 #include "platform/crypto.h"
 #include "platform/files.h"
+#include "sandbox/signing.h"
 
 namespace Sandbox {
 using namespace Platform;
 
 namespace {
-
-constexpr size_t KeySize = 32;
 
 int64_t UnixSeconds(Engine::DateTime time) {
     return Engine::ToUnixMilliseconds(time) / 1000;
@@ -17,13 +16,7 @@ int64_t UnixSeconds(Engine::DateTime time) {
 } // namespace
 
 TokenSigner::TokenSigner(const ServerThread& thread) : _thread(thread) {
-    const std::filesystem::path file = thread.StateFolder() / "token.key";
-    _key = Files::ReadBytes(file).value_or(Bytes());
-    if (_key.size() == KeySize)
-        return;
-    _key = SecureRandomBytes(KeySize);
-    if (!Files::Write(file, _key, Files::Access::OwnerOnly))
-        throw std::runtime_error(file.string() + ": cannot be written");
+    _key = KeptSecret(thread.StateFolder() / "token.key");
 }
 
 std::string TokenSigner::Sign(Json claims, const std::string& audience, Engine::TimeSpan lifetime) const {
@@ -36,7 +29,7 @@ std::string TokenSigner::Sign(Json claims, const std::string& audience, Engine::
 Json TokenSigner::Verify(const std::string& token, const std::string& audience) const {
     const std::vector<std::string> parts = Engine::Split(token, ".");
     Require(parts.size() == 3 && SecretsMatch(parts[2], Signature(parts[0] + "." + parts[1])), "Invalid token", 401);
-    const Json claims = Json::parse(FromBase64(parts[1]).value());
+    const Json claims = ParseJson(Engine::ToText(FromBase64(parts[1]).value())).value();
     Require(claims.at("aud") == audience, "Invalid token", 401);
     Require(claims.at("exp") > UnixSeconds(_thread.Now()), "Expired token", 401);
     return claims;

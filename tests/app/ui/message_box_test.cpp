@@ -1,5 +1,6 @@
 #include "app/ui/message_box/ui_message_box.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/files.h"
 #include "screens_fixture.h"
 
 namespace Testing {
@@ -104,6 +105,33 @@ TEST_F(MessageBoxTest, AnImageAndRestrictionsShowOnlyInTheBoxThatHasThem) {
         WaitUntilGone("MessageBox");
         Step(2);
     }
+}
+
+TEST_F(MessageBoxTest, AnImageKeepsItsHeightAndTakesItsWidthFromThePicturesShape) {
+    Open(ScreenEnums::HOME);
+    const auto picture = [&](int width, int height) {
+        const auto file = folder.Path() / fmt::format("picture_{}x{}.svg", width, height);
+        EXPECT_TRUE(Platform::Files::Write(
+            file, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)"
+                              R"(<rect width="{0}" height="{1}" fill="teal"/></svg>)",
+                              width, height)));
+        return Sprite{file.stem(), "file://" + file.string()};
+    };
+    float height = 0;
+    for (const auto& [width, tall] : {std::pair(400, 100), std::pair(100, 200), std::pair(300, 300)}) {
+        UIMessageBox::Show(MessageBoxType::Ok, "Picture", "A picture of its own shape.", picture(width, tall));
+        StepSeconds(0.3);
+        const Vec2 size = WaitFor("MessageBox/image")->GetRect().Size();
+        if (height == 0)
+            height = size.y;
+        EXPECT_FLOAT_EQ(size.y, height);
+        EXPECT_NEAR(size.x, height * static_cast<float>(width) / static_cast<float>(tall), 0.5f)
+            << width << "x" << tall;
+        UIMessageBox::Hide();
+        WaitUntilGone("MessageBox");
+        Step(2);
+    }
+    EXPECT_GT(height, 0);
 }
 
 } // namespace

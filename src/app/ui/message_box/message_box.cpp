@@ -2,8 +2,10 @@
 
 #include "app/ui/widgets/restriction_icons.h"
 #include "engine/input/input.h"
+#include "engine/scene/host.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Nimbra {
 namespace {
@@ -21,6 +23,16 @@ std::optional<MessageBoxButton> BackKeyAnswer(MessageBoxType type) {
     default:
         return MessageBoxButton::Cancel;
     }
+}
+
+/// Keeps the image's height and gives it the picture's shape.
+void FitToPicture(Image& image, const Sprite& picture) {
+    const std::optional<Vec2> size = Service<Host>().PictureSize(picture.url);
+    if (!size)
+        return;
+    RectTransform& rect = image.GetRect();
+    const float height = rect.Size().y;
+    rect.SetSize({height * size->x / size->y, height});
 }
 
 } // namespace
@@ -76,6 +88,8 @@ void MessageBoxViewBehaviour::Show(const MessageBoxContent& content) {
     _messageText->SetText(content.message);
     _messageImageText->SetText(content.message);
     _messageImage->SetSprite(content.image);
+    if (content.image)
+        FitToPicture(*_messageImage, content.image);
     _ContentsNoImage->SetActive(!content.image);
     _ContentsWithImage->SetActive(static_cast<bool>(content.image));
 

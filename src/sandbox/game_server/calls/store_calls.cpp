@@ -171,8 +171,8 @@ REGISTER_CALL(BuyStock, BuyStock);
 void BuyProduct(Call& call) {
     const auto signedData = call.Get<std::string>("signedData");
     const std::optional<Bytes> signature = Platform::FromBase64(call.Get<std::string>("signature"));
-    Require(signature && BillingKey().Verify(signedData, *signature), "The receipt's signature is not the store's");
-    const Json receipt = Json::parse(signedData, nullptr, false);
+    Require(signature && call.receiptKey.Verify(signedData, *signature), "The receipt's signature is not the store's");
+    const Json receipt = Platform::ParseJson(signedData).value_or(Json());
     Require(receipt.is_object() && receipt.value("purchaseState", -1) == 0, "The receipt is not of a purchase");
     const std::string orderId = receipt.value("orderId", "");
     const std::string storeId = receipt.value("productId", "");
