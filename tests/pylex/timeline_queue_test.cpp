@@ -16,6 +16,9 @@ protected:
         scene = Show("pylex/Timelines");
         queue.Init();
     }
+    void Drive() {
+        Service<Runtime>().FrameStarted.Add(this, [this] { queue.Update(); });
+    }
     void TearDown() override {
         queue.DeInit();
         GameTest::TearDown();
@@ -26,9 +29,10 @@ protected:
     }
     Ref<SceneObject> Object(std::string_view name) const { return scene->FindChild(name); }
     QueueData StepOf(std::string_view name, bool wait, std::string_view prop) {
-        return QueueData(Director(name), wait, Object(prop), Object(prop), nullptr, nullptr, 0,
-                         [this](const std::string& p) { started.push_back(p); }, std::string(name),
-                         [this](const std::string& p) { ended.push_back(p); }, std::string(name));
+        return QueueData(
+            Director(name), wait, Object(prop), Object(prop), nullptr, nullptr, 0,
+            [this](const std::string& p) { started.push_back(p); }, std::string(name),
+            [this](const std::string& p) { ended.push_back(p); }, std::string(name));
     }
 
     Ref<SceneObject> scene;
@@ -38,6 +42,7 @@ protected:
 };
 
 TEST_F(PylexTimelineQueueTest, AQueueEndingInAHoldTimelineHoldsOnItsLastFrameWithoutEndingIt) {
+    Drive();
     queue.Play({StepOf("first", false, "firstProp"), StepOf("second", false, "secondProp")});
     EXPECT_TRUE(Object("firstProp")->ActiveSelf());
     StepSeconds(1.1);
@@ -126,14 +131,13 @@ TEST_F(PylexTimelineQueueTest, AttractTimelinesStartAfterTheIdleTimeAndABackPres
     entry.PlayableDirector = Director("first");
     entry.ControlActiveOfObject = Object("firstProp");
     attract.SetAttractAnimations({entry}, [] { return 0; });
-    const auto frame = [&] {
-        Step();
+    Service<Runtime>().FrameStarted.Add(this, [&] {
         back.Update(FrameSeconds);
         attract.Update(FrameSeconds);
-    };
+    });
+    const auto frame = [&] { Step(); };
 
     PressBack();
-    frame();
     EXPECT_TRUE(back.HasBackButtonEvent()) << "a press while nothing plays is left for others";
     for (int i = 0; i < 6.9 * 60; ++i)
         frame();
@@ -147,7 +151,6 @@ TEST_F(PylexTimelineQueueTest, AttractTimelinesStartAfterTheIdleTimeAndABackPres
     EXPECT_TRUE(attract.IsPlaying()) << "the chosen timeline plays again and again";
 
     PressBack();
-    frame();
     EXPECT_FALSE(attract.IsPlaying());
     EXPECT_FALSE(back.HasBackButtonEvent());
     EXPECT_FALSE(Object("firstProp")->ActiveSelf());
@@ -158,6 +161,7 @@ TEST_F(PylexTimelineQueueTest, AttractTimelinesStartAfterTheIdleTimeAndABackPres
         frame();
     EXPECT_FALSE(attract.IsPlaying()) << "after a reset no attract plays until new ones are set";
     attract.DeInit();
+    Service<Runtime>().FrameStarted.RemoveAll(this);
 }
 
 } // namespace

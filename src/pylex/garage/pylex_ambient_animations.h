@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "race/track/track_animation.h"
 #include "pylex/pylex.h"
+#include "race/track/track_animation.h"
 
 namespace Pylex {
 

@@ -54,7 +54,7 @@ bool PylexAnimatorController::TryRegisterAnimationState(std::string_view shortNa
 }
 
 const PylexAnimatorController::AnimationStateData* PylexAnimatorController::Find(std::string_view shortName,
-                                                                                int layer) const {
+                                                                                 int layer) const {
     if (!IsValidLayerIndex(layer))
         return nullptr;
     for (const AnimationStateData& state : _animationLayerDataList[layer].AnimationStateDataList) {

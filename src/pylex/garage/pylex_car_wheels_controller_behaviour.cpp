@@ -98,10 +98,14 @@ void PylexCarWheelsControllerBehaviour::OnLateUpdate() {
 
 float PylexCarWheelsControllerBehaviour::HeightOffset(int wheel) const {
     switch (wheel) {
-    case 0: return _frontLeftWheelHeightOffset;
-    case 1: return _frontRightWheelHeightOffset;
-    case 2: return _rearLeftWheelHeightOffset;
-    default: return _rearRightWheelHeightOffset;
+    case 0:
+        return _frontLeftWheelHeightOffset;
+    case 1:
+        return _frontRightWheelHeightOffset;
+    case 2:
+        return _rearLeftWheelHeightOffset;
+    default:
+        return _rearRightWheelHeightOffset;
     }
 }
 
@@ -130,9 +134,15 @@ Vec3 PylexCarWheelsControllerBehaviour::GetRotationDelta() const {
     case RotationOrigin::FrontLeftWheel:
     case RotationOrigin::FrontRightWheel:
     case RotationOrigin::RealLeftWheel:
-    case RotationOrigin::RearRightWheel: pivot = GetRotationOffsetForWheel(static_cast<int>(_rotationOrigin)); break;
-    case RotationOrigin::FrontAxle: pivot = (GetRotationOffsetForWheel(0) + GetRotationOffsetForWheel(1)) * 0.5f; break;
-    case RotationOrigin::RearAxle: pivot = (GetRotationOffsetForWheel(2) + GetRotationOffsetForWheel(3)) * 0.5f; break;
+    case RotationOrigin::RearRightWheel:
+        pivot = GetRotationOffsetForWheel(static_cast<int>(_rotationOrigin));
+        break;
+    case RotationOrigin::FrontAxle:
+        pivot = (GetRotationOffsetForWheel(0) + GetRotationOffsetForWheel(1)) * 0.5f;
+        break;
+    case RotationOrigin::RearAxle:
+        pivot = (GetRotationOffsetForWheel(2) + GetRotationOffsetForWheel(3)) * 0.5f;
+        break;
     }
     return pivot + _offset;
 }

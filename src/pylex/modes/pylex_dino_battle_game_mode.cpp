@@ -126,10 +126,9 @@ void PylexDinoBattleGameMode::OnUpdate(float dt) {
 void PylexDinoBattleGameMode::UpdatePlaying(float dt) {
     if (!CarLoading()) {
         if (!_carDriveByDataQueue.empty()) {
-            const bool held =
-                _playingCarHitAnimation &&
-                (_playingCarHitTime += dt) >=
-                    _behaviour->CarHitAnimationList().at(_playingCarHitAnimationIndex).MinHoldTime;
+            const bool held = _playingCarHitAnimation &&
+                              (_playingCarHitTime += dt) >=
+                                  _behaviour->CarHitAnimationList().at(_playingCarHitAnimationIndex).MinHoldTime;
             if (!_playingCarHitAnimation || held) {
                 const CarDriveByData next = _carDriveByDataQueue.front();
                 _carDriveByDataQueue.pop_front();
@@ -252,7 +251,8 @@ void PylexDinoBattleGameMode::OnFinished() {
     StopHitAnimation();
     _behaviour->IntroRandomPlayablesBehaviour()->StopAndReset();
     _behaviour->OutroRandomPlayablesBehaviour()->StopAndReset();
-    for (int index = 0; index < static_cast<int>(_behaviour->OutroRandomPlayablesBehaviour()->PlayableDirectorList().size());
+    for (int index = 0;
+         index < static_cast<int>(_behaviour->OutroRandomPlayablesBehaviour()->PlayableDirectorList().size());
          ++index) {
         if (const Ref<PylexCarRootReplaceBehaviour> slot = OutroCarSlot(index))
             slot->DestroyCarObjectsAndReset();

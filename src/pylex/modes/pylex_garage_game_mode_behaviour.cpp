@@ -2,7 +2,10 @@
 
 #include "engine/animation/timeline.h"
 #include "pylex/garage/pylex_car_root_replace_behaviour.h"
+#include "pylex/modes/pylex_car_wash.h"
+#include "pylex/modes/pylex_collection.h"
 #include "pylex/modes/pylex_garage_hub.h"
+#include "pylex/modes/pylex_wheel_change.h"
 
 namespace Pylex {
 
@@ -28,6 +31,9 @@ void PylexGarageGameModeBehaviour::HubData::Bind(Fields& fields) {
 void PylexGarageGameModeBehaviour::Bind(Fields& fields) {
     PylexGameModeBehaviour::Bind(fields);
     fields.Optional("_introBehaviour", _introBehaviour);
+    fields.Optional("_collectionBehaviour", _collectionBehaviour);
+    fields.Optional("_wheelChangeBehaviour", _wheelChangeBehaviour);
+    fields.Optional("_carWashBehaviour", _carWashBehaviour);
     fields.Optional("_mainCarRootReplaceBehaviour", _mainCarRootReplaceBehaviour);
     fields.Optional("_carTransitionAnimationList", _carTransitionAnimationList);
     fields.Required("_hubDataList", _hubDataList);
@@ -38,8 +44,8 @@ void PylexGarageGameModeBehaviour::Bind(Fields& fields) {
     fields.Optional("_carWashCarScanVOList", _carWashCarScanVOList);
 }
 
-std::vector<PylexRandomPlayableDirectorData> PylexGarageGameModeBehaviour::CreateRandomPlayableDirectorData(
-    const CarTransitionAnimations& transition) {
+std::vector<PylexRandomPlayableDirectorData>
+PylexGarageGameModeBehaviour::CreateRandomPlayableDirectorData(const CarTransitionAnimations& transition) {
     std::vector<PylexRandomPlayableDirectorData> sets;
     sets.reserve(3);
     for (const auto* list : {&transition.RandomSelectFirstAnimation, &transition.RandomSelectSecondCarAnimation,

@@ -8,7 +8,10 @@
 namespace Pylex {
 
 class PylexCarRootReplaceBehaviour;
+class PylexCarWashBehaviour;
+class PylexCollectionBehaviour;
 class PylexIntroHubBehaviour;
+class PylexWheelChangeBehaviour;
 
 /// The garage sub-scene's editor data: the hubs' timelines, the main car slot, the car transitions and the car-seen
 /// voice-over.
@@ -38,12 +41,15 @@ public:
 
     void Bind(Fields& fields) override;
 
-    static std::vector<PylexRandomPlayableDirectorData> CreateRandomPlayableDirectorData(
-        const CarTransitionAnimations& transition);
+    static std::vector<PylexRandomPlayableDirectorData>
+    CreateRandomPlayableDirectorData(const CarTransitionAnimations& transition);
     /// The hub's name must match exactly.
     bool TryGetHubDataByName(std::string_view name, HubData& out) const;
 
     const Ref<PylexIntroHubBehaviour>& IntroBehaviour() const { return _introBehaviour; }
+    const Ref<PylexCollectionBehaviour>& CollectionBehaviour() const { return _collectionBehaviour; }
+    const Ref<PylexWheelChangeBehaviour>& WheelChangeBehaviour() const { return _wheelChangeBehaviour; }
+    const Ref<PylexCarWashBehaviour>& CarWashBehaviour() const { return _carWashBehaviour; }
     const Ref<PylexCarRootReplaceBehaviour>& MainCarRootReplaceBehaviour() const {
         return _mainCarRootReplaceBehaviour;
     }
@@ -63,6 +69,9 @@ public:
 
 private:
     Ref<PylexIntroHubBehaviour> _introBehaviour;
+    Ref<PylexCollectionBehaviour> _collectionBehaviour;
+    Ref<PylexWheelChangeBehaviour> _wheelChangeBehaviour;
+    Ref<PylexCarWashBehaviour> _carWashBehaviour;
     Ref<PylexCarRootReplaceBehaviour> _mainCarRootReplaceBehaviour;
     std::vector<CarTransitionAnimations> _carTransitionAnimationList;
     std::vector<HubData> _hubDataList;

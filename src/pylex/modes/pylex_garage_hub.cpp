@@ -186,13 +186,13 @@ bool PylexGarageHubAnimations::TryPlayAnimation(const std::string& targetHubName
     HubStats& stats = StatsOf(targetHubName);
     const int visits = stats.EntryCount;
     const auto exitStep = [this](const PylexGarageGameModeBehaviour::HubData& hub) {
-        _reusableQueueData.emplace_back(hub.ExitPlayableDirector, false, hub.RootObject, hub.RootObject, nullptr,
-                                        nullptr, 0, nullptr, "",
-                                        [this](const std::string& name) {
-                                            if (_onAfterReachedEndHubAnimation)
-                                                _onAfterReachedEndHubAnimation(name);
-                                        },
-                                        hub.Id);
+        _reusableQueueData.emplace_back(
+            hub.ExitPlayableDirector, false, hub.RootObject, hub.RootObject, nullptr, nullptr, 0, nullptr, "",
+            [this](const std::string& name) {
+                if (_onAfterReachedEndHubAnimation)
+                    _onAfterReachedEndHubAnimation(name);
+            },
+            hub.Id);
     };
     _reusableQueueData.clear();
     PylexGarageGameModeBehaviour::HubData source;

@@ -51,8 +51,7 @@ public:
 
     void Init(std::string name, Ref<PylexGarageHubBehaviour> behaviour, PylexCarRecords* carRecords,
               PylexCarLoader* carLoader, PylexSaveGame* saveGame, PylexVOManager* voManager,
-              PylexTelemetryTracker* telemetryTracker, Ref<DynamicAssetManager> dynamicAssetManager,
-              int renderLayer);
+              PylexTelemetryTracker* telemetryTracker, Ref<DynamicAssetManager> dynamicAssetManager, int renderLayer);
     void DeInit();
     void Update(float dt);
     void Reset();

@@ -33,11 +33,17 @@ PylexPlayableDirectorQueue::QueueData::QueueData(Ref<Engine::PlayableDirector> p
                                                  const PylexAudioSwapList* audioSwapList, int audioSwapListIndex,
                                                  Callback onAfterPlay, std::string onAfterPlayParameter,
                                                  Callback onAfterReachedEnd, std::string onAfterReachedEndParameter)
-    : PlayableDirector(playableDirector), WaitOnProgressNext(waitOnProgressNext),
-      ObjectToActivateAtStart(objectToActivateAtStart), ObjectToDeactivateAtEnd(objectToDeactivateAtEnd),
-      AudioListToPlay(audioListToPlay), AudioSwapList(audioSwapList), AudioSwapListIndex(audioSwapListIndex),
-      OnAfterPlay(std::move(onAfterPlay)), OnAfterPlayParameter(std::move(onAfterPlayParameter)),
-      OnAfterReachedEnd(std::move(onAfterReachedEnd)), OnAfterReachedEndParameter(std::move(onAfterReachedEndParameter)) {}
+    : PlayableDirector(playableDirector),
+      WaitOnProgressNext(waitOnProgressNext),
+      ObjectToActivateAtStart(objectToActivateAtStart),
+      ObjectToDeactivateAtEnd(objectToDeactivateAtEnd),
+      AudioListToPlay(audioListToPlay),
+      AudioSwapList(audioSwapList),
+      AudioSwapListIndex(audioSwapListIndex),
+      OnAfterPlay(std::move(onAfterPlay)),
+      OnAfterPlayParameter(std::move(onAfterPlayParameter)),
+      OnAfterReachedEnd(std::move(onAfterReachedEnd)),
+      OnAfterReachedEndParameter(std::move(onAfterReachedEndParameter)) {}
 
 void PylexPlayableDirectorQueue::DeInit() {
     Stop();
@@ -86,8 +92,7 @@ void PylexPlayableDirectorQueue::UpdateQueue(bool canProgressIfWaiting) {
         return;
     const int count = static_cast<int>(_queueDataList.size());
     const PlayableDirector* director = CurrentDirector();
-    if (!_getNextIndex && _playingIndex == count - 1 && director &&
-        PylexUIUtils::IsPlayableDirectorHolding(*director))
+    if (!_getNextIndex && _playingIndex == count - 1 && director && PylexUIUtils::IsPlayableDirectorHolding(*director))
         return;
     const QueueData& step = _queueDataList.at(_playingIndex);
     if (!CurrentStepFinished() || (step.WaitOnProgressNext && !canProgressIfWaiting))
