@@ -9,11 +9,13 @@
 #include "carview/showroom/garage.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "platform/game_server_client.h"
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/game_server/player_state.h"
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
 
@@ -65,6 +67,25 @@ TEST_F(HomeScreenTest, TheFirstTapOnRaceUnderItsTooltipGoesToTheRaces) {
         EXPECT_FALSE(IsOnScreen(HOME)) << "the tap went nowhere";
         EXPECT_FALSE(FindVisible(EnumName(row.tip)));
     }
+}
+
+TEST_F(HomeScreenTest, TheCarCardCountsEveryMilestoneClaimThatWaits) {
+    // Two tiers of the first milestone and one of the second are reached and none is claimed.
+    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+        auto& milestones = player.ownedCars.front().milestones.values;
+        milestones.at(0).level = 2;
+        milestones.at(1).level = 1;
+    });
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    Press("GarageButton");
+    WaitForScreen(GARAGE_CAR_SELECT);
+    WaitUntilSettled();
+    std::vector<std::string> badges;
+    for (const Ref<SceneObject>& badge : FindAllVisible("milestonePip/count"))
+        badges.push_back(badge->GetComponent<Text>()->GetText());
+    EXPECT_THAT(badges, testing::ElementsAre("3"));
+    Shot("collection_milestone_claims");
 }
 
 /// A player on the way to their first races, whose home points at Race beside the showdown card.

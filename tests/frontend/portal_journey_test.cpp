@@ -3,6 +3,7 @@
 #include "frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
 
 namespace Testing {
@@ -56,6 +57,48 @@ TEST_F(PortalJourney, ConnectThePortalSeeItsBatteryScanACarAndFindItInTheCollect
         found |= car.IsInstance() && car.APN() == apn && car.Instance().Type == CarInstanceType::Physical;
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(PortalJourney, ACarLeftOnThePortalIsScannedOnceAndItsCeremonyLetsThePlayerGoOn) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    Press("portal");
+    WaitFor("PortalConnectDialog");
+    WaitUntilGone("PortalConnectDialog");
+    StepUntil("the first report", [&] { return PipsShown() == 4; }, 5);
+    Press("portal");
+    WaitFor("PortalConnectedPopup");
+    Press("DismissPopupButton");
+    WaitUntilGone("PortalConnectedPopup");
+
+    // A car that the player has never had, which stays on the portal as a real toy would.
+    int64_t apn = 0;
+    for (const auto& [model, car] : Catalogue().Cars) {
+        if (!PlayerInventory::DoesPlayerOwnCar(model, true, true) && model != Catalogue().Cars.begin()->first)
+            apn = model;
+    }
+    ASSERT_NE(apn, 0);
+    const auto scans = [] { return Service<Sandbox::GameServer>().Calls(BackendEvents::CarScan).size(); };
+    Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    WaitFor("next", 60);
+    StepSeconds(1);
+    Press("next");
+    StepUntil(
+        "the way on",
+        [&] { return !IsOnScreen(CAR_CEREMONY_SCREEN) && !IsOnScreen(CAR_REWARD_SCREEN) && !IsOnScreen(CAR_SCANNED); },
+        30);
+    WaitForScreen(HOME);
+    WaitUntilSettled();
+    StepSeconds(3);
+    EXPECT_TRUE(IsOnScreen(HOME));
+    EXPECT_EQ(scans(), 1u) << "the car that rests on the portal is scanned once";
+
+    Toys().portal.TakeCarOff();
+    StepSeconds(0.5);
+    Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
+    WaitForScreen(CAR_SCANNED);
+    StepUntil("the second scan", [&] { return scans() == 2; });
 }
 
 TEST_F(PortalJourney, TheBatteryShowsInPipsAndAnEmptyMark) {

@@ -94,5 +94,28 @@ TEST_F(DriverProfileTest, ALevelRewardClaimedOnTheProfileIsShownAndTheBarStartsA
     EXPECT_FALSE(WaitFor("DriverProfileScreen/claim")->GetComponent<Button>()->Interactable());
 }
 
+TEST_F(DriverProfileTest, AfterAClaimTheProfileNamesTheNextRewardAndNoLongerTheClaimedOneAsReady) {
+    Start({{PlayerStats::PlayerLevel, 7}, {PlayerStats::PlayerLevelRewardClaimed, 3}});
+    OpenScreen(DRIVER_LEVEL_PROFILE);
+    StepUntil("the bar", [&] { return Progress()->ProgressBar()->CurrentPercentage() == 1; });
+    EXPECT_TRUE(FindVisible("DriverProfileScreen/progress/claimReady"));
+    Press("DriverProfileScreen/claim");
+    StepUntil("the claim", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevelRewardClaimed) == 5; });
+    Step(2);
+    EXPECT_FALSE(FindVisible("DriverProfileScreen/progress/claimReady")) << "while the claim plays";
+    WaitForScreen(GENERIC_REWARDS);
+    Press("GenericRewardsScreen/next", 30);
+    WaitUntilGone("GenericRewardsScreen/next");
+    Press("next");
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    Press("next", 60);
+    WaitForScreen(DRIVER_LEVEL_PROFILE);
+    StepSeconds(2);
+    EXPECT_FALSE(FindVisible("DriverProfileScreen/progress/claimReady"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains(testing::HasSubstr("level 8")));
+    EXPECT_NEAR(Progress()->ProgressBar()->CurrentPercentage(), 2.f / 3, 0.01f) << "level 7 of 5 to 8";
+    Shot("driver_profile_after_claim");
+}
+
 } // namespace
 } // namespace Testing

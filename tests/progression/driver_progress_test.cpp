@@ -2,12 +2,14 @@
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/tooltips/tooltip.h"
+#include "app/ui/widgets/progress_bars.h"
 #include "backend/backend_manager.h"
 #include "backend/server/requests.h"
 #include "engine/ui/controls.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "platform/encoding.h"
 #include "progression/cardetail/metadata_milestone_card.h"
+#include "progression/driverlevel/driver_level_progress.h"
 #include "progression/driverlevel/driver_level_progress_controller.h"
 #include "progression/rewards/reward_representation_collection.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
@@ -340,6 +342,39 @@ TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaim
     Press("GenericRewardsScreen/next");
     WaitForScreen(DRIVER_LEVEL_PROFILE);
     EXPECT_EQ(PlayerInventory::GetStatInt(PlayerStats::PlayerLevelRewardClaimed), 2);
+}
+
+TEST_F(DriverProgressTest, ALevelRewardClaimedAfterAGameIsShownOnceAndTheBarMovesOnToTheNextReward) {
+    // Level 7 with the level 3 reward claimed: the level 5 reward waits, 1000 coins and 10 blueprints.
+    Service<Sandbox::GameServer>().EditPlayer(
+        [](Sandbox::PlayerState& player) { player.stats[PlayerStats::PlayerLevelRewardClaimed] = 3; });
+    Start(7, {});
+    StepSeconds(2);
+    ASSERT_TRUE(FindVisible("DriverProgressScreen/progress/claimReady"));
+    const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    Press("DriverProgressScreen/progress/claim");
+    StepUntil("the claim", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevelRewardClaimed) == 5; });
+    Step(2);
+    EXPECT_FALSE(FindVisible("DriverProgressScreen/progress/claimReady"))
+        << "the claimed reward is no longer ready, while the claim still plays";
+    StepSeconds(2);
+    EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), coins + 1000);
+    EXPECT_FALSE(FindVisible("DriverProgressScreen/progress/claimReady"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains(testing::HasSubstr("8"))) << "the next reward is of level 8";
+    // Level 7 of the way from 5 to 8.
+    const auto progress =
+        WaitFor("DriverProgressScreen")->GetComponentInChildren<DriverLevelProgressRepresentationViewBehavior>();
+    EXPECT_NEAR(progress->ProgressBar()->TargetPercentage, 2.f / 3, 0.01f);
+    Shot("driver_progress_level_reward_claimed");
+
+    Press("DriverProgressScreen/next");
+    WaitForScreen(GENERIC_REWARDS);
+    WaitFor("GenericRewardsScreen/next");
+    EXPECT_THAT(VisibleTexts(), testing::Contains("x1000"));
+    Press("GenericRewardsScreen/next");
+    WaitForScreen(HOME);
+    EXPECT_FALSE(PlayerInventory::PendingNotifications().RewardNotificationsToShow())
+        << "the next game lists none of it again";
 }
 
 TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheLeftWhereNot) {

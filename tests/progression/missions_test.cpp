@@ -83,6 +83,7 @@ TEST_F(MissionsTest, RacingFinishesAMissionWhoseClaimPaysOnceHoweverOftenItIsPre
     EXPECT_EQ(FindAllVisible("countdown").size(), 0) << "three wins finished both race missions";
     Shot("missions_claimable");
 
+    EXPECT_EQ(TextOf("missions/pip/count"), "2") << "on the missions screen the badge counts the claims waiting";
     const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
     const Ref<SceneObject> claim = OnCardOf("CITY_01", "claim");
     ASSERT_TRUE(claim);
@@ -99,6 +100,7 @@ TEST_F(MissionsTest, RacingFinishesAMissionWhoseClaimPaysOnceHoweverOftenItIsPre
     WaitUntilSettled();
     EXPECT_EQ(FindAllVisible("countdown").size(), 1) << "the emptied place counts down to the next deal";
     EXPECT_EQ(FindAllVisible("claim").size(), 1);
+    EXPECT_EQ(TextOf("missions/pip/count"), "1") << "the claim takes its count away";
     Shot("missions_after_claim");
 }
 

@@ -374,6 +374,42 @@ TEST_F(ShowdownScreensTest, AnActivityLeadsToItsEventsWhoseBackButtonLeadsHome) 
     WaitForScreen(ScreenEnums::HOME);
 }
 
+TEST_F(ShowdownScreensTest, EachJoinButtonWearsTheColourOfItsOwnTeam) {
+    StartAsReturningPlayer();
+    OpenTeamChoice();
+    StepSeconds(1);
+    for (const auto& [button, plate] : {std::pair{"team1", "teamOne/plate"}, {"team2", "teamTwo/plate"}}) {
+        const Color team = WaitFor(plate)->GetComponent<Image>()->GetColor();
+        EXPECT_EQ(ValueAs<Color>(WaitFor(button)->GetPeer()->Get("color")).ToHex(), team.ToHex()) << button;
+    }
+    EXPECT_NE(WaitFor("teamOne/plate")->GetComponent<Image>()->GetColor().ToHex(),
+              WaitFor("teamTwo/plate")->GetComponent<Image>()->GetColor().ToHex());
+    Shot("showdown_team_select_join");
+}
+
+TEST_F(ShowdownScreensTest, AnActivityOfUpgradesLeadsToTheGarageWhoseBackButtonLeadsHome) {
+    StartWithGems(100);
+    JoinShowdown(ShowdownTeams::Sharks);
+    for (int tier = 0; tier < 3; ++tier)
+        ASSERT_TRUE(Await(Backend().Send(RequestShowdownActivityTierUnlock{}))->Succeeded());
+    OpenActivities();
+    Ref<SceneObject> go;
+    for (const std::string tier : {"bronze", "silver", "gold", "platinum"}) {
+        const auto cards = Cards(tier);
+        for (size_t slot = 0; slot < cards.size() && !go; ++slot) {
+            if (cards[slot]->GetObject().ActiveInHierarchy() &&
+                Catalogue().ShowdownActivities.at(cards[slot]->Data().ID()).Name == "MISSION_UpgradeD")
+                go = CardPart(tier, slot, "go");
+        }
+    }
+    ASSERT_TRUE(go) << "no activity of upgrades is on show";
+    Press(go);
+    WaitForScreen(ScreenEnums::GARAGE_CAR_SELECT);
+    WaitUntilSettled();
+    PressBack();
+    WaitForScreen(ScreenEnums::HOME);
+}
+
 TEST_F(ShowdownScreensTest, TheTrackerMarksEachRewardOnceHoweverOftenItIsSetAndClaimsOnce) {
     StartAsReturningPlayer();
     JoinShowdown(ShowdownTeams::Foxes);

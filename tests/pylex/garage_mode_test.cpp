@@ -150,7 +150,7 @@ TEST_F(PylexGarageModeTest, WithoutFocusTheCarStaysAndTheArmsRest) {
     mode.SetHasFocus(false);
     Put(1);
     portal.SetInfraredGateABlocked(true);
-    mode.LeftArmOnScreenButtonDown(true);
+    mode.SetLeftArmOnScreenButtonDown(true);
     StepSeconds(2);
     EXPECT_EQ(Shown(), 2);
     EXPECT_FALSE(mode.LeftArmOnScreenButtonDown());

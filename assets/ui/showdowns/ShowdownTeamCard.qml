@@ -8,6 +8,8 @@ Item {
     id: card
     // The click sounds of the button that chooses this team, if any.
     property var selectSound: null
+    // The team's own colour, which its join button wears.
+    readonly property color teamColor: plate.color
 
     width: 560
     height: 600

@@ -122,6 +122,7 @@ Screen {
             y: 560
             width: 480
             height: 104
+            color: teamOne.teamColor
             textKey: "SHOWDOWN_Join"
         }
     }
@@ -161,7 +162,7 @@ Screen {
             y: 560
             width: 480
             height: 104
-            color: Theme.magenta
+            color: teamTwo.teamColor
             textKey: "SHOWDOWN_Join"
         }
     }

@@ -188,4 +188,9 @@ ScreenSequence CreateRewardsSequence(MetaStateContextType returningFrom, Ref<Car
     return sequence;
 }
 
+void ShowPendingRewardsNext(NimbraSequentialScreenTransitionData& sequence) {
+    if (PlayerInventory::PendingNotifications().RewardNotificationsToShow())
+        PushGenericRewards(sequence, PlayerInventory::PendingNotifications());
+}
+
 } // namespace Nimbra::NimbraSequentialsHelper

@@ -37,5 +37,8 @@ ScreenSequence CreateShowdownTeamSequence();
 /// Shows the pending notifications, and takes them all but the unlocked cars, which their ceremony takes.
 ScreenSequence CreateRewardsSequence(MetaStateContextType returningFrom, Ref<CarFactory> carFactory,
                                      bool validateReplaceUserCar = false);
+/// What a step of a running rewards sequence granted, such as a claim on it, is shown next rather than after the next
+/// game: the rewards, missions, activities and refuelled cars that are pending become the sequence's next step.
+void ShowPendingRewardsNext(NimbraSequentialScreenTransitionData& sequence);
 
 } // namespace Nimbra::NimbraSequentialsHelper

@@ -237,21 +237,22 @@ void Highlights::Show(const CarData& car, const Rarity& rarity, bool glint) cons
 
     const bool toy = IsPhysicalLine(car);
     Engine::Show(toy ? _cardGlimmer_Milestone : _cardGlimmer_Milestone_Physical, false);
-    ShowMilestone(toy ? _cardGlimmer_Milestone_Physical : _cardGlimmer_Milestone, glint && car.HasMilestoneToClaim(),
-                  Of(rarity.tints, car));
+    ShowMilestone(toy ? _cardGlimmer_Milestone_Physical : _cardGlimmer_Milestone,
+                  glint ? car.MilestoneClaimsWaiting() : 0, Of(rarity.tints, car));
 }
 
 void Highlights::Acknowledge(const CarData& car, const Rarity& rarity) const {
     Engine::Show(_cardGlimmer, false);
-    ShowMilestone(_cardGlimmer_Milestone, car.HasMilestoneToClaim(), Of(rarity.tints, car));
+    ShowMilestone(_cardGlimmer_Milestone, car.MilestoneClaimsWaiting(), Of(rarity.tints, car));
 }
 
-void Highlights::ShowMilestone(const Ref<Image>& glimmer, bool claimable, Color colour) const {
+void Highlights::ShowMilestone(const Ref<Image>& glimmer, int claimsWaiting, Color colour) const {
+    const bool claimable = claimsWaiting > 0;
     Engine::Show(glimmer, claimable);
     SetColor(glimmer, colour);
     Enable(_cardAnimator_Milestone, claimable);
     if (_notificationPip_Milestone)
-        _notificationPip_Milestone->SetAmount(claimable ? 1 : 0);
+        _notificationPip_Milestone->SetAmount(claimsWaiting);
     else if (_cardAnimator_Milestone && _cardAnimator_Milestone->IsActiveAndEnabled())
         _cardAnimator_Milestone->Play("Animation_FeaturedCar_Full_Attract");
 }

@@ -111,7 +111,8 @@ struct Highlights {
     void Show(const CarData& car, const Rarity& rarity, bool glint) const;
     /// Ends the glint and brings the milestone signs up to date.
     void Acknowledge(const CarData& car, const Rarity& rarity) const;
-    void ShowMilestone(const Ref<Image>& glimmer, bool claimable, Color colour) const;
+    /// The badge counts the claims waiting, so that it says how many there are to make.
+    void ShowMilestone(const Ref<Image>& glimmer, int claimsWaiting, Color colour) const;
 
     Ref<Image> _cardGlimmer, _cardGlimmer_Milestone, _cardGlimmer_Milestone_Physical;
     Ref<Animator> _cardAnimator_Milestone;

@@ -103,6 +103,13 @@ bool CarData::HasMilestoneToClaim() const {
                                [](const auto& entry) { return entry.second.ClaimedLevel < entry.second.Level; });
 }
 
+int CarData::MilestoneClaimsWaiting() const {
+    int waiting = 0;
+    for (const auto& [id, milestone] : Milestones())
+        waiting += std::max(milestone.Level - milestone.ClaimedLevel, 0);
+    return waiting;
+}
+
 bool CarData::UpdatedSinceLastGame() const {
     const int64_t gameStart = PlayerInventory::LastBackendGameStart();
     return gameStart != 0 && gameStart < UpdatedAt();

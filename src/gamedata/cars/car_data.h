@@ -80,6 +80,8 @@ public:
     int ProgressLevel() const { return Instance().ProgressLevel; }
     const OrderedMap<std::string, MilestoneInstanceData>& Milestones() const { return Instance().Milestones; }
     bool HasMilestoneToClaim() const;
+    /// The tiers reached and not yet claimed, over all milestones: one claim each.
+    int MilestoneClaimsWaiting() const;
     bool IsMaxMilestoneLevel() const { return ProgressLevel() == Constants::MaxCarProgressLevel; }
     int64_t UpdatedAt() const { return Instance().UpdatedAt; }
     bool UpdatedSinceLastGame() const;

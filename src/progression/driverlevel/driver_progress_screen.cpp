@@ -1,5 +1,6 @@
 #include "app/core/application_behaviour.h"
 #include "app/core/routine_runner.h"
+#include "app/metastate/nimbra_sequentials_helper.h"
 #include "backend/accounts/account_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
@@ -133,7 +134,11 @@ private:
         // window changes, which a placement made once here would not.
 
         if (const auto progress = View->DriverLevelProgressViewBehaviour()) {
-            progress->Initialize();
+            // After a claim the bar starts again from the reward claimed, empty, and fills to the level reached.
+            progress->Initialize([progress] {
+                if (progress)
+                    progress->StartDelayedProgressBarAnimation();
+            });
             const DriverLevelProgressData data{DriverLevelData()};
             if (data.HasClaimedLastReward() || data.CurrentLevel == 0)
                 progress->GetObject().SetActive(false);
@@ -216,7 +221,12 @@ private:
     void DisableContinueForTierUpgrade() { View->ContinueButton()->SetInteractable(false); }
     void EnableContinueAfterTierUpgrade() { View->ContinueButton()->SetInteractable(true); }
 
-    void Close() { SequencedTransition(true); }
+    void Close() {
+        // A level reward claimed here is granted now, so it is shown now, and not a second time after the next game.
+        if (const ScreenSequence sequence = Sequence())
+            NimbraSequentialsHelper::ShowPendingRewardsNext(*sequence);
+        SequencedTransition(true);
+    }
 
     void OnViewMessage(const std::string& method) {
         if (method == "SlideOutProgressCards" && !_slideOut.IsRunning())

@@ -43,8 +43,10 @@ void MissionButtonController::RefreshState(bool inMissionsScreen) {
             dealtSince += mission.CreatedAt() > lastVisit ? 1 : 0;
         }
     }
-    if (!inMissionsScreen)
-        _notificationPip->SetAmount(completed + dealtSince);
+    // On the missions screen every mission dealt is in sight, so the badge counts the claims that wait there and
+    // follows them as they are made: a badge over missions that are all claimed would send the player looking for
+    // nothing.
+    _notificationPip->SetAmount(inMissionsScreen ? completed : completed + dealtSince);
 }
 
 } // namespace Nimbra

@@ -70,6 +70,10 @@ protected:
                 if (self)
                     self->GoToTrack();
             });
+            tier->SetGoGarageFunction([self] {
+                if (self)
+                    self->LeaveFor(ScreenEnums::GARAGE_CAR_SELECT);
+            });
         }
     }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/view_parts.h"
+#include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/showdowns/showdown_manager.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
@@ -132,9 +133,18 @@ ShowdownActivityRepresentationViewBehaviour::RewardsToReceive(const ShowdownActi
 }
 
 void ShowdownActivityRepresentationViewBehaviour::OnGoPressed() {
-    const auto& actions = _activityCategory == MissionCategories::Track ? GoToTrack : GoToCity;
+    const auto& actions = CountsUpgrades()                                ? GoToGarage
+                          : _activityCategory == MissionCategories::Track ? GoToTrack
+                                                                          : GoToCity;
     for (const auto& action : std::vector(actions))
         action();
+}
+
+bool ShowdownActivityRepresentationViewBehaviour::CountsUpgrades() const {
+    const ShowdownActivityDefinition* activity = HasData() ? Catalogue().ShowdownActivities.Find(Data().ID()) : nullptr;
+    return activity && !activity->ObjectiveIds.empty() &&
+           std::ranges::all_of(activity->ObjectiveIds,
+                               [](const std::string& objective) { return objective.starts_with("Upgrade"); });
 }
 
 void ShowdownActivityRepresentationViewBehaviour::OnActivityRewardClaimed() {

@@ -35,6 +35,8 @@ public:
     std::vector<std::function<void()>> CheckUnacknowledgedRewards;
     std::vector<std::function<void()>> GoToCity;
     std::vector<std::function<void()>> GoToTrack;
+    /// For an activity of upgrades, which are made in the garage wherever the cars race.
+    std::vector<std::function<void()>> GoToGarage;
     /// True allows, false blocks.
     Event<bool> RequestUISuppress;
     Event<bool> RequestCarScanSuppress;
@@ -43,6 +45,8 @@ private:
     void ShowRewards(const ShowdownActivityData& activity);
     void ShowClaimed(bool claimed);
     void OnGoPressed();
+    /// Whether every goal of the activity is a number of upgrades.
+    bool CountsUpgrades() const;
     void OnActivityRewardClaimed();
     static Routine Claim(Ref<ShowdownActivityRepresentationViewBehaviour> card, ShowdownActivityData activity,
                          std::shared_ptr<BackendResult> result);

@@ -180,6 +180,13 @@ void ShowdownActivityTierViewBehaviour::SetGoTrackFunction(const std::function<v
     }
 }
 
+void ShowdownActivityTierViewBehaviour::SetGoGarageFunction(const std::function<void()>& action) {
+    for (const auto& card : _activities) {
+        if (card)
+            card->GoToGarage.push_back(action);
+    }
+}
+
 void ShowdownActivityTierViewBehaviour::UnlockTier(Ref<Button> button) {
     if (_unlockRoutine.IsRunning())
         return;

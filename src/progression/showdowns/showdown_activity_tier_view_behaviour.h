@@ -30,6 +30,7 @@ public:
     void SetCarScanSuppressFunction(const std::function<void(bool)>& action);
     void SetGoCityFunction(const std::function<void()>& action);
     void SetGoTrackFunction(const std::function<void()>& action);
+    void SetGoGarageFunction(const std::function<void()>& action);
 
     Tiers ActivityTier() const { return _activityTier; }
     const std::vector<Ref<ShowdownActivityRepresentationViewBehaviour>>& ActivityCards() const { return _activities; }

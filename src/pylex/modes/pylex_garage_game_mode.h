@@ -19,7 +19,7 @@ namespace Pylex {
 /// from the infrared gates or the home screen's hold buttons, and plays attract timelines when nobody plays.
 class PylexGarageGameMode : public PylexGameMode {
 public:
-    enum class Hub : int32_t { None = -1, Intro = 0, Collection = 1, CarWash = 2, WheelChange = 3, Count = 4 };
+    NESTED_NAMED_ENUM(Hub, None = -1, Intro = 0, Collection = 1, CarWash = 2, WheelChange = 3, Count = 4);
     static constexpr std::array<std::string_view, 4> HubNames{"Intro", "Collection", "CarWash", "WheelChange"};
     static constexpr int64_t DefaultCarApn = 1000000007;
     static constexpr float _timeUntilBringInDCC = 4.0f;
@@ -48,10 +48,11 @@ public:
     bool IsCarProlongedStationary() const { return _carStationaryCount > _allowHubTransitionsAfterCarStationaryCount; }
     bool RequestingHideUI() const;
     bool LeftArmOnScreenButtonDown() const { return _leftArmOnScreenButtonDown; }
-    void LeftArmOnScreenButtonDown(bool down) { _leftArmOnScreenButtonDown = down; }
+    void SetLeftArmOnScreenButtonDown(bool down) { _leftArmOnScreenButtonDown = down; }
     bool RightArmOnScreenButtonDown() const { return _rightArmOnScreenButtonDown; }
-    void RightArmOnScreenButtonDown(bool down) { _rightArmOnScreenButtonDown = down; }
-    void IntroCarApn(int64_t apn) { _introCarApn = apn; }
+    void SetRightArmOnScreenButtonDown(bool down) { _rightArmOnScreenButtonDown = down; }
+    void SetIntroCarApn(int64_t apn) { _introCarApn = apn; }
+    int64_t IntroCarApn() const { return _introCarApn; }
 
     /// The car in the middle, for the screens and tests.
     PylexGarageCarController* CarController() const { return _carController.get(); }
