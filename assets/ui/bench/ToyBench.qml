@@ -100,6 +100,31 @@ Item {
                         secondary: true
                     }
                 }
+                Row {
+                    spacing: 10
+
+                    Key {
+                        id: gateA
+                        width: 150
+                        text: bench.gateA ? "Free A" : "Block A"
+                        secondary: !bench.gateA
+                    }
+                    Key {
+                        id: gateB
+                        width: 150
+                        text: bench.gateB ? "Free B" : "Block B"
+                        secondary: !bench.gateB
+                    }
+                    Reading {
+                        text: "v" + bench.firmware
+                    }
+                    Key {
+                        id: olderFirmware
+                        width: 200
+                        text: "Old firmware"
+                        secondary: true
+                    }
+                }
             }
             Section {
                 title: "Car"
@@ -300,6 +325,9 @@ Item {
         property bool powered
         property string battery
         property bool charging
+        property bool gateA
+        property bool gateB
+        property string firmware
         property string carName
         property bool carOnPortal
         property string speed
@@ -319,6 +347,9 @@ Item {
                 "buttons": {
                     "power": power,
                     "charging": charging,
+                    "gateA": gateA,
+                    "gateB": gateB,
+                    "olderFirmware": olderFirmware,
                     "batteryDown": batteryDown,
                     "batteryUp": batteryUp,
                     "carPrevious": carPrevious,

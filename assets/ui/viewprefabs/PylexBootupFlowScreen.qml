@@ -274,14 +274,24 @@ Screen {
         Picture {
             id: ftueImage
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -60
-            width: 720
-            height: 720
+            anchors.verticalCenterOffset: -110
+            width: 600
+            height: 600
             opacity: slateShowHide.shown
             scale: 0.85 + 0.15 * slateShowHide.shown
             Behaviour {
                 type: "Image"
             }
+        }
+        PylexText {
+            id: ftueCaption
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 770
+            width: 1400
+            height: 100
+            centered: true
+            size: Theme.sizeSubheading
+            opacity: slateShowHide.shown
         }
         PylexButton {
             id: ftueButton
@@ -404,33 +414,40 @@ Screen {
                 "_ftueSlateData": [{
                         "Id": "FTUE_BOOTUP_1",
                         "Sprite": "pylex/ui/art/slate_scan",
-                        "VOId": "FTUE_BOOTUP_1"
+                        "VOId": "FTUE_BOOTUP_1",
+                        "CaptionLocId": "FTUE_BOOTUP_1_TEXT"
                     }, {
                         "Id": "FTUE_BOOTUP_2",
                         "Sprite": "pylex/ui/art/slate_gates",
-                        "VOId": "FTUE_BOOTUP_2"
+                        "VOId": "FTUE_BOOTUP_2",
+                        "CaptionLocId": "FTUE_BOOTUP_2_TEXT"
                     }, {
                         "Id": "FTUE_BOOTUP_3",
                         "Sprite": "pylex/ui/art/slate_race",
-                        "VOId": "FTUE_BOOTUP_3"
+                        "VOId": "FTUE_BOOTUP_3",
+                        "CaptionLocId": "FTUE_BOOTUP_3_TEXT"
                     }, {
                         "Id": "FTUE_BOOTUP_4",
                         "Sprite": "pylex/ui/art/slate_dino",
-                        "VOId": "FTUE_BOOTUP_4"
+                        "VOId": "FTUE_BOOTUP_4",
+                        "CaptionLocId": "FTUE_BOOTUP_4_TEXT"
                     }, {
                         "Id": "FTUE_CAR_WASH",
                         "Sprite": "pylex/ui/art/slate_gates",
                         "SpriteRotation": -6,
-                        "VOId": "FTUE_CAR_WASH"
+                        "VOId": "FTUE_CAR_WASH",
+                        "CaptionLocId": "FTUE_CAR_WASH_TEXT"
                     }, {
                         "Id": "FTUE_WHEEL_CHANGE",
                         "Sprite": "pylex/ui/art/slate_gates",
                         "SpriteRotation": 6,
-                        "VOId": "FTUE_WHEEL_CHANGE"
+                        "VOId": "FTUE_WHEEL_CHANGE",
+                        "CaptionLocId": "FTUE_WHEEL_CHANGE_TEXT"
                     }],
                 "_ftueImage": ftueImage,
                 "_ftueButton": ftueButton,
                 "_ftueLocaliseTextBehaviour": ftueButton,
+                "_ftueCaptionLocaliseTextBehaviour": ftueCaption,
                 "_ftueButtonAnimator": buttonShowHide,
                 "_ftueSlateAnimator": slateShowHide
             })

@@ -7,7 +7,7 @@ import "../../pylex/ui"
 Screen {
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
+        y: 190
         width: 1000
         height: 120
         opacity: timerBar.animator.shown

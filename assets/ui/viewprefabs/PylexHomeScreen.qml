@@ -72,6 +72,9 @@ Screen {
         width: parent.width / 2
         height: parent.height
         Behaviour {
+            type: "PylexUINonDrawingGraphic"
+        }
+        Behaviour {
             type: "PylexUIHoldBehaviour"
         }
     }
@@ -80,6 +83,9 @@ Screen {
         x: parent.width / 2
         width: parent.width / 2
         height: parent.height
+        Behaviour {
+            type: "PylexUINonDrawingGraphic"
+        }
         Behaviour {
             type: "PylexUIHoldBehaviour"
         }

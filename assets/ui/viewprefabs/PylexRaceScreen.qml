@@ -8,7 +8,7 @@ Screen {
     Item {
         id: timer
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
+        y: 190
         width: 1000
         height: 120
         opacity: timerBar.animator.shown

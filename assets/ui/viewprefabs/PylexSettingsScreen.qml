@@ -72,11 +72,13 @@ Screen {
                 anchors.fill: parent
                 PylexText {
                     anchors.fill: parent
-                    anchors.leftMargin: 40
+                    anchors.leftMargin: 48
                     verticalAlignment: Text.AlignVCenter
                     size: Theme.sizeSubheading
                     font.family: Theme.headingFont
                     font.weight: Font.Bold
+                    font.italic: true
+                    font.capitalization: Font.AllUppercase
                     color: Theme.text
                     pylexKey: "SETTINGS_SOUND_ON"
                 }
@@ -93,11 +95,13 @@ Screen {
                 anchors.fill: parent
                 PylexText {
                     anchors.fill: parent
-                    anchors.leftMargin: 40
+                    anchors.leftMargin: 48
                     verticalAlignment: Text.AlignVCenter
                     size: Theme.sizeSubheading
                     font.family: Theme.headingFont
                     font.weight: Font.Bold
+                    font.italic: true
+                    font.capitalization: Font.AllUppercase
                     color: Theme.textSoft
                     pylexKey: "SETTINGS_SOUND_OFF"
                 }
@@ -135,9 +139,24 @@ Screen {
             }
         }
 
-        // With a portal: a new connection, and the rating seal beside it.
+        // With a portal: the rating seal.
         Item {
             id: withPortal
+            x: 740
+            y: 170
+            width: 620
+            height: 600
+            PylexButton {
+                id: ratingSeal
+                width: 620
+                secondary: true
+                icon: "verified"
+                pylexKey: "SETTINGS_RATING"
+            }
+        }
+        // Without a portal: a way to connect one, and the seal under it.
+        Item {
+            id: withoutPortal
             x: 740
             y: 170
             width: 620
@@ -149,23 +168,8 @@ Screen {
                 pylexKey: "SETTINGS_CONNECT"
             }
             PylexButton {
-                id: ratingSeal
-                y: Theme.buttonHeight + Theme.gap
-                width: 620
-                secondary: true
-                icon: "verified"
-                pylexKey: "SETTINGS_RATING"
-            }
-        }
-        // Without a portal: the seal alone.
-        Item {
-            id: withoutPortal
-            x: 740
-            y: 170
-            width: 620
-            height: 600
-            PylexButton {
                 id: ratingSealPortalLess
+                y: Theme.buttonHeight + Theme.gap
                 width: 620
                 secondary: true
                 icon: "verified"
@@ -188,17 +192,20 @@ Screen {
                 pylexKey: "SETTINGS_CHOOSE_LANGUAGE"
             }
             Flow {
+                id: languageItems
                 y: 90
                 width: parent.width
                 spacing: Theme.gap
-                Button {
-                    id: languageItem
-                    width: 400
-                    secondary: true
-                    Behaviour {
-                        type: "PylexLocaliseTextBehaviour"
-                    }
-                }
+            }
+        }
+    }
+    Component {
+        id: languageItem
+        Button {
+            width: 400
+            secondary: true
+            Behaviour {
+                type: "PylexLocaliseTextBehaviour"
             }
         }
     }
@@ -214,6 +221,7 @@ Screen {
                 "_licenseButton": licenseButton,
                 "_languageMenuRoot": languageMenu,
                 "_languageItemTemplate": languageItem,
+                "_languageItemParent": languageItems,
                 "_languageText": languageButton,
                 "_audioOnObject": audioOn,
                 "_audioOffObject": audioOff,

@@ -14,6 +14,8 @@ using PieceType = TrackSet::PieceType;
 namespace {
 
 constexpr float BatteryStep = 0.1f;
+/// What "Older firmware" puts on the portal: older than the garage play-set experience accepts.
+constexpr std::string_view OlderFirmware = "1.3.0";
 constexpr float SpeedStep = 0.5f;
 constexpr float MaxSpeed = 6;
 /// Seconds between pumps while the pump key is held.
@@ -121,6 +123,10 @@ private:
         else if (name == "batteryDown" || name == "batteryUp")
             portal.SetBattery(Math::Clamp01(portal.BatteryLevel() + (name == "batteryUp" ? BatteryStep : -BatteryStep)),
                               portal.IsCharging());
+        else if (name == "gateA" || name == "gateB")
+            portal.SetGateBlocked(name == "gateA", !portal.IsGateBlocked(name == "gateA"));
+        else if (name == "olderFirmware")
+            portal.InstallOlderFirmware(std::string(OlderFirmware));
         else if (name == "charging")
             portal.SetBattery(portal.BatteryLevel(), !portal.IsCharging());
         else if (name == "carPrevious" || name == "carNext")
@@ -165,6 +171,9 @@ private:
         Publish("powered", portal.IsPowered());
         Publish("battery", fmt::format("{:.0f}%", portal.BatteryLevel() * 100));
         Publish("charging", portal.IsCharging());
+        Publish("gateA", portal.IsGateBlocked(true));
+        Publish("gateB", portal.IsGateBlocked(false));
+        Publish("firmware", portal.firmwareVersion);
         Publish("carName",
                 _cars.empty() ? std::string("No cars") : fmt::format("{} #{}", _cars[_car].second, _copy + 1));
         const std::optional<CarTag>& onPortal = portal.CarOnPortal();
