@@ -84,8 +84,10 @@ TEST_F(PortalJourney, ACarLeftOnThePortalIsScannedOnceAndItsCeremonyLetsThePlaye
     WaitFor("next", 60);
     StepSeconds(1);
     Press("next");
-    StepUntil("the way on", [&] { return !IsOnScreen(CAR_CEREMONY_SCREEN) && !IsOnScreen(CAR_REWARD_SCREEN) &&
-                                         !IsOnScreen(CAR_SCANNED); }, 30);
+    StepUntil(
+        "the way on",
+        [&] { return !IsOnScreen(CAR_CEREMONY_SCREEN) && !IsOnScreen(CAR_REWARD_SCREEN) && !IsOnScreen(CAR_SCANNED); },
+        30);
     WaitForScreen(HOME);
     WaitUntilSettled();
     StepSeconds(3);
