@@ -16,6 +16,12 @@ Node {
                     }, {
                         "_audioBankSection": "Loopway",
                         "_soundBanks": ["Loopway", "VO"]
+                    }, {
+                        "_audioBankSection": "Raillex",
+                        "_soundBanks": ["Loopway", "Raillex", "VO"]
+                    }, {
+                        "_audioBankSection": "AR",
+                        "_soundBanks": ["AR"]
                     }]
             })
     }

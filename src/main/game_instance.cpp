@@ -1,11 +1,13 @@
 #include "main/game_instance.h"
 
+#include "app/core/boot_sequence.h"
 #include "engine/core/background_work.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
 #include "engine/data/resources.h"
 #include "engine/qt/qt_host.h"
 #include "engine/scene/scenes.h"
+#include "main/pylex_host.h"
 #include "main/wiring/wiring.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -50,7 +52,7 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-GameInstance::GameInstance(const LaunchConfig& config) : _runtime(config.clock) {
+GameInstance::GameInstance(const LaunchConfig& config) : _runtime(config.clock), _pylex(config.pylex) {
     const std::filesystem::path share = ShareFolder();
     PrepareDataFolder(config.dataFolder);
     Random::Seed(config.seed);
@@ -84,6 +86,9 @@ std::filesystem::path GameInstance::ShareFolder() {
 }
 
 void GameInstance::Boot() {
+    Nimbra::BootSequence::HandsOverAfterBoot() = _pylex;
+    if (_pylex)
+        PylexHostBehaviour::Create();
     Scenes::Load("ExpansionGate", LoadMode::Replace);
 }
 

@@ -14,6 +14,10 @@ struct LaunchConfig {
     std::shared_ptr<Engine::WallClock> clock = std::make_shared<Engine::WallClock>();
     /// No window and no sound device.
     bool headless = false;
+    /// A new player of the built-in game server starts with the toy bench's cars scanned.
+    bool starterToyCars = false;
+    /// The garage play-set experience in place of the game's front end.
+    bool pylex = false;
 };
 
 /// One run of the game: the engine with every service provided and no scene loaded yet. The real program and the
@@ -39,6 +43,7 @@ public:
 
 private:
     Engine::Runtime _runtime;
+    bool _pylex = false;
 };
 
 } // namespace Main

@@ -34,6 +34,8 @@ int Run(const Main::Options& options) {
         .settings = options.settingsFile ? Main::Settings::Load(*options.settingsFile) : Main::Settings{},
         .dataFolder = options.dataFolder,
         .seed = options.seed.value_or(std::random_device{}()),
+        .starterToyCars = true,
+        .pylex = options.pylex,
     };
     std::optional<Main::ScriptPlayer> script;
     if (options.scriptFile)

@@ -76,6 +76,7 @@ void Settings::Accounts::Bind(Fields& fields) {
     fields.Optional("privacyUrl", privacyUrl);
     fields.Optional("termsUrl", termsUrl);
     fields.Optional("licenceUrl", licenceUrl);
+    fields.Optional("ratingSealUrl", ratingSealUrl);
     fields.Optional("videoUrl", videoUrl);
     fields.Optional("deleteAccountUrl", deleteAccountUrl);
     fields.Optional("findToyUrl", findToyUrl);
@@ -87,6 +88,7 @@ void Settings::Accounts::Bind(Fields& fields) {
                                     {"privacyUrl", &privacyUrl},
                                     {"termsUrl", &termsUrl},
                                     {"licenceUrl", &licenceUrl},
+                                    {"ratingSealUrl", &ratingSealUrl},
                                     {"videoUrl", &videoUrl},
                                     {"deleteAccountUrl", &deleteAccountUrl},
                                     {"findToyUrl", &findToyUrl}})

@@ -77,8 +77,11 @@ TEST_F(DeviceCodec, TellsAPiecesDirectionFromItsAddress) {
         {FinishLine, Ids::Finish, Forward, Reversed},  {JumpLaunch, Ids::Jump, Forward, Reversed},
         {BankedCurve, Ids::Corner, Reversed, Forward}, {JumpLanding, Ids::Landing, Reversed, Forward}};
     for (const auto& [type, id, even, odd] : evenAndOdd) {
-        EXPECT_THAT(*Nimbra::QXKitBehaviour::TranslateTrackData({type, 4}), FieldsAre(id, even, _));
-        EXPECT_THAT(*Nimbra::QXKitBehaviour::TranslateTrackData({type, 5}), FieldsAre(id, odd, _));
+        for (const auto& [address, orientation] : {std::pair(4, even), {5, odd}}) {
+            const auto piece = Nimbra::QXKitBehaviour::TranslateTrackData({type, static_cast<uint16_t>(address)});
+            EXPECT_EQ(piece->ID(), id);
+            EXPECT_EQ(piece->Orientation(), orientation);
+        }
     }
 }
 

@@ -159,10 +159,10 @@ TEST_F(HubTest, FollowsTheTrackLayoutWithoutTheBooster) {
 
     Nimbra::TrackPieceList ahead, behind;
     hub->GetTrackConfig(ahead, behind);
-    EXPECT_THAT(*behind.at(1),
-                FieldsAre(_, Nimbra::LoopwayOrientation::Reversed, Nimbra::LoopwayStreamType::BehindPortal));
-    EXPECT_THAT(*ahead.at(1),
-                FieldsAre(_, Nimbra::LoopwayOrientation::Forward, Nimbra::LoopwayStreamType::AheadPortal));
+    EXPECT_EQ(behind.at(1)->Orientation(), Nimbra::LoopwayOrientation::Reversed);
+    EXPECT_EQ(behind.at(1)->StreamType(), Nimbra::LoopwayStreamType::BehindPortal);
+    EXPECT_EQ(ahead.at(1)->Orientation(), Nimbra::LoopwayOrientation::Forward);
+    EXPECT_EQ(ahead.at(1)->StreamType(), Nimbra::LoopwayStreamType::AheadPortal);
 
     track.CrossFinishLine();
     track.RemoveLastPiece(Side::Ahead);

@@ -1,3 +1,5 @@
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "devicelink/hub/qxkit_behaviour.h"
 #include "gamedata/catalogue/definitions.h"
 #include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
@@ -49,6 +51,40 @@ TEST_F(ToyBenchTest, F1SlidesInAPanelThatWorksTheToys) {
     PressF1();
     EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen());
     EXPECT_FALSE(FindVisible("putOn"));
+}
+
+TEST_F(ToyBenchTest, TheWorkbenchTurnsPiecesRoundDrivesLapsAndPumpsByKey) {
+    using Side = Sandbox::TrackSet::Side;
+    StartAsReturningPlayer();
+    PressF1();
+    Press("booster");
+    Press("pieceNext");
+    Press("pieceNext");
+    Press("flip");
+    EXPECT_EQ(TextOf("pieceName"), "Banked curve, turned round");
+    Press("addAhead");
+    ASSERT_EQ(Toys().trackSet.Pieces(Side::Ahead).size(), 1u);
+    EXPECT_TRUE(Toys().trackSet.Pieces(Side::Ahead)[0].reversed);
+
+    struct Counter : Engine::Object {
+        void Count(const Nimbra::QXKitEvent&) { ++driveBys; }
+        int driveBys = 0;
+    } counter;
+    Nimbra::QXKitBehaviour::Register(Nimbra::QXKitEvent::Type::carDriveBy, &counter, &Counter::Count);
+    Nimbra::QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", [] { return Nimbra::IsPortalConnected(); }, 10);
+    Press("laps");
+    StepSeconds(2.5);
+    Press("laps");
+    // 1.13 toy metres at 2 m/s: a lap every 0.565 s, the first at once.
+    EXPECT_EQ(counter.driveBys, 5);
+
+    const int rpm = Toys().trackSet.BoosterRpm();
+    HoldKey(Key::Q, true);
+    StepSeconds(0.7);
+    HoldKey(Key::Q, false);
+    EXPECT_GT(Toys().trackSet.BoosterRpm(), rpm);
+    Shot("toy_bench_track");
 }
 
 } // namespace

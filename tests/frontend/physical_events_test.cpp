@@ -39,9 +39,9 @@ protected:
     static void FinishFirstEvent() {
         using enum CareerRaceChallenges;
         Server().EditPlayer([](Sandbox::PlayerState& player) {
-            player.loopwayChallenges["P_C1_E1_R1"] = {CarCountLapCount, PumpCountSolo, LapCountAverageTime};
-            player.loopwayChallenges["P_C1_E1_R2"] = {CarCountLapCount, PumpCountSolo, HighRPMSolo};
-            player.loopwayChallenges["P_C1_E1_R3"] = {CarCountLapCount, PumpCountSolo, LapCountAverageSpeed};
+            player.loopwayChallenges["P_C1_E1_R1"] = {LapCount, PumpCountSolo, CarCountLapCount};
+            player.loopwayChallenges["P_C1_E1_R2"] = {LapCount, HighRPMSolo, PumpCountSolo};
+            player.loopwayChallenges["P_C1_E1_R3"] = {CarCountLapCount, LowRPMSolo, LapCount};
         });
     }
 
@@ -103,10 +103,9 @@ TEST_F(PhysicalEventsTest, AnEventOpensItsChallengesAndBackReturnsToTheList) {
     for (const char* card : {"challenge1/challengeText", "challenge2/challengeText", "challenge3/challengeText"})
         challenges.push_back(TextOf(card));
     EXPECT_THAT(challenges,
-                testing::UnorderedElementsAre("Clear 3 loops", "Land 2 jumps", "Pump the booster 10 times"));
-    // The track-set race is not in this build.
-    EXPECT_FALSE(CanPress(WaitFor("challengesPlay")));
-    EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
+                testing::UnorderedElementsAre("Clear 3 loops with 1 car within 60 seconds",
+                                              "Drive 3 laps in under 2 seconds each", "Pump the booster 5 times"));
+    EXPECT_TRUE(CanPress(WaitFor("challengesPlay")));
 
     PressBack();
     WaitForScreen(PHYSICAL_EVENT_SELECT);

@@ -30,7 +30,7 @@ TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpe
     Shot("physical_play");
     // Agile mode is switched off in the sandbox.
     EXPECT_FALSE(FindVisible("PlayAgileModeButton"));
-    for (const char* mode : {"PlayFreePlayButton", "PlayArcadeButton"})
+    for (const char* mode : {"PlayArcadeButton"})
         EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
     EXPECT_TRUE(CanPress(WaitFor("PlayLoopwayButton")));
     EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
@@ -63,9 +63,12 @@ TEST_F(PhysicalPlayTest, TheCampaignOpensItsEventListAtTheLastPlayedChapter) {
     WaitForScreen(PHYSICAL_PLAY_SELECTION);
 }
 
-TEST_F(PhysicalPlayTest, WithoutTheGuidedBuildTheRacewayButtonOpensTheRacewayMenu) {
+TEST_F(PhysicalPlayTest, TheRacewayButtonOpensTheGuidedBuildWhoseSkipLeadsToTheRacewayMenu) {
     OpenHub();
     Press("PlayRacewayButton");
+    WaitForScreen(RAILLEX_BIN_CONFIGURATION_CHOICE);
+    WaitUntilSettled();
+    Press("SkipButton");
     WaitForScreen(RACEWAY_MENU);
     StepUntil("the click's report", [] {
         return std::ranges::count(Reported("buttonclicked", "buttonname"), "Physical Play Menu Raceway") == 1;

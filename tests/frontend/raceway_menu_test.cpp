@@ -26,12 +26,12 @@ protected:
     }
 };
 
-TEST_F(RacewayMenuTest, ModesThatThisBuildLacksAreShutAndBackLeavesOnceTheMenuHasClosed) {
+TEST_F(RacewayMenuTest, EveryModeIsOpenAndBackLeavesOnceTheMenuHasClosed) {
     OpenMenu();
     Shot("raceway_menu");
     for (const char* mode : {"RacewayRaceButton", "RacewaySpeederButton", "RacewayBuildButton"})
-        EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
-    EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
+        EXPECT_TRUE(CanPress(WaitFor(mode))) << mode;
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Coming soon")));
 
     PressBack();
     StepSeconds(0.1);
@@ -41,7 +41,7 @@ TEST_F(RacewayMenuTest, ModesThatThisBuildLacksAreShutAndBackLeavesOnceTheMenuHa
 
 class RacewayModeTest : public RacewayMenuTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(RacewayModeTest, LeavesOnceThroughItsPreGameScreensAndBackReturnsToTheMenu) {
+TEST_P(RacewayModeTest, LeavesOnceThroughItsPreGameScreensAndComesBackOpen) {
     const char* mode = GetParam();
     OpenMenu([this] { StandInForModes(); });
     // Backing out and coming again leaves no earlier way out waiting.
@@ -58,8 +58,11 @@ TEST_P(RacewayModeTest, LeavesOnceThroughItsPreGameScreensAndBackReturnsToTheMen
     StepSeconds(1);
     EXPECT_TRUE(IsOnScreen(CONNECT_LOOPWAY));
 
-    PressBack();
-    WaitForScreen(RACEWAY_MENU);
+    // The portal's screen leads back to the hub, from where the menu opens with its modes open again.
+    Press("PesterBackButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    OpenScreen(RACEWAY_MENU);
+    WaitUntilSettled();
     EXPECT_TRUE(CanPress(WaitFor(mode)));
 }
 

@@ -1,7 +1,8 @@
 // Plays in a window as a returning player who does nothing would, and prints what it measured as `name: value`
 // lines: the time from the start to the home screen; the frames a second on the home screen; the 95th percentile of
 // the main loop's work to open a screen, beyond that of a quiet frame of home; for one race, its frames a second, the
-// 99th percentile of its own work in a frame and the time from asking for it to its start; the growth of the memory
+// 99th percentile of its own work in a frame and the time from asking for it to its start; the frames a second in AR
+// while a placed car plays its show; the growth of the memory
 // held from the 3rd race to the last; and the largest memory the process held. Usage: qelvo-bench [race name] [races,
 // at least 4; 20 by default]. It starts itself as `qelvo-bench --returning-player FOLDER` for the player's earlier
 // sessions.
@@ -13,6 +14,9 @@
 #include "app/metastate/nimbra_meta_state_context.h"
 #include "app/metastate/nimbra_meta_state_context_manager.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "ar/ar_meta_state_context.h"
+#include "ar/ar_meta_state_transition_data.h"
+#include "ar/ar_scene_manager.h"
 #include "carview/factory/car_factory.h"
 #include "carview/showroom/attract_camera_behaviour.h"
 #include "content/assets/asset_manager_context.h"
@@ -21,6 +25,7 @@
 #include "engine/qt/scripted_input.h"
 #include "gamedata/cars/car_instance_data.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
 #include "main/game_instance.h"
 #include "race/context/gameplay_meta_state_context.h"
 #include "race/director/gameplay_director.h"
@@ -396,6 +401,56 @@ RaceFigures Race(Bench& bench, const std::string& raceName) {
     return figures;
 }
 
+/// Presses the control as a finger would, once it can be pressed.
+void PressWhenShown(Bench& bench, const char* name) {
+    bench.Until(name, [name] {
+        const Ref<SceneObject> control = ScriptedInput::FindVisible(name);
+        const std::optional<Vec2> point = control ? ScriptedInput::FindPressPoint(control) : std::nullopt;
+        if (point)
+            ScriptedInput::SendClick(*point);
+        return point.has_value();
+    });
+}
+
+/// The frames a second, paced as the game paces them, while a car stands on the table of the AR room and plays its
+/// show, from its first frame to its last.
+double MeasureARFps(Bench& bench) {
+    const CarInstanceData car = PlayerInventory::DigitalCarInstanceData().at(0);
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car.Id);
+    const auto data = std::make_shared<ARMetaStateTransitionData>();
+    data->_carData = CarData(car);
+    const AsyncResult entered = NewResult();
+    Contexts()->EnterContext(MetaStateContextType::AR, data, entered);
+    bench.Until("AR", [] { return IsOnScreen(ScreenEnums::AR); });
+    const auto manager = [] {
+        const auto context = Contexts()->GetContext<ARMetaStateContext>(MetaStateContextType::AR);
+        return context ? context->ARManager() : nullptr;
+    };
+    const auto reached = [&](ARSceneManager::ARObjectState state) {
+        return [&manager, state] { return manager() && manager()->PreviousARObjectState == state; };
+    };
+    bench.StartPacing();
+    PressWhenShown(bench, "ARStart");
+    PressWhenShown(bench, "ARGestureDone");
+    bench.Until("a surface to place the car on", reached(ARSceneManager::ARObjectState::WaitingForPlacement));
+    PressWhenShown(bench, "ARPlace");
+    bench.Until("the car on the table", reached(ARSceneManager::ARObjectState::PlacementComplete));
+    PressWhenShown(bench, "ARAnimOne");
+    bench.Until("the show", [&] { return manager()->IsPlayingCarAnim; });
+    int frames = 0;
+    const auto started = Clock::now();
+    bench.Until("the show's end", [&] {
+        ++frames;
+        return !manager()->IsPlayingCarAnim;
+    });
+    const double fps = frames / std::chrono::duration<double>(Clock::now() - started).count();
+    bench.paced = false;
+    const AsyncResult left = NewResult();
+    Contexts()->EnterContext(MetaStateContextType::Frontend, nullptr, left);
+    bench.Until("the way back from AR", [&] { return left->IsDone && !Contexts()->IsChangingContext(); });
+    return fps;
+}
+
 Main::LaunchConfig BenchConfig(const fs::path& data) {
     Main::LaunchConfig config{.dataFolder = data, .seed = 7};
     config.settings.window.width = 1280;
@@ -438,6 +493,7 @@ int Run(const std::string& raceName, int races) {
 
     AssetManagerContext cars;
     StandInForMissingCars(cars, bench);
+    fmt::print("ar_fps: {:.1f}\n", MeasureARFps(bench));
     MemoryPeaks peaks;
     Detail("before the races: {:.0f} MB held, at most {:.0f} MB", MemoryMegabytes("VmRSS"), peaks.Next());
     const auto detailMemory = [&](int race) {

@@ -13,6 +13,9 @@ Item {
     property string sound: toggle ? "event:/Meta Layer/Generic/UI_ClickRg" : "event:/UI/UI_Generic_Select"
     readonly property bool down: area.pressed && area.containsMouse && interactable
     readonly property bool hovered: area.containsMouse && interactable
+    // Held down, whether or not the pointer is still over it, for controls that repeat while held.
+    readonly property bool held: area.pressed && interactable
+    readonly property bool inside: area.containsMouse
 
     signal clicked
 

@@ -173,6 +173,20 @@ Item {
                     spacing: 10
 
                     Key {
+                        id: laps
+                        width: 300
+                        text: bench.driving ? "Stop driving laps" : "Drive laps"
+                        secondary: !bench.driving
+                    }
+                    Reading {
+                        width: 250
+                        text: bench.lapTime
+                    }
+                }
+                Row {
+                    spacing: 10
+
+                    Key {
                         id: tapPhone
                         width: 300
                         text: "Hold to phone"
@@ -232,6 +246,12 @@ Item {
                         secondary: true
                     }
                 }
+                Key {
+                    id: flip
+                    width: 290
+                    text: bench.reversed ? "Turn it back" : "Turn it round"
+                    secondary: !bench.reversed
+                }
                 Row {
                     spacing: 10
 
@@ -290,6 +310,9 @@ Item {
         property int piecesAhead
         property int piecesBehind
         property bool finishGate
+        property bool reversed
+        property bool driving
+        property string lapTime
 
         type: "ToyBenchPanel"
         fields: ({
@@ -306,6 +329,7 @@ Item {
                     "slower": slower,
                     "faster": faster,
                     "driveThrough": driveThrough,
+                    "laps": laps,
                     "tapPhone": tapPhone,
                     "phoneNfc": phoneNfc,
                     "booster": booster,
@@ -316,6 +340,7 @@ Item {
                     "removeAhead": removeAhead,
                     "addBehind": addBehind,
                     "removeBehind": removeBehind,
+                    "flip": flip,
                     "finishLine": finishLine
                 }
             })

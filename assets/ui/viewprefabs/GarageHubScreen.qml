@@ -183,10 +183,18 @@ Screen {
         Item {
             id: arContainer
             Scene.active: false
+            x: card.x
+            y: refuelButton.y + refuelButton.height + Theme.gapSmall
+            width: card.width
+            height: 84
 
             Button {
                 id: arButton
-                textKey: "HUB_Details"
+                objectName: "hubAR"
+                anchors.fill: parent
+                secondary: true
+                icon: "3d_rotation"
+                textKey: "HUB_ARMode"
             }
         }
     }

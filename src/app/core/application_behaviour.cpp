@@ -108,7 +108,7 @@ void ApplicationBehaviour::OnUpdate() {
     _boot->Update();
     UpdateServices();
     FollowScreenSize();
-    if (_inited && TestSystemBackButton(true))
+    if (_inited && !_backKeyHandedOver && TestSystemBackButton(true))
         HandleBackKey();
 }
 
@@ -131,6 +131,10 @@ void ApplicationBehaviour::OnLateUpdate() {
         _services->contexts->LateTick(Time::Delta());
     if (_services->screens)
         _services->screens->LateTick(Time::Delta());
+}
+
+bool ApplicationBehaviour::HasBootFinished() const {
+    return _boot && _boot->Stage() == BootSequence::BootupStage::Finished;
 }
 
 bool ApplicationBehaviour::TestSystemBackButton(bool testMessageBox) {

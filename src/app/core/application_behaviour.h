@@ -78,6 +78,10 @@ public:
     void OpenURL(const std::string& url, bool inWebViewOnly);
 
     /// While a block is raised, the back key sends the game to the background instead of going back. Pair the calls.
+    /// While another experience runs in the window, it handles the back key itself and the root does nothing with it.
+    void HandBackKeyOver(bool handedOver) { _backKeyHandedOver = handedOver; }
+    /// Boot has run to its end: the front end has been entered, or the app has been handed over.
+    bool HasBootFinished() const;
     void RaiseSystemBackBlock() { ++_systemBackBlock; }
     void LowerSystemBackBlock() { --_systemBackBlock; }
     /// While one is set, the back key presses that button instead of going back. Absent clears it.
@@ -122,6 +126,7 @@ private:
     DateTime _awakeTime;
     RoutineHandle _reload;
     int _systemBackBlock = 0;
+    bool _backKeyHandedOver = false;
     Ref<Button> _backButtonOverride;
     bool _inited = false;
 };

@@ -209,6 +209,11 @@ void BootSequence::ManifestDownloadCompleteDelegate(CmsErrorType error) {
         return;
     }
 
+    if (HandsOverAfterBoot()) {
+        _services.screens->FlushAllLayers();
+        _stage = BootupStage::Finished;
+        return;
+    }
     WarnOfOutdatedContent();
     const bool isBeforePrologue = !_services.ftue->IsPrologueRaceComplete() && _services.ftue->IsInFtue();
     if (isBeforePrologue || !_services.content->AnyFileNeedsUpdate()) {
@@ -219,6 +224,13 @@ void BootSequence::ManifestDownloadCompleteDelegate(CmsErrorType error) {
         data->contextTransistionData = FirstFrontendVisit();
         _services.screens->TransitionScreen(UIActions::SetScreen, ScreenEnums::CMS_BOOT_SCREEN, data);
     }
+}
+
+bool& BootSequence::HandsOverAfterBoot() {
+    struct HandOver {
+        bool enabled = false;
+    };
+    return Global<HandOver>().enabled;
 }
 
 Routine BootSequence::RetryManifestDownload(CmsErrorType error) {

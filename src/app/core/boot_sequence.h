@@ -31,6 +31,10 @@ public:
     void StopManifestDownload();
     BootupStage Stage() const { return _stage; }
 
+    /// Set before boot, when a hosted experience takes the window over: boot then ends once the content manifest has
+    /// arrived, with the app's screens cleared and no play context entered.
+    static bool& HandsOverAfterBoot();
+
 private:
     static constexpr float SplashSeconds = 0.5f;
 

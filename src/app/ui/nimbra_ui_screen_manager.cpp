@@ -137,6 +137,11 @@ Ref<IUIScreenController> NimbraUIScreenManager::GetCurrentScreen() const {
     return _uiScreenManager ? _uiScreenManager->PeekScreenFromLayer(ScreenLayer) : nullptr;
 }
 
+void NimbraUIScreenManager::FlushAllLayers() {
+    for (int layer = 0; layer < LayerCount; ++layer)
+        _uiScreenManager->FlushLayer(layer);
+}
+
 bool NimbraUIScreenManager::HasModals() const {
     return _uiScreenManager && _uiScreenManager->HasScreen(ModalLayer);
 }

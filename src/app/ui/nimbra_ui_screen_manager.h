@@ -44,6 +44,8 @@ public:
     Ref<IUIScreenController> GetCurrentTopScreen() const;
     Ref<IUIScreenController> GetCurrentScreen() const;
     bool HasModals() const;
+    /// Removes every screen of every layer, as when another experience takes the window over.
+    void FlushAllLayers();
     bool CanDoAction(UIActions action) const override;
 
     /// Goes ahead even while a layer is busy, and records nothing for the back button; screens ask their context.

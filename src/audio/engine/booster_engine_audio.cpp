@@ -23,8 +23,8 @@ public:
     }
 
     void OnUpdate() override {
-        _engineSound->SetParameterValue(RPMParameterHash,
-                                        static_cast<float>(Loopway::LoopwayPortalOutput::Instance().RPM));
+        const auto bridge = Loopway::LoopwayPortalOutput::Instance();
+        _engineSound->SetParameterValue(RPMParameterHash, bridge ? static_cast<float>(bridge->RPM) : 0.f);
     }
 
     void OnDisable() override {

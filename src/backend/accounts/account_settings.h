@@ -18,6 +18,8 @@ struct AccountSettings {
     std::string privacyUrl;
     std::string termsUrl;
     std::string licenceUrl;
+    /// The age-rating board's page that confirms the seal shown in the garage play-set experience's settings.
+    std::string ratingSealUrl;
     std::string videoUrl;
     /// The form by which a player asks for their account to be deleted.
     std::string deleteAccountUrl;

@@ -64,7 +64,7 @@ TrackPieceList Translate(const std::vector<Track>& tracks, LoopwayStreamType str
     TrackPieceList pieces;
     for (const Track& track : tracks) {
         if (const auto piece = QXKitBehaviour::TranslateTrackData(track); piece && track.type != Track::Type::Unknown)
-            pieces.emplace_back(piece)->StreamType = stream;
+            pieces.emplace_back(piece)->SetStreamType(stream);
     }
     return pieces;
 }

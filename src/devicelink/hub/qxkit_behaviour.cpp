@@ -121,9 +121,9 @@ void QXKitBehaviour::HandOut(const QXKitEvent& event) {
 void QXKitBehaviour::BuildTrackSetupTelemetry() {
     _telemetryTrackSetup = "P";
     for (const auto& piece : _behindPortal)
-        _telemetryTrackSetup.insert(0, fmt::format("{}_", static_cast<int>(piece->ID)));
+        _telemetryTrackSetup.insert(0, fmt::format("{}_", static_cast<int>(piece->ID())));
     for (const auto& piece : _aheadPortal)
-        _telemetryTrackSetup += fmt::format("_{}", static_cast<int>(piece->ID));
+        _telemetryTrackSetup += fmt::format("_{}", static_cast<int>(piece->ID()));
 }
 
 void QXKitBehaviour::SetShouldBeInFastMode(bool fast) {

@@ -9,8 +9,8 @@
 namespace Engine {
 
 /// `Back` is the phone's back key (Escape); `Left` and `Right` are the arrows and A and D. The letters serve the
-/// free camera. `F1` is the desktop's own, for what stands in for the world around the phone.
-enum class Key { Back, Left, Right, Space, W, S, E, Q, F1 };
+/// free camera. `F1` and `Shift` are the desktop's own, for what stands in for the world around the phone.
+enum class Key { Back, Left, Right, Space, W, S, E, Q, F1, Shift };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

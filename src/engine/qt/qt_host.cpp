@@ -62,6 +62,8 @@ std::optional<Key> GameKeyFor(int qtKey) {
         return Key::Q;
     case Qt::Key_F1:
         return Key::F1;
+    case Qt::Key_Shift:
+        return Key::Shift;
     default:
         return std::nullopt;
     }
@@ -290,6 +292,16 @@ Bytes QtHost::CapturePng(Peer& peer, int width, int height) {
     if (next)
         item->stackBefore(next);
 
+    QBuffer png;
+    return picture.save(&png, "PNG") ? Bytes(png.data().begin(), png.data().end()) : Bytes();
+}
+
+Bytes QtHost::CaptureScenePng() {
+    QQuickItem& ui = UiRoot();
+    const bool shown = ui.isVisible();
+    ui.setVisible(false);
+    const QImage picture = Grab();
+    ui.setVisible(shown);
     QBuffer png;
     return picture.save(&png, "PNG") ? Bytes(png.data().begin(), png.data().end()) : Bytes();
 }

@@ -45,6 +45,7 @@ public:
     Ref<SceneObject> HitTest(Vec2 screenPosition) const override;
     std::optional<Vec2> PictureSize(const std::string& url) const override;
     Bytes CapturePng(Peer& item, int width, int height) override;
+    Bytes CaptureScenePng() override;
     void Minimise() override;
     void ReleaseUnusedDrawingResources() override;
 

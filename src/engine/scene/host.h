@@ -79,6 +79,8 @@ public:
     virtual std::optional<Vec2> PictureSize(const std::string& url) const = 0;
     /// A PNG picture of a visible item and its children; empty when nothing can be drawn.
     virtual Bytes CapturePng(Peer& item, int width, int height) = 0;
+    /// A PNG picture of the 3D scene as the screen shows it, without the interface over it.
+    virtual Bytes CaptureScenePng() = 0;
     virtual void Minimise() = 0;
     /// After the next drawing, lets go of what the drawing still keeps for objects that have gone, as after a scene
     /// was unloaded.

@@ -3,6 +3,7 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
+#include "app/native/permissions.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/tooltips/tooltip.h"
 #include "backend/backend_manager.h"
@@ -21,6 +22,8 @@
 #include "frontend/race/rival_view.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/localisation/localisation_manager.h"
+#include "platform/ar_framework.h"
 
 namespace Nimbra {
 
@@ -175,7 +178,9 @@ protected:
         UpdatePR();
         View->_refuelPopUp->GoToGarageFunc.Add(this, &GarageHubScreenController::BackOutScreen);
         ResetShowroomCamera();
-        View->SetupARButton(false);
+        View->SetupARButton(true);
+        if (View->ARModeButton)
+            View->ARModeButton->OnClick.Add(this, &GarageHubScreenController::OnRequestARMode);
         View->_refuelPopUp->GoToTrack = [self = Ref<GarageHubScreenController>(this)] {
             if (self)
                 self->GoToTrack();
@@ -220,8 +225,70 @@ protected:
 public:
     bool IsExecutingRace = false;
 
+    void Update(float) override {
+        if (View->ARModeButton)
+            View->ARModeButton->SetInteractable(true);
+    }
+
 private:
     void HideHubUI() { View->HideHubUI(); }
+
+    void OnRequestARMode() {
+        View->ARModeButton->SetInteractable(false);
+        AllowInputOnTopBar(false);
+        _routines.push_back(View->StartRoutine(CheckARAvailability()));
+    }
+
+    static bool IsChecking(Platform::ARSessionState state) {
+        return state == Platform::ARSessionState::CheckingAvailability;
+    }
+
+    /// Whether the phone can show AR at all, then the camera's permission.
+    Routine CheckARAvailability() {
+        using State = Platform::ARSessionState;
+        Platform::ARFramework& ar = Service<Platform::ARFramework>();
+        if (ar.State() == State::None)
+            co_await ar.CheckAvailability();
+        while (IsChecking(ar.State()))
+            co_await NextFrame{};
+        if (ar.State() == State::Unsupported) {
+            View->ARModeButton->SetInteractable(false);
+            co_await UIMessageBox::Show(MessageBoxType::Ok, std::string(),
+                                        Localise(Strings("ARSupportPopup_UnsupportedDescription")));
+            AllowInputOnTopBar(true);
+            co_return;
+        }
+        const auto permission =
+            Permissions::Request(Permission::CAMERA, Localise(Strings("ARSupportPopup_PermissionDescription")));
+        co_await permission;
+        if (auto* analytics = Analytics())
+            analytics->PostPermissionsEvent(*permission, "AR Mode");
+        if (permission->Succeeded())
+            co_await ARTransition();
+        AllowInputOnTopBar(true);
+    }
+
+    /// Installs what AR needs when the phone asks for it, and goes into AR with the hub's car.
+    Routine ARTransition() {
+        using State = Platform::ARSessionState;
+        Platform::ARFramework& ar = Service<Platform::ARFramework>();
+        if (ar.State() == State::None)
+            co_await ar.CheckAvailability();
+        while (IsChecking(ar.State()))
+            co_await NextFrame{};
+        if (ar.State() == State::Unsupported)
+            co_return;
+        if (ar.State() == State::NeedsInstall) {
+            co_await ar.Install();
+            co_await ar.CheckAvailability();
+            while (IsChecking(ar.State()) || ar.State() == State::Installing)
+                co_await NextFrame{};
+        }
+        if (ar.State() == State::NeedsInstall)
+            co_return;
+        Context()->AddToFlowStack(*this, UIActions::SetScreen);
+        Context()->SwitchToAR();
+    }
     void ShowHubUI() { View->ShowHubUI(); }
 
     /// A car that the player no longer has gives way to an owned one; without any the hub backs out.

@@ -54,6 +54,12 @@ std::string ChallengeData::Description() const {
     const CareerRaceChallengeDefinition& goal = *_challengeDefinition;
     const auto with = [&](const auto&... arguments) { return Localise(goal.Description, arguments...); };
     switch (goal.Type) {
+    case LapCount:
+        return with(goal.Count, goal.CarCount);
+    case DoubleCarSplitTime:
+        return with(goal.Seconds);
+    case LaunchSpeed:
+        return with(goal.Count, goal.MPH);
     case LoopCount:
     case JumpCount:
     case CarCountLapCount:

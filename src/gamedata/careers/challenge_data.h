@@ -23,6 +23,7 @@ public:
 
     std::string ID() const override;
     CareerRaceChallenges Type() const { return _challengeDefinition->Type; }
+    const CareerRaceChallengeDefinition& Definition() const { return *_challengeDefinition; }
     std::string TelemetryID() const;
     /// Empty for the kinds that need no explaining.
     std::string Description() const;

@@ -14,7 +14,10 @@ void WireAccounts(const LaunchConfig& config) {
     if (address.host.empty()) {
         // Nobody but the player may sign in to the stand-in, so its key is no default that every copy shares.
         address.serverKey = Platform::ToHex(Sandbox::KeptSecret(sandbox.StateFolder() / "server.key"));
-        Provide(sandbox.Start<Sandbox::GameServer>(address.serverKey, Resources::LoadBytes("Definitions").value()));
+        auto& server =
+            Provide(sandbox.Start<Sandbox::GameServer>(address.serverKey, Resources::LoadBytes("Definitions").value()));
+        if (config.starterToyCars)
+            server.GiveStarterToyCars();
         address.host = "127.0.0.1";
         address.port = sandbox.Port();
     }
@@ -30,6 +33,7 @@ void WireAccounts(const LaunchConfig& config) {
                                   {&Nimbra::AccountSettings::privacyUrl, "/privacy"},
                                   {&Nimbra::AccountSettings::termsUrl, "/terms"},
                                   {&Nimbra::AccountSettings::licenceUrl, "/licence"},
+                                  {&Nimbra::AccountSettings::ratingSealUrl, "/rating-seal"},
                                   {&Nimbra::AccountSettings::deleteAccountUrl, "/delete-account"},
                                   {&Nimbra::AccountSettings::findToyUrl, "/find-toys"}}) {
             if ((accounts.*page).empty())

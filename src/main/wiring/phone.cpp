@@ -1,10 +1,12 @@
 #include "sandbox/phone/phone.h"
 
 #include "app/analytics/analytics_manager.h"
+#include "engine/runtime.h"
 #include "main/wiring/wiring.h"
 #include "platform/qt/desktop.h"
 #include "sandbox/analytics_sink.h"
 #include "sandbox/phone/alert_panels.h"
+#include "sandbox/phone/ar_room.h"
 #include "sandbox/phone/browser.h"
 
 namespace Main {
@@ -27,6 +29,7 @@ void WirePhone(const LaunchConfig& config) {
     phone.info = Desktop::QuerySystemInfo(config.headless);
     phone.picturesFolder = config.headless ? config.dataFolder / "Pictures" : Desktop::PicturesFolder();
 
+    ProvideAs<ARFramework>(std::make_shared<Sandbox::ARRoom>(Engine::Service<Engine::Runtime>()));
     ProvideAs<AlertDialogs>(std::make_shared<Sandbox::AlertPanels>());
     ProvideAs<InAppBrowser>(std::make_shared<Sandbox::Browser>(!config.headless));
     Engine::Provide(Desktop::MakeImageCodec());

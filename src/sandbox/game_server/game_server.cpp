@@ -6,6 +6,7 @@
 #include "sandbox/billing/billing.h"
 #include "sandbox/game_server/call.h"
 #include "sandbox/game_server/player_store.h"
+#include "sandbox/toys/car_tag.h"
 
 #include <QHttpServer>
 #include <QUrlQuery>
@@ -234,6 +235,17 @@ void GameServer::GiveCar(int64_t apn, std::string uid) {
         player.AddCar(GetCatalogue(), apn, Now(), uid);
         if (!uid.empty() && std::ranges::count(player.scannedApns, apn) == 0)
             player.scannedApns.push_back(apn);
+    });
+}
+
+void GameServer::GiveStarterToyCars() {
+    EditPlayer([this](PlayerState& player) {
+        constexpr int Models = 3;
+        for (const auto& [apn, car] : GetCatalogue().Cars | std::views::take(Models)) {
+            player.AddCar(GetCatalogue(), apn, Now(), CarTag::Of(apn).PortalUid());
+            if (std::ranges::count(player.scannedApns, apn) == 0)
+                player.scannedApns.push_back(apn);
+        }
     });
 }
 

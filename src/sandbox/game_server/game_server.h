@@ -31,6 +31,10 @@ public:
     void EditPlayer(PlayerEdit edit);
     /// Gives that player a fuelled car, as `PlayerState::AddCar` does.
     void GiveCar(int64_t apn, std::string uid = {});
+    /// Gives that player, as scanned cars, the first copies of the catalogue's first few models, under the UIDs that
+    /// the simulated portal reports for them: the toy bench's cars are then the player's own, but for their other
+    /// copies.
+    void GiveStarterToyCars();
     void SetSetting(Settings setting, std::string value);
     /// From now on the server plays by this catalogue, and offers it to any game whose `PatchHash` differs.
     void PublishPatch(const Definitions& catalogue);

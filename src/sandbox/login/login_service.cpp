@@ -88,6 +88,7 @@ void LoginService::RouteTextPages() {
          "<p>On the sandbox, what the game records stays in its data folder on this computer.</p>"},
         {"/terms", "Terms of use", "<p>Play fair, and have fun on and off the track.</p>"},
         {"/licence", "Licence terms", "<p>The game is licensed to you for your own play.</p>"},
+        {"/rating-seal", "Age rating", "<p>The game is rated for players of every age.</p>"},
         {"/delete-account", "Delete your account",
          "<p>Ask here for your account and everything kept with it to be deleted. The sandbox keeps no accounts "
          "beyond this computer.</p>"},

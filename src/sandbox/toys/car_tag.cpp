@@ -45,6 +45,10 @@ std::vector<CarTag> CarTag::OfCatalogue(const Nimbra::Definitions& catalogue) {
     return tags;
 }
 
+std::string CarTag::PortalUid() const {
+    return Kolo::Utils::ByteArrayToString(uid, true);
+}
+
 bool CarTag::IsGenuine(ByteView uriRecord, ByteView signature) {
     return TagKey().Verify(uriRecord, signature);
 }

@@ -16,6 +16,8 @@ struct CarTag {
     static CarTag Of(int64_t apn, int copy = 0);
     /// One car of every model, in the catalogue's order.
     static std::vector<CarTag> OfCatalogue(const Nimbra::Definitions& catalogue);
+    /// The UID as the portal reports it: every byte, in capital hexadecimal.
+    std::string PortalUid() const;
     static bool IsGenuine(Platform::ByteView uriRecord, Platform::ByteView signature);
 
     int64_t apn = 0;

@@ -16,6 +16,22 @@ namespace {
 constexpr float BatteryStep = 0.1f;
 constexpr float SpeedStep = 0.5f;
 constexpr float MaxSpeed = 6;
+/// Seconds between pumps while the pump key is held.
+constexpr float PumpRepeat = 0.3f;
+/// Toy metres of each kind, and of the portal, for the time a lap takes.
+float ToyLength(PieceType type) {
+    switch (type) {
+    case PieceType::Track6Inch:
+    case PieceType::JumpLaunch:
+        return 0.1525f;
+    case PieceType::BankedCurve:
+        return 0.825f;
+    case PieceType::Loop:
+        return 1.006f;
+    default:
+        return 0.305f;
+    }
+}
 /// The pieces that the bench adds, with what the box calls them.
 constexpr std::pair<PieceType, const char*> Pieces[] = {
     {PieceType::Track12Inch, "12-inch track"}, {PieceType::Track6Inch, "6-inch track"},
@@ -38,11 +54,50 @@ public:
         // The catalogue arrives with the boot, and a patch may replace it.
         if (_cars.size() != Nimbra::Catalogue().Cars.size())
             ReadCatalogue();
+        if (_open)
+            ReadKeys();
+        DriveLaps();
         Show();
+    }
+
+    void OnMessage(std::string_view method, const std::string& argument) override {
+        if (method == "SetOpen")
+            _open = argument == "true";
     }
 
 private:
     static Toys& Toys() { return Service<Sandbox::Toys>(); }
+
+    /// While the panel is open: Q held pumps, E drives a lap, W adds the chosen piece ahead and S takes one off.
+    void ReadKeys() {
+        if (Input::KeyHeld(Key::Q) && Time::Now() >= _nextPump) {
+            _nextPump = Time::Now() + PumpRepeat;
+            Press("pump");
+        }
+        if (Input::KeyDown(Key::E))
+            Press("driveThrough");
+        if (Input::KeyDown(Key::W))
+            Press("addAhead");
+        if (Input::KeyDown(Key::S))
+            Press("removeAhead");
+    }
+
+    /// Seconds that the chosen car takes round the pieces at the chosen speed.
+    float LapSeconds() const {
+        float length = 0.305f;
+        for (const Side side : {Side::Ahead, Side::Behind}) {
+            for (const TrackSet::Piece& piece : Toys().trackSet.Pieces(side))
+                length += ToyLength(piece.type);
+        }
+        return length / _speed;
+    }
+
+    void DriveLaps() {
+        if (!_driving || !Car() || Time::Now() < _nextLap)
+            return;
+        _nextLap = Time::Now() + LapSeconds();
+        Toys().portal.DriveThrough(*Car(), _speed);
+    }
 
     void ReadCatalogue() {
         _cars.clear();
@@ -80,7 +135,10 @@ private:
             _speed = std::clamp(_speed + (name == "faster" ? SpeedStep : -SpeedStep), SpeedStep, MaxSpeed);
         else if (name == "driveThrough" && Car())
             portal.DriveThrough(*Car(), _speed);
-        else if (name == "tapPhone" && Car())
+        else if (name == "laps") {
+            _driving = !_driving;
+            _nextLap = Time::Now();
+        } else if (name == "tapPhone" && Car())
             Toys().nfc.Tap(*Car());
         else if (name == "phoneNfc")
             Toys().nfc.SetSwitchedOn(!Toys().nfc.IsSwitchedOn());
@@ -90,8 +148,10 @@ private:
             track.PumpBooster();
         else if (name == "piecePrevious" || name == "pieceNext")
             cycle(_piece, std::size(Pieces), name == "pieceNext" ? 1 : -1);
+        else if (name == "flip")
+            _reversed = !_reversed;
         else if (name == "addAhead" || name == "addBehind")
-            track.AddPiece(name == "addAhead" ? Side::Ahead : Side::Behind, {Pieces[_piece].first});
+            track.AddPiece(name == "addAhead" ? Side::Ahead : Side::Behind, {Pieces[_piece].first, _reversed});
         else if (name == "removeAhead" || name == "removeBehind")
             track.RemoveLastPiece(name == "removeAhead" ? Side::Ahead : Side::Behind);
         else if (name == "finishLine")
@@ -113,7 +173,10 @@ private:
         Publish("phoneNfc", Toys().nfc.IsSwitchedOn());
         Publish("booster", track.BoosterAttached());
         Publish("rpm", track.BoosterRpm());
-        Publish("piece", std::string(Pieces[_piece].second));
+        Publish("piece", fmt::format("{}{}", Pieces[_piece].second, _reversed ? ", turned round" : ""));
+        Publish("reversed", _reversed);
+        Publish("driving", _driving);
+        Publish("lapTime", fmt::format("{:.1f} s a lap", LapSeconds()));
         Publish("piecesAhead", static_cast<int64_t>(track.Pieces(Side::Ahead).size()));
         Publish("piecesBehind", static_cast<int64_t>(track.Pieces(Side::Behind).size()));
         // A car can cross the finish only where a finish line lies.
@@ -130,6 +193,11 @@ private:
     int _copy = 0;
     float _speed = 2;
     size_t _piece = 0;
+    bool _reversed = false;
+    bool _driving = false;
+    double _nextLap = 0;
+    double _nextPump = 0;
+    bool _open = false;
 };
 
 } // namespace
@@ -149,7 +217,9 @@ void ToyBench::Toggle() {
         _panel->KeepAcrossScenes();
     }
     _open = !_open;
-    _panel->GetComponent<ToyBenchPanel>()->Publish("open", _open);
+    const Ref<ToyBenchPanel> panel = _panel->GetComponent<ToyBenchPanel>();
+    panel->Publish("open", _open);
+    panel->OnMessage("SetOpen", _open ? "true" : "false");
 }
 
 } // namespace Sandbox

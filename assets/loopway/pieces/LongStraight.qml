@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import Kit3D
+
+// A long straight: one step of track.
+Node {
+    id: root
+    objectName: "LongStraight"
+
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(0.000, 0.250, 0.000)
+        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+        scale: Qt.vector3d(5.000, 0.500, 12.200)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#f07a1e"
+                }
+            }]
+    }
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(-2.700, 0.800, 0.000)
+        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+        scale: Qt.vector3d(0.400, 0.600, 12.200)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#fbe7c6"
+                }
+            }]
+    }
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(2.700, 0.800, 0.000)
+        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+        scale: Qt.vector3d(0.400, 0.600, 12.200)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#fbe7c6"
+                }
+            }]
+    }
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(0.000, 0.510, 0.000)
+        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+        scale: Qt.vector3d(0.300, 0.050, 9.760)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#ffffff"
+                }
+            }]
+    }
+    Node {
+        id: aEnd
+        position: Qt.vector3d(0.000, 0, -6.100)
+        eulerRotation.y: 0.00
+        Behaviour {
+            type: "LoopwayPieceConnectorBehaviour"
+        }
+    }
+    Node {
+        id: bEnd
+        position: Qt.vector3d(0.000, 0, 6.100)
+        eulerRotation.y: -180.00
+        Behaviour {
+            type: "LoopwayPieceConnectorBehaviour"
+        }
+    }
+    Node {
+        id: area
+        position: Qt.vector3d(0.000, 0, 0.000)
+        Behaviour {
+            type: "BoxCollider"
+            fields: ({
+                    "size": [6.000, 2, 12.200]
+                })
+        }
+    }
+    Node {
+        id: dressing
+        objectName: "Dressing"
+    }
+    Behaviour {
+        type: "WrongTrackPiece"
+    }
+    Behaviour {
+        type: "LoopwayPieceBehaviour"
+        fields: ({
+                "ID": "LongStraight",
+                "_aConnector": aEnd,
+                "_bConnector": bEnd,
+                "_colliderArea": area,
+                "_dressingContainer": dressing
+            })
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Engine
+import Kit
+
+// A button whose label comes from the garage play-set experience's own string tables.
+Button {
+    property string pylexKey
+
+    Behaviour {
+        type: "PylexLocaliseTextBehaviour"
+        fields: ({
+                "_localisationKey": pylexKey
+            })
+    }
+}

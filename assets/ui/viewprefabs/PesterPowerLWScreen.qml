@@ -1,0 +1,72 @@
+import QtQuick
+import Engine
+import Kit
+import "../widgets"
+
+// The track-set modes need the portal: this asks for it and leaves as soon as it is connected.
+Screen {
+    id: screen
+
+    // Laid over a mode as a modal, it hides the mode behind it.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+        opacity: screen.shown
+    }
+    ScreenTitle {
+        textKey: "LOOPWAY_ConnectTitle"
+    }
+    Item {
+        x: Theme.margin + 40
+        y: 280
+        width: 700
+        height: 560
+        opacity: screen.shown
+
+        Portal {
+            anchors.centerIn: parent
+            anchors.horizontalCenterOffset: -20
+            width: 400
+            height: 470
+        }
+    }
+    Column {
+        x: 900
+        y: 320
+        width: 880
+        spacing: Theme.gap
+
+        Label {
+            width: parent.width
+            size: Theme.sizeSubheading
+            textKey: "LOOPWAY_ConnectBody"
+        }
+        Label {
+            width: parent.width
+            color: Theme.textSoft
+            textKey: "LOOPWAY_ConnectExtra"
+        }
+        Button {
+            id: howToBuy
+            objectName: "HowToBuyButton"
+            width: 520
+            icon: "storefront"
+            textKey: "GENUI_NFCScan_WhereToBuy"
+        }
+        Button {
+            id: back
+            objectName: "PesterBackButton"
+            width: 520
+            icon: "arrow_back"
+            textKey: "LOOPWAY_ConnectBack"
+        }
+    }
+    Behaviour {
+        type: "PesterPowerLWScreenViewBehaviour"
+        fields: ({
+                "_backgroundTag": "Physical",
+                "HowToBuyButton": howToBuy,
+                "BackButton": back
+            })
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import Engine
+import Kit
+import "../speedtrap"
+
+// Cars driven through the portal one after another, ranked by their best speed.
+Screen {
+    id: screen
+
+    ScreenTitle {
+        textKey: "SPEEDTRAP_Title"
+    }
+    Panel {
+        id: carPanel
+        x: Theme.margin
+        y: 250
+        width: 772
+        height: 340
+
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            visible: !carImage.visible
+            centered: true
+            textKey: "SPEEDTRAP_DriveThrough"
+            color: Theme.textSoft
+        }
+        Picture {
+            id: carImage
+            objectName: "SpeedTrapCar"
+            anchors.fill: parent
+            anchors.margins: Theme.gapSmall
+        }
+    }
+    Row {
+        id: dials
+        x: Theme.margin
+        y: carPanel.y + carPanel.height + Theme.gap
+        spacing: Theme.gap
+
+        SpeedGauge {
+            id: speedo
+            objectName: "SpeedDial"
+            labelKey: "SPEEDTRAP_Speed"
+            unitKey: "SPEEDTRAP_Mph"
+            maxValue: 500
+        }
+        SpeedGauge {
+            id: timer
+            objectName: "LapTimeDial"
+            labelKey: "SPEEDTRAP_LapTime"
+            unitKey: "SPEEDTRAP_Seconds"
+            maxValue: 10
+            format: "{0:0.00}"
+            accent: Theme.gold
+        }
+    }
+    Button {
+        id: start
+        objectName: "SpeedTrapStart"
+        x: Theme.margin
+        y: parent.height - height - Theme.gap
+        width: 772
+        textKey: "SPEEDTRAP_Start"
+    }
+    Button {
+        id: reset
+        objectName: "SpeedTrapReset"
+        x: Theme.margin
+        y: parent.height - height - Theme.gap
+        width: 772
+        textKey: "SPEEDTRAP_Reset"
+        secondary: true
+        Scene.active: false
+    }
+    Panel {
+        id: board
+        x: carPanel.x + carPanel.width + Theme.gap
+        y: 250
+        width: parent.width - x - Theme.margin
+        height: parent.height - y - Theme.gap
+
+        Row {
+            x: Theme.gap
+            y: 20
+            Repeater {
+                model: [["SPEEDTRAP_Rank", 150], ["SPEEDTRAP_Car", 180], ["SPEEDTRAP_BestSpeed", 270], ["SPEEDTRAP_Laps", 140], ["SPEEDTRAP_BestLap", 180]]
+
+                Label {
+                    width: modelData[1]
+                    textKey: modelData[0]
+                    size: Theme.sizeSmall
+                    color: Theme.textSoft
+                }
+            }
+        }
+        ScrollView {
+            id: scroller
+            x: Theme.gapSmall
+            y: 76
+            width: parent.width - 2 * Theme.gapSmall
+            height: parent.height - y - Theme.gapSmall
+            horizontal: false
+
+            Item {
+                id: rows
+                objectName: "SpeedTrapRows"
+                width: scroller.width
+                height: 0
+            }
+        }
+        Label {
+            id: callToAction
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            centered: true
+            textKey: "SPEEDTRAP_NoCars"
+            color: Theme.textFaint
+        }
+        Item {
+            id: footer
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Theme.gapSmall
+        }
+        Behaviour {
+            type: "SpeedtrapLeaderboard"
+            fields: ({
+                    "_itemTemplate": standing,
+                    "_itemContainer": rows,
+                    "_speedDials": footer,
+                    "_callToActionText": callToAction,
+                    "_motionCurve": [[0, 0, 0, 2], [1, 1, 0, 0]],
+                    "_animationTime": 0.3
+                })
+        }
+    }
+    Component {
+        id: standing
+
+        SpeedTrapCarStanding {
+        }
+    }
+    Behaviour {
+        type: "SpeedTrapViewBehaviour"
+        fields: ({
+                "_backgroundTag": "Physical",
+                "_leaderBoard": board,
+                "SpeedoFiller": speedo,
+                "TimerFiller": timer,
+                "_carImage": carImage,
+                "_startButton": start,
+                "_resetButton": reset
+            })
+    }
+}

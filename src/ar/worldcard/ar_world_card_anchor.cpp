@@ -1,0 +1,99 @@
+#include "ar/worldcard/ar_world_card_anchor.h"
+
+#include "engine/animation/animator.h"
+#include "engine/cameras/camera.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/rendering/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "frontend/cards/baseball_card.h"
+#include "gamedata/cars/car_data.h"
+
+#include <fstream>
+
+namespace Nimbra {
+
+REGISTER_COMPONENT(ARWorldCardAnchor);
+REGISTER_COMPONENT(ARInfoCardPicture);
+
+void ARWorldCardAnchor::Bind(Fields& fields) {
+    fields.Required("_card", _card);
+    fields.Optional("_cardsParent", _cardsParent);
+    fields.Optional("pixelsAtOneMetre", pixelsAtOneMetre);
+}
+
+void ARWorldCardAnchor::OnAwake() {
+    _animator = GetComponent<Animator>();
+    const Ref<SceneObject> parent = _cardsParent.empty() ? nullptr : SceneObject::Find(_cardsParent);
+    _cardObject = Instantiate(_card, parent);
+    _cardGroup = _cardObject->GetComponent<CanvasGroup>();
+    _cardObject->SetActive(GetObject().ActiveInHierarchy());
+}
+
+void ARWorldCardAnchor::OnEnable() {
+    if (_cardObject)
+        _cardObject->SetActive(true);
+}
+
+void ARWorldCardAnchor::OnDisable() {
+    if (_cardObject)
+        _cardObject->SetActive(false);
+}
+
+void ARWorldCardAnchor::OnDestroy() {
+    if (_cardObject)
+        Destroy(_cardObject);
+}
+
+float ARWorldCardAnchor::Reveal() const {
+    if (!_animator || _animator->LayerCount() == 0)
+        return 1;
+    const Animator::StateInfo state = _animator->CurrentState(0);
+    const float progress = Math::Clamp01(state.normalisedTime);
+    if (state.name == "Reveal")
+        return progress;
+    if (state.name == "Hide")
+        return 1 - progress;
+    return state.name == "Hidden" ? 0.f : 1.f;
+}
+
+void ARWorldCardAnchor::OnLateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!_cardObject || !camera)
+        return;
+    const Vec3 at = GetObject().Position();
+    const Vec3 screen = camera->WorldToScreenPoint(at);
+    const Vec3 towards = camera->GetObject().Position() - at;
+    const bool facing = glm::dot(GetObject().Forward(), towards) > 0;
+    const float reveal = Reveal();
+    const bool shown = screen.z > 0.02f && facing && reveal > 0;
+    if (_cardGroup) {
+        _cardGroup->SetAlpha(shown ? reveal : 0);
+        _cardGroup->SetInteractable(shown && reveal >= 1);
+        _cardGroup->SetBlocksRaycasts(shown);
+    }
+    if (!shown)
+        return;
+    const float screenScale = screen.z > 0 ? pixelsAtOneMetre / screen.z / 560 : 1;
+    _cardObject->SetLocalScale(Vec3(Math::Clamp(screenScale, 0.3f, 1.1f) * (0.85f + 0.15f * reveal)));
+    RectTransform& rect = _cardObject->GetRect();
+    rect.SetPivot({0, 0.5f});
+    rect.SetScreenPosition({screen.x, screen.y});
+}
+
+ARInfoCardPicture::~ARInfoCardPicture() = default;
+
+void ARInfoCardPicture::SetData(const CarData& car) {
+    const Bytes picture = BaseballCard::CreateCard("UI/ViewPrefabs/BaseballCard", car);
+    const Ref<Renderer> face = _face ? _face->GetComponent<Renderer>() : nullptr;
+    if (picture.empty() || !face || face->SharedMaterials().empty())
+        return;
+    // The toolkit draws a picture from a file; each drawing gets a name of its own, as pictures are kept by name.
+    if (!_folder)
+        _folder = std::make_unique<TemporaryFolder>("qelvo-ar-card");
+    const std::filesystem::path file = _folder->Path() / fmt::format("card{}.png", ++_drawings);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()), std::ssize(picture));
+    face->OwnMaterials().front()->Set("_MainTex", "file://" + file.string());
+}
+
+} // namespace Nimbra

@@ -1,0 +1,77 @@
+#include "app/core/application_behaviour.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/metastate/nimbra_ui_sequential_screen_controller.h"
+#include "app/ui/ui_screen_view_behaviour.h"
+#include "backend/accounts/account_settings.h"
+#include "engine/ui/controls.h"
+#include "frontend/context/frontend_meta_state_context.h"
+
+namespace Loopway {
+using namespace Nimbra;
+
+namespace {
+
+/// Asks for the portal and the track set before a track-set mode goes on, with a link to where to buy them.
+class PesterPowerLWScreenViewBehaviour : public UIScreenViewBehaviour {
+public:
+    void Bind(Fields& fields) override {
+        fields.Required("HowToBuyButton", HowToBuyButton);
+        fields.Required("BackButton", BackButton);
+    }
+
+    Ref<Button> HowToBuyButton;
+    Ref<Button> BackButton;
+};
+
+/// Leaves by itself as soon as the portal is connected: on along the front end's sequence, or back to the mode.
+class PesterPowerLWController : public NimbraUISequentialScreenController<PesterPowerLWScreenViewBehaviour> {
+protected:
+    using C = PesterPowerLWController;
+
+    void OnInitView() override { View->HowToBuyButton->OnClick.Add(this, &C::OnWhereToBuy); }
+    void OnActivationStart() override { View->BackButton->OnClick.Add(this, &C::OnBack); }
+    void OnDeactivationStart() override { View->BackButton->OnClick.Remove(this, &C::OnBack); }
+
+    void Update(float) override {
+        if (IsPortalConnected() && !_exiting) {
+            _exiting = true;
+            OnPortalConnected();
+        }
+    }
+
+private:
+    bool InFrontend() const { return static_cast<bool>(Context().As<FrontendMetaStateContext>()); }
+
+    void OnWhereToBuy() {
+        if (const auto app = ApplicationBehaviour::Instance())
+            app->OpenURL(Service<AccountSettings>().findToyUrl, true);
+    }
+
+    void OnPortalConnected() {
+        if (InFrontend())
+            SequencedTransition(true);
+        else
+            BackOutScreen();
+    }
+
+    void OnBack() {
+        if (InFrontend())
+            GoBackToPhysicalSelect();
+        else
+            SequencedSwitchContext();
+    }
+
+    void GoBackToPhysicalSelect() {
+        if (const auto context = Context())
+            context->ReduceFlowStackUntil(ScreenEnums::PHYSICAL_PLAY_SELECTION);
+        TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::PHYSICAL_PLAY_SELECTION);
+    }
+
+    bool _exiting = false;
+};
+
+} // namespace
+
+REGISTER_SCREEN(PesterPowerLWScreenViewBehaviour, PesterPowerLWController);
+
+} // namespace Loopway

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/sound/audio_mixer.h"
+#include "pylex/pylex.h"
+
+namespace Pylex {
+
+/// The exposed parameters of a mixer, each with the level it had when registered, and volumes mapped onto them.
+class PylexAudioManager {
+public:
+    struct Parameter {
+        std::string Name;
+        /// Decibels.
+        float DefaultValue = 0;
+    };
+
+    static constexpr float _lowestVolumeDb = -80.0f;
+
+    void Init(std::shared_ptr<AudioMixer> mixer);
+    void DeInit();
+
+    /// False when registered already or not exposed by the mixer.
+    bool RegisterParameter(const std::string& name);
+    bool HasRegisteredParameter(std::string_view name) const { return _registeredParameters.contains(name); }
+    bool TryGetRegisteredParameter(std::string_view name, Parameter& out) const;
+    bool TrySetVolume(float volume, std::string_view name);
+    /// Volume 0 is silence, 1 the registered level, and above 1 goes above it on the same line.
+    bool TrySetVolumeUnclamped(float volume, std::string_view name);
+    bool TrySetParameter(float decibels, std::string_view name);
+
+private:
+    std::shared_ptr<AudioMixer> _audioMixer;
+    std::map<std::string, Parameter, std::less<>> _registeredParameters;
+};
+
+/// The experience's volume controls on the seven exposed parameters of its mixer.
+class PylexAudio {
+public:
+    static constexpr std::string_view _volumeMasterParameter = "VolumeMaster";
+    static constexpr std::string_view _volumeMusicParameter = "VolumeMusic";
+    static constexpr std::string_view _volumeVOParameter = "VolumeVO";
+    static constexpr std::string_view _volumeSFXParameter = "VolumeSFX";
+    static constexpr std::string_view _volumeGarageSFXParameter = "VolumeGarageSFX";
+    static constexpr std::string_view _volumeRaceSFXParameter = "VolumeRaceSFX";
+    static constexpr std::string_view _volumeDinoSFXParameter = "VolumeDinoSFX";
+
+    void Init(std::shared_ptr<AudioMixer> mixer);
+    void DeInit() { _audioManager.reset(); }
+
+    void SetVolume(float volume);
+    /// The player's sound setting: 0 muted, 1 on.
+    void SetSettingsVolume(float volume);
+    void SetVOVolume(float volume) { _audioManager->TrySetVolume(volume, _volumeVOParameter); }
+    /// The language's voice-over level, which may exceed 1.
+    void SetVOVolumeUnclamped(float volume) { _audioManager->TrySetVolumeUnclamped(volume, _volumeVOParameter); }
+    void SetGarageSFXVolume(float volume) { _audioManager->TrySetVolume(volume, _volumeGarageSFXParameter); }
+    void SetRaceSFXVolume(float volume) { _audioManager->TrySetVolume(volume, _volumeRaceSFXParameter); }
+    void SetDinoSFXVolume(float volume) { _audioManager->TrySetVolume(volume, _volumeDinoSFXParameter); }
+    float SettingsVolume() const { return _settingsVolume; }
+
+private:
+    void UpdaterMasterVolume() { _audioManager->TrySetVolume(_settingsVolume * _volume, _volumeMasterParameter); }
+
+    std::optional<PylexAudioManager> _audioManager;
+    float _volume = 1;
+    float _settingsVolume = 1;
+};
+
+} // namespace Pylex

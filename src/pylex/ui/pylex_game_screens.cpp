@@ -1,0 +1,97 @@
+#include "pylex/ui/pylex_game_screens.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/graphics.h"
+#include "pylex/modes/pylex_dino_battle_game_mode.h"
+#include "pylex/modes/pylex_race_game_mode.h"
+#include "pylex/ui/pylex_ui_utils.h"
+
+namespace Pylex {
+
+void PylexRaceScreenViewBehaviour::Bind(Fields& fields) {
+    fields.Required("_timerFillBarBehaviour", _timerFillBarBehaviour);
+}
+REGISTER_SCREEN(PylexRaceScreenViewBehaviour, PylexRaceScreenController);
+
+void PylexRaceScreenViewBehaviour::SetTimerFillBar(float fraction) {
+    _timerFillBarBehaviour->SetFill(fraction);
+}
+
+void PylexRaceScreenViewBehaviour::SetTimerFillBarVisible(bool visible, bool instant) {
+    _timerFillBarBehaviour->SetState(visible, instant);
+}
+
+void PylexRaceScreenController::OnInitView() {
+    _transitionData = GetUITransitionData<TransitionData>();
+    View->SetTimerFillBar(1);
+    View->SetTimerFillBarVisible(false, true);
+}
+
+void PylexRaceScreenController::Update(float /*dt*/) {
+    const PylexRaceGameMode& mode = *_transitionData->_gameMode;
+    View->SetTimerFillBar(mode.PercentageTimeLeftUI());
+    View->SetTimerFillBarVisible(mode.ShouldShowUITimer(), false);
+}
+
+void PylexDinoBattleScreenViewBehaviour::Bind(Fields& fields) {
+    fields.Required("_timerFillBarBehaviour", _timerFillBarBehaviour);
+    fields.Required("_damageAnimator", _damageAnimator);
+    fields.Required("_damageAmountText", _damageAmountText);
+}
+REGISTER_SCREEN(PylexDinoBattleScreenViewBehaviour, PylexDinoBattleScreenController);
+
+void PylexDinoBattleScreenViewBehaviour::SetTimerFillBar(float fraction) {
+    _timerFillBarBehaviour->SetFill(fraction);
+}
+
+void PylexDinoBattleScreenViewBehaviour::SetTimerFillBarVisible(bool visible, bool instant) {
+    _timerFillBarBehaviour->SetState(visible, instant);
+}
+
+void PylexDinoBattleScreenViewBehaviour::SetDamageVisible(bool visible) {
+    _damageAnimator->GetObject().SetActive(visible);
+}
+
+void PylexDinoBattleScreenViewBehaviour::ShowDamageTextAndPlay(int damage) {
+    _damageAmountText->SetText(std::to_string(damage));
+    _damageAnimator->Play(_showDamageAmountAnimStateId, -1, 0.0f);
+}
+
+void PylexDinoBattleScreenViewBehaviour::HideDamageText() {
+    if (_damageAnimator->GetObject().ActiveInHierarchy() && _damageAnimator->Enabled())
+        _damageAnimator->Play(_hideDamageAmountAnimStateId, -1, 0.0f);
+}
+
+void PylexDinoBattleScreenController::OnInitView() {
+    _transitionData = GetUITransitionData<TransitionData>();
+    View->SetDamageVisible(false);
+    View->SetTimerFillBar(1);
+    View->SetTimerFillBarVisible(false, true);
+    PylexDinoBattleGameMode& mode = *_transitionData->_gameMode;
+    mode.OnGameModeStartOutro = [this] { GameModeStartOutro(); };
+    mode.OnGameModeBeginFinish = [this] { GameModeBeginFinish(); };
+}
+
+void PylexDinoBattleScreenController::Update(float /*dt*/) {
+    const PylexDinoBattleGameMode& mode = *_transitionData->_gameMode;
+    View->SetTimerFillBar(mode.PercentageTimeLeftUI());
+    View->SetTimerFillBarVisible(
+        mode.HitAnimCount() >= 1 && mode.State() == PylexDinoBattleGameMode::GameState::Playing, false);
+}
+
+void PylexDinoBattleScreenController::GameModeStartOutro() {
+    View->SetDamageVisible(true);
+    View->ShowDamageTextAndPlay(_transitionData->_gameMode->GetScore());
+}
+
+void PylexDinoBattleScreenController::GameModeBeginFinish() {
+    View->HideDamageText();
+}
+
+void PylexDinoBattleScreenController::OnDeactivationEnd() {
+    PylexDinoBattleGameMode& mode = *_transitionData->_gameMode;
+    mode.OnGameModeStartOutro = [] {};
+    mode.OnGameModeBeginFinish = [] {};
+}
+
+} // namespace Pylex

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/ui/ui_screen_controller.h"
+#include "app/ui/ui_screen_view_behaviour.h"
+#include "pylex/pylex.h"
+
+namespace Engine {
+class Animator;
+class Text;
+} // namespace Engine
+
+namespace Pylex {
+
+class PylexDinoBattleGameMode;
+class PylexRaceGameMode;
+class PylexUIFillBarBehaviour;
+
+/// The race's heads-up view: a bar that empties while no car is driven through the portal.
+class PylexRaceScreenViewBehaviour : public UIScreenViewBehaviour {
+public:
+    void Bind(Fields& fields) override;
+    void SetTimerFillBar(float fraction);
+    void SetTimerFillBarVisible(bool visible, bool instant);
+
+private:
+    Ref<PylexUIFillBarBehaviour> _timerFillBarBehaviour;
+};
+
+class PylexRaceScreenController : public UIScreenController<PylexRaceScreenViewBehaviour> {
+public:
+    struct TransitionData : UITransitionData {
+        explicit TransitionData(PylexRaceGameMode* gameMode) : _gameMode(gameMode) {}
+
+        PylexRaceGameMode* _gameMode;
+    };
+
+    void Update(float dt) override;
+
+protected:
+    void OnInitView() override;
+
+private:
+    std::shared_ptr<TransitionData> _transitionData;
+};
+
+/// The dino battle's heads-up view: the same bar, and the damage done when the battle ends.
+class PylexDinoBattleScreenViewBehaviour : public UIScreenViewBehaviour {
+public:
+    static constexpr std::string_view _showDamageAmountAnimStateId = "Activating";
+    static constexpr std::string_view _hideDamageAmountAnimStateId = "Deactivating";
+
+    void Bind(Fields& fields) override;
+    void SetTimerFillBar(float fraction);
+    void SetTimerFillBarVisible(bool visible, bool instant);
+    void SetDamageVisible(bool visible);
+    void ShowDamageTextAndPlay(int damage);
+    void HideDamageText();
+
+private:
+    Ref<PylexUIFillBarBehaviour> _timerFillBarBehaviour;
+    Ref<Animator> _damageAnimator;
+    Ref<Text> _damageAmountText;
+};
+
+class PylexDinoBattleScreenController : public UIScreenController<PylexDinoBattleScreenViewBehaviour> {
+public:
+    struct TransitionData : UITransitionData {
+        explicit TransitionData(PylexDinoBattleGameMode* gameMode) : _gameMode(gameMode) {}
+
+        PylexDinoBattleGameMode* _gameMode;
+    };
+
+    void Update(float dt) override;
+
+protected:
+    void OnInitView() override;
+    void OnDeactivationEnd() override;
+
+private:
+    void GameModeStartOutro();
+    void GameModeBeginFinish();
+
+    std::shared_ptr<TransitionData> _transitionData;
+};
+
+} // namespace Pylex

@@ -1,0 +1,217 @@
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
+#include "ar/ar_meta_state_context.h"
+#include "ar/ar_scene_manager.h"
+#include "ar/session/ar_plane.h"
+#include "backend/server/requests.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/controls.h"
+#include "frontend/cards/car_card.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/localisation/localisation_manager.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/phone/ar_room.h"
+#include "sandbox/phone/phone.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+using ObjectState = ARSceneManager::ARObjectState;
+
+/// The AR showroom, reached from the car hub of a car in the collection.
+class ARJourneyTest : public JourneyTest {
+protected:
+    static Sandbox::ARRoom& Room() { return Service<Sandbox::ARRoom>(); }
+
+    Ref<ARSceneManager> Manager() const {
+        const auto context = Contexts().GetContext<ARMetaStateContext>(MetaStateContextType::AR);
+        return context ? context->ARManager() : nullptr;
+    }
+
+    std::string HubCar() const { return PlayerInventory::DigitalCarInstanceData().at(0).Id; }
+
+    void EnterAR() {
+        WaitForScreen(HOME);
+        DataManager& blackboard = DataManager::global();
+        blackboard.Set(Keys::UI_RACE_GARAGE, false);
+        blackboard.Set(Keys::UI_CAR_GARAGE_CARDATA, HubCar());
+        OpenScreen(GARAGE_HUB);
+        Press("hubAR");
+        WaitForScreen(AR, 60);
+    }
+
+    void WaitForState(ObjectState state, double seconds = 30) {
+        StepUntil("the car's state", [&] { return Manager() && Manager()->PreviousARObjectState == state; }, seconds);
+    }
+
+    /// Once the preview stands on a surface under the centre of the screen, as the player sees it do.
+    void PlaceCar() {
+        WaitForState(ObjectState::WaitingForPlacement);
+        StepUntil("a surface under the aim", [&] { return static_cast<bool>(Manager()->PlaneScenePlacedOn()); });
+        Press("ARPlace");
+        WaitForState(ObjectState::PlacementComplete);
+        WaitFor("ARAnimOne");
+    }
+
+    /// Two fingers about the centre of the screen, from one spread to another over some frames.
+    void Pinch(float from, float to) {
+        auto& feed = Global<InputFeed>();
+        const Vec2 centre = Input::ScreenSize() * 0.5f;
+        feed.PressFinger(1, centre - Vec2(from / 2, 0));
+        feed.PressFinger(2, centre + Vec2(from / 2, 0));
+        Step(2);
+        for (int frame = 1; frame <= 10; ++frame) {
+            const float spread = Math::Lerp(from, to, frame / 10.f);
+            feed.MoveFinger(1, centre - Vec2(spread / 2, 0));
+            feed.MoveFinger(2, centre + Vec2(spread / 2, 0));
+            Step();
+        }
+        feed.ReleaseFinger(1, centre - Vec2(to / 2, 0));
+        feed.ReleaseFinger(2, centre + Vec2(to / 2, 0));
+        Step(2);
+    }
+
+    static std::vector<std::filesystem::path> Pictures() {
+        std::vector<std::filesystem::path> found;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(Service<Sandbox::Phone>().picturesFolder, error))
+            found.push_back(entry.path());
+        return found;
+    }
+};
+
+TEST_F(ARJourneyTest, ACarGoesFromTheHubOntoTheTableIsShownOffPhotographedMovedAndChangedForAnother) {
+    StartAsReturningPlayer();
+    Service<Sandbox::GameServer>().EditPlayer(
+        [](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 100000; });
+    EnterAR();
+    Shot("ar_welcome");
+    Press("ARStart");
+    WaitFor("ARGestureDone");
+    Shot("ar_tutorial");
+    Press("ARGestureDone");
+    WaitForState(ObjectState::WaitingForPlane);
+    Shot("ar_finding");
+    WaitForState(ObjectState::WaitingForPlacement);
+    StepSeconds(1);
+    Shot("ar_place");
+    PlaceCar();
+    StepSeconds(1);
+    Shot("ar_placed");
+    const Ref<ARSceneManager> manager = Manager();
+    EXPECT_EQ(manager->ARCarData()->InstanceID(), HubCar());
+    EXPECT_NEAR(manager->ScaleParent()->LocalScale().x, ARSceneManager::_smallestScale, 1e-4);
+
+    // A swipe turns the car; a spreading pinch makes it larger.
+    const Quat before = manager->AnimationParent()->Rotation();
+    Drag(Input::ScreenSize() * Vec2(0.4f, 0.55f), Input::ScreenSize() * Vec2(0.6f, 0.55f));
+    EXPECT_GT(Math::Angle(before * Math::Forward, manager->AnimationParent()->Rotation() * Math::Forward), 5);
+    Pinch(200, 270);
+    const float pinched = manager->ScaleParent()->LocalScale().x;
+    EXPECT_GT(pinched, ARSceneManager::_smallestScale);
+    StepSeconds(0.5);
+    Shot("ar_pinched");
+
+    Press("ARAnimOne");
+    EXPECT_TRUE(manager->IsPlayingCarAnim);
+    StepSeconds(3);
+    Shot("ar_animating");
+    StepUntil("the show's end", [&] { return !manager->IsPlayingCarAnim; }, 10);
+
+    // The card's upgrade levels the car up on the server, and the card then offers the next level.
+    const int level = PlayerInventory::TryGetCarInstanceById(HubCar())->Level;
+    const std::string cost = TextOf("ARUpgradeButton/cost");
+    Press("ARUpgradeButton");
+    StepUntil("the upgrade", [&] { return PlayerInventory::TryGetCarInstanceById(HubCar())->Level == level + 1; });
+    StepSeconds(2);
+    Shot("ar_upgraded");
+    EXPECT_NE(TextOf("ARUpgradeButton/cost"), cost);
+
+    Press("ARInfo");
+    StepSeconds(1);
+    Shot("ar_info_card");
+
+    const size_t pictures = Pictures().size();
+    Press("ARPhoto");
+    StepUntil("the photo saved", [&] { return Pictures().size() == pictures + 1; });
+    EXPECT_EQ(manager->PhotoSuccesses(), 1);
+    Shot("ar_photo");
+
+    Press("ARReset");
+    WaitForState(ObjectState::WaitingForPlacement);
+    EXPECT_NEAR(manager->ScaleParent()->LocalScale().x, ARSceneManager::_smallestScale, 1e-3);
+    PlaceCar();
+
+    Press("ARChangeCar");
+    WaitForScreen(GARAGE_CAR_SELECT, 60);
+    EXPECT_TRUE(WaitFor("showUnowned")->GetComponent<Toggle>()->IsOn()) << "the cars still to collect show";
+    StepSeconds(1);
+    const std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
+    const auto unowned = std::ranges::find_if(cards, [](const Ref<SceneObject>& card) {
+        const CarData& car = card->GetComponent<CarRepresentationViewBehaviour>()->Data();
+        return !car.IsPhysical() && car.State() != CarData::CarState::Owned &&
+               car.State() != CarData::CarState::Scanned;
+    });
+    ASSERT_NE(unowned, cards.end());
+    Press(*unowned);
+    WaitForScreen(UNOWNED_METADATA);
+    Press("store");
+    WaitForScreen(SHOP);
+    EXPECT_EQ(DataManager::global().Get(Keys::SHOP_SELECTED_SECTION), 3);
+}
+
+TEST_F(ARJourneyTest, ASessionThatCannotSeeTheRoomOffersCancelAndRetryAfterSixChecks) {
+    StartAsReturningPlayer();
+    EnterAR();
+    Room().stallsInitialising = true;
+    Press("ARStart");
+    Press("ARGestureDone");
+    EXPECT_THAT(WaitForMessageBox(15), testing::HasSubstr(Localise(Strings("ARSupportPopup_CameraObstruction"))));
+    Shot("ar_stuck");
+    AnswerMessageBox(MessageBoxButton::Cancel);
+    WaitForScreen(GARAGE_HUB, 60);
+
+    Press("hubAR");
+    WaitForScreen(AR, 60);
+    Press("ARStart");
+    Press("ARGestureDone");
+    WaitForMessageBox(15);
+    Room().stallsInitialising = false;
+    AnswerMessageBox(MessageBoxButton::Retry);
+    WaitForState(ObjectState::WaitingForPlacement);
+}
+
+TEST_F(ARJourneyTest, ASizeThatWouldNotFitOnTheTableIsRefusedWithItsMessage) {
+    StartAsReturningPlayer();
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    PlaceCar();
+    const Ref<ARSceneManager> manager = Manager();
+    const Bounds table = manager->PlaneScenePlacedOn()->RenderedBounds();
+    Pinch(100, 1400);
+    EXPECT_LE(manager->ScaleParent()->LocalScale().z, table.Size().z);
+    EXPECT_TRUE(FindVisible("tooSmall"));
+    Shot("ar_too_small");
+    StepSeconds(5.5);
+    EXPECT_FALSE(FindVisible("tooSmall"));
+}
+
+TEST_F(ARJourneyTest, LeavingARTurnsTheSessionOffAndLeavesNothingListeningToIt) {
+    StartAsReturningPlayer();
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    WaitForState(ObjectState::WaitingForPlacement);
+    PressBack();
+    WaitForScreen(GARAGE_HUB, 60);
+    EXPECT_FALSE(Room().SessionEnabled());
+    EXPECT_FALSE(Room().StateChanged.HasHandlers());
+    EXPECT_FALSE(Room().FrameReceived.HasHandlers());
+    EXPECT_FALSE(Input::MultiTouchEnabled());
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,160 @@
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/ui/message_box/ui_message_box.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "gamedata/careers/event_data.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/localisation/localisation_manager.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/toys.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+using Piece = Sandbox::TrackSet::Piece;
+using Side = Sandbox::TrackSet::Side;
+using enum Sandbox::TrackSet::PieceType;
+using enum CareerRaceChallenges;
+
+/// The track-set campaign by presses, over the simulated portal, track set and booster, for a player with three scanned
+/// cars who has finished the first event.
+class CampaignJourneyTest : public JourneyTest {
+protected:
+    CampaignJourneyTest() { config.starterToyCars = true; }
+
+    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+    static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        Server().EditPlayer([](Sandbox::PlayerState& player) {
+            player.loopwayChallenges["P_C1_E1_R1"] = {LapCount, PumpCountSolo, CarCountLapCount};
+            player.loopwayChallenges["P_C1_E1_R2"] = {LapCount, HighRPMSolo, PumpCountSolo};
+            player.loopwayChallenges["P_C1_E1_R3"] = {CarCountLapCount, LowRPMSolo, LapCount};
+        });
+        StartAsReturningPlayer();
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        StepUntil("the portal", [] { return IsPortalConnected(); }, 10);
+        Toys().trackSet.SetBoosterAttached(true);
+        StepSeconds(1);
+        car = Sandbox::CarTag::Of(Catalogue().Cars.begin()->first);
+    }
+
+    void Build(std::initializer_list<Sandbox::TrackSet::PieceType> pieces) {
+        for (const auto piece : pieces)
+            Toys().trackSet.AddPiece(Side::Ahead, Piece{piece});
+        StepSeconds(2.5);
+    }
+    /// Laps of the car, this many seconds apart; the first pass only starts one.
+    void Laps(int passes, double seconds) {
+        for (int pass = 0; pass < passes; ++pass) {
+            Toys().portal.DriveThrough(car, 2);
+            StepSeconds(seconds);
+        }
+    }
+    void ReadyAndCountDown() {
+        Press("ReadyButton", 10);
+        StepSeconds(2.7);
+    }
+
+    Sandbox::CarTag car;
+};
+
+TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARace) {
+    WaitForScreen(HOME);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    Press("PlayLoopwayButton");
+    WaitForScreen(PHYSICAL_EVENT_SELECT);
+    WaitUntilSettled();
+    Press(CardReading("eventCard", EventData("P_C1_E2").Name()));
+    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    Press("challengesPlay");
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    Press("physicalPlay");
+    WaitForScreen(LOOPWAY, 60);
+    WaitUntilSettled();
+
+    Build({Track12Inch, BankedCurve, Loop});
+    EXPECT_TRUE(WaitFor("WrongPiece")) << "a loop where a straight belongs";
+    Shot("loopway_wrong_piece");
+    Toys().trackSet.RemoveLastPiece(Side::Ahead);
+    Build({Track12Inch, Loop, BankedCurve});
+    WaitUntilGone("WrongPiece");
+    WaitFor("PressToPlay", 10);
+    Shot("loopway_built");
+    Click(Input::ScreenSize() * 0.5f);
+
+    // The loops: four passes make three laps, each with the track's loop.
+    WaitFor("ChallengeCard");
+    Shot("loopway_challenge_card");
+    ReadyAndCountDown();
+    Laps(4, 1.5);
+    WaitFor("ChallengeComplete", 5);
+    Shot("loopway_challenge_complete");
+
+    // The average time: slow laps fail, a retry with quick ones wins.
+    ReadyAndCountDown();
+    Laps(5, 2.3);
+    WaitFor("RetryScreen", 5);
+    EXPECT_EQ(TextOf("RetryText"), Localise(Strings("LW_FAIL_LowAvgTime")));
+    Shot("loopway_retry");
+    Press("StartChallenge");
+    StepSeconds(2.7);
+    Laps(5, 1.5);
+    WaitFor("ChallengeComplete", 5);
+
+    // The pumps.
+    ReadyAndCountDown();
+    for (int pump = 0; pump < 5; ++pump) {
+        Toys().trackSet.PumpBooster();
+        StepSeconds(0.6);
+    }
+    WaitForScreen(GENERIC_REWARDS, 60);
+    Shot("loopway_rewards");
+    const auto done = Server().Player().loopwayChallenges.at("P_C1_E2_R1");
+    EXPECT_THAT(done, testing::UnorderedElementsAre(LoopCount, LapCountAverageTime, PumpCountSolo));
+    const auto ends = Server().Calls(BackendEvents::LoopwayEnd);
+    EXPECT_EQ(ends.size(), 4u) << "every attempt ends with its request";
+}
+
+TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAndChangesNothing) {
+    WaitForScreen(HOME);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    Press("PlayLoopwayButton");
+    WaitForScreen(PHYSICAL_EVENT_SELECT);
+    WaitUntilSettled();
+    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
+    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    Press("challengesPlay");
+    WaitForScreen(LOOPWAY, 60);
+    WaitUntilSettled();
+
+    Toys().portal.PutCarOn(car);
+    StepSeconds(1);
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "the player's own car raises no box";
+    Toys().portal.TakeCarOff();
+    Build({Track12Inch, FinishLine});
+    WaitFor("PressToPlay", 10);
+    Click(Input::ScreenSize() * 0.5f);
+    ReadyAndCountDown();
+
+    Server().Disrupt(BackendEvents::LoopwayEnd, Sandbox::WebStandIn::Fault::Refuse);
+    const int soft = Server().Player().currencies[RewardKey(Currencies::Soft)];
+    for (int launch = 0; launch < 3; ++launch) {
+        Toys().portal.DriveThrough(car, 2);
+        StepSeconds(1);
+        Toys().trackSet.CrossFinishLine();
+        StepSeconds(1);
+    }
+    EXPECT_FALSE(WaitForMessageBox().empty()) << "the attempt's end could not be saved";
+    Shot("loopway_end_failed");
+    AnswerMessageBox();
+    EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Soft)], soft);
+}
+
+} // namespace
+} // namespace Testing

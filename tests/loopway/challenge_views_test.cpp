@@ -1,0 +1,97 @@
+#include "engine/ui/graphics.h"
+#include "gamedata/careers/challenge_data.h"
+#include "loopway/campaign/challenge_view_behaviour.h"
+#include "loopway/campaign/challenge_view_representation_behaviour.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+using enum CareerRaceChallenges;
+
+/// The challenge card and the read-outs of the campaign screen, in their own templates.
+class ChallengeViewsTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartAsReturningPlayer();
+    }
+
+    static ChallengeData Challenge(CareerRaceChallenges kind, CareerRaceChallengeDefinition goals) {
+        goals.RaceId = "P_C1_E2_R1";
+        goals.Type = kind;
+        return ChallengeData(std::make_shared<const CareerRaceChallengeDefinition>(goals));
+    }
+
+    /// The goal lines shown, empty for a hidden one.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const char* line : {"line1", "line2", "line3"})
+            lines.push_back(FindVisible(line) ? TextOf(std::string(line) + "/goal" + line[4]) : "");
+        return lines;
+    }
+};
+
+TEST_F(ChallengeViewsTest, TheCardPhrasesEachKindsGoalsAndHidesTheLinesItLacks) {
+    const Ref<ChallengeViewBehaviour> card = Show("UI/Loopway/ChallengeCard")->GetComponent<ChallengeViewBehaviour>();
+    struct Case {
+        CareerRaceChallenges kind;
+        CareerRaceChallengeDefinition goals;
+        std::vector<std::string> lines;
+    };
+    for (const Case& row : {
+             Case{LapCount, {.Count = 3, .CarCount = 1}, {"1 car", "3 launches", ""}},
+             Case{HighRPMSolo, {.RPM = 2000, .Seconds = 1}, {"2000 rpm", "for 1 sec", ""}},
+             Case{HighRPMSolo, {.RPM = 2000, .Seconds = 2.5f}, {"2000 rpm", "for 2.5 secs", ""}},
+             Case{LoopCount, {.Count = 1, .CarCount = 2, .Seconds = 1}, {"2 cars", "1 loop", "in 1 secs"}},
+             Case{LowRPMSolo,
+                  {.RPM = 800, .RPMHighThreshold = 1500, .Seconds = 3},
+                  {"800 rpm", "under 1500 rpm", "for 3 secs"}},
+             Case{Win, {}, {"", "", ""}},
+         }) {
+        card->SetChallengeData(Challenge(row.kind, row.goals));
+        Step(2);
+        EXPECT_EQ(Lines(), row.lines) << EnumName(row.kind);
+    }
+    EXPECT_FALSE(FindVisible("divider1")) << "a win has no goals to divide";
+    EXPECT_FALSE(FindVisible("divider2"));
+}
+
+TEST_F(ChallengeViewsTest, PagingOnPastTheHardestKeepsItsLabel) {
+    const Ref<ChallengeViewBehaviour> card = Show("UI/Loopway/ChallengeCard")->GetComponent<ChallengeViewBehaviour>();
+    std::vector<std::string> labels;
+    for (int page = 0; page < 5; ++page) {
+        card->SetChallengeData(Challenge(PumpCountSolo, {.PumpCount = 5}));
+        Step();
+        labels.push_back(TextOf("difficulty"));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Easy", "Medium", "Hard", "Hard", "Hard"}));
+}
+
+TEST_F(ChallengeViewsTest, TheReadOutsShowDigitsAndTimeLeftAndNothingBelowZero) {
+    const Ref<SceneObject> object = Show("UI/Loopway/ChallengeDisplay");
+    const auto display = object->GetComponent<ChallengeViewRepresentationBehaviour>();
+    const auto texts = [&](std::initializer_list<const char*> names) {
+        std::vector<std::string> shown;
+        for (const char* name : names)
+            shown.push_back(SceneObject::Find(name)->GetComponent<Text>()->GetText());
+        return shown;
+    };
+    display->SetLaps(123);
+    EXPECT_EQ(texts({"lapTens", "lapOnes"}), (std::vector<std::string>{"2", "3"}));
+    display->SetLaps(-4);
+    EXPECT_EQ(texts({"lapTens", "lapOnes"}), (std::vector<std::string>{"0", "0"}));
+    display->SetTimeRemaining(12.25f, 0.5f);
+    EXPECT_EQ(texts({"second1", "second2", "second3", "hundredth1", "hundredth2"}),
+              (std::vector<std::string>{"", "1", "2", "2", "5"}));
+    EXPECT_FLOAT_EQ(SceneObject::Find("timeBar")->GetComponent<Image>()->Fill(), 0.5f);
+    display->SetTimeRemaining(-3, -1);
+    EXPECT_EQ(texts({"second1", "second2", "second3", "hundredth1", "hundredth2"}),
+              (std::vector<std::string>{"", "0", "0", "0", "0"}));
+    EXPECT_FLOAT_EQ(SceneObject::Find("timeBar")->GetComponent<Image>()->Fill(), 0);
+    display->SetLaunchedCars(2, 5);
+    EXPECT_EQ(texts({"launchedCars"}), (std::vector<std::string>{"2/5"}));
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,89 @@
+#include "minigames/shared/addition_text_handler.h"
+#include "support/game_fixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Nimbra;
+
+/// Holds the authored kinds of addition text of the fixture.
+class AdditionTextsFixture : public Component {
+public:
+    void Bind(Fields& fields) override {
+        fields.Required("score", score);
+        fields.Required("time", time);
+        fields.Required("twice", twice);
+    }
+
+    AdditionTextHandler::AdditionText score;
+    AdditionTextHandler::AdditionText time;
+    AdditionTextHandler::AdditionText twice;
+};
+REGISTER_COMPONENT(AdditionTextsFixture);
+
+class AdditionTextsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Show("minigames/AdditionTexts");
+        texts = FindComponent<AdditionTextsFixture>();
+    }
+
+    /// Steps the game clock with the handler ticking, as its owner would.
+    void Run(double seconds) {
+        const double end = Time::Now() + seconds;
+        while (Time::Now() < end) {
+            handler.Update();
+            Step();
+        }
+        handler.Update();
+        Step();
+    }
+
+    AdditionTextHandler handler;
+    Ref<AdditionTextsFixture> texts;
+};
+
+TEST_F(AdditionTextsTest, AShownTextReadsItsFormatAndHidesWhenItsLatestLifetimeHasPassed) {
+    handler.Add(&texts->score, 25);
+    Step();
+    EXPECT_EQ(TextOf("score"), "+25");
+    Run(1);
+    handler.Add(&texts->score, 5);
+    Run(1);
+    EXPECT_EQ(TextOf("score"), "+5") << "shown again, it keeps its new deadline";
+    Run(0.6);
+    EXPECT_FALSE(FindVisible("score"));
+}
+
+TEST_F(AdditionTextsTest, NothingShowsForZeroOrLess) {
+    for (const int value : {0, -3}) {
+        handler.Add(&texts->score, value);
+        handler.Add(&texts->time, value);
+    }
+    handler.Add(nullptr, 7);
+    Step();
+    EXPECT_FALSE(FindVisible("score"));
+    EXPECT_TRUE(FindAllVisible("timeAdded").empty());
+}
+
+TEST_F(AdditionTextsTest, ClonesLiveTheirLifetimeOrTwoSecondsAndCleanupEndsEverythingAtOnce) {
+    handler.Add(&texts->time, 3);
+    handler.Add(&texts->twice, 4);
+    Step();
+    EXPECT_EQ(FindAllVisible("timeAdded").size(), 1u) << "a clone without a marker still shows";
+    EXPECT_EQ(TextOf("twice"), "4 and 4");
+    Run(2);
+    EXPECT_TRUE(FindAllVisible("timeAdded").empty());
+    EXPECT_TRUE(FindVisible("twice"));
+
+    handler.Add(&texts->score, 1);
+    Step();
+    handler.Cleanup();
+    Step();
+    EXPECT_FALSE(FindVisible("twice"));
+    EXPECT_FALSE(FindVisible("score"));
+}
+
+} // namespace
+} // namespace Testing
