@@ -17,6 +17,9 @@ Node {
                         "_audioBankSection": "Loopway",
                         "_soundBanks": ["Loopway", "VO"]
                     }, {
+                        "_audioBankSection": "AgileMode",
+                        "_soundBanks": ["Loopway", "AgileMode", "VO"]
+                    }, {
                         "_audioBankSection": "Raillex",
                         "_soundBanks": ["Loopway", "Raillex", "VO"]
                     }, {

@@ -2,8 +2,9 @@
 // lines: the time from the start to the home screen; the frames a second on the home screen; the 95th percentile of
 // the main loop's work to open a screen, beyond that of a quiet frame of home; for one race, its frames a second, the
 // 99th percentile of its own work in a frame and the time from asking for it to its start; the frames a second in AR
-// while a placed car plays its show; the growth of the memory
-// held from the 3rd race to the last; and the largest memory the process held. Usage: qelvo-bench [race name] [races,
+// while a placed car plays its show; the growth of the memory held from the 3rd race to the last; free play's frames a
+// second and the 99th percentile of the track's work in a frame while a car laps a ring; and the largest memory the
+// process held. Usage: qelvo-bench [race name] [races,
 // at least 4; 20 by default]. It starts itself as `qelvo-bench --returning-player FOLDER` for the player's earlier
 // sessions.
 
@@ -32,6 +33,7 @@
 #include "race/context/gameplay_meta_state_context.h"
 #include "race/director/gameplay_director.h"
 #include "race/track/i_race.h"
+#include "track_set.h"
 
 #include <fmt/core.h>
 
@@ -509,6 +511,13 @@ int Run(const std::string& raceName, int races) {
     fmt::print("race_fps: {:.1f}\n", first.fps);
     fmt::print("race_logic_p99_ms: {:.3f}\n", first.logicP99Milliseconds);
     fmt::print("race_load_ms: {:.0f}\n", first.loadMilliseconds);
+
+    bench.StartPacing();
+    const TrackSetFigures track = MeasureTrackSet(
+        [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
+    bench.paced = false;
+    fmt::print("track_fps: {:.1f}\n", track.fps);
+    fmt::print("track_logic_p99_ms: {:.3f}\n", track.logicP99Milliseconds);
 
     constexpr int FirstCounted = 3;
     double heldAtFirstCounted = 0;
