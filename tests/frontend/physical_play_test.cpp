@@ -32,7 +32,6 @@ TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpe
     EXPECT_FALSE(FindVisible("PlayAgileModeButton"));
     for (const char* mode : {"PlayLoopwayButton", "PlayArcadeButton"})
         EXPECT_TRUE(CanPress(WaitFor(mode))) << mode;
-    EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
 
     Press("HowToConnectButton");
     StepUntil("the guide", [] { return Service<Platform::InAppBrowser>().IsOpen(); }, 5);

@@ -57,6 +57,10 @@ protected:
     /// From the menu through the pre-game screens to the first play, through the tutorials that show.
     void StartGame(std::string_view button, ScreenEnums slides) {
         OpenArcade();
+        PlayFromTheMenu(button, slides);
+    }
+
+    void PlayFromTheMenu(std::string_view button, ScreenEnums slides) {
         Press(button);
         StepUntil("the car choice", [this] {
             const auto screens = ApplicationBehaviour::ScreenManager();
@@ -293,20 +297,21 @@ TEST_F(PortalArcadeTest, APortalThatDropsMidPlayReturnsToThePhysicalPlayMenuAndT
     WaitForScreen(CONNECT_LOOPWAY, 30);
     WaitUntilSettled();
     Shot("hoops_portal_lost");
-    PressBack();
+    Press("PesterBackButton");
     WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
     EXPECT_FALSE(Physics::AutoSimulation());
-    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
-    StepUntil("the portal again", [] { return IsPortalConnected(); });
+    // As a player would press the portal button again until the portal, back in reach, answers.
+    StepUntil("the portal again", [] {
+        if (!IsPortalConnected())
+            QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        return IsPortalConnected();
+    });
 
     Press("PlayArcadeButton");
     StepUntil("the arcade menu",
               [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); });
     WaitUntilSettled();
-    Press("HoopsButton");
-    WaitForScreen(PHYSICAL_CAR_SELECT);
-    Press("physicalPlay");
-    WaitForScreen(SLINGSHOT, 60);
+    PlayFromTheMenu("HoopsButton", FTUE_HOOPS);
     Drive(cars[1], 2.4f);
     EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 1);
 }

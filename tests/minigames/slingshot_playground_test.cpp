@@ -101,5 +101,16 @@ TEST_F(SlingshotPlaygroundTest, ACarThatIsNotThePlayersIsRefusedAndPlayGoesOn) {
     EXPECT_EQ(Playground()->ActiveCars.size(), 1u) << "and plays on";
 }
 
+TEST_F(SlingshotPlaygroundTest, APortalThatDropsAsksForItAgainAndBackReturnsToThePhysicalPlayMenu) {
+    Drive(cars[0], 2.4f);
+    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(3));
+    WaitForScreen(CONNECT_LOOPWAY, 30);
+    WaitUntilSettled();
+    Shot("playground_portal_lost");
+    Press("PesterBackButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
+    EXPECT_FALSE(Physics::AutoSimulation());
+}
+
 } // namespace
 } // namespace Testing

@@ -189,11 +189,23 @@ Screen {
         id: scorePop
 
         Heading {
+            id: pop
             size: Theme.sizeTitle
             color: Theme.gold
             opacity: Math.max(0, 1 - (Game.time - born) / 1.6)
+            // Pop-ups that rise together take turns along the row, so that none covers another.
+            x: lane * 200
             y: -90 * Math.min(1, (Game.time - born) / 1.2)
             property real born: Game.time
+            property int lane: 0
+            Component.onCompleted: lane = parent ? (parent.children.length - 1) % 3 : 0
+            Behaviour {
+                type: "AdditionTextMarker"
+                fields: ({
+                        "_text": pop,
+                        "_format": "+{value}"
+                    })
+            }
         }
     }
     Behaviour {

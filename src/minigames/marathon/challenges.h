@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/async_request_result.h"
-#include "minigames/portal_arcade/slingshot_screen_controller.h"
+#include "minigames/shared/addition_text_handler.h"
 #include "minigames/slingshot/trigger_reporter.h"
 
 namespace Engine {
@@ -30,7 +30,8 @@ public:
     void ResetCompletion() const;
 
 private:
-    AdditionTextHandler::AnimatorHandler _completionAnimator;
+    /// Playing it moves its own bookkeeping on.
+    mutable AdditionTextHandler::AnimatorHandler _completionAnimator;
     /// Shown from the pass until the challenge starts again.
     Ref<SceneObject> _lit;
     /// Restarted at the pass.

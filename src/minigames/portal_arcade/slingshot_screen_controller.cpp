@@ -1,5 +1,7 @@
 #include "minigames/portal_arcade/slingshot_screen_controller.h"
 
+#include "minigames/shared/addition_text_handler.h"
+
 #include "app/core/routine_runner.h"
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "audio/audio_manager_sound.h"
@@ -33,49 +35,6 @@ void PlayUi(const char* path) {
 }
 
 } // namespace
-
-void AdditionTextHandler::AnimatorHandler::Bind(Fields& fields) {
-    fields.Optional("_animator", _animator);
-    fields.Optional("_state", _state);
-    fields.Optional("_layer", _layer);
-    fields.Optional("_trigger", _trigger);
-    fields.Optional("_enableAnimator", _enableAnimator);
-}
-
-void AdditionTextHandler::AnimatorHandler::Play() const {
-    if (!_animator)
-        return;
-    if (_enableAnimator)
-        _animator->SetEnabled(true);
-    if (!_state.empty())
-        _animator->Play(_state, _layer);
-    if (!_trigger.empty())
-        _animator->SetTrigger(_trigger);
-}
-
-void AdditionTextHandler::Add(const std::shared_ptr<Template>& floatingText, Ref<SceneObject> parent, int value) {
-    if (!floatingText || value <= 0)
-        return;
-    const Ref<SceneObject> clone = Instantiate(floatingText, parent);
-    if (const Ref<Text> text = clone->GetComponentInChildren<Text>(true))
-        text->SetText(fmt::format("+{}", value));
-    _clones.emplace_back(clone, Time::Now() + lifetime);
-}
-
-void AdditionTextHandler::Update() {
-    std::erase_if(_clones, [](const auto& entry) {
-        if (entry.first && Time::Now() < entry.second)
-            return false;
-        Destroy(entry.first);
-        return true;
-    });
-}
-
-void AdditionTextHandler::Cleanup() {
-    for (const auto& [clone, until] : _clones)
-        Destroy(clone);
-    _clones.clear();
-}
 
 REGISTER_COMPONENT(ChallengeInfoContainer);
 
@@ -211,7 +170,7 @@ public:
             if (_timerAnimator)
                 _timerAnimator->Play("TimeAdd");
         }
-        _additionTextHandler.Add(_timeAddition, _additionRoot, seconds);
+        _additionTextHandler.Add(Addition(_timeAdditionText, _timeAddition), seconds);
     }
 
     void ShowScoreAdded(int score, bool playSound) {
@@ -221,7 +180,7 @@ public:
     }
 
     static Routine PointsRoutine(Ref<SlingshotScreenViewBehaviour> view, int score) {
-        view->_additionTextHandler.Add(view->_scoreAddition, view->_additionRoot, score);
+        view->_additionTextHandler.Add(view->Addition(view->_scoreAdditionText, view->_scoreAddition), score);
         if (const Ref<Animator> animator = view->_scoreAnimator) {
             animator->Play("Points+");
             co_await Seconds{animator->CurrentState(0).length};
@@ -273,6 +232,16 @@ public:
 
 private:
     AdditionTextHandler _additionTextHandler;
+    AdditionTextHandler::AdditionText _scoreAdditionText, _timeAdditionText;
+
+    /// A pop-up of the template, raised at the additions' place.
+    AdditionTextHandler::AdditionText* Addition(AdditionTextHandler::AdditionText& text,
+                                                const std::shared_ptr<Template>& source) const {
+        text._toClone = source;
+        text._location = _additionRoot;
+        text._animatorHandler.reset();
+        return &text;
+    }
     std::chrono::milliseconds _prevTime{0};
     float _timeAddedShownFor = 0;
 };

@@ -14,31 +14,6 @@ class PortalArcadeMetaStateContext;
 class SlingshotScreenViewBehaviour;
 class SliderViewBehaviour;
 
-/// Floating "+n" texts: each is a copy of a template under its parent that shows the number for a while.
-class AdditionTextHandler {
-public:
-    /// An animator state to play, or a trigger to fire, on a hook of the scene.
-    struct AnimatorHandler {
-        void Bind(Fields& fields);
-        void Play() const;
-
-        Ref<Animator> _animator;
-        std::string _state;
-        int _layer = -1;
-        std::string _trigger;
-        bool _enableAnimator = true;
-    };
-
-    void Add(const std::shared_ptr<Template>& floatingText, Ref<SceneObject> parent, int value);
-    void Update();
-    void Cleanup();
-
-    float lifetime = 2;
-
-private:
-    std::vector<std::pair<Ref<SceneObject>, double>> _clones;
-};
-
 /// One challenge row of the in-game screen.
 class ChallengeInfoContainer : public Component {
 public:
