@@ -28,8 +28,7 @@ TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpe
     OpenHub();
     StepSeconds(0.5);
     Shot("physical_play");
-    // Agile mode is switched off in the sandbox.
-    EXPECT_FALSE(FindVisible("PlayAgileModeButton"));
+    EXPECT_TRUE(CanPress(WaitFor("PlayAgileModeButton"))) << "the catalogue switches agile mode on";
     for (const char* mode : {"PlayArcadeButton"})
         EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
     EXPECT_TRUE(CanPress(WaitFor("PlayLoopwayButton")));
