@@ -12,7 +12,7 @@ Node {
                         "_soundBanks": ["Frontend", "VO"]
                     }, {
                         "_audioBankSection": "Gameplay",
-                        "_soundBanks": ["Race", "VO"]
+                        "_soundBanks": ["Race", "VO", "Slingshot"]
                     }, {
                         "_audioBankSection": "Loopway",
                         "_soundBanks": ["Loopway", "VO"]
