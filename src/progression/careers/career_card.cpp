@@ -5,6 +5,8 @@
 #include "app/ui/tooltips/tooltip.h"
 #include "backend/server_clock.h"
 #include "engine/ui/view_parts.h"
+#include "gamedata/careers/event_data.h"
+#include "gamedata/localisation/localisation_manager.h"
 
 #include <regex>
 
@@ -41,6 +43,14 @@ void CareerRepresentationViewBehaviour::Bind(Fields& fields) {
 void CareerRepresentationViewBehaviour::OnUpdate() {
     if (HasData() && Data().Seasonal() && Data().TimeRemaining() <= TimeSpan::zero() && !_greyedOut)
         GreyOut(true);
+}
+
+std::string CareerRepresentationViewBehaviour::LockedReason() const {
+    if (!_greyedOut || !HasData())
+        return {};
+    if (!CompletedCityFTUE())
+        return Format(Localise(Strings("CAREER_LockedUntilFirstEvent")), EventData(FTUEManager::CityFTUEEvent).Name());
+    return Localise(Strings("CAREER_SeasonEnded"));
 }
 
 void CareerRepresentationViewBehaviour::SetData(CareerData career) {
@@ -80,6 +90,7 @@ std::string CareerRepresentationViewBehaviour::DisplayName(const CareerData& car
 void CareerRepresentationViewBehaviour::GreyOut(bool greyed) {
     _greyedOut = greyed;
     Publish("greyedOut", greyed);
+    Publish("lockedReason", LockedReason());
     Publish("darkScale", _lockedDarkScale);
 }
 

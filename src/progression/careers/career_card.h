@@ -38,6 +38,8 @@ public:
 
 private:
     void GreyOut(bool greyed);
+    /// Why a greyed-out career cannot be played, for its card to say; empty when it can.
+    std::string LockedReason() const;
 
     Ref<Text> _nameText;
     Ref<Image> _Image;
