@@ -211,6 +211,7 @@ TEST_F(BootedScreensTest, OnTheCityPathTrackPlayTheShowdownAndTheRaceRoadLeadBac
     Press("DigitalPlayButton");
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
     WaitUntilSettled();
+    Shot("city_path_campaigns");
     PressBack();
     WaitForScreen(HOME);
 }
