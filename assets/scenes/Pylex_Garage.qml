@@ -72,12 +72,12 @@ Scene {
                 }
             }
         }
-        // The collection wall: shelves of glowing bays behind the turntable.
+        // The collection wall's upper shelves, above its bays.
         Repeater3D {
-            model: 12
+            model: 6
             delegate: Node {
                 required property int index
-                position: Qt.vector3d((index % 6 - 2.5) * 3.2, 2.2 + Math.floor(index / 6) * 2.4, -7.6)
+                position: Qt.vector3d((index % 6 - 2.5) * 3.2, 4.6, -7.6)
                 Mesh {
                     mesh: "box"
                     scale: Qt.vector3d(2.8, 0.12, 1.2)
@@ -184,8 +184,1735 @@ Scene {
                     "_renderlayerName": "PylexGarage"
                 })
         }
+        // The car in the middle: transitions move the mover; the car takes the placeholder's place on the jack.
+        Node {
+            id: carMover
+            eulerRotation.y: 90
+            Node {
+                id: carJack
+                Node {
+                    id: carPlaceholder
+                    objectName: "CarRoot"
+                }
+                Behaviour {
+                    type: "PylexCarWheelsControllerBehaviour"
+                }
+            }
+        }
+        Node {
+            id: jackLift
+            Mesh {
+                mesh: "box"
+                y: 0.16
+                scale: Qt.vector3d(1.6, 0.12, 0.9)
+                materials: Surface {
+                    color: "#ffc531"
+                    gloss: 0.4
+                }
+            }
+        }
+        Node {
+            id: mainSlot
+            Behaviour {
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [carPlaceholder]
+                    })
+            }
+        }
+        Node {
+            id: carTransitions
+            Node {
+                id: tFancyExitEntry0
+                Scene.active: false
+                Director {
+                    duration: 0.9
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 0, 0], [0.3, 0, 0.9, 0], [0.9, 0, 9, 0]],
+                            "rotation": [[0, 0, -90, 0], [0.9, 0, 450, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tFancyExitEntry1
+                Scene.active: false
+                Director {
+                    duration: 1.2
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 9, 0], [0.9, 0, 0.4, 0], [1.2, 0, 0, 0]],
+                            "rotation": [[0, 0, -630, 0], [1.2, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tFirstTimeEntry0
+                Scene.active: false
+                Director {
+                    duration: 1.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tSimpleEntry0
+                Scene.active: false
+                Director {
+                    duration: 1.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tEnter0
+                Scene.active: false
+                Director {
+                    duration: 1.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tSimpleExit0
+                Scene.active: false
+                Director {
+                    duration: 1.3
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 0, 0], [0.5, -1.5, 0, 0], [1.3, -15, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tExit0
+                Scene.active: false
+                Director {
+                    duration: 1.3
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 0, 0], [0.5, -1.5, 0, 0], [1.3, -15, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tExitEnter0
+                Scene.active: false
+                Director {
+                    duration: 1.3
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 0, 0], [0.5, -1.5, 0, 0], [1.3, -15, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tExitEnter1
+                Scene.active: false
+                Director {
+                    duration: 1.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tRaiseJack0
+                Scene.active: false
+                Director {
+                    duration: 1.0
+                    wrapMode: "Hold"
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 0, 0], [0.9, 0, 1.1, 0], [1.0, 0, 1.1, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 0, 0], [0.9, 0, 1.1, 0], [1.0, 0, 1.1, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tJackLowerAndExit0
+                Scene.active: false
+                Director {
+                    duration: 0.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 1.1, 0], [0.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 1.1, 0], [0.6, 0, 0, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tJackLowerAndExit1
+                Scene.active: false
+                Director {
+                    duration: 1.3
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 0, 0], [0.5, -1.5, 0, 0], [1.3, -15, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tJackThrowAndLower0
+                Scene.active: false
+                Director {
+                    duration: 0.9
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 1.1, 0], [0.35, -1.5, 2.4, 0], [0.9, -15, 0.2, 0]],
+                            "rotation": [[0, 0, -90, 0], [0.35, 0, -90, -25], [0.9, 0, -90, -160]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 1.1, 0], [0.6, 0, 0, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tJackLowerAndExitEnter0
+                Scene.active: false
+                Director {
+                    duration: 0.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 1.1, 0], [0.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 1.1, 0], [0.6, 0, 0, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tJackLowerAndExitEnter1
+                Scene.active: false
+                Director {
+                    duration: 1.3
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 0, 0], [0.5, -1.5, 0, 0], [1.3, -15, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tJackLowerAndExitEnter2
+                Scene.active: false
+                Director {
+                    duration: 1.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tJackThrowAndLowerAndEnter0
+                Scene.active: false
+                Director {
+                    duration: 0.9
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 1.1, 0], [0.35, -1.5, 2.4, 0], [0.9, -15, 0.2, 0]],
+                            "rotation": [[0, 0, -90, 0], [0.35, 0, -90, -25], [0.9, 0, -90, -160]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 1.1, 0], [0.6, 0, 0, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tJackThrowAndLowerAndEnter1
+                Scene.active: false
+                Director {
+                    duration: 1.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }]
+                }
+            }
+            Node {
+                id: tLowerJack0
+                Scene.active: false
+                Director {
+                    duration: 0.6
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": carMover,
+                            "position": [[0, 0, 1.1, 0], [0.6, 0, 0, 0]],
+                            "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 1.1, 0], [0.6, 0, 0, 0]]
+                        }]
+                }
+            }
+        }
+        Node {
+            id: hubTimelines
+            Node {
+                id: introEntry
+                Director {
+                    duration: 3.5
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": garageCamera,
+                            "position": [[0, 0, 7, -18], [3.5, 0, 3.6, -10.5]]
+                        }]
+                }
+            }
+            Node {
+                id: introExit
+                Director {
+                    duration: 0.4
+                }
+            }
+            Node {
+                id: collectionEntry
+                Director {
+                    duration: 1.0
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": garageCamera,
+                            "position": [[0, 0, 3.6, -10.5], [1.0, 0, 3.2, -9.5]]
+                        }]
+                }
+            }
+            Node {
+                id: collectionExit
+                Director {
+                    duration: 0.4
+                }
+            }
+            Node {
+                id: carWashEntry
+                Director {
+                    duration: 1.0
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": garageCamera,
+                            "position": [[0, 0, 3.2, -9.5], [1.0, -0.6, 2.4, -6.2]]
+                        }]
+                }
+            }
+            Node {
+                id: carWashExit
+                Director {
+                    duration: 0.4
+                }
+            }
+            Node {
+                id: wheelChangeEntry
+                Director {
+                    duration: 1.0
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": garageCamera,
+                            "position": [[0, 0, 3.2, -9.5], [1.0, 0.6, 1.7, -5.6]]
+                        }]
+                }
+            }
+            Node {
+                id: wheelChangeExit
+                Director {
+                    duration: 0.4
+                }
+            }
+        }
+        Node {
+            id: introHub
+            Behaviour {
+                id: introBehaviour
+                type: "PylexIntroHubBehaviour"
+            }
+        }
+        Node {
+            id: collectionHub
+            Node {
+                id: bay0
+                position: Qt.vector3d(-8.0, 0.9, -7.0)
+                readonly property real open: bay0Doors.state === "Anim_HubContainerOpen" ? bay0Doors.progress : bay0Doors.state === "Anim_HubContainerClose" ? 1 - bay0Doors.progress : 0
+                Node {
+                    Node {
+                        id: bay0Car
+                        objectName: "CarRoot"
+                        y: 0.1
+                        eulerRotation.y: -25
+                        scale: Qt.vector3d(0.75, 0.75, 0.75)
+                    }
+                }
+                Mesh {
+                    mesh: "box"
+                    position: Qt.vector3d(0, 1.0 + 0.95 * bay0.open, 0.75)
+                    scale: Qt.vector3d(2.8, 2.0 * (1 - bay0.open) + 0.1, 0.08)
+                    materials: Surface {
+                        color: "#1f3f8f"
+                        gloss: 0.3
+                    }
+                }
+                Neon {
+                    position: Qt.vector3d(0, 0.05 + 2.0 * (1 - bay0.open), 0.8)
+                    scale: Qt.vector3d(2.8, 0.06, 0.05)
+                    glow: Theme.teal
+                }
+                Animator {
+                    id: bay0Doors
+                    states: [{
+                            "name": "Anim_HubContainerClose",
+                            "length": 0.7
+                        }, {
+                            "name": "Anim_HubContainerOpen",
+                            "length": 0.9
+                        }]
+                }
+                Behaviour {
+                    type: "PylexCarRootReplaceBehaviour"
+                    fields: ({
+                            "_carRootObjectList": [bay0Car]
+                        })
+                }
+            }
+            Node {
+                id: bay1
+                position: Qt.vector3d(-4.800000000000001, 0.9, -7.0)
+                readonly property real open: bay1Doors.state === "Anim_HubContainerOpen" ? bay1Doors.progress : bay1Doors.state === "Anim_HubContainerClose" ? 1 - bay1Doors.progress : 0
+                Node {
+                    Node {
+                        id: bay1Car
+                        objectName: "CarRoot"
+                        y: 0.1
+                        eulerRotation.y: -25
+                        scale: Qt.vector3d(0.75, 0.75, 0.75)
+                    }
+                }
+                Mesh {
+                    mesh: "box"
+                    position: Qt.vector3d(0, 1.0 + 0.95 * bay1.open, 0.75)
+                    scale: Qt.vector3d(2.8, 2.0 * (1 - bay1.open) + 0.1, 0.08)
+                    materials: Surface {
+                        color: "#3a2a86"
+                        gloss: 0.3
+                    }
+                }
+                Neon {
+                    position: Qt.vector3d(0, 0.05 + 2.0 * (1 - bay1.open), 0.8)
+                    scale: Qt.vector3d(2.8, 0.06, 0.05)
+                    glow: Theme.magenta
+                }
+                Animator {
+                    id: bay1Doors
+                    states: [{
+                            "name": "Anim_HubContainerClose",
+                            "length": 0.7
+                        }, {
+                            "name": "Anim_HubContainerOpen",
+                            "length": 0.9
+                        }]
+                }
+                Behaviour {
+                    type: "PylexCarRootReplaceBehaviour"
+                    fields: ({
+                            "_carRootObjectList": [bay1Car]
+                        })
+                }
+            }
+            Node {
+                id: bay2
+                position: Qt.vector3d(-1.6, 0.9, -7.0)
+                readonly property real open: bay2Doors.state === "Anim_HubContainerOpen" ? bay2Doors.progress : bay2Doors.state === "Anim_HubContainerClose" ? 1 - bay2Doors.progress : 0
+                Node {
+                    Node {
+                        id: bay2Car
+                        objectName: "CarRoot"
+                        y: 0.1
+                        eulerRotation.y: -25
+                        scale: Qt.vector3d(0.75, 0.75, 0.75)
+                    }
+                }
+                Mesh {
+                    mesh: "box"
+                    position: Qt.vector3d(0, 1.0 + 0.95 * bay2.open, 0.75)
+                    scale: Qt.vector3d(2.8, 2.0 * (1 - bay2.open) + 0.1, 0.08)
+                    materials: Surface {
+                        color: "#1f3f8f"
+                        gloss: 0.3
+                    }
+                }
+                Neon {
+                    position: Qt.vector3d(0, 0.05 + 2.0 * (1 - bay2.open), 0.8)
+                    scale: Qt.vector3d(2.8, 0.06, 0.05)
+                    glow: Theme.teal
+                }
+                Animator {
+                    id: bay2Doors
+                    states: [{
+                            "name": "Anim_HubContainerClose",
+                            "length": 0.7
+                        }, {
+                            "name": "Anim_HubContainerOpen",
+                            "length": 0.9
+                        }]
+                }
+                Behaviour {
+                    type: "PylexCarRootReplaceBehaviour"
+                    fields: ({
+                            "_carRootObjectList": [bay2Car]
+                        })
+                }
+            }
+            Node {
+                id: bay3
+                position: Qt.vector3d(1.6, 0.9, -7.0)
+                readonly property real open: bay3Doors.state === "Anim_HubContainerOpen" ? bay3Doors.progress : bay3Doors.state === "Anim_HubContainerClose" ? 1 - bay3Doors.progress : 0
+                Node {
+                    Node {
+                        id: bay3Car
+                        objectName: "CarRoot"
+                        y: 0.1
+                        eulerRotation.y: -25
+                        scale: Qt.vector3d(0.75, 0.75, 0.75)
+                    }
+                }
+                Mesh {
+                    mesh: "box"
+                    position: Qt.vector3d(0, 1.0 + 0.95 * bay3.open, 0.75)
+                    scale: Qt.vector3d(2.8, 2.0 * (1 - bay3.open) + 0.1, 0.08)
+                    materials: Surface {
+                        color: "#3a2a86"
+                        gloss: 0.3
+                    }
+                }
+                Neon {
+                    position: Qt.vector3d(0, 0.05 + 2.0 * (1 - bay3.open), 0.8)
+                    scale: Qt.vector3d(2.8, 0.06, 0.05)
+                    glow: Theme.magenta
+                }
+                Animator {
+                    id: bay3Doors
+                    states: [{
+                            "name": "Anim_HubContainerClose",
+                            "length": 0.7
+                        }, {
+                            "name": "Anim_HubContainerOpen",
+                            "length": 0.9
+                        }]
+                }
+                Behaviour {
+                    type: "PylexCarRootReplaceBehaviour"
+                    fields: ({
+                            "_carRootObjectList": [bay3Car]
+                        })
+                }
+            }
+            Node {
+                id: bay4
+                position: Qt.vector3d(4.800000000000001, 0.9, -7.0)
+                readonly property real open: bay4Doors.state === "Anim_HubContainerOpen" ? bay4Doors.progress : bay4Doors.state === "Anim_HubContainerClose" ? 1 - bay4Doors.progress : 0
+                Node {
+                    Node {
+                        id: bay4Car
+                        objectName: "CarRoot"
+                        y: 0.1
+                        eulerRotation.y: -25
+                        scale: Qt.vector3d(0.75, 0.75, 0.75)
+                    }
+                }
+                Mesh {
+                    mesh: "box"
+                    position: Qt.vector3d(0, 1.0 + 0.95 * bay4.open, 0.75)
+                    scale: Qt.vector3d(2.8, 2.0 * (1 - bay4.open) + 0.1, 0.08)
+                    materials: Surface {
+                        color: "#1f3f8f"
+                        gloss: 0.3
+                    }
+                }
+                Neon {
+                    position: Qt.vector3d(0, 0.05 + 2.0 * (1 - bay4.open), 0.8)
+                    scale: Qt.vector3d(2.8, 0.06, 0.05)
+                    glow: Theme.teal
+                }
+                Animator {
+                    id: bay4Doors
+                    states: [{
+                            "name": "Anim_HubContainerClose",
+                            "length": 0.7
+                        }, {
+                            "name": "Anim_HubContainerOpen",
+                            "length": 0.9
+                        }]
+                }
+                Behaviour {
+                    type: "PylexCarRootReplaceBehaviour"
+                    fields: ({
+                            "_carRootObjectList": [bay4Car]
+                        })
+                }
+            }
+            Node {
+                id: bay5
+                position: Qt.vector3d(8.0, 0.9, -7.0)
+                readonly property real open: bay5Doors.state === "Anim_HubContainerOpen" ? bay5Doors.progress : bay5Doors.state === "Anim_HubContainerClose" ? 1 - bay5Doors.progress : 0
+                Node {
+                    Node {
+                        id: bay5Car
+                        objectName: "CarRoot"
+                        y: 0.1
+                        eulerRotation.y: -25
+                        scale: Qt.vector3d(0.75, 0.75, 0.75)
+                    }
+                }
+                Mesh {
+                    mesh: "box"
+                    position: Qt.vector3d(0, 1.0 + 0.95 * bay5.open, 0.75)
+                    scale: Qt.vector3d(2.8, 2.0 * (1 - bay5.open) + 0.1, 0.08)
+                    materials: Surface {
+                        color: "#3a2a86"
+                        gloss: 0.3
+                    }
+                }
+                Neon {
+                    position: Qt.vector3d(0, 0.05 + 2.0 * (1 - bay5.open), 0.8)
+                    scale: Qt.vector3d(2.8, 0.06, 0.05)
+                    glow: Theme.magenta
+                }
+                Animator {
+                    id: bay5Doors
+                    states: [{
+                            "name": "Anim_HubContainerClose",
+                            "length": 0.7
+                        }, {
+                            "name": "Anim_HubContainerOpen",
+                            "length": 0.9
+                        }]
+                }
+                Behaviour {
+                    type: "PylexCarRootReplaceBehaviour"
+                    fields: ({
+                            "_carRootObjectList": [bay5Car]
+                        })
+                }
+            }
+            Node {
+                id: attractSweep
+                Scene.active: false
+                Neon {
+                    id: sweepBar
+                    y: 5.2
+                    z: -7.2
+                    scale: Qt.vector3d(0.25, 5, 0.1)
+                    glow: Theme.gold
+                }
+                Director {
+                    duration: 3
+                    tracks: [{
+                            "type": "PoseTrack",
+                            "target": sweepBar,
+                            "position": [[0, -10, 5.2, 7.2], [3, 10, 5.2, 7.2]]
+                        }]
+                }
+            }
+            Node {
+                id: attractCar
+                Scene.active: false
+                Repeater3D {
+                    model: 3
+                    delegate: Mesh {
+                        required property int index
+                        mesh: "cylinder"
+                        y: 0.1
+                        readonly property real t: (attractCarDirector.time / 2.4 + index / 3) % 1
+                        scale: Qt.vector3d(3 + 4 * t, 0.02, 3 + 4 * t)
+                        materials: Surface {
+                            color: Qt.rgba(0.2, 0.9, 0.95, 0.5 * (1 - t))
+                            blend: "alpha"
+                            lit: false
+                        }
+                    }
+                }
+                Director {
+                    id: attractCarDirector
+                    duration: 2.4
+                }
+            }
+            Node {
+                id: attractEmpty
+                Scene.active: false
+                Mesh {
+                    mesh: "cylinder"
+                    y: 2.5
+                    scale: Qt.vector3d(2.2, 5, 2.2)
+                    materials: Surface {
+                        color: Qt.rgba(1, 0.3, 0.7, 0.18)
+                        blend: "alpha"
+                        lit: false
+                    }
+                }
+                Director {
+                    duration: 2.5
+                }
+            }
+            Node {
+                id: attractBay
+                Scene.active: false
+                Neon {
+                    position: Qt.vector3d(-8, 3.2, -6.1)
+                    scale: Qt.vector3d(2.9, 0.08, 0.08)
+                    glow: Theme.gold
+                }
+                Director {
+                    duration: 2
+                }
+            }
+            Behaviour {
+                id: bayAudio
+                type: "AudioSource"
+                fields: ({
+                        "mixer": "pylex/audio/PylexMixer",
+                        "outputAudioMixerGroup": "GarageSFX"
+                    })
+            }
+            Behaviour {
+                id: collectionBehaviour
+                type: "PylexCollectionBehaviour"
+                fields: ({
+                        "_attractAnimationDataList": [{
+                                "Focus": "",
+                                "PlayerableDirectorData": {
+                                    "ControlActiveOfObject": attractSweep,
+                                    "PlayableDirector": attractSweep
+                                }
+                            }, {
+                                "Focus": "c1",
+                                "PlayerableDirectorData": {
+                                    "ControlActiveOfObject": attractCar,
+                                    "PlayableDirector": attractCar
+                                }
+                            }, {
+                                "Focus": "e1",
+                                "PlayerableDirectorData": {
+                                    "ControlActiveOfObject": attractEmpty,
+                                    "PlayableDirector": attractEmpty
+                                }
+                            }, {
+                                "Focus": "b1",
+                                "PlayerableDirectorData": {
+                                    "ControlActiveOfObject": attractBay,
+                                    "PlayableDirector": attractBay
+                                }
+                            }],
+                        "_carBayList": [{
+                                "CarRootReplaceBehaviour": bay0,
+                                "BayAnimator": bay0
+                            }, {
+                                "CarRootReplaceBehaviour": bay1,
+                                "BayAnimator": bay1
+                            }, {
+                                "CarRootReplaceBehaviour": bay2,
+                                "BayAnimator": bay2
+                            }, {
+                                "CarRootReplaceBehaviour": bay3,
+                                "BayAnimator": bay3
+                            }, {
+                                "CarRootReplaceBehaviour": bay4,
+                                "BayAnimator": bay4
+                            }, {
+                                "CarRootReplaceBehaviour": bay5,
+                                "BayAnimator": bay5
+                            }],
+                        "_bayOpenAudioClip": {
+                            "type": "AudioClip",
+                            "seconds": 0.6,
+                            "frequency": 330
+                        },
+                        "_bayCloseAudioClip": {
+                            "type": "AudioClip",
+                            "seconds": 0.5,
+                            "frequency": 220
+                        },
+                        "_audioSource": bayAudio
+                    })
+            }
+        }
+        // The car wash sits at the world's origin around the car, whose length runs along x.
+        Node {
+            id: washHub
+            Scene.active: false
+            Node {
+                id: foamDrop
+                y: 0.02
+                Mesh {
+                    mesh: "cylinder"
+                    scale: Qt.vector3d(2.4, 0.03, 1.2)
+                    materials: Surface {
+                        color: "#e6f0ff"
+                        gloss: 0.8
+                    }
+                }
+            }
+            Node {
+                id: waterArm
+                position: Qt.vector3d(-3.2, 0, 1.9)
+                readonly property bool spraying: waterAnim.current.length > 1 && waterAnim.current[1].state !== "SprayIdle"
+                readonly property real shown: waterAnim.state === "Entry" ? waterAnim.progress : waterAnim.state === "Exit" ? 1 - waterAnim.progress : 1
+                Mesh {
+                    mesh: "cylinder"
+                    y: 1.1
+                    scale: Qt.vector3d(0.5, 2.2, 0.5)
+                    materials: Surface {
+                        color: "#2f8cff"
+                        gloss: 0.5
+                    }
+                }
+                Node {
+                    id: waterBase
+                    y: 2.2 * waterArm.shown + 0.4
+                    Mesh {
+                        mesh: "sphere"
+                        scale: Qt.vector3d(0.5, 0.5, 0.5)
+                        materials: Surface {
+                            color: "#ffc531"
+                        }
+                    }
+                    Node {
+                        id: waterExtend1
+                        Mesh {
+                            mesh: "box"
+                            z: -0.75
+                            scale: Qt.vector3d(0.2, 0.2, 1.5)
+                            materials: Surface {
+                                color: "#dfe6ff"
+                                gloss: 0.6
+                            }
+                        }
+                        Node {
+                            id: waterExtend2
+                            z: -1.5
+                            Mesh {
+                                mesh: "box"
+                                z: -0.5
+                                scale: Qt.vector3d(0.16, 0.16, 1.0)
+                                materials: Surface {
+                                    color: "#dfe6ff"
+                                    gloss: 0.6
+                                }
+                            }
+                            Node {
+                                id: waterExtend3
+                                z: -1.0
+                                Mesh {
+                                    mesh: "cylinder"
+                                    y: -0.18
+                                    scale: Qt.vector3d(0.16, 0.36, 0.16)
+                                    materials: Surface {
+                                        color: "#2ee6f0"
+                                        lit: false
+                                    }
+                                }
+                                Mesh {
+                                    mesh: "cone"
+                                    y: -0.75
+                                    eulerRotation.x: 180
+                                    scale: Qt.vector3d(waterArm.spraying ? 0.5 : 0.001, waterArm.spraying ? 0.8 : 0.001, waterArm.spraying ? 0.5 : 0.001)
+                                    materials: Surface {
+                                        color: Qt.rgba(0.55, 0.9, 1, 0.45)
+                                        blend: "alpha"
+                                        lit: false
+                                    }
+                                }
+                                Node {
+                                    id: waterAim
+                                    y: -0.4
+                                }
+                                Node {
+                                    id: waterHand
+                                    y: -0.3
+                                }
+                            }
+                        }
+                    }
+                }
+                Animator {
+                    id: waterAnim
+                    states: [{
+                            "name": "Exit",
+                            "length": 0.6
+                        }, {
+                            "name": "Entry",
+                            "length": 0.8
+                        }, {
+                            "name": "Idle",
+                            "length": 0.5,
+                            "loop": true
+                        }]
+                    transitions: [{
+                            "from": "Entry",
+                            "to": "Idle"
+                        }]
+                    moreLayers: [{
+                            "states": [{
+                                    "name": "SprayIdle",
+                                    "loop": true
+                                }, {
+                                    "name": "SprayLoop01",
+                                    "length": 0.6,
+                                    "loop": true
+                                }, {
+                                    "name": "SprayLoop02",
+                                    "length": 0.6,
+                                    "loop": true
+                                }, {
+                                    "name": "SprayLoop03",
+                                    "length": 0.6,
+                                    "loop": true
+                                }, {
+                                    "name": "SprayLoop04",
+                                    "length": 0.6,
+                                    "loop": true
+                                }]
+                        }, {
+                            "states": [{
+                                    "name": "SprayTapIdle",
+                                    "length": 0.2,
+                                    "loop": true
+                                }, {
+                                    "name": "SprayTapOn",
+                                    "length": 0.2
+                                }, {
+                                    "name": "SprayTapOff",
+                                    "length": 0.2
+                                }]
+                        }]
+                }
+                Behaviour {
+                    type: "PylexRobotArmBehaviour"
+                    fields: ({
+                            "_name": "water",
+                            "_rootObject": waterBase,
+                            "_handAttachLocator": waterHand,
+                            "_handAimLocator": waterAim,
+                            "_animator": waterArm,
+                            "_jointDataList": [{
+                                    "Id": "RotateArm",
+                                    "Transform": waterBase
+                                }, {
+                                    "Id": "ExtendRotation1",
+                                    "Transform": waterExtend1
+                                }, {
+                                    "Id": "ExtendRotation2",
+                                    "Transform": waterExtend2
+                                }, {
+                                    "Id": "ExtendRotation3",
+                                    "Transform": waterExtend3
+                                }]
+                        })
+                }
+            }
+            Node {
+                id: foamArm
+                position: Qt.vector3d(3.2, 0, 1.9)
+                readonly property bool spraying: foamAnim.current.length > 1 && foamAnim.current[1].state !== "SprayIdle"
+                readonly property real shown: foamAnim.state === "Entry" ? foamAnim.progress : foamAnim.state === "Exit" ? 1 - foamAnim.progress : 1
+                Mesh {
+                    mesh: "cylinder"
+                    y: 1.1
+                    scale: Qt.vector3d(0.5, 2.2, 0.5)
+                    materials: Surface {
+                        color: "#2f8cff"
+                        gloss: 0.5
+                    }
+                }
+                Node {
+                    id: foamBase
+                    y: 2.2 * foamArm.shown + 0.4
+                    Mesh {
+                        mesh: "sphere"
+                        scale: Qt.vector3d(0.5, 0.5, 0.5)
+                        materials: Surface {
+                            color: "#ffc531"
+                        }
+                    }
+                    Node {
+                        id: foamExtend1
+                        Mesh {
+                            mesh: "box"
+                            z: -0.75
+                            scale: Qt.vector3d(0.2, 0.2, 1.5)
+                            materials: Surface {
+                                color: "#dfe6ff"
+                                gloss: 0.6
+                            }
+                        }
+                        Node {
+                            id: foamExtend2
+                            z: -1.5
+                            Mesh {
+                                mesh: "box"
+                                z: -0.5
+                                scale: Qt.vector3d(0.16, 0.16, 1.0)
+                                materials: Surface {
+                                    color: "#dfe6ff"
+                                    gloss: 0.6
+                                }
+                            }
+                            Node {
+                                id: foamExtend3
+                                z: -1.0
+                                Mesh {
+                                    mesh: "cylinder"
+                                    y: -0.18
+                                    scale: Qt.vector3d(0.16, 0.36, 0.16)
+                                    materials: Surface {
+                                        color: "#ff4fb3"
+                                        lit: false
+                                    }
+                                }
+                                Mesh {
+                                    mesh: "cone"
+                                    y: -0.75
+                                    eulerRotation.x: 180
+                                    scale: Qt.vector3d(foamArm.spraying ? 0.5 : 0.001, foamArm.spraying ? 0.8 : 0.001, foamArm.spraying ? 0.5 : 0.001)
+                                    materials: Surface {
+                                        color: Qt.rgba(1, 0.85, 0.95, 0.6)
+                                        blend: "alpha"
+                                        lit: false
+                                    }
+                                }
+                                Node {
+                                    id: foamAim
+                                    y: -0.4
+                                }
+                                Node {
+                                    id: foamHand
+                                    y: -0.3
+                                }
+                            }
+                        }
+                    }
+                }
+                Animator {
+                    id: foamAnim
+                    states: [{
+                            "name": "Exit",
+                            "length": 0.6
+                        }, {
+                            "name": "Entry",
+                            "length": 0.8
+                        }, {
+                            "name": "Idle",
+                            "length": 0.5,
+                            "loop": true
+                        }]
+                    transitions: [{
+                            "from": "Entry",
+                            "to": "Idle"
+                        }]
+                    moreLayers: [{
+                            "states": [{
+                                    "name": "SprayIdle",
+                                    "loop": true
+                                }, {
+                                    "name": "SprayLoop01",
+                                    "length": 0.6,
+                                    "loop": true
+                                }, {
+                                    "name": "SprayLoop02",
+                                    "length": 0.6,
+                                    "loop": true
+                                }, {
+                                    "name": "SprayLoop03",
+                                    "length": 0.6,
+                                    "loop": true
+                                }, {
+                                    "name": "SprayLoop04",
+                                    "length": 0.6,
+                                    "loop": true
+                                }]
+                        }, {
+                            "states": [{
+                                    "name": "SprayTapIdle",
+                                    "length": 0.2,
+                                    "loop": true
+                                }, {
+                                    "name": "SprayTapOn",
+                                    "length": 0.2
+                                }, {
+                                    "name": "SprayTapOff",
+                                    "length": 0.2
+                                }]
+                        }]
+                }
+                Behaviour {
+                    type: "PylexRobotArmBehaviour"
+                    fields: ({
+                            "_name": "foam",
+                            "_rootObject": foamBase,
+                            "_handAttachLocator": foamHand,
+                            "_handAimLocator": foamAim,
+                            "_animator": foamArm,
+                            "_jointDataList": [{
+                                    "Id": "RotateArm",
+                                    "Transform": foamBase
+                                }, {
+                                    "Id": "ExtendRotation1",
+                                    "Transform": foamExtend1
+                                }, {
+                                    "Id": "ExtendRotation2",
+                                    "Transform": foamExtend2
+                                }, {
+                                    "Id": "ExtendRotation3",
+                                    "Transform": foamExtend3
+                                }]
+                        })
+                }
+            }
+            Behaviour {
+                id: carWashBehaviour
+                type: "PylexCarWashBehaviour"
+                fields: ({
+                        "_armDataList": [{
+                                "RobotArmBehaviour": waterArm,
+                                "ClosestArmLayoutData": {
+                                    "Rotation1": 8,
+                                    "Rotation2": 55,
+                                    "Rotation3": -55,
+                                    "BaseToEndLength": 2.6
+                                },
+                                "FurthestArmLayoutdata": {
+                                    "Rotation1": -6,
+                                    "Rotation2": 25,
+                                    "Rotation3": -20,
+                                    "BaseToEndLength": 4.2
+                                },
+                                "LoopingAudioClip": {
+                                    "type": "AudioClip",
+                                    "seconds": 2,
+                                    "frequency": 180
+                                },
+                                "StoppingAudioClip": {
+                                    "type": "AudioClip",
+                                    "seconds": 0.4,
+                                    "frequency": 120
+                                }
+                            }, {
+                                "RobotArmBehaviour": foamArm,
+                                "ClosestArmLayoutData": {
+                                    "Rotation1": 10,
+                                    "Rotation2": 50,
+                                    "Rotation3": -50,
+                                    "BaseToEndLength": 2.5
+                                },
+                                "FurthestArmLayoutdata": {
+                                    "Rotation1": -4,
+                                    "Rotation2": 28,
+                                    "Rotation3": -22,
+                                    "BaseToEndLength": 4.3
+                                },
+                                "LoopingAudioClip": {
+                                    "type": "AudioClip",
+                                    "seconds": 2,
+                                    "frequency": 240
+                                },
+                                "StoppingAudioClip": {
+                                    "type": "AudioClip",
+                                    "seconds": 0.4,
+                                    "frequency": 160
+                                }
+                            }],
+                        "_foamLayerDataList": [{
+                                "FoamLevel": 0.05,
+                                "ParticleTemplate": "pylex/effects/Foam",
+                                "ShapeRadius": 0.06
+                            }, {
+                                "FoamLevel": 0.55,
+                                "ParticleTemplate": "pylex/effects/FoamRich",
+                                "ShapeRadius": 0.08
+                            }, {
+                                "FoamLevel": 0.9,
+                                "ShapeRadius": 0.12
+                            }],
+                        "_foamClearTemplate": "pylex/effects/FoamClear",
+                        "_sparkleTemplate": "pylex/effects/Sparkle",
+                        "_foamDropObject": foamDrop,
+                        "_audioMixer": "pylex/audio/PylexMixer",
+                        "_audioMixerGroup": "GarageSFX",
+                        "_bubblesLoopAudioClip": {
+                            "type": "AudioClip",
+                            "seconds": 3,
+                            "frequency": 520
+                        },
+                        "_bubblesStoppingAudioClip": {
+                            "type": "AudioClip",
+                            "seconds": 0.6,
+                            "frequency": 400
+                        },
+                        "_rinseVOIdList": {
+                            "IdList": ["CarWashRinse"]
+                        },
+                        "_foamVOIdList": {
+                            "IdList": ["CarWashFoam"]
+                        },
+                        "_cleaningVOIdList": {
+                            "IdList": ["CarWashCleaning"]
+                        },
+                        "_enterModeVOIdList": {
+                            "IdList": ["CarWashEnter"]
+                        },
+                        "_exitModeVOIdList": {
+                            "IdList": ["CarWashExit"]
+                        },
+                        "_promptPlayVOIdList": {
+                            "IdList": ["CarWashPrompt"]
+                        },
+                        "_idleVOIdList": {
+                            "IdList": ["CarWashIdle"]
+                        }
+                    })
+            }
+        }
+        Node {
+            id: wheelHub
+            Scene.active: false
+            Node {
+                id: frontArmArm
+                position: Qt.vector3d(-0.9, 0, 2.6)
+                readonly property string phaseName: frontArmAnim.state
+                // How far the arm reaches towards the car: out to take or fit a wheel, back while it holds one.
+                readonly property real reach: phaseName === "Wheel_Reach" || phaseName === "Wheel_Replace" ? frontArmAnim.progress : phaseName === "Wheel_Remove" || phaseName === "Wheel_Idle_Replaced" ? 1 : phaseName === "Wheel_Removed_And_Waiting" ? 0.35 : phaseName === "Wheel_Throw" || phaseName === "Wheel_Throw_New" ? 0.35 * (1 - frontArmAnim.progress) : 0
+                readonly property real swing: phaseName === "Wheel_Throw" || phaseName === "Wheel_Throw_New" ? Math.sin(frontArmAnim.progress * Math.PI) : 0
+                readonly property real shown: phaseName === "Wheel_Entry" ? frontArmAnim.progress : phaseName === "Wheel_Exit" ? 1 - frontArmAnim.progress : phaseName === "" ? 0 : 1
+                Mesh {
+                    mesh: "box"
+                    y: 0.05
+                    scale: Qt.vector3d(1.0, 0.1, 1.0)
+                    materials: Surface {
+                        color: "#ff8a2a"
+                    }
+                }
+                Node {
+                    id: frontArmRoot
+                    Mesh {
+                        mesh: "cylinder"
+                        y: 0.45
+                        scale: Qt.vector3d(0.3, 0.9 * frontArmArm.shown + 0.05, 0.3)
+                        materials: Surface {
+                            color: "#ffc531"
+                        }
+                    }
+                    Node {
+                        y: 0.9
+                        eulerRotation.y: 70 * frontArmArm.swing * (-0.9 < 0 ? -1 : 1)
+                        Mesh {
+                            mesh: "box"
+                            z: -0.45 - 0.6 * frontArmArm.reach
+                            scale: Qt.vector3d(0.16, 0.16, 0.9 + 1.2 * frontArmArm.reach)
+                            materials: Surface {
+                                color: "#dfe6ff"
+                                gloss: 0.6
+                            }
+                        }
+                        Node {
+                            id: frontArmHand
+                            z: -0.95 - 1.2 * frontArmArm.reach
+                            Mesh {
+                                mesh: "box"
+                                scale: Qt.vector3d(0.34, 0.34, 0.12)
+                                materials: Surface {
+                                    color: "#ff4fb3"
+                                    lit: false
+                                }
+                            }
+                        }
+                        Node {
+                            id: frontArmAim
+                            z: -2.15
+                        }
+                    }
+                    Node {
+                        id: frontArmClick
+                        Scene.active: false
+                        y: 0.9
+                        z: -2.2
+                        Particles {
+                            rate: 120
+                            life: 0.35
+                            spread: Qt.vector3d(1.4, 1.4, 1.4)
+                            startSize: 0.08
+                            endSize: 0.01
+                            startColor: "#ffe36b"
+                        }
+                    }
+                }
+                Animator {
+                    id: frontArmAnim
+                    states: [{
+                            "name": "Wheel_Exit",
+                            "length": 0.6
+                        }, {
+                            "name": "Wheel_Entry",
+                            "length": 0.8
+                        }, {
+                            "name": "Idle_Ready",
+                            "length": 0.4,
+                            "loop": true
+                        }, {
+                            "name": "Wheel_Reach",
+                            "length": 0.5
+                        }, {
+                            "name": "Wheel_Remove",
+                            "length": 0.4
+                        }, {
+                            "name": "Wheel_Removed_And_Waiting",
+                            "length": 0.4,
+                            "loop": true
+                        }, {
+                            "name": "Wheel_Throw",
+                            "length": 0.6
+                        }, {
+                            "name": "Wheel_PickUpNew",
+                            "length": 0.6
+                        }, {
+                            "name": "Wheel_Idle_Ready_New",
+                            "length": 0.4,
+                            "loop": true
+                        }, {
+                            "name": "Wheel_Replace",
+                            "length": 0.5
+                        }, {
+                            "name": "Wheel_Idle_Replaced",
+                            "length": 0.4,
+                            "loop": true
+                        }, {
+                            "name": "Wheel_Throw_New",
+                            "length": 0.6
+                        }]
+                    transitions: [{
+                            "from": "Wheel_Entry",
+                            "to": "Idle_Ready"
+                        }, {
+                            "from": "Wheel_Reach",
+                            "to": "Wheel_Remove"
+                        }, {
+                            "from": "Wheel_PickUpNew",
+                            "to": "Wheel_Idle_Ready_New"
+                        }, {
+                            "from": "Wheel_Replace",
+                            "to": "Wheel_Idle_Replaced"
+                        }]
+                }
+                Behaviour {
+                    type: "PylexRobotArmBehaviour"
+                    fields: ({
+                            "_name": "frontArm",
+                            "_rootObject": frontArmRoot,
+                            "_handAttachLocator": frontArmHand,
+                            "_handAimLocator": frontArmAim,
+                            "_animator": frontArmArm
+                        })
+                }
+            }
+            Node {
+                id: rearArmArm
+                position: Qt.vector3d(0.9, 0, 2.6)
+                readonly property string phaseName: rearArmAnim.state
+                // How far the arm reaches towards the car: out to take or fit a wheel, back while it holds one.
+                readonly property real reach: phaseName === "Wheel_Reach" || phaseName === "Wheel_Replace" ? rearArmAnim.progress : phaseName === "Wheel_Remove" || phaseName === "Wheel_Idle_Replaced" ? 1 : phaseName === "Wheel_Removed_And_Waiting" ? 0.35 : phaseName === "Wheel_Throw" || phaseName === "Wheel_Throw_New" ? 0.35 * (1 - rearArmAnim.progress) : 0
+                readonly property real swing: phaseName === "Wheel_Throw" || phaseName === "Wheel_Throw_New" ? Math.sin(rearArmAnim.progress * Math.PI) : 0
+                readonly property real shown: phaseName === "Wheel_Entry" ? rearArmAnim.progress : phaseName === "Wheel_Exit" ? 1 - rearArmAnim.progress : phaseName === "" ? 0 : 1
+                Mesh {
+                    mesh: "box"
+                    y: 0.05
+                    scale: Qt.vector3d(1.0, 0.1, 1.0)
+                    materials: Surface {
+                        color: "#ff8a2a"
+                    }
+                }
+                Node {
+                    id: rearArmRoot
+                    Mesh {
+                        mesh: "cylinder"
+                        y: 0.45
+                        scale: Qt.vector3d(0.3, 0.9 * rearArmArm.shown + 0.05, 0.3)
+                        materials: Surface {
+                            color: "#ffc531"
+                        }
+                    }
+                    Node {
+                        y: 0.9
+                        eulerRotation.y: 70 * rearArmArm.swing * (0.9 < 0 ? -1 : 1)
+                        Mesh {
+                            mesh: "box"
+                            z: -0.45 - 0.6 * rearArmArm.reach
+                            scale: Qt.vector3d(0.16, 0.16, 0.9 + 1.2 * rearArmArm.reach)
+                            materials: Surface {
+                                color: "#dfe6ff"
+                                gloss: 0.6
+                            }
+                        }
+                        Node {
+                            id: rearArmHand
+                            z: -0.95 - 1.2 * rearArmArm.reach
+                            Mesh {
+                                mesh: "box"
+                                scale: Qt.vector3d(0.34, 0.34, 0.12)
+                                materials: Surface {
+                                    color: "#ff4fb3"
+                                    lit: false
+                                }
+                            }
+                        }
+                        Node {
+                            id: rearArmAim
+                            z: -2.15
+                        }
+                    }
+                    Node {
+                        id: rearArmClick
+                        Scene.active: false
+                        y: 0.9
+                        z: -2.2
+                        Particles {
+                            rate: 120
+                            life: 0.35
+                            spread: Qt.vector3d(1.4, 1.4, 1.4)
+                            startSize: 0.08
+                            endSize: 0.01
+                            startColor: "#ffe36b"
+                        }
+                    }
+                }
+                Animator {
+                    id: rearArmAnim
+                    states: [{
+                            "name": "Wheel_Exit",
+                            "length": 0.6
+                        }, {
+                            "name": "Wheel_Entry",
+                            "length": 0.8
+                        }, {
+                            "name": "Idle_Ready",
+                            "length": 0.4,
+                            "loop": true
+                        }, {
+                            "name": "Wheel_Reach",
+                            "length": 0.5
+                        }, {
+                            "name": "Wheel_Remove",
+                            "length": 0.4
+                        }, {
+                            "name": "Wheel_Removed_And_Waiting",
+                            "length": 0.4,
+                            "loop": true
+                        }, {
+                            "name": "Wheel_Throw",
+                            "length": 0.6
+                        }, {
+                            "name": "Wheel_PickUpNew",
+                            "length": 0.6
+                        }, {
+                            "name": "Wheel_Idle_Ready_New",
+                            "length": 0.4,
+                            "loop": true
+                        }, {
+                            "name": "Wheel_Replace",
+                            "length": 0.5
+                        }, {
+                            "name": "Wheel_Idle_Replaced",
+                            "length": 0.4,
+                            "loop": true
+                        }, {
+                            "name": "Wheel_Throw_New",
+                            "length": 0.6
+                        }]
+                    transitions: [{
+                            "from": "Wheel_Entry",
+                            "to": "Idle_Ready"
+                        }, {
+                            "from": "Wheel_Reach",
+                            "to": "Wheel_Remove"
+                        }, {
+                            "from": "Wheel_PickUpNew",
+                            "to": "Wheel_Idle_Ready_New"
+                        }, {
+                            "from": "Wheel_Replace",
+                            "to": "Wheel_Idle_Replaced"
+                        }]
+                }
+                Behaviour {
+                    type: "PylexRobotArmBehaviour"
+                    fields: ({
+                            "_name": "rearArm",
+                            "_rootObject": rearArmRoot,
+                            "_handAttachLocator": rearArmHand,
+                            "_handAimLocator": rearArmAim,
+                            "_animator": rearArmArm
+                        })
+                }
+            }
+            Behaviour {
+                id: wheelChangeBehaviour
+                type: "PylexWheelChangeBehaviour"
+                fields: ({
+                        "_leftRobotArmBehaviour": frontArmArm,
+                        "_rightRobotArmBehaviour": rearArmArm,
+                        "_leftArmClickObject": frontArmClick,
+                        "_rightArmClickObject": rearArmClick,
+                        "_leftAbortAudioClip": {
+                            "type": "AudioClip",
+                            "seconds": 0.3,
+                            "frequency": 140
+                        },
+                        "_rightAbortAudioClip": {
+                            "type": "AudioClip",
+                            "seconds": 0.3,
+                            "frequency": 140
+                        },
+                        "_leftRetractAudioClip": {
+                            "type": "AudioClip",
+                            "seconds": 0.3,
+                            "frequency": 300
+                        },
+                        "_rightRetractAudioClip": {
+                            "type": "AudioClip",
+                            "seconds": 0.3,
+                            "frequency": 300
+                        },
+                        "_removedWheelVOIdList": {
+                            "IdList": ["WheelRemoved"]
+                        },
+                        "_attachedWheelVOIdList": {
+                            "IdList": ["WheelAttached"]
+                        },
+                        "_enterModeVOIdList": {
+                            "IdList": ["WheelChangeEnter"]
+                        },
+                        "_exitModeVOIdList": {
+                            "IdList": ["WheelChangeExit"]
+                        },
+                        "_promptPlayVOIdList": {
+                            "IdList": ["WheelChangePrompt"]
+                        },
+                        "_idleVOIdList": {
+                            "IdList": ["WheelChangeIdle"]
+                        }
+                    })
+            }
+        }
         Behaviour {
-            type: "PylexGameModeBehaviour"
+            type: "PylexGarageGameModeBehaviour"
+            fields: ({
+                    "_introBehaviour": introBehaviour,
+                    "_collectionBehaviour": collectionBehaviour,
+                    "_wheelChangeBehaviour": wheelChangeBehaviour,
+                    "_carWashBehaviour": carWashBehaviour,
+                    "_mainCarRootReplaceBehaviour": mainSlot,
+                    "_carTransitionAnimationList": [{
+                            "Name": "FancyExitEntry",
+                            "SwapInCarAnimationIndex": 1,
+                            "RequestHideUI": true,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tFancyExitEntry0,
+                                    "PlayableDirector": tFancyExitEntry0
+                                }],
+                            "RandomSelectSecondCarAnimation": [{
+                                    "ControlActiveOfObject": tFancyExitEntry1,
+                                    "PlayableDirector": tFancyExitEntry1
+                                }]
+                        }, {
+                            "Name": "FirstTimeEntry",
+                            "SwapInCarAnimationIndex": 0,
+                            "RequestHideUI": true,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tFirstTimeEntry0,
+                                    "PlayableDirector": tFirstTimeEntry0
+                                }]
+                        }, {
+                            "Name": "SimpleEntry",
+                            "SwapInCarAnimationIndex": 0,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tSimpleEntry0,
+                                    "PlayableDirector": tSimpleEntry0
+                                }]
+                        }, {
+                            "Name": "Enter",
+                            "SwapInCarAnimationIndex": 0,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tEnter0,
+                                    "PlayableDirector": tEnter0
+                                }]
+                        }, {
+                            "Name": "SimpleExit",
+                            "SwapInCarAnimationIndex": -1,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tSimpleExit0,
+                                    "PlayableDirector": tSimpleExit0
+                                }]
+                        }, {
+                            "Name": "Exit",
+                            "SwapInCarAnimationIndex": -1,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tExit0,
+                                    "PlayableDirector": tExit0
+                                }]
+                        }, {
+                            "Name": "ExitEnter",
+                            "SwapInCarAnimationIndex": 1,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tExitEnter0,
+                                    "PlayableDirector": tExitEnter0
+                                }],
+                            "RandomSelectSecondCarAnimation": [{
+                                    "ControlActiveOfObject": tExitEnter1,
+                                    "PlayableDirector": tExitEnter1
+                                }]
+                        }, {
+                            "Name": "RaiseJack",
+                            "SwapInCarAnimationIndex": -1,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tRaiseJack0,
+                                    "PlayableDirector": tRaiseJack0
+                                }]
+                        }, {
+                            "Name": "JackLowerAndExit",
+                            "SwapInCarAnimationIndex": -1,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tJackLowerAndExit0,
+                                    "PlayableDirector": tJackLowerAndExit0
+                                }],
+                            "RandomSelectSecondCarAnimation": [{
+                                    "ControlActiveOfObject": tJackLowerAndExit1,
+                                    "PlayableDirector": tJackLowerAndExit1
+                                }]
+                        }, {
+                            "Name": "JackThrowAndLower",
+                            "SwapInCarAnimationIndex": -1,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tJackThrowAndLower0,
+                                    "PlayableDirector": tJackThrowAndLower0
+                                }]
+                        }, {
+                            "Name": "JackLowerAndExitEnter",
+                            "SwapInCarAnimationIndex": 2,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tJackLowerAndExitEnter0,
+                                    "PlayableDirector": tJackLowerAndExitEnter0
+                                }],
+                            "RandomSelectSecondCarAnimation": [{
+                                    "ControlActiveOfObject": tJackLowerAndExitEnter1,
+                                    "PlayableDirector": tJackLowerAndExitEnter1
+                                }],
+                            "RandomSelectThirdCarAnimation": [{
+                                    "ControlActiveOfObject": tJackLowerAndExitEnter2,
+                                    "PlayableDirector": tJackLowerAndExitEnter2
+                                }]
+                        }, {
+                            "Name": "JackThrowAndLowerAndEnter",
+                            "SwapInCarAnimationIndex": 1,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tJackThrowAndLowerAndEnter0,
+                                    "PlayableDirector": tJackThrowAndLowerAndEnter0
+                                }],
+                            "RandomSelectSecondCarAnimation": [{
+                                    "ControlActiveOfObject": tJackThrowAndLowerAndEnter1,
+                                    "PlayableDirector": tJackThrowAndLowerAndEnter1
+                                }]
+                        }, {
+                            "Name": "LowerJack",
+                            "SwapInCarAnimationIndex": -1,
+                            "RequestHideUI": false,
+                            "RandomSelectFirstAnimation": [{
+                                    "ControlActiveOfObject": tLowerJack0,
+                                    "PlayableDirector": tLowerJack0
+                                }]
+                        }],
+                    "_hubDataList": [{
+                            "Id": "Intro",
+                            "EntryPlayableDirector": introEntry,
+                            "ExitPlayableDirector": introExit
+                        }, {
+                            "Id": "Collection",
+                            "EntryPlayableDirector": collectionEntry,
+                            "ExitPlayableDirector": collectionExit
+                        }, {
+                            "Id": "CarWash",
+                            "RootObject": washHub,
+                            "EntryPlayableDirector": carWashEntry,
+                            "ExitPlayableDirector": carWashExit
+                        }, {
+                            "Id": "WheelChange",
+                            "RootObject": wheelHub,
+                            "EntryPlayableDirector": wheelChangeEntry,
+                            "ExitPlayableDirector": wheelChangeExit
+                        }],
+                    "_collectionFirstSeenCarScanVOIdList": {
+                        "IdList": ["CollectionFirstSeen"]
+                    },
+                    "_collectionSeenBeforeCarScanVOList": {
+                        "IdList": ["CollectionSeenBefore"]
+                    },
+                    "_wheelChangeCarScanVOList": {
+                        "IdList": ["WheelChangeCarScan"]
+                    },
+                    "_carWashCarScanVOList": {
+                        "IdList": ["CarWashCarScan"]
+                    }
+                })
         }
     }
 
@@ -271,8 +1998,302 @@ Scene {
                     "_renderlayerName": "PylexRace"
                 })
         }
+        // The start scene: the gantry's lights chase while the race waits, flash as the first car comes, and hold
+        // the start lights until then.
+        Node {
+            id: introIdle
+            Scene.active: false
+            Repeater3D {
+                model: 5
+                delegate: Neon {
+                    required property int index
+                    position: Qt.vector3d((index - 2) * 2.2, 4.2, -1.78)
+                    scale: Qt.vector3d(1.6, 0.3, 0.05)
+                    glow: Math.floor(introIdleDirector.time * 5) % 5 === index ? Theme.gold : Theme.violet
+                }
+            }
+            Director {
+                id: introIdleDirector
+                duration: 2
+                wrapMode: "Loop"
+            }
+        }
+        Node {
+            id: introFinish
+            Scene.active: false
+            Neon {
+                position: Qt.vector3d(0, 2.5, -2.1)
+                scale: Qt.vector3d(11 * (1 - introFinishDirector.time), 5 * (1 - introFinishDirector.time), 0.05)
+                glow: Theme.teal
+            }
+            Director {
+                id: introFinishDirector
+                duration: 1
+            }
+        }
+        Node {
+            id: introReset
+            Scene.active: false
+            Repeater3D {
+                model: 3
+                delegate: Mesh {
+                    required property int index
+                    mesh: "sphere"
+                    position: Qt.vector3d((index - 1) * 1.2, 3.5, -1.75)
+                    scale: Qt.vector3d(0.7, 0.7, 0.7)
+                    materials: Surface {
+                        color: Theme.bad
+                        lit: false
+                    }
+                }
+            }
+            Director {
+                duration: 0.5
+                wrapMode: "Hold"
+            }
+        }
+        Node {
+            id: cross0
+            Scene.active: false
+            Node {
+                id: cross0Mover
+                Node {
+                    id: cross0Car
+                    objectName: "CarRoot"
+                }
+            }
+            Director {
+                duration: 1.8
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": cross0Mover,
+                        "position": [[0, -3.4, 0, -18], [1.2, -3.4, 0, -1.5], [1.8, -3.4, 0, 0.6]],
+                        "rotation": [[0, 0, 180, 0], [1.8, 0, 180, 0]]
+                    }]
+            }
+            Behaviour {
+                id: cross0Slot
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [cross0Car]
+                    })
+            }
+        }
+        Node {
+            id: outro0
+            Scene.active: false
+            Node {
+                id: outro0Mover
+                Node {
+                    id: outro0Car
+                    objectName: "CarRoot"
+                }
+            }
+            Director {
+                duration: 1.1
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": outro0Mover,
+                        "position": [[0, -3.4, 0, 0.6], [0.4, -3.4, 0, 1.2], [1.1, -5.9, 0, 9]],
+                        "rotation": [[0, 0, 180, 0], [1.1, 0, 150, 0]]
+                    }]
+            }
+            Behaviour {
+                id: outro0Slot
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [outro0Car]
+                    })
+            }
+        }
+        Node {
+            id: cross1
+            Scene.active: false
+            Node {
+                id: cross1Mover
+                Node {
+                    id: cross1Car
+                    objectName: "CarRoot"
+                }
+            }
+            Director {
+                duration: 1.8
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": cross1Mover,
+                        "position": [[0, 0, 0, -18], [1.2, 0, 0, -1.5], [1.8, 0, 0, 0.6]],
+                        "rotation": [[0, 0, 180, 0], [1.8, 0, 180, 0]]
+                    }]
+            }
+            Behaviour {
+                id: cross1Slot
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [cross1Car]
+                    })
+            }
+        }
+        Node {
+            id: outro1
+            Scene.active: false
+            Node {
+                id: outro1Mover
+                Node {
+                    id: outro1Car
+                    objectName: "CarRoot"
+                }
+            }
+            Director {
+                duration: 1.1
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": outro1Mover,
+                        "position": [[0, 0, 0, 0.6], [0.4, 0, 0, 1.2], [1.1, 0.0, 0, 9]],
+                        "rotation": [[0, 0, 180, 0], [1.1, 0, 180, 0]]
+                    }]
+            }
+            Behaviour {
+                id: outro1Slot
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [outro1Car]
+                    })
+            }
+        }
+        Node {
+            id: cross2
+            Scene.active: false
+            Node {
+                id: cross2Mover
+                Node {
+                    id: cross2Car
+                    objectName: "CarRoot"
+                }
+            }
+            Director {
+                duration: 1.8
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": cross2Mover,
+                        "position": [[0, 3.4, 0, -18], [1.2, 3.4, 0, -1.5], [1.8, 3.4, 0, 0.6]],
+                        "rotation": [[0, 0, 180, 0], [1.8, 0, 180, 0]]
+                    }]
+            }
+            Behaviour {
+                id: cross2Slot
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [cross2Car]
+                    })
+            }
+        }
+        Node {
+            id: outro2
+            Scene.active: false
+            Node {
+                id: outro2Mover
+                Node {
+                    id: outro2Car
+                    objectName: "CarRoot"
+                }
+            }
+            Director {
+                duration: 1.1
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": outro2Mover,
+                        "position": [[0, 3.4, 0, 0.6], [0.4, 3.4, 0, 1.2], [1.1, 5.9, 0, 9]],
+                        "rotation": [[0, 0, 180, 0], [1.1, 0, 210, 0]]
+                    }]
+            }
+            Behaviour {
+                id: outro2Slot
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [outro2Car]
+                    })
+            }
+        }
         Behaviour {
-            type: "PylexGameModeBehaviour"
+            id: raceMusic
+            type: "AudioSource"
+            fields: ({
+                    "mixer": "pylex/audio/PylexMixer",
+                    "outputAudioMixerGroup": "Music"
+                })
+        }
+        Behaviour {
+            type: "PylexRaceGameModeBehaviour"
+            fields: ({
+                    "_musicAudioSource": raceMusic,
+                    "_musicDataList": [{
+                            "Intro": {
+                                "type": "AudioClip",
+                                "seconds": 8,
+                                "frequency": 196
+                            },
+                            "Main": {
+                                "type": "AudioClip",
+                                "seconds": 24,
+                                "frequency": 262
+                            },
+                            "Ending": {
+                                "type": "AudioClip",
+                                "seconds": 3,
+                                "frequency": 330
+                            }
+                        }],
+                    "_carCrossLineAnimationList": [{
+                            "PlayableDirector": cross0,
+                            "CarRootReplaceBehaviour": cross0,
+                            "SpeedText": speed0,
+                            "PositionText": place0,
+                            "TheRestImage": rest0,
+                            "OutroPlayableDirector": outro0,
+                            "OutroCarRootReplaceBehaviour": outro0
+                        }, {
+                            "PlayableDirector": cross1,
+                            "CarRootReplaceBehaviour": cross1,
+                            "SpeedText": speed1,
+                            "PositionText": place1,
+                            "TheRestImage": rest1,
+                            "OutroPlayableDirector": outro1,
+                            "OutroCarRootReplaceBehaviour": outro1
+                        }, {
+                            "PlayableDirector": cross2,
+                            "CarRootReplaceBehaviour": cross2,
+                            "SpeedText": speed2,
+                            "PositionText": place2,
+                            "TheRestImage": rest2,
+                            "OutroPlayableDirector": outro2,
+                            "OutroCarRootReplaceBehaviour": outro2
+                        }],
+                    "_introIdlePlayableDirector": introIdle,
+                    "_introFinishPlayableDirector": introFinish,
+                    "_introResetPlayableDirector": introReset,
+                    "_carPositionVOIdListList": [{
+                            "IdList": ["RaceFirstPlace"]
+                        }, {
+                            "IdList": ["RaceSecondPlace"]
+                        }, {
+                            "IdList": ["RaceThirdPlace"]
+                        }],
+                    "_raceFollowersVOIdList": {
+                        "IdList": ["RaceFollower"]
+                    },
+                    "_enterModeVOIdList": {
+                        "IdList": ["RaceEnter"]
+                    },
+                    "_instructionsVOIdList": {
+                        "IdList": ["RaceInstructions"]
+                    },
+                    "_exitModeVOIdList": {
+                        "IdList": ["RaceExit"]
+                    },
+                    "_promptPlayVOIdList": {
+                        "IdList": ["RacePrompt"]
+                    }
+                })
         }
     }
 
@@ -312,6 +2333,7 @@ Scene {
         }
         // The dinosaur: a body, a head with glowing eyes, a tail and legs.
         Node {
+            id: dinoBody
             position: Qt.vector3d(0, 0, -5)
             Mesh {
                 mesh: "sphere"
@@ -373,8 +2395,428 @@ Scene {
                     "_renderlayerName": "PylexDino"
                 })
         }
+        Node {
+            id: dinoIdleBreathe
+            Scene.active: false
+            Director {
+                duration: 3
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": dinoBody,
+                        "position": [[0, 0, 0, 5], [1.5, 0, 0.25, 5], [3, 0, 0, 5]],
+                        "rotation": [[0, 0, 0, 0], [3, 0, 0, 0]]
+                    }]
+            }
+        }
+        Node {
+            id: dinoIdleLook
+            Scene.active: false
+            Director {
+                duration: 3
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": dinoBody,
+                        "position": [[0, 0, 0, 5], [3, 0, 0, 5]],
+                        "rotation": [[0, 0, 0, 0], [1, 0, -18, 0], [2, 0, 18, 0], [3, 0, 0, 0]]
+                    }]
+            }
+        }
+        Node {
+            id: dinoIntros
+            Behaviour {
+                id: dinoIntroPlayables
+                type: "PylexRandomPlayablesBehaviour"
+                fields: ({
+                        "_playableDirectorList": [dinoIdleBreathe, dinoIdleLook],
+                        "_playNewWhenFinished": true,
+                        "_playNewMinDelay": 0,
+                        "_playNewMaxDelay": 0.5,
+                        "_controlSetActiveOnObject": true
+                    })
+            }
+        }
+        Node {
+            id: hit0
+            Scene.active: false
+            Node {
+                id: hit0Mover
+                Node {
+                    id: hit0Car
+                    objectName: "CarRoot"
+                }
+            }
+            Node {
+                position: Qt.vector3d(-1.2, 2.4, -4.2)
+                Particles {
+                    burst: 40
+                    rate: 0
+                    life: 0.5
+                    spread: Qt.vector3d(3, 3, 3)
+                    startSize: 0.3
+                    endSize: 0.05
+                    startColor: Theme.gold
+                }
+            }
+            Director {
+                duration: 1.6
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": hit0Mover,
+                        "position": [[0, -12, 0, -2], [0.7, -1.6, 0, 3.2], [1.0, -1.0, 0, 3.6], [1.6, -7.199999999999999, 0, -3]],
+                        "rotation": [[0, 0, 90, 0], [0.7, 0, 60, 0], [1.6, 0, -110, 0]]
+                    }, {
+                        "type": "PoseTrack",
+                        "target": dinoBody,
+                        "position": [[0, 0, 0, 5], [0.7, 0, 0, 5], [0.85, -0.6, 0.5, 5.6], [1.6, 0, 0, 5]],
+                        "rotation": [[0, 0, 0, 0], [0.7, 0, 0, 0], [0.85, 0, 14, -10], [1.6, 0, 0, 0]]
+                    }]
+            }
+            Behaviour {
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [hit0Car]
+                    })
+            }
+        }
+        Node {
+            id: hit1
+            Scene.active: false
+            Node {
+                id: hit1Mover
+                Node {
+                    id: hit1Car
+                    objectName: "CarRoot"
+                }
+            }
+            Node {
+                position: Qt.vector3d(1.2, 2.4, -4.2)
+                Particles {
+                    burst: 40
+                    rate: 0
+                    life: 0.5
+                    spread: Qt.vector3d(3, 3, 3)
+                    startSize: 0.3
+                    endSize: 0.05
+                    startColor: Theme.gold
+                }
+            }
+            Director {
+                duration: 1.6
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": hit1Mover,
+                        "position": [[0, 12, 0, -2], [0.7, 1.6, 0, 3.2], [1.0, 1.0, 0, 3.6], [1.6, 7.199999999999999, 0, -3]],
+                        "rotation": [[0, 0, -90, 0], [0.7, 0, -60, 0], [1.6, 0, 110, 0]]
+                    }, {
+                        "type": "PoseTrack",
+                        "target": dinoBody,
+                        "position": [[0, 0, 0, 5], [0.7, 0, 0, 5], [0.85, 0.6, 0.5, 5.6], [1.6, 0, 0, 5]],
+                        "rotation": [[0, 0, 0, 0], [0.7, 0, 0, 0], [0.85, 0, -14, 10], [1.6, 0, 0, 0]]
+                    }]
+            }
+            Behaviour {
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [hit1Car]
+                    })
+            }
+        }
+        Node {
+            id: dinoOutro0
+            Scene.active: false
+            Node {
+                id: out0Mover0
+                Node {
+                    id: out0Car0
+                    objectName: "CarRoot"
+                }
+            }
+            Node {
+                id: out0Mover1
+                Node {
+                    id: out0Car1
+                    objectName: "CarRoot"
+                }
+            }
+            Node {
+                id: out0Mover2
+                Node {
+                    id: out0Car2
+                    objectName: "CarRoot"
+                }
+            }
+            Director {
+                duration: 3.2
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": out0Mover0,
+                        "position": [[0, -3, 0, -14], [1.2, -1.5, 0, 2.8], [1.6, -1.2000000000000002, 0, 3.4], [3.2, -6.6000000000000005, 0, -6]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [3.2, 0, 150, 0]]
+                    }, {
+                        "type": "PoseTrack",
+                        "target": out0Mover1,
+                        "position": [[0, 0, 0, -14], [1.3499999999999999, 0.0, 0, 2.8], [1.75, 0.0, 0, 3.4], [3.2, 0.0, 0, -6]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [3.2, 0, 180, 0]]
+                    }, {
+                        "type": "PoseTrack",
+                        "target": out0Mover2,
+                        "position": [[0, 3, 0, -14], [1.5, 1.5, 0, 2.8], [1.9000000000000001, 1.2000000000000002, 0, 3.4], [3.2, 6.6000000000000005, 0, -6]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [3.2, 0, 210, 0]]
+                    }, {
+                        "type": "PoseTrack",
+                        "target": dinoBody,
+                        "position": [[0, 0, 0, 5], [1.6, 0, 0, 5], [2.4, 0, -0.6, 6], [3.2, 0, -0.6, 6]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [2.4, 0, 0, 80], [3.2, 0, 0, 80]]
+                    }]
+            }
+            Behaviour {
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [out0Car0, out0Car1, out0Car2]
+                    })
+            }
+        }
+        Node {
+            id: dinoOutro1
+            Scene.active: false
+            Node {
+                id: out1Mover0
+                Node {
+                    id: out1Car0
+                    objectName: "CarRoot"
+                }
+            }
+            Node {
+                id: out1Mover1
+                Node {
+                    id: out1Car1
+                    objectName: "CarRoot"
+                }
+            }
+            Node {
+                id: out1Mover2
+                Node {
+                    id: out1Car2
+                    objectName: "CarRoot"
+                }
+            }
+            Director {
+                duration: 6.2
+                tracks: [{
+                        "type": "PoseTrack",
+                        "target": out1Mover0,
+                        "position": [[0, -3, 0, -14], [1.2, -1.5, 0, 2.8], [1.6, -1.2000000000000002, 0, 3.4], [6.2, -6.6000000000000005, 0, -6]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [6.2, 0, 150, 0]]
+                    }, {
+                        "type": "PoseTrack",
+                        "target": out1Mover1,
+                        "position": [[0, 0, 0, -14], [1.3499999999999999, 0.0, 0, 2.8], [1.75, 0.0, 0, 3.4], [6.2, 0.0, 0, -6]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [6.2, 0, 180, 0]]
+                    }, {
+                        "type": "PoseTrack",
+                        "target": out1Mover2,
+                        "position": [[0, 3, 0, -14], [1.5, 1.5, 0, 2.8], [1.9000000000000001, 1.2000000000000002, 0, 3.4], [6.2, 6.6000000000000005, 0, -6]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [6.2, 0, 210, 0]]
+                    }, {
+                        "type": "PoseTrack",
+                        "target": dinoBody,
+                        "position": [[0, 0, 0, 5], [1.6, 0, 0, 5], [2.4, 0, -0.6, 6], [4.6, 0, -0.6, 6], [5.6, 0, 0.4, 5], [6.2, 0, 0, 5]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [2.4, 0, 0, 80], [4.6, 0, 0, 80], [5.6, 0, 0, -6], [6.2, 0, 0, 0]]
+                    }]
+            }
+            Behaviour {
+                type: "PylexCarRootReplaceBehaviour"
+                fields: ({
+                        "_carRootObjectList": [out1Car0, out1Car1, out1Car2]
+                    })
+            }
+        }
+        Node {
+            id: dinoOutros
+            Behaviour {
+                id: dinoOutroPlayables
+                type: "PylexRandomPlayablesBehaviour"
+                fields: ({
+                        "_playableDirectorList": [dinoOutro0, dinoOutro1],
+                        "_controlSetActiveOnObject": true
+                    })
+            }
+        }
         Behaviour {
-            type: "PylexGameModeBehaviour"
+            id: dinoMusic
+            type: "AudioSource"
+            fields: ({
+                    "mixer": "pylex/audio/PylexMixer",
+                    "outputAudioMixerGroup": "Music"
+                })
+        }
+        Behaviour {
+            type: "PylexDinoBattleGameModeBehaviour"
+            fields: ({
+                    "_musicAudioSource": dinoMusic,
+                    "_musicDataList": [{
+                            "Intro": {
+                                "type": "AudioClip",
+                                "seconds": 8,
+                                "frequency": 147
+                            },
+                            "Main": {
+                                "type": "AudioClip",
+                                "seconds": 24,
+                                "frequency": 175
+                            },
+                            "Ending": {
+                                "type": "AudioClip",
+                                "seconds": 4,
+                                "frequency": 220
+                            }
+                        }],
+                    "_introRandomPlayablesBehaviour": dinoIntroPlayables,
+                    "_outroRandomPlayablesBehaviour": dinoOutroPlayables,
+                    "_carHitAnimationList": [{
+                            "PlayableDirector": hit0,
+                            "CarRootReplaceBehaviour": hit0,
+                            "MinHoldTime": 1
+                        }, {
+                            "PlayableDirector": hit1,
+                            "CarRootReplaceBehaviour": hit1,
+                            "MinHoldTime": 1
+                        }],
+                    "_hitDinoPlayVOIdList": {
+                        "IdList": ["DinoHit"]
+                    },
+                    "_multipleHitDinoPlayVOIdList": {
+                        "IdList": ["DinoHitAgain"]
+                    },
+                    "_defeatDinoPlayVOIdList": {
+                        "IdList": ["DinoDefeat"]
+                    },
+                    "_enterModeVOIdList": {
+                        "IdList": ["DinoEnter"]
+                    },
+                    "_instructionsVOIdList": {
+                        "IdList": ["DinoInstructions"]
+                    },
+                    "_exitModeVOIdList": {
+                        "IdList": ["DinoExit"]
+                    },
+                    "_orDidHeExitModeVOIdList": {
+                        "IdList": ["DinoOrDidHe"]
+                    },
+                    "_promptPlayVOIdList": {
+                        "IdList": ["DinoPrompt"]
+                    },
+                    "_useOrDidHeVOForOutroAnimationIndex": 1
+                })
+        }
+    }
+
+    // The boards above the three lanes: each car's place and speed as it crosses the line.
+    Item {
+        width: 1920
+        height: 1080
+        visible: race.visible
+        Card {
+            id: board0
+            x: 300
+            y: 150
+            width: 300
+            height: 170
+            visible: cross0.visible
+            Label {
+                id: place0
+                x: 20
+                y: 10
+                width: 120
+                height: 100
+                size: Theme.sizeHero
+                color: Theme.gold
+            }
+            Picture {
+                id: rest0
+                x: 22
+                y: 18
+                width: 96
+                height: 84
+                sprite: "pylex/ui/art/race_the_rest"
+            }
+            Label {
+                id: speed0
+                x: 140
+                y: 20
+                width: 140
+                height: 70
+                size: Theme.sizeHeading
+                color: Theme.teal
+            }
+        }
+        Card {
+            id: board1
+            x: 740
+            y: 150
+            width: 300
+            height: 170
+            visible: cross1.visible
+            Label {
+                id: place1
+                x: 20
+                y: 10
+                width: 120
+                height: 100
+                size: Theme.sizeHero
+                color: Theme.gold
+            }
+            Picture {
+                id: rest1
+                x: 22
+                y: 18
+                width: 96
+                height: 84
+                sprite: "pylex/ui/art/race_the_rest"
+            }
+            Label {
+                id: speed1
+                x: 140
+                y: 20
+                width: 140
+                height: 70
+                size: Theme.sizeHeading
+                color: Theme.teal
+            }
+        }
+        Card {
+            id: board2
+            x: 1180
+            y: 150
+            width: 300
+            height: 170
+            visible: cross2.visible
+            Label {
+                id: place2
+                x: 20
+                y: 10
+                width: 120
+                height: 100
+                size: Theme.sizeHero
+                color: Theme.gold
+            }
+            Picture {
+                id: rest2
+                x: 22
+                y: 18
+                width: 96
+                height: 84
+                sprite: "pylex/ui/art/race_the_rest"
+            }
+            Label {
+                id: speed2
+                x: 140
+                y: 20
+                width: 140
+                height: 70
+                size: Theme.sizeHeading
+                color: Theme.teal
+            }
         }
     }
 

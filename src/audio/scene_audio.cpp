@@ -137,6 +137,12 @@ REGISTER_COMPONENT(AudioManagerObjectEmitterBehaviour);
 REGISTER_COMPONENT(CelebrationAudio);
 REGISTER_COMPONENT(CelebrationAudioManager);
 
+void SetObjectEmittersEnabled(SceneObject& root, bool enabled) {
+    for (const Ref<AudioManagerObjectEmitterBehaviour>& emitter :
+         root.GetComponentsInChildren<AudioManagerObjectEmitterBehaviour>(true))
+        emitter->SetEnabled(enabled);
+}
+
 void AudioManagerCollisionAudioBehaviour::Bind(Fields& fields) {
     fields.Optional("FmodEvent", FmodEvent);
     fields.Optional("_minSqrMagnitudeToTrigger", _minSqrMagnitudeToTrigger);

@@ -4,6 +4,9 @@
 
 namespace Nimbra {
 
+/// Switches every looping sound emitter in the object and below it on or off.
+void SetObjectEmittersEnabled(SceneObject& root, bool enabled);
+
 /// The sound of a hard enough collision, at most once a second.
 class AudioManagerCollisionAudioBehaviour : public Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "app/core/application_behaviour.h"
 #include "app/core/routine_runner.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
 #include "engine/scene/scene_object.h"
 #include "pylex/core/pylex_game.h"
 
@@ -21,7 +22,10 @@ Ref<PylexHostBehaviour> PylexHostBehaviour::Create() {
 void PylexHostBehaviour::OnUpdate() {
     if (!_started) {
         const auto app = Nimbra::ApplicationBehaviour::Instance();
-        if (app && app->HasBootFinished()) {
+        const auto screens = Nimbra::ApplicationBehaviour::ScreenManager();
+        // The app's last screen may still be on its way in when boot ends; the window is handed over once it is.
+        if (app && app->HasBootFinished() && screens && screens->CanDoAction(Nimbra::UIActions::SetScreen)) {
+            screens->HandOver();
             _started = true;
             _game = std::make_unique<Pylex::PylexGame>();
             app->HandBackKeyOver(true);

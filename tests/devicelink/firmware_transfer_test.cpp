@@ -61,7 +61,7 @@ TEST_F(FirmwareTransfer, UpdatesThePortalAfterAFailedAttemptAndGetsItBack) {
     Toys().bluetooth.transfersToFail = 1;
     StartOTA(Device::Portal, release);
     EXPECT_EQ(Outcome(), "FAILED_OTA");
-    EXPECT_EQ(Toys().portal.firmwareVersion, "1.1.0");
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.4.5");
 
     StartOTA(Device::Portal, release);
     EXPECT_EQ(Outcome(), "success");

@@ -155,5 +155,39 @@ TEST_F(PylexGameModeCarsTest, LoadsCarsOneAtATimeAndIsReadyToFinishOnlyOnceTheLo
         Destroy(car);
 }
 
+TEST_F(PylexGameModeCarsTest, AFinishingModeTakesNoDriveByNorCarAndTellsItIsReadyOnceWithTheFirstReason) {
+    mode.Start("Button");
+    mode.QueueCarToLoad(PylexCarLoader::DefaultCarApn);
+    mode.BeginFinish(0.2f, "First");
+    mode.BeginFinish(5, "Second");
+    PylexCarEvent car;
+    car.Uid = "late";
+    mode.CarDriveBy(car);
+    mode.QueueCarToLoad(PylexCarLoader::DefaultCarApn);
+    StepUntil("the notice", [&] { return mode.trace.back().starts_with("ready"); }, 20);
+    EXPECT_EQ(mode.trace, (std::vector<std::string>{"start Button", "begin finish", "car 1000000007", "ready First"}));
+    EXPECT_EQ(mode.CarLoadedCount(), 1);
+    EXPECT_FALSE(mode.ShouldHomeButtonBeActive());
+    Step(30);
+    EXPECT_EQ(mode.trace.size(), 4u) << "the notice goes out once a run";
+    for (const auto& loaded : mode.cars)
+        Destroy(loaded);
+}
+
+TEST_F(PylexGameModeCarsTest, ACarDeliveredAfterTheModeFinishedIsDestroyedButCounted) {
+    mode.Start("Button");
+    mode.QueueCarToLoad(PylexCarLoader::DefaultCarApn);
+    mode.Finish();
+    mode.Finish();
+    StepUntil("the car", [&] { return mode.CarLoadedCount() == 1; }, 20);
+    Step();
+    EXPECT_TRUE(FindComponents<PylexCarLoaderTrackerBehaviour>().empty()) << "the late car is destroyed";
+    EXPECT_EQ(mode.trace, (std::vector<std::string>{"start Button", "finished"}));
+    mode.Start("Again");
+    mode.Start("Twice");
+    EXPECT_EQ(mode.StartCount(), 2);
+    EXPECT_EQ(mode.CarLoadedCount(), 0);
+}
+
 } // namespace
 } // namespace Testing

@@ -1,26 +1,81 @@
 #include "pylex/core/pylex_save_game.h"
 #include "pylex/pylex_journey.h"
-#include "pylex/ui/pylex_bootup_flow.h"
+#include "sandbox/releases/release_service.h"
+#include "sandbox/toys/portal.h"
 
 namespace Testing {
 namespace {
 
+using Strings = std::vector<std::string>;
+
 class PylexBootTest : public PylexJourney {};
 
-TEST_F(PylexBootTest, ShowsItsSplashThenItsBootFlow) {
+TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheSlatesAndALaterOneOnlyConnects) {
+    Toys().portal.firmwareVersion = "1.3.0";
+    RecordPath();
     Boot();
-    StepUntil(
-        "the splash",
-        [] {
-            const auto host = Engine::FindComponent<Main::PylexHostBehaviour>();
-            return host && host->Game() && host->Game()->ScreenManager() && ScreenOn(0) == "PYLEX_SPLASH";
-        },
-        60);
-    Shot("pylex_splash");
     StepUntil("the experience's start", GameStarted, 60);
-    EXPECT_EQ(ScreenOn(2), "PYLEX_BOOTUP_FLOW");
-    StepSeconds(1);
-    Shot("pylex_bootup_set_volume");
+    PlayFlow(Sandbox::CarTag::Of(Pylex::PylexGame::DieCastCarFakeApn));
+    StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
+    Step();
+    EXPECT_EQ(path, (Strings{"screen PYLEX_SPLASH",
+                             "screen PYLEX_BOOTUP_FLOW",
+                             "SET_VOLUME",
+                             "CONNECT",
+                             "CONNECTED",
+                             "NEEDS_UPDATE",
+                             "UPDATING",
+                             "UPDATE_SUCESSFUL",
+                             "CONNECT",
+                             "CONNECTED",
+                             "CHECK_GAME_DATA",
+                             "CHECKING_GAME_DATA",
+                             "START_GAME_DATA",
+                             "DOWNLOADING_GAME_DATA",
+                             "FTUE_SLATE 1",
+                             "FTUE_SLATE 2",
+                             "FTUE_SLATE 3",
+                             "FTUE_SLATE 4",
+                             "SCAN_CAR",
+                             "screen PYLEX_HOME"}));
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.4.5");
+    EXPECT_EQ(ScreenOn(ForegroundLayer), "PYLEX_FOREGROUND");
+
+    Restart();
+    path.clear();
+    RecordPath();
+    Boot();
+    StepUntil("the experience's start", GameStarted, 60);
+    PlayFlow(Sandbox::CarTag::Of(Pylex::PylexGame::DieCastCarFakeApn));
+    StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
+    Step();
+    EXPECT_EQ(path, (Strings{"screen PYLEX_SPLASH", "screen PYLEX_BOOTUP_FLOW", "SET_VOLUME", "CONNECT", "CONNECTED",
+                             "SCAN_CAR", "screen PYLEX_HOME"}));
+    StepSeconds(3);
+    Shot("pylex_home");
+}
+
+TEST_F(PylexBootTest, AnUpdateThatCannotHappenOrLosesThePortalFailsAndCanBeTriedAgain) {
+    Toys().portal.firmwareVersion = "1.3.0";
+    StartExperience();
+    // No release for the portal: the mandatory update cannot be had, so the portal is not up to date.
+    Engine::Service<Sandbox::ReleaseService>().Clear("qelvo-portal-release");
+    PressOnPanel("SET_VOLUME", "volumeContinue");
+    PressOnPanel("NEEDS_UPDATE", "updateButton");
+    WaitForPanel("UPDATE_FAILED", 20);
+    Step(30);
+    Shot("pylex_bootup_UPDATE_FAILED");
+
+    // The release again, and the portal lost halfway through its transfer.
+    Engine::Service<Sandbox::ReleaseService>().Publish(
+        "qelvo-portal-release", "1.4.5", Engine::ToBytes(Sandbox::FirmwareHeader("1.4.5") + std::string(60000, 'x')));
+    PressOnPanel("UPDATE_FAILED", "retryUpdate");
+    PressOnPanel("NEEDS_UPDATE", "updateButton");
+    WaitForPanel("UPDATING");
+    StepUntil("the transfer", [] { return Game().PortalOTAManager()->UpdateProgress() > 0; }, 30);
+    Toys().portal.DropLink(std::chrono::seconds(2));
+    WaitForPanel("UPDATE_FAILED", 20);
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.3.0");
 }
 
 } // namespace

@@ -38,7 +38,7 @@ Screen {
             font.family: Theme.headingFont
             font.weight: Font.Bold
             font.italic: true
-            pylexKey: "SETTINGS_TITLE"
+            pylexLocId: "SETTINGS_TITLE"
         }
         IconButton {
             id: exit
@@ -72,13 +72,15 @@ Screen {
                 anchors.fill: parent
                 PylexText {
                     anchors.fill: parent
-                    anchors.leftMargin: 40
+                    anchors.leftMargin: 48
                     verticalAlignment: Text.AlignVCenter
                     size: Theme.sizeSubheading
                     font.family: Theme.headingFont
                     font.weight: Font.Bold
+                    font.italic: true
+                    font.capitalization: Font.AllUppercase
                     color: Theme.text
-                    pylexKey: "SETTINGS_SOUND_ON"
+                    pylexLocId: "SETTINGS_SOUND_ON"
                 }
                 Icon {
                     anchors.right: parent.right
@@ -93,13 +95,15 @@ Screen {
                 anchors.fill: parent
                 PylexText {
                     anchors.fill: parent
-                    anchors.leftMargin: 40
+                    anchors.leftMargin: 48
                     verticalAlignment: Text.AlignVCenter
                     size: Theme.sizeSubheading
                     font.family: Theme.headingFont
                     font.weight: Font.Bold
+                    font.italic: true
+                    font.capitalization: Font.AllUppercase
                     color: Theme.textSoft
-                    pylexKey: "SETTINGS_SOUND_OFF"
+                    pylexLocId: "SETTINGS_SOUND_OFF"
                 }
                 Icon {
                     anchors.right: parent.right
@@ -119,7 +123,7 @@ Screen {
             SettingButton {
                 id: licenseButton
                 icon: "description"
-                pylexKey: "SETTINGS_LICENCE"
+                pylexLocId: "SETTINGS_LICENCE"
             }
         }
         Item {
@@ -131,13 +135,28 @@ Screen {
             SettingButton {
                 id: privacyButton
                 icon: "privacy_tip"
-                pylexKey: "SETTINGS_PRIVACY"
+                pylexLocId: "SETTINGS_PRIVACY"
             }
         }
 
-        // With a portal: a new connection, and the rating seal beside it.
+        // With a portal: the rating seal.
         Item {
             id: withPortal
+            x: 740
+            y: 170
+            width: 620
+            height: 600
+            PylexButton {
+                id: ratingSeal
+                width: 620
+                secondary: true
+                icon: "verified"
+                pylexLocId: "SETTINGS_RATING"
+            }
+        }
+        // Without a portal: a way to connect one, and the seal under it.
+        Item {
+            id: withoutPortal
             x: 740
             y: 170
             width: 620
@@ -146,30 +165,15 @@ Screen {
                 id: connectButton
                 width: 620
                 icon: "bluetooth_searching"
-                pylexKey: "SETTINGS_CONNECT"
+                pylexLocId: "SETTINGS_CONNECT"
             }
             PylexButton {
-                id: ratingSeal
+                id: ratingSealPortalLess
                 y: Theme.buttonHeight + Theme.gap
                 width: 620
                 secondary: true
                 icon: "verified"
-                pylexKey: "SETTINGS_RATING"
-            }
-        }
-        // Without a portal: the seal alone.
-        Item {
-            id: withoutPortal
-            x: 740
-            y: 170
-            width: 620
-            height: 600
-            PylexButton {
-                id: ratingSealPortalLess
-                width: 620
-                secondary: true
-                icon: "verified"
-                pylexKey: "SETTINGS_RATING"
+                pylexLocId: "SETTINGS_RATING"
             }
         }
 
@@ -185,20 +189,23 @@ Screen {
                 height: 70
                 size: Theme.sizeSubheading
                 color: Theme.textSoft
-                pylexKey: "SETTINGS_CHOOSE_LANGUAGE"
+                pylexLocId: "SETTINGS_CHOOSE_LANGUAGE"
             }
             Flow {
+                id: languageItems
                 y: 90
                 width: parent.width
                 spacing: Theme.gap
-                Button {
-                    id: languageItem
-                    width: 400
-                    secondary: true
-                    Behaviour {
-                        type: "PylexLocaliseTextBehaviour"
-                    }
-                }
+            }
+        }
+    }
+    Component {
+        id: languageItem
+        Button {
+            width: 400
+            secondary: true
+            Behaviour {
+                type: "PylexLocaliseTextBehaviour"
             }
         }
     }
@@ -214,6 +221,7 @@ Screen {
                 "_licenseButton": licenseButton,
                 "_languageMenuRoot": languageMenu,
                 "_languageItemTemplate": languageItem,
+                "_languageItemParent": languageItems,
                 "_languageText": languageButton,
                 "_audioOnObject": audioOn,
                 "_audioOffObject": audioOff,

@@ -210,7 +210,7 @@ void BootSequence::ManifestDownloadCompleteDelegate(CmsErrorType error) {
     }
 
     if (HandsOverAfterBoot()) {
-        _services.screens->FlushAllLayers();
+        _services.screens->HandOver();
         _stage = BootupStage::Finished;
         return;
     }

@@ -137,9 +137,16 @@ Ref<IUIScreenController> NimbraUIScreenManager::GetCurrentScreen() const {
     return _uiScreenManager ? _uiScreenManager->PeekScreenFromLayer(ScreenLayer) : nullptr;
 }
 
-void NimbraUIScreenManager::FlushAllLayers() {
-    for (int layer = 0; layer < LayerCount; ++layer)
+void NimbraUIScreenManager::HandOver() {
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        if (layer == BackgroundLayer)
+            continue;
+        // No screen of the app comes back, so none is kept to cover the next.
+        _uiScreenManager->LayerShouldKeepPopped(layer, false);
         _uiScreenManager->FlushLayer(layer);
+    }
+    if (_backgroundController)
+        _backgroundController->SetBackground("Transparent");
 }
 
 bool NimbraUIScreenManager::HasModals() const {

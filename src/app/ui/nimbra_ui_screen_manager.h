@@ -44,8 +44,8 @@ public:
     Ref<IUIScreenController> GetCurrentTopScreen() const;
     Ref<IUIScreenController> GetCurrentScreen() const;
     bool HasModals() const;
-    /// Removes every screen of every layer, as when another experience takes the window over.
-    void FlushAllLayers();
+    /// Leaves the window to another experience: every screen goes, and the background lets the 3D scene show.
+    void HandOver();
     bool CanDoAction(UIActions action) const override;
 
     /// Goes ahead even while a layer is busy, and records nothing for the back button; screens ask their context.

@@ -72,6 +72,7 @@ void PlayableDirector::Play() {
     if (!_timeline || !IsActiveAndEnabled())
         return;
     _playing = true;
+    _paused = false;
     Publish("playing", true);
     Publish("time", time);
 }
@@ -85,6 +86,7 @@ void PlayableDirector::Play(std::shared_ptr<Timeline> timeline, WrapMode wrap) {
 void PlayableDirector::Stop() {
     ReleasePlayers();
     time = 0;
+    _paused = false;
     if (std::exchange(_playing, false)) {
         Publish("playing", false);
         Stopped(*this);
@@ -96,14 +98,17 @@ void PlayableDirector::ReleasePlayers() {
         player->Stop();
 }
 
+Ref<SceneObject> PlayableDirector::BoundObject(const TimelineTrack& track) const {
+    const auto bound = _bindings.find(track.streamName);
+    return bound == _bindings.end() ? track.target : bound->second;
+}
+
 void PlayableDirector::Evaluate() {
     if (!_timeline)
         return;
     if (_players.empty()) {
-        for (const auto& track : _timeline->tracks) {
-            const auto bound = _bindings.find(track->streamName);
-            _players.push_back(track->Build(bound == _bindings.end() ? track->target : bound->second));
-        }
+        for (const auto& track : _timeline->tracks)
+            _players.push_back(track->Build(BoundObject(*track)));
     }
     Publish("time", time);
     for (size_t i = 0; i < _players.size(); ++i)
@@ -111,7 +116,7 @@ void PlayableDirector::Evaluate() {
 }
 
 void PlayableDirector::Advance() {
-    if (!_playing)
+    if (!_playing || _paused)
         return;
     time += Time::Delta();
     const bool atEnd = time >= Duration();

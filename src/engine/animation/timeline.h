@@ -22,6 +22,8 @@ public:
     void Bind(Fields& fields) override;
     /// The bound object may be absent.
     virtual std::unique_ptr<TrackPlayer> Build(Ref<SceneObject> bound) const = 0;
+    /// Whether the track switches its object on and off.
+    virtual bool SwitchesActivation() const { return false; }
 
     std::string streamName;
     Ref<SceneObject> target;
@@ -69,7 +71,16 @@ public:
     void Stop();
     /// Applies the tracks at `time`.
     void Evaluate();
+    /// Holds the playhead where it is; the director still counts as playing.
+    void Pause() { _paused = true; }
+    void Resume() { _paused = false; }
+    bool IsPaused() const { return _paused; }
+    /// Looks the tracks' objects up again at the next evaluation, after the objects they move were replaced.
+    void Rebind() { ReleasePlayers(); }
+    /// The object that the track drives: its binding, or else its own target.
+    Ref<SceneObject> BoundObject(const TimelineTrack& track) const;
     bool IsPlaying() const { return _playing; }
+    bool PlaysOnAwake() const { return _playOnAwake; }
     float Duration() const { return _timeline ? _timeline->duration : 0; }
 
     Event<PlayableDirector&> Stopped;
@@ -86,6 +97,7 @@ private:
     std::vector<std::shared_ptr<TrackPlayer>> _players;
     bool _playOnAwake = false;
     bool _playing = false;
+    bool _paused = false;
 };
 
 /// A director with named clips, which code can also sample at times of its own: the kit's `Clips`.

@@ -63,6 +63,8 @@ class ActivationTrack : public StatelessTrack {
         fields.Required("clips", _clips);
     }
 
+    bool SwitchesActivation() const override { return true; }
+
     void Apply(SceneObject& object, float time) const override {
         object.SetActive(std::ranges::any_of(_clips, [&](const TimelineClip& clip) { return clip.Contains(time); }));
     }

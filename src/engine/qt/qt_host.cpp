@@ -64,6 +64,10 @@ std::optional<Key> GameKeyFor(int qtKey) {
         return Key::F1;
     case Qt::Key_Shift:
         return Key::Shift;
+    case Qt::Key_F:
+        return Key::F;
+    case Qt::Key_L:
+        return Key::L;
     default:
         return std::nullopt;
     }

@@ -26,6 +26,10 @@ public:
     size_t Count() const { return _particles.size(); }
 
     bool emissionEnabled = true;
+    /// The box that new particles start in, centred on the object.
+    void SetArea(Vec3 area) { _area = area; }
+    /// Pulls the particles down; negative lifts them.
+    void SetGravity(float gravity) { _gravity = gravity; }
 
 protected:
     void BuildMesh(const Camera& camera) override;

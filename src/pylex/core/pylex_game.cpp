@@ -125,6 +125,7 @@ Routine PylexGame::PostInit(Ref<AssetManager> assetManager) {
     _unrecognisedShortScanVOList =
         PylexVOList::CreateVOList(_gameBehaviour->UnrecognisedShortScanVOIdList(), _voManager.get());
     _promptNewCarScanVOList = PylexVOList::CreateVOList(_gameBehaviour->PromptNewCarScanVOIdList(), _voManager.get());
+    _servicesInited = true;
     ApplySaveGameSettings();
     _garageGameMode->OnHubFinishedEntering = [this](const std::string& hub) { GarageGameModeHubFinishedEntering(hub); };
 
@@ -283,6 +284,8 @@ void PylexGame::Update() {
 }
 
 Routine PylexGame::OnAppPauseChanged(bool paused) {
+    if (!_servicesInited)
+        co_return;
     OnPortalDisconnected({});
     _garageGameMode->OnAppPauseChanged(paused);
     _raceGameMode->OnAppPauseChanged(paused);
@@ -293,6 +296,8 @@ Routine PylexGame::OnAppPauseChanged(bool paused) {
 }
 
 void PylexGame::OnAppFocusChanged(bool hasFocus) {
+    if (!_servicesInited)
+        return;
     OnPortalDisconnected({});
     _garageGameMode->OnAppFocusChanged(hasFocus);
     _raceGameMode->OnAppFocusChanged(hasFocus);
@@ -395,7 +400,7 @@ void PylexGame::SetIntroCarApn(int64_t apn) {
 }
 
 Routine PylexGame::DeInit() {
-    _inited = _initedUI = false;
+    _inited = _initedUI = _servicesInited = false;
     PortalHandlers(false);
     _unsupportedWarningShownForApn.clear();
     BeginExitActiveGameMode();

@@ -216,6 +216,8 @@ private:
     bool _portalLessExperience = false;
     std::vector<int64_t> _unsupportedWarningShownForApn;
     bool _initedUI = false;
+    /// The services and modes can take pause and focus notices: from their initialisation to the shut-down.
+    bool _servicesInited = false;
     bool _inited = false;
     PylexPortalOTAManager::Version RequiredMinimumFirmwareVersion;
 };

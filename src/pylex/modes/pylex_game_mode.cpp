@@ -23,7 +23,8 @@ void PylexGameMode::Init(PylexSubScene* subScene, PylexCarRecords* carRecords, P
                          Ref<Nimbra::DynamicAssetManager> dynamicAssetManager) {
     _subScene = subScene;
     _subScene->SetActive(false);
-    _behaviour = _subScene->RootObject()->GetComponent<PylexGameModeBehaviour>();
+    if (const Ref<SceneObject> root = _subScene->RootObject())
+        _behaviour = root->GetComponent<PylexGameModeBehaviour>();
     Init(carRecords, carLoader, readablePortalState, saveGame, voManager, analyticsManager, telemetryTracker,
          hardwareBackButton, dynamicAssetManager);
 }

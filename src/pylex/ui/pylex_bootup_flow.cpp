@@ -21,6 +21,7 @@ void PylexBootupFlowScreenViewBehaviour::FTUESlateData::Bind(Fields& fields) {
     fields.Optional("Sprite", Sprite);
     fields.Optional("SpriteRotation", SpriteRotation);
     fields.Optional("VOId", VOId);
+    fields.Optional("CaptionLocId", CaptionLocId);
 }
 
 void PylexBootupFlowScreenViewBehaviour::Bind(Fields& fields) {
@@ -47,6 +48,7 @@ void PylexBootupFlowScreenViewBehaviour::Bind(Fields& fields) {
     fields.Required("_ftueImage", _ftueImage);
     fields.Required("_ftueButton", _ftueButton);
     fields.Required("_ftueLocaliseTextBehaviour", _ftueLocaliseTextBehaviour);
+    fields.Optional("_ftueCaptionLocaliseTextBehaviour", _ftueCaptionLocaliseTextBehaviour);
     fields.Required("_ftueButtonAnimator", _ftueButtonAnimator);
     fields.Required("_ftueSlateAnimator", _ftueSlateAnimator);
 }
@@ -134,6 +136,11 @@ void PylexBootupFlowScreenViewBehaviour::SetFTUESprite(const Sprite& sprite, flo
 
 void PylexBootupFlowScreenViewBehaviour::SetFTUEButtonText(const std::string& key) {
     _ftueLocaliseTextBehaviour->SetLocalisationKey(key);
+}
+
+void PylexBootupFlowScreenViewBehaviour::SetFTUECaption(const std::string& key) {
+    if (_ftueCaptionLocaliseTextBehaviour)
+        _ftueCaptionLocaliseTextBehaviour->SetLocalisationKey(key);
 }
 
 void PylexBootupFlowScreenViewBehaviour::SetAnimatorState(Animator& animator, bool active, bool instant) {
@@ -288,7 +295,7 @@ void PylexBootupFlowScreenController::RequestBackToGarage() {
     if (_requestedBackToGarage)
         return;
     _carLoader->LoadSharedAssetsIfNotStarted();
-    _screenPanelManager.TryRequestNoPanel();
+    _noPanelAccepted = _screenPanelManager.TryRequestNoPanel();
     _requestedBackToGarage = true;
 }
 
@@ -319,6 +326,9 @@ void PylexBootupFlowScreenController::Update(float dt) {
         return;
     const float udt = Time::UnscaledDelta();
     _hardwareBackButton->ConsumeEventAndRequestMinimiseIfAvailable();
+    // A switch between panels refuses the request; it is made again until the last panel goes.
+    if (_requestedBackToGarage && !_noPanelAccepted)
+        _noPanelAccepted = _screenPanelManager.TryRequestNoPanel();
     if (_requestedBackToGarage && !_exiting && !_screenPanelManager.HasActivePanel()) {
         if (_carLoader->ShadersWarmedup()) {
             _exiting = true;

@@ -52,6 +52,8 @@ public:
         Sprite Sprite;
         float SpriteRotation = 0;
         std::string VOId;
+        /// The caption under the picture, which says what the voice-over says.
+        std::string CaptionLocId;
     };
 
     void Bind(Fields& fields) override;
@@ -77,6 +79,7 @@ public:
     void SetStartGameDataContinueButtonText(const std::string& text);
     void SetFTUESprite(const Sprite& sprite, float rotation);
     void SetFTUEButtonText(const std::string& key);
+    void SetFTUECaption(const std::string& key);
 
     static void SetAnimatorState(Animator& animator, bool active, bool instant);
     void SetFTUESlateState(bool active, bool instant);
@@ -129,6 +132,7 @@ private:
     Ref<Image> _ftueImage;
     Ref<Button> _ftueButton;
     Ref<PylexLocaliseTextBehaviour> _ftueLocaliseTextBehaviour;
+    Ref<PylexLocaliseTextBehaviour> _ftueCaptionLocaliseTextBehaviour;
     Ref<Animator> _ftueButtonAnimator;
     Ref<Animator> _ftueSlateAnimator;
 };
@@ -231,6 +235,7 @@ private:
     std::shared_ptr<PylexBootupFlowFTUESlate> _ftueSlatePanel;
     std::unique_ptr<PylexAudioBlend> _musicAudioBlend;
     bool _requestedBackToGarage = false;
+    bool _noPanelAccepted = false;
     bool _exiting = false;
     bool _screenRequiresMusic = false;
 };

@@ -521,6 +521,7 @@ void PylexBootupFlowFTUESlate::StartSlate(int index) {
     PylexBootupFlowScreenViewBehaviour::FTUESlateData slate;
     View().TryGetFTUESlateData(id, slate);
     View().SetFTUESprite(slate.Sprite, slate.SpriteRotation);
+    View().SetFTUECaption(slate.CaptionLocId);
     View().SetFTUESlateState(true, false);
     Shared().VOManager->TryPlayVO(slate.VOId, true, true);
     _currentSlateIndex = index;

@@ -98,6 +98,8 @@ public:
     bool IsPanelActive(std::string_view id) const;
     void Update(float dt);
     State GetState() const { return _state; }
+    /// Null while no panel is active.
+    const PylexScreenPanel* ActivePanel() const { return _activePanel.get(); }
 
     static void PlayState(Animator& animator, std::string_view state);
     static void PlayStateIfNotCurrent(Animator& animator, std::string_view state);

@@ -24,6 +24,7 @@ void PylexSettingsScreenViewBehaviour::Bind(Fields& fields) {
     fields.Required("_licenseButton", _licenseButton);
     fields.Required("_languageMenuRoot", _languageMenuRoot);
     fields.Required("_languageItemTemplate", _languageItemTemplate);
+    fields.Required("_languageItemParent", _languageItemParent);
     fields.Required("_languageText", _languageText);
     fields.Required("_audioOnObject", _audioOnObject);
     fields.Required("_audioOffObject", _audioOffObject);
@@ -75,13 +76,12 @@ void PylexSettingsScreenViewBehaviour::HideLanguageMenu() {
 }
 
 void PylexSettingsScreenViewBehaviour::PopulateLanguageItems(const std::vector<std::string>& tags) {
-    _languageItemTemplate->SetActive(false);
     for (const Ref<SceneObject>& item : _languageItemList)
         if (item)
             Destroy(item);
     _languageItemList.clear();
     for (size_t i = 0; i < tags.size(); ++i) {
-        const Ref<SceneObject> item = Instantiate(*_languageItemTemplate, _languageItemTemplate->Parent());
+        const Ref<SceneObject> item = Instantiate(_languageItemTemplate, _languageItemParent);
         item->SetName(fmt::format("language_{}", tags[i]));
         const int index = static_cast<int>(i);
         item->GetComponentInChildren<Button>(true)->OnClick.Add(this, [this, index] { OnLanguageItemSelected(index); });

@@ -58,7 +58,9 @@ private:
     Ref<SceneObject> _licenseRootObject;
     Ref<Button> _licenseButton;
     Ref<SceneObject> _languageMenuRoot;
-    Ref<SceneObject> _languageItemTemplate;
+    /// Copied once for each language into `_languageItemParent`.
+    std::shared_ptr<Template> _languageItemTemplate;
+    Ref<SceneObject> _languageItemParent;
     Ref<Text> _languageText;
     Ref<SceneObject> _audioOnObject;
     Ref<SceneObject> _audioOffObject;

@@ -38,6 +38,7 @@ void PylexUIFillBarBehaviour::Bind(Fields& fields) {
     fields.Optional("_deacivatingAnimationStateName", _deacivatingAnimationStateName);
 }
 REGISTER_COMPONENT(PylexUIFillBarBehaviour);
+REGISTER_COMPONENT(PylexUINonDrawingGraphic);
 
 void PylexUIFillBarBehaviour::SetFill(float fraction) {
     if (!_originalValuesStored) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/graphics.h"
+
 #include "engine/ui/ui_component.h"
 #include "pylex/pylex.h"
 
@@ -57,6 +59,13 @@ private:
     std::string _deacivatingAnimationStateName;
     bool _originalValuesStored = false;
     Color _tintImageOriginalColour{1, 1, 1, 1};
+};
+
+/// A touch target that draws nothing: it takes presses where it lies, and ignores every request to colour it.
+class PylexUINonDrawingGraphic : public Graphic {
+public:
+    Color GetColor() const override { return {0, 0, 0, 0}; }
+    void SetColor(Color) override {}
 };
 
 /// A control that tells when a finger goes down on it and when it comes up again.

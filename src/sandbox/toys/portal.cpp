@@ -123,6 +123,20 @@ void Portal::DriveThrough(const CarTag& car, float metresPerSecond) {
     Send(std::move(driveBy));
 }
 
+void Portal::SetGateBlocked(bool gateA, bool blocked) {
+    bool& state = gateA ? _gateABlocked : _gateBBlocked;
+    if (state == blocked)
+        return;
+    state = blocked;
+    Send(EventOf(gateA ? (blocked ? Event::InfraredGateABlocked : Event::InfraredGateAUnblocked)
+                       : (blocked ? Event::InfraredGateBBlocked : Event::InfraredGateBUnblocked)));
+}
+
+void Portal::InstallOlderFirmware(std::string version) {
+    firmwareVersion = std::move(version);
+    Restart();
+}
+
 void Portal::DropLink(Engine::TimeSpan outOfReach) {
     _backInReach = _clock.Now() + outOfReach;
     OnLinkLost();

@@ -35,6 +35,11 @@ public:
     void TakeCarOff();
     /// Runs made while no app is connected are reported when the car is next put on.
     void DriveThrough(const CarTag& car, float metresPerSecond);
+    /// A hand held in one of the two infrared gates, or taken away.
+    void SetGateBlocked(bool gateA, bool blocked);
+    bool IsGateBlocked(bool gateA) const { return gateA ? _gateABlocked : _gateBBlocked; }
+    /// Puts an older firmware on the portal, which restarts and links again with it.
+    void InstallOlderFirmware(std::string version);
 
     /// Breaks the link and stays out of reach for a while.
     void DropLink(Engine::TimeSpan outOfReach = {});
@@ -42,8 +47,10 @@ public:
     void SendRaw(const Bytes& notification);
     /// The clock runs on from this reading.
     void SetClock(uint32_t milliseconds);
+    /// The portal's own clock, which wraps round to 0 after 2^32 milliseconds.
+    uint32_t ClockMilliseconds() const { return Milliseconds(); }
 
-    std::string firmwareVersion = "1.1.0";
+    std::string firmwareVersion = "1.4.5";
     uint32_t hardwareVersion = 6;
     Bytes factoryToken;
 
@@ -81,6 +88,8 @@ private:
     float _batteryLevel = 0.85f;
     bool _charging = false;
     bool _fastMode = false;
+    bool _gateABlocked = false;
+    bool _gateBBlocked = false;
     Engine::DateTime _clockZero;
     Engine::DateTime _backInReach;
     /// Owns what is scheduled for the session.

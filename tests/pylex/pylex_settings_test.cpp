@@ -1,0 +1,78 @@
+#include "pylex/audio/pylex_vo_manager.h"
+#include "pylex/core/pylex_save_game.h"
+#include "pylex/pylex_journey.h"
+
+namespace Testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class PylexSettingsTest : public PylexJourney {
+protected:
+    static float WelcomeLineSeconds() {
+        std::shared_ptr<Engine::AudioClip> clip;
+        return Game().VOManager()->TryGetVOAudioClip("Welcome", clip) ? clip->Length() : 0;
+    }
+    void ChooseLanguage(const std::string& tag) {
+        Press("languageButton");
+        Press("language_" + tag);
+        WaitFor("licenseButton");
+    }
+};
+
+TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTheSettings) {
+    RecordPath();
+    StartExperience();
+    PressOnPanel("SET_VOLUME", "volumeContinue");
+    PressOnPanel("CONNECT", "skipConnect");
+    StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
+    EXPECT_TRUE(Game().PortalLessExperience());
+    StepSeconds(2.5);
+    Shot("pylex_home_portalless");
+    EXPECT_FALSE(CanPress(FindVisible("race/press"))) << "no race without a portal";
+
+    Press("settings/press");
+    WaitFor("licenseButton");
+    // Each language's texts and voice: German has no voice of its own and speaks English.
+    const std::vector<std::tuple<std::string, std::string, std::string, float>> languages{
+        {"de", "Einstellungen", "Sprache: Deutsch", 2.6f},
+        {"it", "Impostazioni", "Lingua: Italiano", 2.6f * 1.1f},
+        {"es-es", "Ajustes", "Idioma: Español", 2.6f * 1.08f},
+        {"en-US", "Settings", "Language: English", 2.6f},
+        {"fr", "Réglages", "Langue : Français", 2.6f * 1.12f}};
+    for (const auto& [tag, title, button, welcome] : languages) {
+        ChooseLanguage(tag);
+        EXPECT_THAT(VisibleTexts(), testing::Contains(title)) << tag;
+        EXPECT_EQ(TextOf("languageButton"), button);
+        EXPECT_NEAR(WelcomeLineSeconds(), welcome, 0.01) << tag;
+        EXPECT_EQ(Game().SaveGame()->SaveData().SettingIETFLanguage, tag);
+        if (tag == "en-US")
+            Shot("pylex_settings_en");
+    }
+    Press("languageButton");
+    StepSeconds(0.5);
+    Shot("pylex_settings_languages");
+    PressBack();
+    WaitFor("licenseButton");
+    Shot("pylex_settings_fr");
+
+    path.clear();
+    Press("connectButton");
+    StepUntil("the connection flow", [] { return ScreenOn(FlowLayer) == "PYLEX_BOOTUP_FLOW"; });
+    WaitForPanel("CONNECT");
+    StepSeconds(0.5);
+    Shot("pylex_bootup_CONNECT_fr");
+    StepUntil("the home screen again", [] { return ScreenOn(FlowLayer).empty() && Panel().empty(); }, 30);
+    Step();
+    EXPECT_EQ(path, (Strings{"screen PYLEX_BOOTUP_FLOW", "CONNECT", "CONNECTED"}));
+    EXPECT_FALSE(Game().PortalLessExperience());
+    EXPECT_TRUE(Game().PortalState()->IsConnected());
+    EXPECT_EQ(ScreenOn(HomeLayer), "PYLEX_HOME");
+    StepSeconds(1);
+    EXPECT_TRUE(CanPress(FindVisible("race/press")));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Course")) << "the home screen speaks French too";
+    Shot("pylex_home_fr");
+}
+
+} // namespace
+} // namespace Testing
