@@ -61,7 +61,7 @@ TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheS
 
 TEST_F(PylexBootTest, AnUpdateThatCannotHappenOrLosesThePortalFailsAndCanBeTriedAgain) {
     Toys().portal.firmwareVersion = "1.3.0";
-    StartExperience();
+    BootToFlow();
     // No release for the portal: the mandatory update cannot be had, so the portal is not up to date.
     Engine::Service<Sandbox::ReleaseService>().Clear("qelvo-portal-release");
     PressOnPanel("SET_VOLUME", "volumeContinue");

@@ -62,7 +62,7 @@ protected:
                      "screen " + ScreenOn(HomeLayer), Panel()};
         });
     }
-    void StartExperience() {
+    void BootToFlow() {
         Boot();
         StepUntil("the experience's start", GameStarted, 60);
     }

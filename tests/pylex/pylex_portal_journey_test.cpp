@@ -20,7 +20,7 @@ namespace {
 class PylexPortalJourneyTest : public PylexJourney {
 protected:
     void StartAtHome() {
-        StartExperience();
+        BootToFlow();
         PlayFlow();
         StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
         StepUntil(
@@ -98,14 +98,14 @@ TEST_F(PylexPortalJourneyTest, ScannedCarsComeBackAfterARestartAndADamagedSaveSt
     StepUntil("the car's record", [&] { return HasRecord(car.apn); });
 
     Restart();
-    StartExperience();
+    BootToFlow();
     EXPECT_TRUE(HasRecord(car.apn));
     EXPECT_TRUE(Game().SaveGame()->SaveData().FTUEBootupFlowSeen);
 
     KillAndRestart([this] {
         std::ofstream(config.dataFolder / Pylex::PylexSaveGame::Filename, std::ios::binary) << "not a save file";
     });
-    StartExperience();
+    BootToFlow();
     EXPECT_FALSE(HasRecord(car.apn));
     EXPECT_FALSE(Game().SaveGame()->SaveData().FTUEBootupFlowSeen);
     WaitForPanel("SET_VOLUME");

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTheSettings) {
     RecordPath();
-    StartExperience();
+    BootToFlow();
     PressOnPanel("SET_VOLUME", "volumeContinue");
     PressOnPanel("CONNECT", "skipConnect");
     StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
