@@ -14,6 +14,7 @@
 #include "sandbox/toys/toys.h"
 
 #include <chrono>
+#include <ranges>
 
 namespace ArcadeBench {
 
