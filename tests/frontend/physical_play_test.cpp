@@ -28,9 +28,7 @@ TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpe
     OpenHub();
     StepSeconds(0.5);
     Shot("physical_play");
-    // Agile mode is switched off in the sandbox.
-    EXPECT_FALSE(FindVisible("PlayAgileModeButton"));
-    for (const char* mode : {"PlayLoopwayButton", "PlayArcadeButton"})
+    for (const char* mode : {"PlayLoopwayButton", "PlayArcadeButton", "PlayAgileModeButton"})
         EXPECT_TRUE(CanPress(WaitFor(mode))) << mode;
 
     Press("HowToConnectButton");
