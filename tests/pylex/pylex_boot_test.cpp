@@ -15,6 +15,9 @@ TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheS
     RecordPath();
     Boot();
     StepUntil("the experience's start", GameStarted, 60);
+    // Played in German: the flow's path is the same in every language, and its panels are seen in a second one.
+    Game().SaveGame()->SaveData().SettingIETFLanguage = "de";
+    Game().ApplySaveGameSettings();
     PlayFlow(Sandbox::CarTag::Of(Pylex::PylexGame::DieCastCarFakeApn));
     StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
     Step();
@@ -39,6 +42,7 @@ TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheS
                              "SCAN_CAR",
                              "screen PYLEX_HOME"}));
     EXPECT_EQ(Toys().portal.firmwareVersion, "1.4.5");
+    EXPECT_THAT(startGameDataButton, testing::MatchesRegex("Herunterladen \\([0-9]+(,[0-9])? MB\\)"));
     EXPECT_EQ(ScreenOn(ForegroundLayer), "PYLEX_FOREGROUND");
 
     Restart();

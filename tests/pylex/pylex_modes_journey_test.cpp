@@ -12,7 +12,7 @@ using Hub = PylexGarageGameMode::Hub;
 class PylexModesJourney : public PylexJourney {
 protected:
     void IntoGarage() {
-        BootToFlow();
+        StartExperience();
         StepSeconds(3);
         Game().RequestDimissBootupFlow();
         StepUntil("the collection", [] { return InHub(Hub::Collection); }, 60);

@@ -62,11 +62,13 @@ void CareerRepresentationViewBehaviour::SetData(CareerData career) {
             _timer->GetObject().SetActive(true);
             _timer->SetEndDate(career.EndDate());
         }
-        if (!CompletedCityFTUE())
-            GreyOut(true);
     } else if (_timer) {
         _timer->GetObject().SetActive(false);
     }
+    // Every career but the campaign opens once the city path's first event is done; until then a press on it is
+    // refused, and its card says so.
+    if (career.Career() != Careers::Campaign && !CompletedCityFTUE())
+        GreyOut(true);
     SetSprite(_Image, career.ThumbnailImage());
     SetColor(_PanelOutline, career.PhysicalMix() ? PhysicalOutline : career.BackgroundDotsColour());
     if (_campaignFTUEToolTip && career.Career() == Careers::Campaign && !CompletedCityFTUE())

@@ -25,7 +25,8 @@ private:
 };
 
 /// The card of a career in the campaign list: its name, picture and colour, and for a seasonal career the time it
-/// has left. A seasonal career is greyed out before the city onboarding is done and once it has ended.
+/// has left. A career other than the campaign is greyed out before the city onboarding is done, and a seasonal one
+/// once it has ended.
 class CareerRepresentationViewBehaviour : public RepresentationViewBehaviour<CareerData> {
 public:
     void Bind(Fields& fields) override;

@@ -211,6 +211,9 @@ TEST_F(BootedScreensTest, OnTheCityPathTrackPlayTheShowdownAndTheRaceRoadLeadBac
     Press("DigitalPlayButton");
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
     WaitUntilSettled();
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Finish \"Green Light\" in Vastway City to open"))
+        << "the career that a press does not open says why";
+    Shot("city_path_campaigns");
     PressBack();
     WaitForScreen(HOME);
 }
