@@ -65,6 +65,8 @@ TEST_F(SlingshotPlaygroundTest, LaunchesPlayTheTasksRoundAndRoundAndBackLeaves) 
     ASSERT_TRUE(playground);
     EXPECT_TRUE(Physics::AutoSimulation()) << "the playground's cars fly by themselves";
     EXPECT_FALSE(FindVisible("timerPanel")) << "the playground keeps no clock";
+    EXPECT_FALSE(FindVisible("pointsPanel")) << "nor a score";
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Topple 4 crates", "0/4"}));
     ASSERT_TRUE(playground->CurrentObjective().As<BoxKnockDownObjective>()) << "the crates come first";
 
     // Every launch flies and counts toward the task of the moment; three tasks, then the crates again.

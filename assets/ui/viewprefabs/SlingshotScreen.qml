@@ -7,6 +7,8 @@ import "../arcade"
 // what each hit adds.
 Screen {
     id: screen
+    // Counts the pop-ups shown, for each to take the next place along the row.
+    property int popUps: 0
 
     ArcadePanel {
         id: pointsPanel
@@ -198,7 +200,7 @@ Screen {
             y: -90 * Math.min(1, (Game.time - born) / 1.2)
             property real born: Game.time
             property int lane: 0
-            Component.onCompleted: lane = parent ? (parent.children.length - 1) % 3 : 0
+            Component.onCompleted: lane = screen.popUps++ % 3
             Behaviour {
                 type: "AdditionTextMarker"
                 fields: ({
@@ -217,6 +219,7 @@ Screen {
                 "_timeAddedText": timeAdded,
                 "_speedText": speedPanel.valueItem,
                 "_timerContainer": timerPanel,
+                "_pointsContainer": pointsPanel,
                 "_reactorObject": reactorPanel,
                 "_reactorUIGlow": glow,
                 "_reactorUILeft": leftGauge,

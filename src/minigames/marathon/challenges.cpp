@@ -635,7 +635,7 @@ void BoxKnockDownObjective::Bind(Fields& fields) {
 
 std::string BoxKnockDownObjective::Describe() const {
     return Engine::Format(LocalisationManager::Instance().GetLocalisedText("Slingshot_Objective_Boxes"),
-                          _targetsHitBeforeReset + 1);
+                          TargetsNeeded());
 }
 
 void BoxKnockDownObjective::InitObjective() {

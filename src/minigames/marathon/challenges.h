@@ -307,6 +307,8 @@ public:
     std::string Describe() const override;
     void ResetObjective();
     int TargetsHit() const { return static_cast<int>(_targetsHit.size()); }
+    /// More than the number before reset.
+    int TargetsNeeded() const { return _targetsHitBeforeReset + 1; }
     void SetTargetsContainer(Ref<SceneObject> container) { _targetsContainer = std::move(container); }
 
 private:

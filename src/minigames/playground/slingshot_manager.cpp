@@ -93,6 +93,7 @@ void SlingshotManager::SetScreenController(Ref<SlingshotScreenController> screen
     _screenController = std::move(screen);
     if (_screenController) {
         _screenController->SetTimerContainerActive(false);
+        _screenController->SetPointsContainerActive(false);
         _screenController->SetVisibleChallengeInfoCount(3);
         const Ref<BaseSlingshotObjective> objective = CurrentObjective();
         _screenController->InitChallengeInfo(0, objective ? objective->Describe() : std::string{}, "");
@@ -247,10 +248,10 @@ void SlingshotManager::UpdateScreen() const {
     if (!_screenController)
         return;
     if (const Ref<BoxKnockDownObjective> boxes = CurrentObjective().As<BoxKnockDownObjective>())
-        _screenController->UpdateChallengeInfo(0, fmt::format("{}", boxes->TargetsHit()));
+        _screenController->UpdateChallengeInfo(
+            0, fmt::format("{}/{}", std::min(boxes->TargetsHit(), boxes->TargetsNeeded()), boxes->TargetsNeeded()));
     _screenController->UpdateChallengeInfo(1, fmt::format("{} m", static_cast<int>(BestDistance)));
     _screenController->UpdateChallengeInfo(2, fmt::format("{} mph", static_cast<int>(BestSpeed)));
-    _screenController->UpdatePoints(_objectiveCounter);
 }
 
 void SlingshotManager::StartObjective() {

@@ -103,6 +103,7 @@ public:
         fields.Optional("_reactorUILeft", _reactorUILeft);
         fields.Optional("_reactorUIRight", _reactorUIRight);
         fields.Optional("_timerContainer", _timerContainer);
+        fields.Optional("_pointsContainer", _pointsContainer);
         fields.Optional("_carMultiplierUI", _carMultiplierUI);
     }
 
@@ -227,6 +228,8 @@ public:
     Ref<Image> _reactorUIGlow;
     Ref<ReactorUIData> _reactorUILeft, _reactorUIRight;
     Ref<SceneObject> _timerContainer;
+    /// The points panel; the playground keeps no score.
+    Ref<SceneObject> _pointsContainer;
     Ref<SceneObject> _carMultiplierUI;
     std::optional<MiniGames> _gameMode;
 
@@ -392,6 +395,11 @@ void SlingshotScreenController::TimeAdded(int seconds) {
 void SlingshotScreenController::SetTimerContainerActive(bool active) {
     if (View)
         Show(View->_timerContainer, active);
+}
+
+void SlingshotScreenController::SetPointsContainerActive(bool active) {
+    if (View)
+        Show(View->_pointsContainer, active);
 }
 
 void SlingshotScreenController::ScoreAdded(int score, bool playSound) {

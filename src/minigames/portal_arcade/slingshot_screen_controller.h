@@ -49,6 +49,7 @@ public:
     void UpdateSpeed(float speed);
     void TimeAdded(int seconds);
     void SetTimerContainerActive(bool active);
+    void SetPointsContainerActive(bool active);
     void ScoreAdded(int score, bool playSound);
     void UpdateTimer(float timeRemaining);
     void SetIsGameRunning(bool running);
