@@ -30,7 +30,7 @@ public:
     void ResetCompletion() const;
 
 private:
-    AdditionTextHandler::AnimatorHandler _completionAnimator;
+    SlingshotAdditionTexts::AnimatorHandler _completionAnimator;
     /// Shown from the pass until the challenge starts again.
     Ref<SceneObject> _lit;
     /// Restarted at the pass.

@@ -34,7 +34,7 @@ void PlayUi(const char* path) {
 
 } // namespace
 
-void AdditionTextHandler::AnimatorHandler::Bind(Fields& fields) {
+void SlingshotAdditionTexts::AnimatorHandler::Bind(Fields& fields) {
     fields.Optional("_animator", _animator);
     fields.Optional("_state", _state);
     fields.Optional("_layer", _layer);
@@ -42,7 +42,7 @@ void AdditionTextHandler::AnimatorHandler::Bind(Fields& fields) {
     fields.Optional("_enableAnimator", _enableAnimator);
 }
 
-void AdditionTextHandler::AnimatorHandler::Play() const {
+void SlingshotAdditionTexts::AnimatorHandler::Play() const {
     if (!_animator)
         return;
     if (_enableAnimator)
@@ -53,7 +53,7 @@ void AdditionTextHandler::AnimatorHandler::Play() const {
         _animator->SetTrigger(_trigger);
 }
 
-void AdditionTextHandler::Add(const std::shared_ptr<Template>& floatingText, Ref<SceneObject> parent, int value) {
+void SlingshotAdditionTexts::Add(const std::shared_ptr<Template>& floatingText, Ref<SceneObject> parent, int value) {
     if (!floatingText || value <= 0)
         return;
     const Ref<SceneObject> clone = Instantiate(floatingText, parent);
@@ -62,7 +62,7 @@ void AdditionTextHandler::Add(const std::shared_ptr<Template>& floatingText, Ref
     _clones.emplace_back(clone, Time::Now() + lifetime);
 }
 
-void AdditionTextHandler::Update() {
+void SlingshotAdditionTexts::Update() {
     std::erase_if(_clones, [](const auto& entry) {
         if (entry.first && Time::Now() < entry.second)
             return false;
@@ -71,7 +71,7 @@ void AdditionTextHandler::Update() {
     });
 }
 
-void AdditionTextHandler::Cleanup() {
+void SlingshotAdditionTexts::Cleanup() {
     for (const auto& [clone, until] : _clones)
         Destroy(clone);
     _clones.clear();
@@ -272,7 +272,7 @@ public:
     std::optional<MiniGames> _gameMode;
 
 private:
-    AdditionTextHandler _additionTextHandler;
+    SlingshotAdditionTexts _additionTextHandler;
     std::chrono::milliseconds _prevTime{0};
     float _timeAddedShownFor = 0;
 };

@@ -14,8 +14,9 @@ class PortalArcadeMetaStateContext;
 class SlingshotScreenViewBehaviour;
 class SliderViewBehaviour;
 
-/// Floating "+n" texts: each is a copy of a template under its parent that shows the number for a while.
-class AdditionTextHandler {
+/// The slingshot display's floating "+n" texts: each is a copy of a template under its parent that shows the number
+/// for a while. Named apart from the shared `AdditionTextHandler`, which it should give way to.
+class SlingshotAdditionTexts {
 public:
     /// An animator state to play, or a trigger to fire, on a hook of the scene.
     struct AnimatorHandler {
