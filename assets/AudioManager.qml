@@ -12,10 +12,13 @@ Node {
                         "_soundBanks": ["Frontend", "VO"]
                     }, {
                         "_audioBankSection": "Gameplay",
-                        "_soundBanks": ["Race", "VO"]
+                        "_soundBanks": ["Race", "VO", "Slingshot"]
                     }, {
                         "_audioBankSection": "Loopway",
                         "_soundBanks": ["Loopway", "VO"]
+                    }, {
+                        "_audioBankSection": "AgileMode",
+                        "_soundBanks": ["Loopway", "AgileMode", "VO"]
                     }, {
                         "_audioBankSection": "Raillex",
                         "_soundBanks": ["Loopway", "Raillex", "VO"]

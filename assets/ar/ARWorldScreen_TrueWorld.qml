@@ -27,15 +27,11 @@ Node {
                 "name": "Reveal",
                 "length": 0.35
             }, {
-                "name": "Shown"
-            }, {
                 "name": "Hide",
                 "length": 0.3
             }]
+        // A revealed card stays in "Reveal", which is how the AR screen tells that it shows.
         transitions: [{
-                "from": "Reveal",
-                "to": "Shown"
-            }, {
                 "from": "Hide",
                 "to": "Hidden"
             }]

@@ -55,8 +55,8 @@ Scene {
                     "viewCamera": trackCamera,
                     "_database": "loopway/LoopwayDatabase",
                     "CurrentGameMode": "FreePlay",
-                    "CameraRadius": 45,
-                    "CameraZPos": 0.1
+                    "CameraRadius": 22,
+                    "CameraZPos": -0.018
                 })
         }
     }

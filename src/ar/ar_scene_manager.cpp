@@ -35,10 +35,10 @@ using ObjectState = ARSceneManager::ARObjectState;
 using SceneState = ARSceneManager::ARSceneState;
 
 struct Events {
-    Event<ObjectState> stateChange;
-    Event<Ref<SceneObject>> tooCloseBegin;
-    Event<Ref<SceneObject>> tooCloseEnd;
-    Event<Vec3, Vec2> wontFit;
+    ARSceneManager::ARObjectStateChange stateChange;
+    ARSceneManager::ARObjectTooClose tooCloseBegin;
+    ARSceneManager::ARObjectTooClose tooCloseEnd;
+    ARSceneManager::ARCarScaleChangeFailure wontFit;
 };
 
 struct BoundsRow {
@@ -95,16 +95,16 @@ Ref<ARMetaStateContext> ARContext() {
 
 } // namespace
 
-Event<ObjectState>& ARSceneManager::OnARObjectStateChange() {
+ARSceneManager::ARObjectStateChange& ARSceneManager::OnARObjectStateChange() {
     return Global<Events>().stateChange;
 }
-Event<Ref<SceneObject>>& ARSceneManager::OnARObjectTooCloseBegin() {
+ARSceneManager::ARObjectTooClose& ARSceneManager::OnARObjectTooCloseBegin() {
     return Global<Events>().tooCloseBegin;
 }
-Event<Ref<SceneObject>>& ARSceneManager::OnARObjectTooCloseEnd() {
+ARSceneManager::ARObjectTooClose& ARSceneManager::OnARObjectTooCloseEnd() {
     return Global<Events>().tooCloseEnd;
 }
-Event<Vec3, Vec2>& ARSceneManager::ARCarScaleChangeWontFit() {
+ARSceneManager::ARCarScaleChangeFailure& ARSceneManager::ARCarScaleChangeWontFit() {
     return Global<Events>().wontFit;
 }
 
@@ -630,10 +630,11 @@ void ARSceneManager::UpdateCarParentTemplate(const std::shared_ptr<Template>& pa
     }
     Destroy(_animationParent);
     _animationParent = Instantiate(parentTemplate);
-    _scaleParent->SetParent(_animationParent);
+    // Each keeps where it stood and how large it was, as it did while it hung from nothing.
+    _scaleParent->SetParent(_animationParent, true);
     for (const Ref<SceneObject>& object : {_arCar, _targetLoc}) {
         if (object)
-            object->SetParent(_scaleParent);
+            object->SetParent(_scaleParent, true);
     }
     if (_targetLoc)
         _targetLoc->SetActive(false);

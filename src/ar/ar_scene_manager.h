@@ -42,12 +42,16 @@ public:
         WaitingForResetAnimation
     };
 
-    /// The events, for whoever follows any scene manager.
-    static Event<ARObjectState>& OnARObjectStateChange();
-    static Event<Ref<SceneObject>>& OnARObjectTooCloseBegin();
-    static Event<Ref<SceneObject>>& OnARObjectTooCloseEnd();
+    using ARObjectStateChange = Event<ARObjectState>;
+    using ARObjectTooClose = Event<Ref<SceneObject>>;
     /// The scale asked for and the size of the plane, or one and zero when the floor is not large enough.
-    static Event<Vec3, Vec2>& ARCarScaleChangeWontFit();
+    using ARCarScaleChangeFailure = Event<Vec3, Vec2>;
+
+    /// The events, for whoever follows any scene manager.
+    static ARObjectStateChange& OnARObjectStateChange();
+    static ARObjectTooClose& OnARObjectTooCloseBegin();
+    static ARObjectTooClose& OnARObjectTooCloseEnd();
+    static ARCarScaleChangeFailure& ARCarScaleChangeWontFit();
 
     static constexpr float _smallestScale = 0.028f;
     static constexpr int _numSessionInitTries = 5;

@@ -1,5 +1,7 @@
 #include "loopway/loopway_manager_behaviour.h"
 
+#include "loopway/agile/agile_mode_screen.h"
+
 #include "app/analytics/prepared_events.h"
 #include "app/core/application_behaviour.h"
 #include "app/core/data_manager.h"
@@ -37,7 +39,8 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
     if (cosine > 0.99999f)
         return {1, 0, 0, 0};
     if (cosine < -0.99999f) {
-        Vec3 axis = glm::cross(Math::Up, from);
+        // Half a turn about the axis nearest the vertical, so that a piece turned round stays the right way up.
+        Vec3 axis = Math::Up - glm::dot(Math::Up, from) * from;
         if (glm::length(axis) < 1e-4f)
             axis = glm::cross(Math::Right, from);
         return glm::angleAxis(Math::Pi, Math::Normalized(axis));
@@ -83,6 +86,7 @@ void LoopwayManagerBehaviour::OnAwake() {
 
 void LoopwayManagerBehaviour::OnStart() {
     _loopwayWorldBehaviour = Util::GetFirstComponentInScene<LoopwayWorldBehaviour>("MetaState_LoopwayWorld", 1);
+    _agileWorldBehaviour = Util::GetFirstComponentInScene<Loopway::AgileWorldBehaviour>("MetaState_AgileWorld", 1);
     _physicalPortalOutput = LoopwayPortalOutput::Instance();
     if (!_database || !_physicalPortalOutput)
         return;
@@ -143,9 +147,19 @@ void LoopwayManagerBehaviour::OnStart() {
         _originalDynamicCameraRotation = viewCamera->GetObject().Rotation();
 }
 
+LoopwayManagerBehaviour::LogicTimer::LogicTimer(LoopwayManagerBehaviour& manager)
+    : manager(manager), began(std::chrono::steady_clock::now()) {}
+
+LoopwayManagerBehaviour::LogicTimer::~LogicTimer() {
+    manager._logicSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
 void LoopwayManagerBehaviour::OnUpdate() {
+    // The work since the last update, the handling of the portal's reports among it, counts to this frame.
+    lastFrameLogicSeconds = std::exchange(_logicSeconds, 0);
     if (!_started)
         return;
+    const LogicTimer timer(*this);
     if (_dynamicCameraEnabled)
         UpdateCamera();
     CheckForPumps();
@@ -221,6 +235,7 @@ int LoopwayManagerBehaviour::PortalRPM() const {
 void LoopwayManagerBehaviour::OnTrackChanged(const PieceConfigList& deltaBehind, const PieceConfigList& deltaFront) {
     if (!_started)
         return;
+    const LogicTimer timer(*this);
     bool removed = false;
     bool added = ApplySide(deltaBehind, LoopwayStreamType::BehindPortal, removed);
     added = ApplySide(deltaFront, LoopwayStreamType::AheadPortal, removed) || added;

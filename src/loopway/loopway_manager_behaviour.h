@@ -148,6 +148,8 @@ public:
     bool carShouldAnimate = false;
     /// A fresh identifier of this visit, on every track-change record.
     std::string UniqueRaceId;
+    /// The manager's own work in the last frame, its handlers of the portal's reports included, in seconds.
+    double lastFrameLogicSeconds = 0;
     /// Depth shift of the camera per unit of its height.
     float CameraZPos = -0.027f;
     /// Extra distance of the camera, in world units.
@@ -174,6 +176,15 @@ public:
     static inline const std::string SFX_Redlining = "event:/Loopway/Red_Line";
 
 private:
+    /// Adds the time from its making to its end to the frame's logic.
+    struct LogicTimer {
+        explicit LogicTimer(LoopwayManagerBehaviour& manager);
+        ~LogicTimer();
+        LoopwayManagerBehaviour& manager;
+        std::chrono::steady_clock::time_point began;
+    };
+    double _logicSeconds = 0;
+
     // Track display.
     void HardCalculateTrackInfo();
     void OnTrackChanged(const PieceConfigList& deltaBehind, const PieceConfigList& deltaFront);

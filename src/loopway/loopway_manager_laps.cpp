@@ -38,6 +38,13 @@ std::optional<std::string> ScannedInstanceOf(const std::string& uid) {
     return car->InstanceID();
 }
 
+/// Sounds the refusal of a car that is not the player's and asks whether to leave.
+std::shared_ptr<MessageBoxResult> CarNotScannedBefore() {
+    AudioManagerUISound::PlayUISound("event:/UI/UI_Shop/UI_InValidScanPrompt");
+    return UIMessageBox::Show(MessageBoxType::YesNo, Strings("MESSAGEBOX_CarNotOwned"),
+                              Strings("MESSAGEBOX_CarNotOwnedBody"));
+}
+
 } // namespace
 
 bool LoopwayManagerBehaviour::InLapMode() const {
@@ -69,6 +76,7 @@ void LoopwayManagerBehaviour::RemoveFromOrdered(const std::string& uid) {
 }
 
 void LoopwayManagerBehaviour::OnCarDriveBy(const std::string& uid, float measuredSpeed, int rpm, uint32_t timeStamp) {
+    const LogicTimer timer(*this);
     CarScanned(uid);
     const CarLapData lap{timeStamp, PortalRPM()};
     const float gateSpeed = measuredSpeed * LoopwayUtils::SpeedConversion;
@@ -100,6 +108,7 @@ void LoopwayManagerBehaviour::OnCarDriveBy(const std::string& uid, float measure
 }
 
 void LoopwayManagerBehaviour::OnCarOffPortal(const std::string& uid, uint32_t timestamp) {
+    const LogicTimer timer(*this);
     CarScanned(uid);
     _carOnPortalUID.clear();
     float speed = 0;
@@ -126,6 +135,7 @@ void LoopwayManagerBehaviour::OnCarOnPortal(const std::string& uid, int64_t, uin
 }
 
 void LoopwayManagerBehaviour::OnCarPassedFinish(uint32_t timeStamp) {
+    const LogicTimer timer(*this);
     const bool gateCounts =
         _currentGameMode == GameMode::Agile || (_currentGameMode == GameMode::Campaign && _designedConfiguration);
     if (_carsDoingLapsOrdered.empty() || _trackIsLooped || !gateCounts)
@@ -256,9 +266,7 @@ bool LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(const std::string& C
 
 Routine LoopwayManagerBehaviour::CarNotScannedBeforeWithHandlers(std::function<void()> YesHandler,
                                                                  std::function<void()> NoHandler) {
-    AudioManagerUISound::PlayUISound("event:/UI/UI_Shop/UI_InValidScanPrompt");
-    const auto reply = UIMessageBox::Show(MessageBoxType::YesNo, Strings("MESSAGEBOX_CarNotOwned"),
-                                          Strings("MESSAGEBOX_CarNotOwnedBody"));
+    const std::shared_ptr<MessageBoxResult> reply = CarNotScannedBefore();
     co_await reply;
     if (!reply->DidSucceed)
         co_return;

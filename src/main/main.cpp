@@ -1,3 +1,6 @@
+#include "app/core/application_behaviour.h"
+#include "app/metastate/nimbra_meta_state_context_manager.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
 #include "engine/core/log.h"
 #include "engine/qt/qt_host.h"
 #include "main/game_instance.h"
@@ -23,6 +26,18 @@ void PrintWholeLogIfAsked() {
     });
 }
 
+/// Switches to the playground the first time that the home screen can take it.
+bool OpenPlaygroundWhenHome() {
+    using namespace Nimbra;
+    const auto contexts = ApplicationBehaviour::NimbraMetaStateManager();
+    const auto screens = ApplicationBehaviour::ScreenManager();
+    if (!contexts || !screens || !contexts->IsCurrentContext(MetaStateContextType::Frontend) ||
+        screens->CurrentSetScreen() != EnumName(ScreenEnums::HOME) || !screens->CanDoAction(UIActions::SetScreen))
+        return false;
+    const auto current = contexts->GetCurrentContext();
+    return current && current->SwitchContext(MetaStateContextType::Slingshot);
+}
+
 int Run(const Main::Options& options) {
     PrintWholeLogIfAsked();
     if (options.showHelp || options.showVersion) {
@@ -44,7 +59,10 @@ int Run(const Main::Options& options) {
     Main::GameInstance game(config);
     game.Boot();
     Main::GameInstance::QuitOnSignals();
+    bool playgroundPending = options.openPlayground;
     game.RunUntilQuit([&] {
+        if (playgroundPending && OpenPlaygroundWhenHome())
+            playgroundPending = false;
         if (script && !script->Advance()) {
             game.GetRuntime().Quit();
             if (!script->failure)

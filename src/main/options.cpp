@@ -46,6 +46,8 @@ Options Options::Parse(const std::vector<std::string>& arguments) {
             options.dataFolder = fs::absolute(value());
         else if (name == "--settings")
             options.settingsFile = value();
+        else if (name == "--playground")
+            options.openPlayground = true;
         else if (name == "--pylex")
             options.pylex = true;
         else if (name == "--script")
@@ -64,6 +66,7 @@ std::string Options::Usage() {
            "  --data-dir FOLDER  where progress is kept (default: $XDG_DATA_HOME/qelvo)\n"
            "  --settings FILE    the settings file (default: $XDG_CONFIG_HOME/qelvo/settings.json)\n"
            "  --seed NUMBER      seeds the game's random source\n"
+           "  --playground       opens the slingshot playground once the home screen is up\n"
            "  --pylex            plays the garage play-set experience in place of the game\n"
            "  --script FILE      plays the steps of FILE with real input, then quits; fails if a step cannot be taken\n"
            "  --version          prints the version\n"

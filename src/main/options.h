@@ -21,6 +21,8 @@ struct Options {
     std::optional<uint64_t> seed;
     /// Steps for `ScriptPlayer` to play; the game then quits at their end.
     std::optional<std::filesystem::path> scriptFile;
+    /// Opens the slingshot playground, which no menu leads to, once the home screen is up.
+    bool openPlayground = false;
     /// The garage play-set experience takes the window over once the app has booted.
     bool pylex = false;
 };

@@ -1,5 +1,6 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "app/core/routine_runner.h"
 #include "ar/ar_meta_state_context.h"
 #include "ar/ar_scene_manager.h"
 #include "ar/session/ar_plane.h"
@@ -13,6 +14,8 @@
 #include "sandbox/phone/ar_room.h"
 #include "sandbox/phone/phone.h"
 #include "support/journey_fixture.h"
+
+#include <fstream>
 
 namespace Testing {
 namespace {
@@ -84,8 +87,6 @@ protected:
 
 TEST_F(ARJourneyTest, ACarGoesFromTheHubOntoTheTableIsShownOffPhotographedMovedAndChangedForAnother) {
     StartAsReturningPlayer();
-    Service<Sandbox::GameServer>().EditPlayer(
-        [](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 100000; });
     EnterAR();
     Shot("ar_welcome");
     Press("ARStart");
@@ -119,6 +120,9 @@ TEST_F(ARJourneyTest, ACarGoesFromTheHubOntoTheTableIsShownOffPhotographedMovedA
     StepSeconds(3);
     Shot("ar_animating");
     StepUntil("the show's end", [&] { return !manager->IsPlayingCarAnim; }, 10);
+    // The show put the card away; the stats button brings it back.
+    EXPECT_FALSE(manager->ArWorldUI()->ActiveSelf());
+    Press("ARStats");
 
     // The card's upgrade levels the car up on the server, and the card then offers the next level.
     const int level = PlayerInventory::TryGetCarInstanceById(HubCar())->Level;
@@ -191,6 +195,7 @@ TEST_F(ARJourneyTest, ASizeThatWouldNotFitOnTheTableIsRefusedWithItsMessage) {
     PlaceCar();
     const Ref<ARSceneManager> manager = Manager();
     const Bounds table = manager->PlaneScenePlacedOn()->RenderedBounds();
+    StepSeconds(0.5);
     Pinch(100, 1400);
     EXPECT_LE(manager->ScaleParent()->LocalScale().z, table.Size().z);
     EXPECT_TRUE(FindVisible("tooSmall"));
@@ -211,6 +216,136 @@ TEST_F(ARJourneyTest, LeavingARTurnsTheSessionOffAndLeavesNothingListeningToIt) 
     EXPECT_FALSE(Room().StateChanged.HasHandlers());
     EXPECT_FALSE(Room().FrameReceived.HasHandlers());
     EXPECT_FALSE(Input::MultiTouchEnabled());
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(ARJourneyTest, SizeStepsTakeTheCarFromToySizeUpOneStepAPinchAndNoFurtherThanTheLast) {
+    StartAsReturningPlayer();
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    PlaceCar();
+    EXPECT_EQ(TextOf("scaleText"), "Toy");
+    Shot("ar_size_toy");
+    Press("ARSizeSteps");
+    const Ref<ARSceneManager> manager = Manager();
+    const std::tuple<float, const char*, const char*> steps[] = {
+        {0.12f, "Big", "ar_size_big"}, {0.18f, "Huge", "ar_size_huge"}, {0.18f, "Huge", nullptr}};
+    for (const auto& [scale, label, shot] : steps) {
+        Pinch(200, 260);
+        StepUntil("the step's size", [&] { return !manager->IsScalingOverTime(); }, 5);
+        EXPECT_NEAR(manager->ScaleParent()->LocalScale().x, scale, 1e-4f) << label;
+        EXPECT_EQ(TextOf("scaleText"), label);
+        if (shot)
+            Shot(shot);
+    }
+    // Closing fingers come back down, and a reset brings the car back to toy size for the next placement.
+    Pinch(260, 200);
+    StepUntil("the step's size", [&] { return !manager->IsScalingOverTime(); }, 5);
+    EXPECT_NEAR(manager->ScaleParent()->LocalScale().x, 0.12f, 1e-4f);
+    Press("ARReset");
+    PlaceCar();
+    EXPECT_NEAR(manager->ScaleParent()->LocalScale().x, ARSceneManager::_smallestScale, 1e-4f);
+    EXPECT_EQ(TextOf("scaleText"), "Toy");
+}
+
+TEST_F(ARJourneyTest, StandingInsideTheCarShowsTheTooCloseMessageUntilThePhoneStepsBack) {
+    StartAsReturningPlayer();
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    PlaceCar();
+    EXPECT_FALSE(FindVisible("tooClose"));
+    const Vec3 car = Manager()->ARSceneCar()->Position();
+    Room().PlaceCamera(car + Vec3(0, 0.01f, 0), 0, 30);
+    WaitFor("tooClose");
+    StepSeconds(1);
+    Shot("ar_too_close");
+    Room().PlaceCamera(car + Vec3(0, 0.4f, -0.5f), 0, 35);
+    WaitUntilGone("tooClose");
+    EXPECT_EQ(Manager()->GetNumObjectsTooClose(), 0);
+}
+
+TEST_F(ARJourneyTest, APhoneWithoutARSaysSoAndStaysOnTheHub) {
+    StartAsReturningPlayer();
+    Room().supported = false;
+    WaitForScreen(HOME);
+    DataManager::global().Set(Keys::UI_RACE_GARAGE, false);
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, HubCar());
+    OpenScreen(GARAGE_HUB);
+    Press("hubAR");
+    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr(Localise(Strings("ARSupportPopup_UnsupportedDescription"))));
+    WaitForScreen(GARAGE_HUB);
+    EXPECT_FALSE(Contexts().IsCurrentContext(MetaStateContextType::AR));
+}
+
+TEST_F(ARJourneyTest, APhoneThatMustFirstInstallARInstallsItOnTheWayIn) {
+    StartAsReturningPlayer();
+    Room().needsInstall = true;
+    EnterAR();
+    EXPECT_TRUE(Manager()->IsARReady);
+    Press("ARStart");
+    Press("ARGestureDone");
+    WaitForState(ObjectState::WaitingForPlacement);
+}
+
+TEST_F(ARJourneyTest, ASessionThatLaterTurnsOutUnsupportedStillLeavesNothingListeningWhenARIsLeft) {
+    StartAsReturningPlayer();
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    PlaceCar();
+    Room().StateChanged(Platform::ARSessionState::Unsupported);
+    EXPECT_FALSE(Manager()->IsARSupported);
+    // A size change under way when AR is left ends with the scene manager.
+    RoutineRunner::StartRoutine(Manager()->ScaleARCarToSizeOverTime(0.12f, 0.01f, Vec3(2.8f, 1.4f, 0), 2));
+    PressBack();
+    WaitForScreen(GARAGE_HUB, 60);
+    EXPECT_FALSE(Room().StateChanged.HasHandlers());
+    EXPECT_FALSE(Room().PlanesChanged.HasHandlers());
+    EXPECT_FALSE(Room().FrameReceived.HasHandlers());
+    StepSeconds(2);
+}
+
+TEST_F(ARJourneyTest, AnUpgradeWithoutEnoughCoinsOffersTheShopAndAsksNothingOfTheServer) {
+    StartAsReturningPlayer();
+    Service<Sandbox::GameServer>().EditPlayer(
+        [](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Soft)] = 0; });
+    Restart();
+    StartAsReturningPlayer();
+    ASSERT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Soft), 0);
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    PlaceCar();
+    StepSeconds(1);
+    const int level = PlayerInventory::TryGetCarInstanceById(HubCar())->Level;
+    Press("ARUpgradeButton");
+    EXPECT_THAT(WaitForMessageBox(), testing::HasSubstr(Localise(Strings("MsgBoxHeader_Soft"))));
+    AnswerMessageBox(MessageBoxButton::Cancel);
+    StepSeconds(1);
+    EXPECT_EQ(PlayerInventory::TryGetCarInstanceById(HubCar())->Level, level);
+}
+
+TEST_F(ARJourneyTest, APhotoThatCannotBeSavedSaysSoAndCountsNoSuccess) {
+    StartAsReturningPlayer();
+    // A file where the pictures folder should be leaves nowhere to save to.
+    const std::filesystem::path pictures = Service<Sandbox::Phone>().picturesFolder;
+    std::filesystem::remove_all(pictures);
+    std::ofstream(pictures) << "not a folder";
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    PlaceCar();
+    Press("ARPhoto");
+    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr(Localise(Strings("PHOTOALBUM_SaveFailed"))));
+    EXPECT_EQ(Manager()->PhotoAttempts(), 1);
+    EXPECT_EQ(Manager()->PhotoSuccesses(), 0);
 }
 
 } // namespace

@@ -181,18 +181,28 @@ TEST_F(HologramTest, AHiddenModelSwitchesItsRenderersOffAndOnAgain) {
     EXPECT_TRUE(renderer->Enabled());
 }
 
-TEST_F(HologramTest, TheGroupScrollsItsLightAndHandsItsValuesToEveryShader) {
+TEST_F(HologramTest, TheGroupScrollsItsLightAndHandsItsValuesToEveryShaderWhileAHologramShows) {
     const Ref<HologramGroupBehaviour> group = MakeGroup();
     group->_hologramEmissiveScrollSpeed1 = 0.3f;
     group->_hologramEmissiveUVScale2 = 4;
+    const Ref<HologramBehaviour> model = MakeModel(group, {std::make_shared<Material>("Paint")});
+    model->SetFade(0);
     Step(6);
     // Six frames at a sixtieth of a second take 0.03 off an offset that started at 0, which wraps into [0, 1).
     EXPECT_NEAR(group->EmissiveOffsets().x, 0.97f, 1e-4f);
     const ShaderParameters& globals = Global<GraphicsSettings>().globals;
-    const Vec4 scroll = globals.Get<Vec4>("_hologramEmissiveUVOffsetScale");
-    EXPECT_NEAR(scroll.x, 0.97f, 1e-4f);
-    EXPECT_NEAR(scroll.w, 0.25f, 1e-6f);
+    const auto scroll = [&] { return globals.Get<Vec4>("_hologramEmissiveUVOffsetScale"); };
+    EXPECT_NEAR(scroll().x, 0.97f, 1e-4f);
+    EXPECT_NEAR(scroll().w, 0.25f, 1e-6f);
     EXPECT_EQ(globals.Get<float>("_hologramGlitchMag"), 0.5f);
+
+    // Back in its own materials, the model needs none of the values, and they stay as they were.
+    model->SetFade(1);
+    Step();
+    const float left = scroll().x;
+    Step(6);
+    EXPECT_EQ(scroll().x, left);
+    EXPECT_LT(group->EmissiveOffsets().x, left);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "app/core/application_behaviour.h"
+#include "app/ui/top_bar/top_bar.h"
 #include "carview/quality/nimbra_quality_settings.h"
+#include "carview/showroom/attract_camera_behaviour.h"
+#include "carview/showroom/drag_controls.h"
 #include "content/assets/asset_manager.h"
+#include "engine/cameras/camera.h"
+#include "engine/cameras/virtual_camera.h"
 #include "engine/qt/qt_host.h"
 #include "engine/rendering/renderer.h"
 #include "gamedata/catalogue/definitions.h"
@@ -10,7 +15,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QQmlFile>
+#include <QSvgRenderer>
 
 namespace Testing {
 namespace {
@@ -30,6 +37,100 @@ protected:
         const AssetManager& assets = *ApplicationBehaviour::AssetManager();
         const auto uid = assets.TryGetBundleUID(bundle);
         return uid && assets.HasBundle(*uid) && assets.ReferenceCount(*uid) > 0;
+    }
+
+    /// Which cells of a grid laid over a car's side, from the nose's tip to the tail's and from the ground to the top,
+    /// the car covers: a picture's outline without its size.
+    using Mask = std::vector<bool>;
+    static constexpr int MaskColumns = 96, MaskRows = 32;
+
+    /// The cells of the opaque pixels of the picture within its box, the nose to the right.
+    static Mask MaskOf(const QImage& opaque, QRect box) {
+        Mask mask(MaskColumns * MaskRows);
+        for (int row = 0; row < MaskRows; ++row) {
+            for (int column = 0; column < MaskColumns; ++column) {
+                const int x = box.left() + (2 * column + 1) * box.width() / (2 * MaskColumns);
+                const int y = box.top() + (2 * row + 1) * box.height() / (2 * MaskRows);
+                mask[static_cast<size_t>(row * MaskColumns + column)] = qAlpha(opaque.pixel(x, y)) > 0;
+            }
+        }
+        return mask;
+    }
+
+    /// The box of the opaque pixels.
+    static QRect BoxOf(const QImage& opaque) {
+        QRect box;
+        for (int y = 0; y < opaque.height(); ++y)
+            for (int x = 0; x < opaque.width(); ++x)
+                if (qAlpha(opaque.pixel(x, y)) > 0)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    /// Cells covered by both over cells covered by either.
+    static float Overlap(const Mask& a, const Mask& b) {
+        int both = 0, either = 0;
+        for (size_t cell = 0; cell < a.size(); ++cell) {
+            both += a[cell] && b[cell];
+            either += a[cell] || b[cell];
+        }
+        return either == 0 ? 0 : static_cast<float>(both) / static_cast<float>(either);
+    }
+
+    /// The card's car: what it draws nearly opaque, which leaves out the soft shadow below it.
+    static Mask SideOfPicture(const Sprite& picture) {
+        QSvgRenderer svg(QByteArray::fromStdString(PictureText(picture)));
+        QImage drawn(svg.defaultSize(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        QImage opaque(drawn.size(), QImage::Format_ARGB32);
+        opaque.fill(Qt::transparent);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) > 200)
+                    opaque.setPixel(x, y, qRgba(255, 255, 255, 255));
+        return MaskOf(opaque, BoxOf(opaque));
+    }
+
+    /// The showroom's car as the window draws it, seen from far off its right side, with the nose to the right and no
+    /// screen over it: the pixels that change when the car is taken away, above the ground that it stands on.
+    Mask SideOfModel() {
+        const Ref<SceneObject> model = Showroom().SelectedCar();
+        WaitForScreen(ScreenEnums::HOME)->BaseView()->SetVisible(false);
+        ApplicationBehaviour::GetTopBarController()->BaseView()->SetVisible(false);
+        Showroom().AttractCamera()->PauseUpdate = true;
+        Showroom().GarageCameraBehaviour->PauseUpdate = true;
+        const Ref<Camera> camera = Camera::Main();
+        if (const auto brain = camera->GetComponent<CameraBrain>())
+            brain->SetEnabled(false);
+        const Bounds body = model->GetComponent<Renderer>()->WorldBounds();
+        const Vec3 middle = body.Center();
+        camera->fieldOfView = 16;
+        camera->GetObject().SetPosition(middle + Vec3(25, 0, 0));
+        camera->GetObject().SetRotation(Math::LookRotation(Vec3(-1, 0, 0)));
+        if (const Ref<SceneObject> shadow = model->FindChild("Shadow"))
+            shadow->SetActive(false);
+        StepSeconds(0.2);
+        const QImage with = Service<QtHost>().Grab();
+        model->SetActive(false);
+        StepSeconds(0.2);
+        const QImage without = Service<QtHost>().Grab();
+        model->SetActive(true);
+
+        const float ground =
+            Service<QtHost>().ToWindow(camera->WorldToScreenPoint(Vec3(middle.x, model->Position().y, middle.z))).y();
+        QImage changed(with.size(), QImage::Format_ARGB32);
+        changed.fill(Qt::transparent);
+        for (int y = 0; y < std::min(with.height(), static_cast<int>(ground)); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 12)
+                    changed.setPixel(x, y, qRgba(255, 255, 255, 255));
+            }
+        }
+        return MaskOf(changed, BoxOf(changed));
     }
 
     void ShowCar(int64_t apn) {
@@ -89,6 +190,28 @@ TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhen
     StepSeconds(0.5);
     EXPECT_FALSE(IsLoaded(last));
     EXPECT_FALSE(IsLoaded(Catalogue().Cars.begin()->second.AssetBundleName));
+}
+
+TEST_F(ShowroomCarsTest, EachCarSeenFromTheSideHasTheOutlineOfItsOwnCard) {
+    std::map<std::string, Mask> models, cards;
+    for (const auto& [apn, car] : Catalogue().Cars) {
+        ShowCar(apn);
+        models[car.AssetBundleName] = SideOfModel();
+        cards[car.AssetBundleName] = SideOfPicture(car.CarCardThumbnail);
+        Shot("side_" + car.AssetBundleName);
+    }
+    for (const auto& [bundle, model] : models) {
+        SCOPED_TRACE(bundle);
+        const float own = Overlap(model, cards.at(bundle));
+        // The stage's light beam, which stands before the car, blurs the model's edges a little.
+        EXPECT_GT(own, 0.65f) << "the model and its card differ";
+        // Cars of other families have other outlines, and the model is nearer its own than any of theirs.
+        const std::string family = bundle.substr(0, bundle.find('_'));
+        for (const auto& [other, card] : cards) {
+            if (other.substr(0, other.find('_')) != family && Overlap(cards.at(bundle), card) < 0.9f)
+                EXPECT_GT(own, Overlap(model, card)) << "the model is drawn with the body of " << other;
+        }
+    }
 }
 
 TEST_F(ShowroomCarsTest, TheLowestAndHighestLevelsDrawTheShowroomDifferently) {

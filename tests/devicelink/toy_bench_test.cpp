@@ -1,12 +1,16 @@
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "gamedata/catalogue/definitions.h"
+#include "loopway/loopway_piece.h"
 #include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
+#include "support/hardware_event_log.h"
 #include "support/journey_fixture.h"
 
 namespace Testing {
 namespace {
+
+using testing::HasSubstr;
 
 class ToyBenchTest : public JourneyTest {
 protected:
@@ -85,6 +89,79 @@ TEST_F(ToyBenchTest, TheWorkbenchTurnsPiecesRoundDrivesLapsAndPumpsByKey) {
     HoldKey(Key::Q, false);
     EXPECT_GT(Toys().trackSet.BoosterRpm(), rpm);
     Shot("toy_bench_track");
+}
+
+TEST_F(ToyBenchTest, TheWorkbenchReadsTagsThreeWaysSwapsMidTrackLaysWholeTracksAndNearsTheClocksWrap) {
+    using Side = Sandbox::TrackSet::Side;
+    using enum Sandbox::TrackSet::PieceType;
+    using Type = Nimbra::QXKitEvent::Type;
+    StartAsReturningPlayer();
+    HardwareEventLog log;
+    Nimbra::QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", [] { return Nimbra::IsPortalConnected(); }, 10);
+    PressF1();
+    Press("booster");
+
+    // A copy, then the first copy without a tag record and with a garbled one: the game reads the model, nothing and
+    // a tag that names no car.
+    const int64_t apn = Catalogue().Cars.begin()->first;
+    for (int tag = 0; tag < 3; ++tag)
+        Press("copy");
+    EXPECT_THAT(TextOf("carName"), HasSubstr("no tag record"));
+    Press("putOn");
+    Press("copy");
+    EXPECT_THAT(TextOf("carName"), HasSubstr("garbled"));
+    Press("putOn");
+    Press("copy");
+    Press("putOn");
+    StepSeconds(0.5);
+    const std::vector<Nimbra::QXKitEvent> carsOn = log.Of(Type::carOnPortal);
+    ASSERT_EQ(carsOn.size(), 3u);
+    EXPECT_EQ(carsOn[0].apn, 0);
+    EXPECT_EQ(carsOn[1].apn, -1);
+    EXPECT_EQ(carsOn[2].apn, apn);
+    EXPECT_EQ(carsOn[0].id, carsOn[2].id) << "the same car, read without its record";
+
+    // A ring with a loop at once, then a corner swapped in for its second piece: the report keeps the order.
+    Press("ringLoop");
+    StepSeconds(0.5);
+    ASSERT_FALSE(log.Of(Type::trackChange).empty());
+    EXPECT_EQ(log.Of(Type::trackChange).back().aheadPortal.size(), 11u);
+    Press("pieceNext");
+    Press("pieceNext");
+    EXPECT_EQ(TextOf("swapPosition"), "1st ahead");
+    Press("positionNext");
+    EXPECT_EQ(TextOf("swapPosition"), "2nd ahead");
+    Press("swap");
+    StepSeconds(0.5);
+    const std::vector<Sandbox::TrackSet::Piece>& ahead = Toys().trackSet.Pieces(Side::Ahead);
+    ASSERT_EQ(ahead.size(), 11u);
+    EXPECT_EQ(ahead[1].type, BankedCurve);
+    EXPECT_EQ(ahead[2].type, Track12Inch);
+    EXPECT_EQ(log.Of(Type::trackChange).back().aheadPortal.at(1)->ID(), Nimbra::LoopwayIDs::Corner);
+    Press("lineFinish");
+    EXPECT_EQ(Toys().trackSet.Pieces(Side::Ahead).back().type, FinishLine);
+    HoldKey(Key::F, true);
+    Step(2);
+    HoldKey(Key::F, false);
+    StepSeconds(0.5);
+    EXPECT_EQ(log.Of(Type::finishLine).size(), 1u);
+    Press("clearTrack");
+    EXPECT_TRUE(Toys().trackSet.Pieces(Side::Ahead).empty());
+
+    // Just before the wrap, two drive-bys a second apart straddle it.
+    Press("clockWrap");
+    EXPECT_GE(Toys().portal.ClockMilliseconds(), 0xFFFFFFFFu - 10'000);
+    Toys().portal.SetClock(0xFFFFFFFFu - 499);
+    Press("driveThrough");
+    StepSeconds(1);
+    Press("driveThrough");
+    StepSeconds(0.5);
+    const std::vector<Nimbra::QXKitEvent> driveBys = log.Of(Type::carDriveBy);
+    ASSERT_EQ(driveBys.size(), 2u);
+    EXPECT_GT(driveBys[0].timeStamp, driveBys[1].timeStamp);
+    EXPECT_NEAR(static_cast<double>(driveBys[1].timeStamp - driveBys[0].timeStamp), 1000, 50);
+    Shot("toy_bench_workbench");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "progression/cardetail/metadata_milestone_card.h"
 #include "sandbox/game_server/game_server.h"
 
+#include <QImage>
+
 namespace Testing {
 namespace {
 using enum ScreenEnums;
@@ -118,6 +120,18 @@ TEST_F(CarDetailTest, TheGarageCarsStatCardIsSavedAsASquarePicture) {
     const std::optional<Bytes> png = Platform::Files::ReadBytes(pictures.front());
     ASSERT_TRUE(png);
     EXPECT_EQ(PngSize(*png), std::pair(1080u, 1080u));
+    // The car's card in it shows the car's picture, as on screen: pixels of the car's paint in the card's picture.
+    const QImage saved = QImage::fromData(png->data(), static_cast<int>(png->size()), "PNG");
+    const Color paint = Catalogue().Cars.at(PlayerInventory::TryGetCarInstanceById(carId)->APN).CarColour1;
+    int painted = 0;
+    for (int y = 200; y < 570; y += 2)
+        for (int x = 70; x < 550; x += 2) {
+            const QColor seen = saved.pixelColor(x, y);
+            painted +=
+                std::abs(seen.redF() - paint.r) + std::abs(seen.greenF() - paint.g) + std::abs(seen.blueF() - paint.b) <
+                0.15f;
+        }
+    EXPECT_GT(painted, 500) << "the card's picture is empty";
     EXPECT_THAT(Reported("sharestats", "savesuccess"), testing::ElementsAre("true"));
     EXPECT_THAT(Reported("sharestats", "qelvo"), testing::ElementsAre(carId));
 }

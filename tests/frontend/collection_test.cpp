@@ -129,7 +129,7 @@ TEST_F(CollectionTest, ListsTheCollectionAndNarrowsItOnlyWhenTheFiltersAreApplie
 
     Press("openFilters");
     Press("applyFilters");
-    Press("closeFilters");
+    EXPECT_FALSE(FindVisible("applyFilters")) << "applying closes the panel";
     const std::vector<CarData> shown = ShownCars();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front().Series(), CarSeries::C);
@@ -139,7 +139,6 @@ TEST_F(CollectionTest, ListsTheCollectionAndNarrowsItOnlyWhenTheFiltersAreApplie
     EXPECT_EQ(TextOf("series/button"), "All") << "the states go round";
     PressFilter("source", 2);
     Press("applyFilters");
-    Press("closeFilters");
     ASSERT_EQ(ShownCars().size(), 1u);
     EXPECT_EQ(ShownCars().front().APN(), toy);
 }
@@ -565,6 +564,30 @@ TEST_F(CollectionTest, ALoadedCarIsUpgradedInItsHubAndBackLeadsPastTheLoadingScr
               [&] { return PlayerInventory::TryGetCarInstanceById(car.InstanceID())->Level == car.Level() + 1; });
     PressBack();
     WaitForScreen(GARAGE_CAR_SELECT);
+}
+
+TEST_F(CollectionTest, BackFromACarOpenedInAFilteredCollectionTheFilterStillHolds) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    Press("showUnowned");
+    Press("openFilters");
+    PressFilter("series", 2);
+    Press("applyFilters");
+    const std::vector<CarData> filtered = ShownCars();
+    ASSERT_EQ(filtered.size(), 1u);
+    const std::vector<Ref<SceneObject>> cards = FindAllVisible("carCard");
+    const auto card = std::ranges::find_if(cards, [&](const Ref<SceneObject>& each) {
+        return each->GetComponent<CarRepresentationViewBehaviour>()->Data().InstanceID() ==
+               filtered.front().InstanceID();
+    });
+    Press(*card);
+    WaitForScreen(GARAGE_HUB);
+    PressBack();
+    WaitForScreen(GARAGE_CAR_SELECT);
+    Step(2);
+    EXPECT_EQ(Models(ShownCars()), Models(filtered));
+    EXPECT_FALSE(WaitFor("showUnowned")->GetComponent<Toggle>()->IsOn());
+    Press("openFilters");
+    EXPECT_EQ(TextOf("series/button"), "Series C");
 }
 
 } // namespace

@@ -88,6 +88,61 @@ TEST_F(HomeScreenTest, TheCarCardCountsEveryMilestoneClaimThatWaits) {
     Shot("collection_milestone_claims");
 }
 
+TEST_F(HomeScreenTest, AfterTheIdleTourATapBringsHomeBackAndTheNextTapOnATileIsTaken) {
+    struct Case {
+        bool cityPath;
+    };
+    for (const Case& row : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(row.cityPath);
+        if (ApplicationBehaviour::Instance())
+            Restart();
+        StartAsReturningPlayer([&] {
+            if (row.cityPath) {
+                Ftue().SetForceCityFTUEOff(false);
+                Ftue().SetPlayerPickedCityFTUE(true);
+            }
+        });
+        WaitForScreen(HOME);
+        WaitUntilSettled();
+        StepSeconds(8);
+        ASSERT_FALSE(CanPress(FindVisible("DigitalPlayButton"))) << "the idle tour hides home";
+        const Rect race = FindVisible("DigitalPlayButton")->GetRect().ScreenRect();
+        Click(race.min + race.size * 0.5f);
+        StepSeconds(2);
+        EXPECT_TRUE(IsOnScreen(HOME)) << "the tap that ends the tour only brings home back";
+        Click(race.min + race.size * 0.5f);
+        StepSeconds(2);
+        EXPECT_FALSE(IsOnScreen(HOME)) << "the tap on the tile went nowhere";
+    }
+}
+
+TEST_F(HomeScreenTest, TheFirstTapOnATileTakesThePlayerOnAsSoonAsHomeShows) {
+    const struct {
+        const char* tile;
+        ScreenEnums opens;
+    } cases[] = {{"DigitalPlayButton", DIGITAL_CAMPAIGN_SELECTION}, {"GarageButton", GARAGE_CAR_SELECT}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tile);
+        if (ApplicationBehaviour::Instance())
+            Restart();
+        settlesAfterBoot = false;
+        StartAsReturningPlayer();
+        // The player taps the moment that home stands fully drawn, whatever it still readies behind.
+        StepUntil(
+            "home to show",
+            [&] {
+                const auto view = FindComponent<UIScreenViewManagerBehaviour>();
+                return FindVisible(each.tile) && view &&
+                       view->ScreensContainer->GetComponent<CanvasGroup>()->Alpha() == 1;
+            },
+            120);
+        ASSERT_FALSE(CanPress(FindVisible(each.tile))) << "home still comes in";
+        const Rect tile = FindVisible(each.tile)->GetRect().ScreenRect();
+        Click(tile.min + tile.size * 0.5f);
+        StepUntil("the tap to take the player on", [&] { return IsOnScreen(each.opens); }, 10);
+    }
+}
+
 /// A player on the way to their first races, whose home points at Race beside the showdown card.
 class HomeFirstRacesTipTest : public BackendTest {
 protected:

@@ -171,6 +171,10 @@ TEST_F(OnboardingTest, ThePhoneScanStepCanBeLeftOutAfterItsSecondShowing) {
     EXPECT_TRUE(Ftue().DontShowMeAgain(Slot::NfcCarScan));
     WaitUntilSettled();
     EXPECT_TRUE(IsOnScreen(FTUE_SCAN_WITH_DEVICE)) << "the screen takes input again once the scan request is done";
+    EXPECT_FALSE(FindVisible("dismiss"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Waiting for a car at the back of your phone"))
+        << "the phone listens, and the screen says so";
+    Shot("phone_scan_waiting");
 }
 
 TEST_F(OnboardingTest, AMiniGamesSlideShowShowsItsGameAndStartsThePlayWhenContinued) {

@@ -195,9 +195,13 @@ TEST_F(PhysicalEventsTest, PlayLeadsThroughThePortalAndTheCarsAndRemembersTheEve
         ASSERT_TRUE(sequence);
         EXPECT_EQ(sequence->IsEmpty(), !row.choosesCars);
         EXPECT_EQ(ApplicationBehaviour::GeneralSave()->LastPlayedPhysicalEventId(), row.choosesCars ? row.event : "");
-        // The first-time event leaves no way back to its challenges.
+        // The first-time event leaves no way back to its challenges; the portal's prompt leads back to the hub.
+        const std::vector<NimbraFlowTransitionData>& flow = Contexts().GetCurrentContext()->FlowStack();
+        ASSERT_FALSE(flow.empty());
+        EXPECT_EQ(flow.back().Identifier,
+                  EnumName(row.choosesCars ? PHYSICAL_EVENT_CHALLENGES : PHYSICAL_EVENT_SELECT));
         PressBack();
-        WaitForScreen(row.choosesCars ? PHYSICAL_EVENT_CHALLENGES : PHYSICAL_EVENT_SELECT);
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
         Restart();
     }
 }
@@ -214,7 +218,11 @@ TEST_F(PhysicalEventsTest, PlayWaitsForEnoughScannedCarsAndAPortalScanUnlocksIt)
     EXPECT_EQ(TextOf("scanToPlay"), "Scan 1 more to play");
     EXPECT_EQ(ScannedCards(), 0);
 
+    // Without a portal the choice of cars asks for it, and steps aside once it is linked.
+    EXPECT_TRUE(IsOnScreen(CONNECT_LOOPWAY));
     ConnectPortal();
+    StepUntil("the prompt to go", [&] { return !Screens().HasModals(); });
+    WaitUntilSettled();
     Toys().portal.PutCarOn(Sandbox::CarTag::Of(Catalogue().Cars.begin()->first));
     WaitForScreen(CAR_SCANNED);
     WaitForScreen(CAR_CEREMONY_SCREEN);
@@ -232,6 +240,8 @@ TEST_F(PhysicalEventsTest, PlayStartsTheSequencesMiniGameOnlyWhenTheServerAgrees
     Restart();
     StartAsReturningPlayer();
     WaitForScreen(HOME);
+    // Without a portal the choice of cars asks for it.
+    ConnectPortal();
     // The campaign's sequence names no mini-game, and steps on without asking.
     OpenCarSelect(std::nullopt);
     Press("physicalPlay");

@@ -28,12 +28,8 @@ TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpe
     OpenHub();
     StepSeconds(0.5);
     Shot("physical_play");
-    // Agile mode is switched off in the sandbox.
-    EXPECT_FALSE(FindVisible("PlayAgileModeButton"));
-    for (const char* mode : {"PlayArcadeButton"})
-        EXPECT_FALSE(CanPress(WaitFor(mode))) << mode;
-    EXPECT_TRUE(CanPress(WaitFor("PlayLoopwayButton")));
-    EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
+    for (const char* mode : {"PlayLoopwayButton", "PlayArcadeButton", "PlayAgileModeButton"})
+        EXPECT_TRUE(CanPress(WaitFor(mode))) << mode;
 
     Press("HowToConnectButton");
     StepUntil("the guide", [] { return Service<Platform::InAppBrowser>().IsOpen(); }, 5);

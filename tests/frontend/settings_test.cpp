@@ -73,6 +73,9 @@ TEST_F(SettingsTest, AGuestLogsInFromTheSettings) {
     EXPECT_TRUE(FindVisible("login"));
     EXPECT_FALSE(FindVisible("options"));
     EXPECT_FALSE(CanPress(WaitFor("validate"))) << "no purchase waits to be verified";
+    EXPECT_EQ(TextOf("validateNote"), "Every purchase has reached you: none waits to be restored.")
+        << "the dimmed button says why";
+    Shot("settings_guest");
     EXPECT_EQ(TextOf("playerId"), ApplicationBehaviour::AccountManager()->PlayerId());
     Press("login");
     Press("link0");

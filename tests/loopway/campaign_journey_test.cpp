@@ -74,6 +74,9 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
     Press("challengesPlay");
     WaitForScreen(PHYSICAL_CAR_SELECT);
     Press("physicalPlay");
+    WaitFor("LoopwayInfo", 30);
+    StepSeconds(0.3);
+    Shot("loopway_loading");
     WaitForScreen(LOOPWAY, 60);
     WaitUntilSettled();
 

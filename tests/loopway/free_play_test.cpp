@@ -5,6 +5,7 @@
 #include "engine/ui/graphics.h"
 #include "frontend/frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/localisation/localisation_manager.h"
 #include "loopway/loopway_manager_behaviour.h"
 #include "minigames/widgets/slider_view_behaviour.h"
 #include "platform/encoding.h"
@@ -89,11 +90,55 @@ TEST_F(FreePlayTest, LapsShowTheirTimesAndSpeedsAndBackReportsThemToTheServer) {
     EXPECT_GT(ends[0].at("playerStats").at("PlayerDistanceP").get<float>(), 0);
 }
 
+TEST_F(FreePlayTest, TheGaugesGlowWithTheBoosterAndShowAnImpossibleLapAsDidNotFinishAndLeavingTwiceEndsOnce) {
+    StartWithAToyCar();
+    EnterFreePlay();
+    const auto visible = [this](std::string_view name) { return static_cast<bool>(FindVisible(name)); };
+    EXPECT_TRUE(visible("RPMSpinner"));
+    EXPECT_FALSE(visible("RPMBlueGlow"));
+    for (int pump = 0; pump < 4; ++pump)
+        Toys().trackSet.PumpBooster();
+    StepSeconds(0.3);
+    EXPECT_TRUE(visible("RPMRedGlow")) << Loopway::LoopwayPortalOutput::Instance()->RPM;
+    EXPECT_FALSE(visible("RPMSpinner"));
+    StepUntil("the booster below the red line", [] { return Loopway::LoopwayPortalOutput::Instance()->RPM < 2500; });
+    Step(2);
+    EXPECT_TRUE(visible("RPMBlueGlow"));
+    EXPECT_FALSE(visible("RPMRedGlow"));
+
+    for (const Piece piece : {Piece{Track12Inch}, {BankedCurve}, {Track12Inch}, {Track12Inch}, {BankedCurve}})
+        Toys().trackSet.AddPiece(Side::Ahead, piece);
+    StepSeconds(3);
+    const std::string uid = ToUpper(Platform::ToHex(tag.uid));
+    EXPECT_TRUE(Loopway::LoopwayManagerBehaviour::IsCarScanned(uid));
+    EXPECT_FALSE(Loopway::LoopwayManagerBehaviour::IsCarScanned(ToLower(uid))) << "tags compare exactly";
+
+    Toys().portal.DriveThrough(tag, 1.5f);
+    StepSeconds(1);
+    // A crawl through the gates, under a mile an hour, leaves the speed shown.
+    Toys().portal.DriveThrough(tag, 0.01f);
+    StepSeconds(1.5);
+    EXPECT_EQ(GaugeText("SpeedGauge"), "107");
+    // A lap in a twentieth of a second is no lap.
+    Toys().portal.DriveThrough(tag, 1.5f);
+    StepSeconds(0.05);
+    Toys().portal.DriveThrough(tag, 1.5f);
+    StepSeconds(1.5);
+    EXPECT_EQ(GaugeText("SpeedGauge"), "DNF");
+    EXPECT_EQ(GaugeText("LapTimeGauge"), "0.00");
+    Shot("free_play_dnf");
+
+    PressBack();
+    PressBack();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    EXPECT_EQ(Server().Calls(BackendEvents::MiniGameEnd).size(), 1u);
+}
+
 TEST_F(FreePlayTest, AForeignCarIsRefusedAndADroppedPortalAsksForItThenLeadsBackToTheHub) {
     StartWithAToyCar();
     EnterFreePlay();
     Toys().portal.DriveThrough(Sandbox::CarTag::Of(tag.apn, 7), 1.5f);
-    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::No), testing::HasSubstr("not in your collection"));
+    EXPECT_THAT(AnswerMessageBox(MessageBoxButton::No), testing::HasSubstr(Localise("MESSAGEBOX_CarNotOwnedBody")));
     EXPECT_TRUE(IsOnScreen(FREEPLAY));
 
     Toys().portal.SetPowered(false);

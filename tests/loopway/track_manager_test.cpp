@@ -1,3 +1,4 @@
+#include "app/analytics/prepared_events.h"
 #include "devicelink/hub_fixture.h"
 #include "engine/scene/scenes.h"
 #include "loopway/loopway_manager_behaviour.h"
@@ -8,6 +9,7 @@ namespace Testing {
 namespace {
 
 using namespace testing;
+using Engine::Ref;
 using Loopway::LoopwayManagerBehaviour;
 using Loopway::LoopwayPieceBehaviour;
 using Piece = Sandbox::TrackSet::Piece;
@@ -125,6 +127,153 @@ TEST_F(TrackManagerTest, DetectsPumpsAsRisesOfMoreThanAHundredRevolutions) {
     Toys().trackSet.PumpBooster();
     StepSeconds(0.5);
     EXPECT_EQ(pumps, 2);
+}
+
+TEST_F(TrackManagerTest, TheBridgePublishesASecondAfterTheLastReportAndNothingForAChangeUndoneMeanwhile) {
+    struct Published : Engine::Object {
+        std::vector<std::pair<double, Loopway::PieceConfigList>> ahead;
+        std::vector<Nimbra::TrackChangeEvent> records;
+    } published;
+    const Ref<Loopway::LoopwayPortalOutput> bridge = Loopway::LoopwayPortalOutput::Instance();
+    ASSERT_TRUE(bridge);
+    bridge->LoopwayTrackChanged.Add(&published,
+                                    [&](const Loopway::PieceConfigList&, const Loopway::PieceConfigList& ahead) {
+                                        published.ahead.emplace_back(Engine::Time::Now(), ahead);
+                                    });
+    bridge->LoopwayTrackChangeTelemetry.Add(
+        &published, [&](Nimbra::TrackChangeEvent& record) { published.records.push_back(record); });
+
+    Toys().trackSet.AddPiece(Side::Ahead, {Track12Inch});
+    StepSeconds(0.6);
+    Toys().trackSet.AddPiece(Side::Ahead, {BankedCurve});
+    const double second = Engine::Time::Now();
+    StepUntil("the change", [&] { return !published.ahead.empty(); }, 3);
+    EXPECT_NEAR(published.ahead[0].first - second, 1, 0.15);
+    ASSERT_EQ(published.ahead[0].second.size(), 2u);
+    EXPECT_EQ(published.ahead[0].second[1]->ID(), Nimbra::LoopwayIDs::Corner);
+    ASSERT_FALSE(published.records.empty());
+    const Nimbra::TrackChangeEvent& added = published.records.back();
+    EXPECT_EQ(added.context, "Add");
+    EXPECT_EQ(added.piecetype, "Corner");
+    EXPECT_EQ(added.launchdistance, 1);
+    EXPECT_EQ(added.adjacentpiece, "LongStraight");
+    EXPECT_EQ(added.uniqueraceid, manager->UniqueRaceId) << "the manager writes its columns into every record";
+    EXPECT_EQ(added.expectedtracksetup, "") << "free play has no designed track";
+
+    // A piece put on and taken off again within the wait is recorded both ways and never published.
+    published.records.clear();
+    Toys().trackSet.AddPiece(Side::Ahead, {Loop});
+    StepSeconds(0.3);
+    Toys().trackSet.RemoveLastPiece(Side::Ahead);
+    Publish();
+    EXPECT_EQ(published.ahead.size(), 1u);
+    std::vector<std::string> contexts;
+    for (const Nimbra::TrackChangeEvent& record : published.records)
+        contexts.push_back(record.context + " " + record.piecetype);
+    EXPECT_THAT(contexts, ElementsAre("Add Loop", "Remove Loop"));
+    EXPECT_EQ(manager->TrackTotalPieces(), 3);
+}
+
+TEST_F(TrackManagerTest, ARingReportedWithAnotherSplitAtThePortalIsNoChange) {
+    Build(Side::Ahead, {{Track12Inch}, {BankedCurve}, {Track12Inch}, {Track12Inch}, {BankedCurve}});
+    ASSERT_TRUE(manager->TrackIsLooped());
+    int changes = 0;
+    Laps owner;
+    Loopway::LoopwayPortalOutput::Instance()->LoopwayTrackChanged.Add(
+        &owner, [&](const Loopway::PieceConfigList&, const Loopway::PieceConfigList&) { ++changes; });
+    Toys().trackSet.Lay({{Track12Inch}, {BankedCurve}, {Track12Inch}, {Track12Inch}}, {{BankedCurve}});
+    Publish();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(manager->TrackTotalPieces(), 6);
+}
+
+TEST_F(TrackManagerTest, TheBoosterIsAnnouncedBeforeTheResetWhenPluggedInAndAfterItWhenUnplugged) {
+    std::vector<std::string> order;
+    Laps owner;
+    const Ref<Loopway::LoopwayPortalOutput> bridge = Loopway::LoopwayPortalOutput::Instance();
+    bridge->BoosterAttached.Add(&owner, [&] { order.push_back("attached"); });
+    bridge->BoosterDetached.Add(&owner, [&] { order.push_back("detached"); });
+    bridge->LoopwayReset.Add(&owner, [&] { order.push_back("reset"); });
+    Toys().trackSet.SetBoosterAttached(false);
+    Settle();
+    Toys().trackSet.SetBoosterAttached(true);
+    Settle();
+    EXPECT_THAT(order, ElementsAre("reset", "detached", "attached", "reset"));
+}
+
+TEST_F(TrackManagerTest, ASwapInMidTrackRebuildsThatSideFromThePieceSwappedOutward) {
+    Build(Side::Ahead, {{Track12Inch}, {Track6Inch}, {Loop}, {Track12Inch}});
+    Toys().trackSet.ReplacePiece(Side::Ahead, 1, {JumpLaunch});
+    Publish();
+    std::vector<Nimbra::LoopwayIDs> kinds;
+    for (int index = 1; index <= manager->CurrentPieces().Last(); ++index)
+        kinds.push_back(manager->GetPieceIDFromIndex(index));
+    using enum Nimbra::LoopwayIDs;
+    EXPECT_THAT(kinds, ElementsAre(LongStraight, Jump, Loop, LongStraight));
+    EXPECT_EQ(manager->TrackNumJumpsTotal(), 1);
+    Build(Side::Ahead, {{JumpLanding}, {BankedCurve}, {FinishLine}});
+    Build(Side::Behind, {{Track12Inch}, {BankedCurve, true}, {Track6Inch}});
+    Shot("track_every_piece");
+    // Every piece stands the right way up, however it was turned to meet its neighbour.
+    for (const Nimbra::ILoopwayPiece* piece : manager->CurrentPieces().Pieces()) {
+        const auto* placed = dynamic_cast<const LoopwayPieceBehaviour*>(piece);
+        ASSERT_TRUE(placed);
+        EXPECT_GT(placed->GetObject().Up().y, 0.999f) << placed->ToString();
+    }
+    const Loopway::LoopwayArray& track = manager->CurrentPieces();
+    for (int index = 1; index <= track.Last(); ++index) {
+        const auto* before = dynamic_cast<LoopwayPieceBehaviour*>(track[index - 1]);
+        const auto* piece = dynamic_cast<LoopwayPieceBehaviour*>(track[index]);
+        ASSERT_TRUE(before && piece);
+        EXPECT_LT(glm::length(piece->GetConnectorPosition(piece->BackwardConnectorType()) -
+                              before->GetConnectorPosition(before->ForwardConnectorType())),
+                  0.01f)
+            << index;
+    }
+}
+
+TEST_F(TrackManagerTest, MeasuresTheWayToTheFinishGateAndFindsChicanes) {
+    struct Case {
+        std::vector<Piece> ahead, behind;
+        float toFinish;
+        int jumpsToFinish;
+        bool chicane;
+    };
+    const Case cases[] = {
+        {{{Track12Inch}, {JumpLaunch}, {FinishLine}}, {}, 0.085f + 0.305f + 0.16f + 0.228f, 1, false},
+        {{{Track12Inch}, {JumpLaunch}, {FinishLine, true}}, {}, 0.085f + 0.305f + 0.16f + 0.077f, 1, false},
+        {{{Track12Inch}}, {{FinishLine}}, 0.085f, 0, false},
+        {{{BankedCurve}, {BankedCurve}}, {}, 0, 0, true},
+        {{{BankedCurve}}, {{BankedCurve}}, 0, 0, false},
+    };
+    for (const Case& row : cases) {
+        Toys().trackSet.Lay(row.ahead, row.behind);
+        Publish();
+        SCOPED_TRACE(manager->TrackTotalPieces());
+        EXPECT_EQ(manager->TrackIsUsingFinish(), row.toFinish > 0);
+        EXPECT_NEAR(manager->TrackLengthToFinish(), row.toFinish, 1e-4);
+        EXPECT_EQ(manager->TrackNumJumpsToFinish(), row.jumpsToFinish);
+        EXPECT_EQ(manager->TrackHasChicane(), row.chicane);
+    }
+}
+
+TEST_F(TrackManagerTest, FreePlayTimesLapsAcrossTheClocksWrapFromLeavingThePortalAndReportsNone) {
+    Build(Side::Ahead, {{Track12Inch}, {BankedCurve}, {Track12Inch}, {Track12Inch}, {BankedCurve}});
+    int reported = 0;
+    manager->LoopwayCarLapTelemetry.Add(&laps, [&](Nimbra::CarLapEvent&) { ++reported; });
+    const Sandbox::CarTag car = Sandbox::CarTag::Of(Apn);
+    Toys().portal.SetClock(0xFFFFFFFFu - 699);
+    Toys().portal.PutCarOn(car);
+    StepSeconds(0.2);
+    Toys().portal.TakeCarOff();
+    StepSeconds(1.5);
+    EXPECT_TRUE(laps.seen.empty()) << "leaving the portal starts a lap in free play, and ends none";
+    Toys().portal.DriveThrough(car, 2);
+    Settle();
+    ASSERT_EQ(laps.seen.size(), 1u);
+    EXPECT_NEAR(laps.seen[0].time, 1.5, 0.05);
+    EXPECT_LT(Toys().portal.ClockMilliseconds(), 10'000u) << "the clock wrapped during the lap";
+    EXPECT_EQ(reported, 0);
 }
 
 } // namespace

@@ -11,9 +11,11 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(OptionsTest, TakesValuesInBothFormsAndSaysWhatIsWrong) {
-    const auto options = Main::Options::Parse({"--seed=7", "--data-dir", "/games/qelvo"});
+    const auto options = Main::Options::Parse({"--seed=7", "--data-dir", "/games/qelvo", "--pylex"});
     EXPECT_EQ(options.seed, 7);
     EXPECT_EQ(options.dataFolder, "/games/qelvo");
+    EXPECT_TRUE(options.pylex);
+    EXPECT_FALSE(Main::Options::Parse({}).pylex);
 
     const std::pair<std::string, std::string> cases[] = {
         {"--fast", "unknown option --fast"}, {"--settings", "--settings needs a value"}, {"--seed=-1", "whole number"}};
@@ -34,6 +36,7 @@ TEST(SettingsTest, AMistakeNamesTheFileAndTheSetting) {
          "accounts: tenantUrl must begin with https://, or with http:// for this machine"},
         {R"({"accounts": {"supportUrl": "http://help.example.org/qelvo"}})", "accounts: supportUrl must begin"},
         {R"({"accounts": {"findToyUrl": "ftp://[::1]/toys"}})", "accounts: findToyUrl must begin"},
+        {R"({"accounts": {"ratingSealUrl": "http://rating.example.org"}})", "accounts: ratingSealUrl must begin"},
         {R"({"accounts": {"videoUrl": "http://127.0.0.1.example.org/"}})", "accounts: videoUrl must begin"},
         {R"({"analytics": {"endpoint": "http://collect.example.org"}})", "analytics: endpoint must begin"}};
     for (const auto& [text, error] : cases) {

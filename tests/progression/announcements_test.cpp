@@ -138,6 +138,7 @@ TEST_F(AnnouncementsTest, TheOwnersOfTheHolidayCarAreToldOfTheHolidayWithItsCard
     const std::vector<std::string> texts = VisibleTexts();
     EXPECT_THAT(texts, testing::Contains(Localise("ANNOUNCEMENT_SchoolsOut_Bonus")));
     EXPECT_THAT(texts, testing::Contains("Curlicue"));
+    EXPECT_TRUE(FindVisible("fuel") && !FindVisible("lock")) << "the card is the player's own car, not a model to win";
     EXPECT_FALSE(TextOf("timer").empty()) << "the time left";
     EXPECT_TRUE(FindVisible("star2"));
     EXPECT_FALSE(FindVisible("star3")) << "three stars";

@@ -101,11 +101,14 @@ TEST_F(CareerCardsTest, ASeasonalCareerCountsDownAndIsGreyedOutOnceItHasEnded) {
     Step(2);
     EXPECT_TRUE(Career()->IsGreyedOut());
     EXPECT_EQ(TextOf("career/timer"), "00h 00m 00s");
+    EXPECT_EQ(TextOf("career/lockedReason"), "This season has ended") << "the card says why it is closed";
+    Shot("career_card_ended");
 
     Career()->SetData(CareerData(Definition(Careers::Campaign)));
     Step(2);
     EXPECT_FALSE(Career()->IsGreyedOut());
     EXPECT_FALSE(FindVisible("career/timer"));
+    EXPECT_FALSE(FindVisible("career/lockedReason"));
 }
 
 TEST_F(CareerCardsTest, ASeasonalCareerIsGreyedOutUntilTheCityOnboardingIsDone) {

@@ -306,7 +306,9 @@ TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaim
     EXPECT_EQ(TextOf("CarRewardsScreen/name"), unlocked.ModelShortName());
     Press("CarRewardsScreen/next");
     WaitForScreen(CAR_CEREMONY_SCREEN);
-    StepSeconds(0.2);
+    StepUntil("the reveal",
+              [this] { return std::ranges::count(VisibleTexts(), "Your new car rolls in: tap to see its card") > 0; });
+    Shot("journey_event_reveal");
     Click(Vec2(200, 200));
     WaitFor("CarCeremonyScreen/next", 60);
     EXPECT_EQ(TextOf("CarCeremonyScreen/card/name"), unlocked.ModelShortName());
@@ -372,8 +374,14 @@ TEST_F(DriverProgressTest, ALevelRewardClaimedAfterAGameIsShownOnceAndTheBarMove
     WaitFor("GenericRewardsScreen/next");
     EXPECT_THAT(VisibleTexts(), testing::Contains("x1000"));
     Press("GenericRewardsScreen/next");
+    // The reward's blueprints complete a car, whose ceremony follows at once rather than after the next game.
+    WaitForScreen(CAR_REWARD_SCREEN);
+    EXPECT_EQ(TextOf("CarRewardsScreen/name"), CarData(1101783080, CarInstanceType::Digital).ModelShortName());
+    Press("CarRewardsScreen/next");
+    WaitForScreen(CAR_CEREMONY_SCREEN);
+    Press("next", 60);
     WaitForScreen(HOME);
-    EXPECT_FALSE(PlayerInventory::PendingNotifications().RewardNotificationsToShow())
+    EXPECT_FALSE(PlayerInventory::PendingNotifications().NotificationsToShow())
         << "the next game lists none of it again";
 }
 

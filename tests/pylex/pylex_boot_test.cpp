@@ -1,5 +1,6 @@
 #include "pylex/core/pylex_save_game.h"
 #include "pylex/pylex_journey.h"
+#include "sandbox/releases/release_service.h"
 #include "sandbox/toys/portal.h"
 
 namespace Testing {
@@ -14,6 +15,9 @@ TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheS
     RecordPath();
     Boot();
     StepUntil("the experience's start", GameStarted, 60);
+    // Played in German: the flow's path is the same in every language, and its panels are seen in a second one.
+    Game().SaveGame()->SaveData().SettingIETFLanguage = "de";
+    Game().ApplySaveGameSettings();
     PlayFlow(Sandbox::CarTag::Of(Pylex::PylexGame::DieCastCarFakeApn));
     StepUntil("the home screen", [] { return ScreenOn(HomeLayer) == "PYLEX_HOME"; });
     Step();
@@ -38,6 +42,7 @@ TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheS
                              "SCAN_CAR",
                              "screen PYLEX_HOME"}));
     EXPECT_EQ(Toys().portal.firmwareVersion, "1.4.5");
+    EXPECT_THAT(startGameDataButton, testing::MatchesRegex("Herunterladen \\([0-9]+(,[0-9])? MB\\)"));
     EXPECT_EQ(ScreenOn(ForegroundLayer), "PYLEX_FOREGROUND");
 
     Restart();
@@ -52,6 +57,29 @@ TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheS
                              "SCAN_CAR", "screen PYLEX_HOME"}));
     StepSeconds(3);
     Shot("pylex_home");
+}
+
+TEST_F(PylexBootTest, AnUpdateThatCannotHappenOrLosesThePortalFailsAndCanBeTriedAgain) {
+    Toys().portal.firmwareVersion = "1.3.0";
+    StartExperience();
+    // No release for the portal: the mandatory update cannot be had, so the portal is not up to date.
+    Engine::Service<Sandbox::ReleaseService>().Clear("qelvo-portal-release");
+    PressOnPanel("SET_VOLUME", "volumeContinue");
+    PressOnPanel("NEEDS_UPDATE", "updateButton");
+    WaitForPanel("UPDATE_FAILED", 20);
+    Step(30);
+    Shot("pylex_bootup_UPDATE_FAILED");
+
+    // The release again, and the portal lost halfway through its transfer.
+    Engine::Service<Sandbox::ReleaseService>().Publish(
+        "qelvo-portal-release", "1.4.5", Engine::ToBytes(Sandbox::FirmwareHeader("1.4.5") + std::string(60000, 'x')));
+    PressOnPanel("UPDATE_FAILED", "retryUpdate");
+    PressOnPanel("NEEDS_UPDATE", "updateButton");
+    WaitForPanel("UPDATING");
+    StepUntil("the transfer", [] { return Game().PortalOTAManager()->UpdateProgress() > 0; }, 30);
+    Toys().portal.DropLink(std::chrono::seconds(2));
+    WaitForPanel("UPDATE_FAILED", 20);
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.3.0");
 }
 
 } // namespace

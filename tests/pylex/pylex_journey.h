@@ -97,9 +97,10 @@ protected:
                 pressIfReady("updateButton");
             else if (panel == "CHECK_GAME_DATA")
                 pressIfReady("checkContinue");
-            else if (panel == "START_GAME_DATA")
+            else if (panel == "START_GAME_DATA") {
+                startGameDataButton = TextOf("startContinue");
                 pressIfReady("startContinue");
-            else if (panel.starts_with("FTUE_SLATE"))
+            } else if (panel.starts_with("FTUE_SLATE"))
                 pressIfReady("ftueButton");
             else if (panel == "SCAN_CAR" && !scan)
                 pressIfReady("skipScan");
@@ -110,6 +111,8 @@ protected:
     }
 
     std::vector<std::string> path;
+    /// The download button's label, as the flow's START_GAME_DATA panel last showed it.
+    std::string startGameDataButton;
 
 private:
     std::vector<std::string> _last;

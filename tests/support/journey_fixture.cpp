@@ -57,7 +57,8 @@ void JourneyTest::FinishBoot() {
             Press("download");
         StepUntil("the content download", hasBooted);
     }
-    WaitUntilSettled();
+    if (settlesAfterBoot)
+        WaitUntilSettled();
 }
 
 void JourneyTest::PassOverContentDownload() {

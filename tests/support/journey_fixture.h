@@ -80,6 +80,9 @@ protected:
 
     bool announcesSeason = false;
     bool announcesShowdown = false;
+    /// Whether a start waits until the first screen has settled; without, it ends as the game has booted, for a test
+    /// of what the player does while the screen still comes in.
+    bool settlesAfterBoot = true;
     /// Whether the boot passes over the content download, leaving the cars that are not packaged without content.
     bool skipsContentDownload = false;
 

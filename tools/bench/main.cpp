@@ -2,10 +2,13 @@
 // lines: the time from the start to the home screen; the frames a second on the home screen; the 95th percentile of
 // the main loop's work to open a screen, beyond that of a quiet frame of home; for one race, its frames a second, the
 // 99th percentile of its own work in a frame and the time from asking for it to its start; the frames a second in AR
-// while a placed car plays its show; the growth of the memory
-// held from the 3rd race to the last; and the largest memory the process held. Usage: qelvo-bench [race name] [races,
+// while a placed car plays its show; the growth of the memory held from the 3rd race to the last; free play's frames a
+// second and the 99th percentile of the track's work in a frame while a car laps a ring; and the largest memory the
+// process held. Usage: qelvo-bench [race name] [races,
 // at least 4; 20 by default]. It starts itself as `qelvo-bench --returning-player FOLDER` for the player's earlier
 // sessions.
+
+#include "arcade.h"
 
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
@@ -30,6 +33,7 @@
 #include "race/context/gameplay_meta_state_context.h"
 #include "race/director/gameplay_director.h"
 #include "race/track/i_race.h"
+#include "track_set.h"
 
 #include <fmt/core.h>
 
@@ -453,6 +457,8 @@ double MeasureARFps(Bench& bench) {
 
 Main::LaunchConfig BenchConfig(const fs::path& data) {
     Main::LaunchConfig config{.dataFolder = data, .seed = 7};
+    // The portal arcade launches the player's toy cars.
+    config.starterToyCars = true;
     config.settings.window.width = 1280;
     config.settings.window.height = 720;
     return config;
@@ -506,6 +512,13 @@ int Run(const std::string& raceName, int races) {
     fmt::print("race_logic_p99_ms: {:.3f}\n", first.logicP99Milliseconds);
     fmt::print("race_load_ms: {:.0f}\n", first.loadMilliseconds);
 
+    bench.StartPacing();
+    const TrackSetFigures track = MeasureTrackSet(
+        [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
+    bench.paced = false;
+    fmt::print("track_fps: {:.1f}\n", track.fps);
+    fmt::print("track_logic_p99_ms: {:.3f}\n", track.logicP99Milliseconds);
+
     constexpr int FirstCounted = 3;
     double heldAtFirstCounted = 0;
     for (int race = 2; race <= races; ++race) {
@@ -516,6 +529,15 @@ int Run(const std::string& raceName, int races) {
     }
     const double growth = (MemoryMegabytes("VmRSS") / heldAtFirstCounted - 1) * 100;
     fmt::print("rss_growth_percent: {:.1f}\n", growth);
+    bench.StartPacing();
+    const ArcadeBench::ArcadeFigures arcade = ArcadeBench::MeasureArcade(
+        [&] {
+            bench.Frame();
+            bench.Pace();
+        },
+        [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
+    bench.paced = false;
+    fmt::print("arcade_fps: {:.1f}\narcade_logic_p99_ms: {:.3f}\n", arcade.fps, arcade.logicP99Milliseconds);
     fmt::print("peak_rss_mb: {:.0f}\n", peaks.Overall());
     cars.DeInit();
     game.ShutDown();

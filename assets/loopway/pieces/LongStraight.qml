@@ -96,7 +96,8 @@ Node {
                 "_aConnector": aEnd,
                 "_bConnector": bEnd,
                 "_colliderArea": area,
-                "_dressingContainer": dressing
+                "_dressingContainer": dressing,
+                "FreePlayEnvs": ["loopway/dressings/Blocks", "loopway/dressings/Ball", "loopway/dressings/Tree", "loopway/dressings/Posts"]
             })
     }
 }

@@ -4,12 +4,12 @@ import Kit
 
 // A button whose label comes from the garage play-set experience's own string tables.
 Button {
-    property string pylexKey
+    property string pylexLocId
 
     Behaviour {
         type: "PylexLocaliseTextBehaviour"
         fields: ({
-                "_localisationKey": pylexKey
+                "_localisationKey": pylexLocId
             })
     }
 }

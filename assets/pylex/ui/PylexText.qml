@@ -4,12 +4,12 @@ import Kit
 
 // A label whose text comes from the garage play-set experience's own string tables.
 Label {
-    property string pylexKey
+    property string pylexLocId
 
     Behaviour {
         type: "PylexLocaliseTextBehaviour"
         fields: ({
-                "_localisationKey": pylexKey
+                "_localisationKey": pylexLocId
             })
     }
 }

@@ -45,8 +45,8 @@ Item {
 
         x: parent.width + 20 - shown * (width + 20 - Theme.radius)
         y: Theme.gapSmall
-        width: 700
-        height: parent.height - 2 * Theme.gapSmall
+        width: 1160 + 3 * Theme.gap
+        height: Math.min(parent.height - 2 * Theme.gapSmall, 790)
         blocks: true
         visible: x < root.width
         color: Theme.alpha(Theme.night, 0.96)
@@ -57,47 +57,203 @@ Item {
                 panel.toggledAt = Game.time;
             }
         }
-        Column {
+        Heading {
             x: Theme.gap
             y: Theme.gapSmall
-            width: parent.width - 2 * Theme.gap - Theme.radius
-            spacing: 20
+            text: "Toy bench"
+            size: Theme.sizeHeading
+        }
+        Row {
+            x: Theme.gap
+            y: Theme.gapSmall + Theme.sizeHeading + 24
+            spacing: Theme.gap
 
-            Heading {
-                text: "Toy bench"
-                size: Theme.sizeHeading
-            }
-            Section {
-                title: "Portal"
+            Column {
+                width: 560
+                spacing: 20
 
-                Row {
-                    spacing: 10
+                Section {
+                    title: "Portal"
 
-                    Key {
-                        id: power
-                        width: 170
-                        text: bench.powered ? "Switch off" : "Switch on"
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: power
+                            width: 170
+                            text: bench.powered ? "Switch off" : "Switch on"
+                        }
+                        Key {
+                            id: charging
+                            width: 130
+                            text: bench.charging ? "Unplug" : "Plug in"
+                            secondary: !bench.charging
+                        }
+                        Key {
+                            id: batteryDown
+                            width: 70
+                            icon: "remove"
+                            secondary: true
+                        }
+                        Reading {
+                            width: 80
+                            text: bench.battery
+                        }
+                        Key {
+                            id: batteryUp
+                            width: 70
+                            icon: "add"
+                            secondary: true
+                        }
                     }
-                    Key {
-                        id: charging
-                        width: 150
-                        text: bench.charging ? "Unplug" : "Plug in"
-                        secondary: !bench.charging
+                    Row {
+                        spacing: 10
+
+                        Reading {
+                            objectName: "portalMode"
+                            width: 170
+                            text: bench.mode
+                        }
+                        Reading {
+                            objectName: "portalClock"
+                            width: 170
+                            text: bench.clock
+                        }
+                        Key {
+                            id: clockWrap
+                            width: 200
+                            text: "Near the wrap"
+                            secondary: true
+                        }
                     }
-                    Key {
-                        id: batteryDown
-                        width: 80
-                        icon: "remove"
-                        secondary: true
+                }
+                Section {
+                    title: "Car"
+
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: carPrevious
+                            width: 80
+                            icon: "chevron_left"
+                            secondary: true
+                        }
+                        Label {
+                            objectName: "carName"
+                            width: 380
+                            height: 52
+                            centered: true
+                            text: bench.carName
+                            size: Theme.sizeSmall
+                        }
+                        Key {
+                            id: carNext
+                            width: 80
+                            icon: "chevron_right"
+                            secondary: true
+                        }
                     }
-                    Reading {
-                        text: bench.battery
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: putOn
+                            width: 180
+                            text: bench.carOnPortal ? "On the portal" : "Put on portal"
+                        }
+                        Key {
+                            id: takeOff
+                            width: 160
+                            text: "Take off"
+                            secondary: true
+                        }
+                        Key {
+                            id: copy
+                            width: 200
+                            text: "Another tag"
+                            secondary: true
+                        }
                     }
-                    Key {
-                        id: batteryUp
-                        width: 80
-                        icon: "add"
-                        secondary: true
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: slower
+                            width: 80
+                            icon: "remove"
+                            secondary: true
+                        }
+                        Reading {
+                            width: 120
+                            text: bench.speed
+                        }
+                        Key {
+                            id: faster
+                            width: 80
+                            icon: "add"
+                            secondary: true
+                        }
+                        Key {
+                            id: driveThrough
+                            width: 240
+                            text: "Drive through"
+                        }
+                    }
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: laps
+                            width: 300
+                            text: bench.driving ? "Stop driving laps" : "Drive laps"
+                            secondary: !bench.driving
+                        }
+                        Reading {
+                            width: 250
+                            text: bench.lapTime
+                        }
+                    }
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: tapPhone
+                            width: 270
+                            text: "Hold to phone"
+                        }
+                        Key {
+                            id: phoneNfc
+                            width: 280
+                            text: bench.phoneNfc ? "Phone NFC: on" : "Phone NFC: off"
+                            secondary: !bench.phoneNfc
+                        }
+                    }
+                }
+                Section {
+                    title: "Booster"
+
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: booster
+                            width: 160
+                            text: bench.booster ? "Detach" : "Attach"
+                        }
+                        Key {
+                            id: pump
+                            width: 160
+                            text: "Pump"
+                            interactable: bench.booster
+                            onDownChanged: Game.send(root, "HoldPump", down ? "true" : "false")
+                        }
+                        Reading {
+                            objectName: "boosterRpm"
+                            width: 220
+                            text: bench.rpm + " rpm"
+                            color: bench.rpm > 3000 ? Theme.magenta : Theme.textSoft
+                        }
                     }
                 }
                 Row {
@@ -126,195 +282,149 @@ Item {
                     }
                 }
             }
-            Section {
-                title: "Car"
+            Column {
+                width: 560
+                spacing: 20
 
-                Row {
-                    spacing: 10
+                Section {
+                    title: "Track"
 
-                    Key {
-                        id: carPrevious
-                        width: 90
-                        icon: "chevron_left"
-                        secondary: true
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: piecePrevious
+                            width: 80
+                            icon: "chevron_left"
+                            secondary: true
+                        }
+                        Label {
+                            objectName: "pieceName"
+                            width: 380
+                            height: 52
+                            centered: true
+                            text: bench.piece
+                            size: Theme.sizeSmall
+                        }
+                        Key {
+                            id: pieceNext
+                            width: 80
+                            icon: "chevron_right"
+                            secondary: true
+                        }
                     }
-                    Label {
-                        width: 400
-                        height: 52
-                        centered: true
-                        text: bench.carName
-                        size: Theme.sizeSmall
+                    Key {
+                        id: flip
+                        width: 290
+                        text: bench.reversed ? "Turn it back" : "Turn it round"
+                        secondary: !bench.reversed
+                    }
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: addAhead
+                            width: 200
+                            text: "Add ahead"
+                        }
+                        Key {
+                            id: removeAhead
+                            width: 220
+                            text: "Remove ahead"
+                            secondary: true
+                        }
+                        Reading {
+                            width: 120
+                            text: bench.piecesAhead + " ahead"
+                        }
+                    }
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: addBehind
+                            width: 200
+                            text: "Add behind"
+                        }
+                        Key {
+                            id: removeBehind
+                            width: 220
+                            text: "Remove behind"
+                            secondary: true
+                        }
+                        Reading {
+                            width: 120
+                            text: bench.piecesBehind + " behind"
+                        }
+                    }
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: positionPrevious
+                            width: 80
+                            icon: "chevron_left"
+                            secondary: true
+                            interactable: bench.canSwap
+                        }
+                        Reading {
+                            objectName: "swapPosition"
+                            width: 200
+                            text: bench.position
+                        }
+                        Key {
+                            id: positionNext
+                            width: 80
+                            icon: "chevron_right"
+                            secondary: true
+                            interactable: bench.canSwap
+                        }
+                        Key {
+                            id: swap
+                            width: 160
+                            text: "Swap in"
+                            interactable: bench.canSwap
+                        }
                     }
                     Key {
-                        id: carNext
-                        width: 90
-                        icon: "chevron_right"
+                        id: finishLine
+                        width: 290
+                        text: "Cross the finish"
                         secondary: true
+                        interactable: bench.finishGate
                     }
                 }
-                Row {
-                    spacing: 10
+                Section {
+                    title: "Whole tracks"
 
-                    Key {
-                        id: putOn
-                        text: bench.carOnPortal ? "On the portal" : "Put on portal"
+                    Row {
+                        spacing: 10
+
+                        Key {
+                            id: ringSmall
+                            width: 170
+                            text: "Small ring"
+                            secondary: true
+                        }
+                        Key {
+                            id: ringLoop
+                            width: 200
+                            text: "Ring, loop"
+                            secondary: true
+                        }
+                        Key {
+                            id: lineFinish
+                            width: 170
+                            text: "Line"
+                            secondary: true
+                        }
                     }
                     Key {
-                        id: takeOff
-                        text: "Take off"
+                        id: clearTrack
+                        width: 290
+                        text: "Clear the track"
                         secondary: true
                     }
-                    Key {
-                        id: copy
-                        text: "Another copy"
-                        secondary: true
-                    }
-                }
-                Row {
-                    spacing: 10
-
-                    Key {
-                        id: slower
-                        width: 90
-                        icon: "remove"
-                        secondary: true
-                    }
-                    Reading {
-                        text: bench.speed
-                    }
-                    Key {
-                        id: faster
-                        width: 90
-                        icon: "add"
-                        secondary: true
-                    }
-                    Key {
-                        id: driveThrough
-                        width: 260
-                        text: "Drive through"
-                    }
-                }
-                Row {
-                    spacing: 10
-
-                    Key {
-                        id: laps
-                        width: 300
-                        text: bench.driving ? "Stop driving laps" : "Drive laps"
-                        secondary: !bench.driving
-                    }
-                    Reading {
-                        width: 250
-                        text: bench.lapTime
-                    }
-                }
-                Row {
-                    spacing: 10
-
-                    Key {
-                        id: tapPhone
-                        width: 300
-                        text: "Hold to phone"
-                    }
-                    Key {
-                        id: phoneNfc
-                        width: 300
-                        text: bench.phoneNfc ? "Phone NFC: on" : "Phone NFC: off"
-                        secondary: !bench.phoneNfc
-                    }
-                }
-            }
-            Section {
-                title: "Booster"
-
-                Row {
-                    spacing: 10
-
-                    Key {
-                        id: booster
-                        text: bench.booster ? "Detach" : "Attach"
-                    }
-                    Key {
-                        id: pump
-                        text: "Pump"
-                        interactable: bench.booster
-                    }
-                    Reading {
-                        text: bench.rpm + " rpm"
-                    }
-                }
-            }
-            Section {
-                title: "Track"
-
-                Row {
-                    spacing: 10
-
-                    Key {
-                        id: piecePrevious
-                        width: 90
-                        icon: "chevron_left"
-                        secondary: true
-                    }
-                    Label {
-                        objectName: "pieceName"
-                        width: 400
-                        height: 52
-                        centered: true
-                        text: bench.piece
-                        size: Theme.sizeSmall
-                    }
-                    Key {
-                        id: pieceNext
-                        width: 90
-                        icon: "chevron_right"
-                        secondary: true
-                    }
-                }
-                Key {
-                    id: flip
-                    width: 290
-                    text: bench.reversed ? "Turn it back" : "Turn it round"
-                    secondary: !bench.reversed
-                }
-                Row {
-                    spacing: 10
-
-                    Key {
-                        id: addAhead
-                        text: "Add ahead"
-                    }
-                    Key {
-                        id: removeAhead
-                        text: "Remove ahead"
-                        secondary: true
-                    }
-                    Reading {
-                        text: bench.piecesAhead + " ahead"
-                    }
-                }
-                Row {
-                    spacing: 10
-
-                    Key {
-                        id: addBehind
-                        text: "Add behind"
-                    }
-                    Key {
-                        id: removeBehind
-                        text: "Remove behind"
-                        secondary: true
-                    }
-                    Reading {
-                        text: bench.piecesBehind + " behind"
-                    }
-                }
-                Key {
-                    id: finishLine
-                    width: 290
-                    text: "Cross the finish"
-                    secondary: true
-                    interactable: bench.finishGate
                 }
             }
         }
@@ -341,6 +451,10 @@ Item {
         property bool reversed
         property bool driving
         property string lapTime
+        property string mode
+        property string clock
+        property string position
+        property bool canSwap
 
         type: "ToyBenchPanel"
         fields: ({
@@ -372,7 +486,15 @@ Item {
                     "addBehind": addBehind,
                     "removeBehind": removeBehind,
                     "flip": flip,
-                    "finishLine": finishLine
+                    "finishLine": finishLine,
+                    "clockWrap": clockWrap,
+                    "positionPrevious": positionPrevious,
+                    "positionNext": positionNext,
+                    "swap": swap,
+                    "ringSmall": ringSmall,
+                    "ringLoop": ringLoop,
+                    "lineFinish": lineFinish,
+                    "clearTrack": clearTrack
                 }
             })
     }

@@ -85,6 +85,7 @@ Card {
         }
     }
     Icon {
+        id: lock
         anchors.centerIn: image.parent
         anchors.verticalCenterOffset: -60
         visible: card.greyed
@@ -92,10 +93,24 @@ Card {
         size: 120
         color: Theme.textSoft
     }
+    // Why the career cannot be played yet.
+    Label {
+        objectName: "lockedReason"
+        visible: card.greyed && text !== ""
+        x: Theme.gap
+        y: lock.y + lock.height + Theme.gapSmall
+        width: parent.width - 2 * Theme.gap
+        centered: true
+        text: view.lockedReason
+        color: Theme.text
+        style: Text.Outline
+        styleColor: Theme.night
+    }
     Behaviour {
         id: view
         property bool greyedOut: false
         property real darkScale: 0.7
+        property string lockedReason
 
         type: "CareerRepresentationViewBehaviour"
         fields: Object.assign({

@@ -80,6 +80,29 @@ Pressable {
             anchors.margins: 5
             fillMode: Image.PreserveAspectCrop
         }
+        // Under the texts, so that they read on any art.
+        Rectangle {
+            visible: feature.visible
+            anchors.left: feature.left
+            anchors.right: feature.right
+            anchors.top: feature.top
+            height: parent.height * 0.6
+            radius: Theme.radius - 5
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Theme.alpha(Theme.night, 0.85)
+                }
+                GradientStop {
+                    position: 0.7
+                    color: Theme.alpha(Theme.night, 0.55)
+                }
+                GradientStop {
+                    position: 1
+                    color: Theme.clear
+                }
+            }
+        }
         Rectangle {
             id: gradient
             anchors.left: parent.left

@@ -5,6 +5,9 @@ import Kit
 // One car's row of the speed board.
 Item {
     id: row
+    // Laid out for its natural width of 940, and spread over any other.
+    readonly property real k: width / 940
+
     width: 940
     height: 116
 
@@ -25,19 +28,19 @@ Item {
     }
     Heading {
         id: position
-        x: 20
+        x: 20 * row.k
         y: 6
-        width: 70
+        width: 70 * row.k
         height: parent.height - 12
         text: "1"
         size: Theme.sizeHeading
         color: Theme.text
     }
     Item {
-        x: 86
+        x: 86 * row.k
         y: 34
-        width: 48
-        height: 48
+        width: 48 * row.k
+        height: 48 * row.k
 
         Icon {
             id: gold
@@ -46,10 +49,10 @@ Item {
         }
     }
     Item {
-        x: 86
+        x: 86 * row.k
         y: 34
-        width: 48
-        height: 48
+        width: 48 * row.k
+        height: 48 * row.k
 
         Icon {
             id: silver
@@ -58,10 +61,10 @@ Item {
         }
     }
     Item {
-        x: 86
+        x: 86 * row.k
         y: 34
-        width: 48
-        height: 48
+        width: 48 * row.k
+        height: 48 * row.k
 
         Icon {
             id: bronze
@@ -71,16 +74,16 @@ Item {
     }
     Picture {
         id: thumbnail
-        x: 150
+        x: 150 * row.k
         y: 14
-        width: 160
+        width: 160 * row.k
         height: parent.height - 28
     }
     Heading {
         id: speed
-        x: 330
+        x: 330 * row.k
         y: 6
-        width: 250
+        width: 250 * row.k
         height: parent.height - 12
         text: "0 mph"
         size: Theme.sizeSubheading
@@ -88,9 +91,9 @@ Item {
     }
     Label {
         id: laps
-        x: 600
+        x: 600 * row.k
         y: 6
-        width: 120
+        width: 120 * row.k
         height: parent.height - 12
         centered: true
         text: "0"
@@ -98,9 +101,9 @@ Item {
     }
     Label {
         id: lapTime
-        x: 740
+        x: 740 * row.k
         y: 6
-        width: 180
+        width: 180 * row.k
         height: parent.height - 12
         centered: true
         text: "-"

@@ -490,12 +490,12 @@ Screen {
                         "_carLightRange": 60,
                         "_carLightIntensity": 1.1
                     }, {
-                        "_arCarUniformScale": 0.4,
+                        "_arCarUniformScale": 0.18,
                         "_arCarScaleTime": 1.2,
                         "_uiUniformScale": [0.01, 0.01],
                         "_uiOffset": [2.8, 1.4, 0],
                         "_scaleUIValue": "ARScreen_SizeHuge",
-                        "_cameraLightRange": 8,
+                        "_cameraLightRange": 6,
                         "_cameraLightIntensity": 1.1,
                         "_carLightRange": 80,
                         "_carLightIntensity": 1.2

@@ -21,6 +21,20 @@ Screen {
         anchors.centerIn: parent
         width: 140
     }
+    // While the showroom reveals the car, alone on the screen: what the reveal waits for.
+    Label {
+        id: revealing
+
+        Scene.active: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - Theme.gap * 2
+        textKey: "CEREMONY_Revealing"
+        size: Theme.sizeSmall
+        color: Theme.textSoft
+        style: Text.Outline
+        styleColor: Theme.night
+        opacity: 0.6 + 0.4 * Math.sin(Game.time * 3)
+    }
     Item {
         id: information
         anchors.fill: parent
@@ -67,6 +81,7 @@ Screen {
                 "_ceremonyInformatoin": information,
                 "_loadingIcon": loading,
                 "_backdrop": backdrop,
+                "_revealing": revealing,
                 "_titleText": title,
                 "_nextButton": next
             })

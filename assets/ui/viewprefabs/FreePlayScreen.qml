@@ -13,26 +13,60 @@ Screen {
     Label {
         id: hint
         objectName: "HowToBuild"
-        x: Theme.margin
-        y: 250
-        width: 760
+        x: (parent.width - width) / 2
+        y: gauges.y - height - Theme.gapSmall
+        width: 1000
+        centered: true
         color: Theme.textSoft
         textKey: "LOOPWAY_FreePlayHint"
     }
     Row {
+        id: gauges
         x: (parent.width - width) / 2
         y: parent.height - height - Theme.gap
         spacing: Theme.gap
         opacity: screen.shown
 
-        Gauge {
-            id: rpm
-            objectName: "RPMGauge"
-            captionKey: "LOOPWAY_RPM"
-            unitKey: "LOOPWAY_RPMUnit"
-            maxValue: 5000
-            redLine: 3000
-            accent: Theme.magenta
+        Item {
+            width: rpm.width
+            height: rpm.height
+
+            // Blue while the booster turns, red at the red line; the spinner waits for the first pump.
+            Glow {
+                id: blueGlow
+                objectName: "RPMBlueGlow"
+                anchors.centerIn: parent
+                width: parent.width * 1.35
+                height: parent.height * 1.6
+                color: Theme.teal
+                opacity: 0.55
+            }
+            Glow {
+                id: redGlow
+                objectName: "RPMRedGlow"
+                anchors.centerIn: parent
+                width: parent.width * 1.35
+                height: parent.height * 1.6
+                color: Theme.magenta
+                opacity: 0.7
+            }
+            Gauge {
+                id: rpm
+                objectName: "RPMGauge"
+                captionKey: "LOOPWAY_RPM"
+                unitKey: "LOOPWAY_RPMUnit"
+                maxValue: 5000
+                redLine: 3000
+                accent: Theme.magenta
+            }
+            Spinner {
+                id: rpmSpinner
+                objectName: "RPMSpinner"
+                x: parent.width - width - Theme.gap
+                y: Theme.gapSmall
+                width: 44
+                color: Theme.textSoft
+            }
         }
         Gauge {
             id: speed
@@ -56,6 +90,9 @@ Screen {
         fields: ({
                 "_backgroundTag": "Transparent",
                 "RPMSlider": rpm,
+                "RPMBlueGlow": blueGlow,
+                "RPMRedGlow": redGlow,
+                "RPMSpinner": rpmSpinner,
                 "SpeedSlider": speed,
                 "LapTimeSlider": lapTime,
                 "HowToBuild": hint

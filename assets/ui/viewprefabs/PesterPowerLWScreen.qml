@@ -58,6 +58,7 @@ Screen {
             objectName: "PesterBackButton"
             width: 520
             icon: "arrow_back"
+            secondary: true
             textKey: "LOOPWAY_ConnectBack"
         }
     }

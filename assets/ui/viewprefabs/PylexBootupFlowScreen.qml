@@ -13,8 +13,8 @@ Screen {
         id: panel
         property string icon
         property color glow: Theme.teal
-        property string titleKey
-        property string bodyKey
+        property string titleLocId
+        property string bodyLocId
         default property alias buttons: buttonRow.data
         property alias extra: extraArea.data
         readonly property alias animator: showHide
@@ -57,16 +57,16 @@ Screen {
                     size: Theme.sizeHeading
                     font.family: Theme.headingFont
                     font.weight: Font.Bold
-                    pylexKey: panel.titleKey
-                    visible: panel.titleKey !== ""
+                    pylexLocId: panel.titleLocId
+                    visible: panel.titleLocId !== ""
                 }
                 PylexText {
                     width: parent.width
                     height: 170
                     size: Theme.sizeBody
                     color: Theme.textSoft
-                    pylexKey: panel.bodyKey
-                    visible: panel.bodyKey !== ""
+                    pylexLocId: panel.bodyLocId
+                    visible: panel.bodyLocId !== ""
                 }
                 Item {
                     id: extraArea
@@ -116,18 +116,18 @@ Screen {
     FlowPanel {
         id: setVolume
         icon: "volume_up"
-        titleKey: "BOOTUP_SET_VOLUME_TITLE"
-        bodyKey: "BOOTUP_SET_VOLUME_BODY"
+        titleLocId: "BOOTUP_SET_VOLUME_TITLE"
+        bodyLocId: "BOOTUP_SET_VOLUME_BODY"
         PylexButton {
             id: volumeContinue
-            pylexKey: "BOOTUP_CONTINUE"
+            pylexLocId: "BOOTUP_CONTINUE"
         }
     }
     FlowPanel {
         id: connect
         icon: "bluetooth_searching"
-        titleKey: "BOOTUP_CONNECT_TITLE"
-        bodyKey: "BOOTUP_CONNECT_BODY"
+        titleLocId: "BOOTUP_CONNECT_TITLE"
+        bodyLocId: "BOOTUP_CONNECT_BODY"
         extra: Spinner {
             width: 60
             height: 60
@@ -135,22 +135,22 @@ Screen {
         PylexButton {
             id: skipConnect
             secondary: true
-            pylexKey: "BOOTUP_PLAY_WITHOUT_PORTAL"
+            pylexLocId: "BOOTUP_PLAY_WITHOUT_PORTAL"
         }
     }
     FlowPanel {
         id: connected
         icon: "bluetooth_connected"
         glow: Theme.good
-        titleKey: "BOOTUP_CONNECTED_TITLE"
-        bodyKey: "BOOTUP_CONNECTED_BODY"
+        titleLocId: "BOOTUP_CONNECTED_TITLE"
+        bodyLocId: "BOOTUP_CONNECTED_BODY"
     }
     FlowPanel {
         id: needsUpdate
         icon: "system_update"
         glow: Theme.gold
-        titleKey: "BOOTUP_NEEDS_UPDATE_TITLE"
-        bodyKey: "BOOTUP_NEEDS_UPDATE_BODY"
+        titleLocId: "BOOTUP_NEEDS_UPDATE_TITLE"
+        bodyLocId: "BOOTUP_NEEDS_UPDATE_BODY"
         PylexButton {
             id: updateButton
             color: Theme.gold
@@ -158,15 +158,15 @@ Screen {
         PylexButton {
             id: skipUpdate
             secondary: true
-            pylexKey: "BOOTUP_PLAY_WITHOUT_PORTAL"
+            pylexLocId: "BOOTUP_PLAY_WITHOUT_PORTAL"
         }
     }
     FlowPanel {
         id: updating
         icon: "downloading"
         glow: Theme.gold
-        titleKey: "BOOTUP_UPDATING_TITLE"
-        bodyKey: "BOOTUP_UPDATING_BODY"
+        titleLocId: "BOOTUP_UPDATING_TITLE"
+        bodyLocId: "BOOTUP_UPDATING_BODY"
         extra: PylexFillBar {
             id: updateBar
             width: 820
@@ -177,51 +177,51 @@ Screen {
         id: updateDone
         icon: "task_alt"
         glow: Theme.good
-        titleKey: "BOOTUP_UPDATE_DONE_TITLE"
-        bodyKey: "BOOTUP_UPDATE_DONE_BODY"
+        titleLocId: "BOOTUP_UPDATE_DONE_TITLE"
+        bodyLocId: "BOOTUP_UPDATE_DONE_BODY"
     }
     FlowPanel {
         id: updateFailed
         icon: "sync_problem"
         glow: Theme.bad
-        titleKey: "BOOTUP_UPDATE_FAILED_TITLE"
-        bodyKey: "BOOTUP_UPDATE_FAILED_BODY"
+        titleLocId: "BOOTUP_UPDATE_FAILED_TITLE"
+        bodyLocId: "BOOTUP_UPDATE_FAILED_BODY"
         PylexButton {
             id: retryUpdate
-            pylexKey: "BOOTUP_RETRY"
+            pylexLocId: "BOOTUP_RETRY"
         }
     }
     FlowPanel {
         id: scanCar
         icon: "directions_car"
         glow: Theme.magenta
-        titleKey: "BOOTUP_SCAN_CAR_TITLE"
-        bodyKey: "BOOTUP_SCAN_CAR_BODY"
+        titleLocId: "BOOTUP_SCAN_CAR_TITLE"
+        bodyLocId: "BOOTUP_SCAN_CAR_BODY"
         PylexButton {
             id: skipScan
             secondary: true
-            pylexKey: "BOOTUP_SKIP"
+            pylexLocId: "BOOTUP_SKIP"
         }
     }
     FlowPanel {
         id: checkGameData
         icon: "cloud_sync"
-        titleKey: "BOOTUP_CHECK_GAME_DATA_TITLE"
-        bodyKey: "BOOTUP_CHECK_GAME_DATA_BODY"
+        titleLocId: "BOOTUP_CHECK_GAME_DATA_TITLE"
+        bodyLocId: "BOOTUP_CHECK_GAME_DATA_BODY"
         PylexButton {
             id: checkContinue
-            pylexKey: "BOOTUP_CHECK"
+            pylexLocId: "BOOTUP_CHECK"
         }
         PylexButton {
             id: skipCheck
             secondary: true
-            pylexKey: "BOOTUP_SKIP"
+            pylexLocId: "BOOTUP_SKIP"
         }
     }
     FlowPanel {
         id: checkingGameData
         icon: "cloud"
-        titleKey: "BOOTUP_CHECKING_GAME_DATA_TITLE"
+        titleLocId: "BOOTUP_CHECKING_GAME_DATA_TITLE"
         extra: Icon {
             id: checkingSpinner
             name: "autorenew"
@@ -232,21 +232,21 @@ Screen {
     FlowPanel {
         id: startGameData
         icon: "cloud_download"
-        titleKey: "BOOTUP_START_GAME_DATA_TITLE"
-        bodyKey: "BOOTUP_START_GAME_DATA_BODY"
+        titleLocId: "BOOTUP_START_GAME_DATA_TITLE"
+        bodyLocId: "BOOTUP_START_GAME_DATA_BODY"
         PylexButton {
             id: startContinue
         }
         PylexButton {
             id: skipStart
             secondary: true
-            pylexKey: "BOOTUP_NOT_NOW"
+            pylexLocId: "BOOTUP_NOT_NOW"
         }
     }
     FlowPanel {
         id: downloadingGameData
         icon: "downloading"
-        titleKey: "BOOTUP_DOWNLOADING_TITLE"
+        titleLocId: "BOOTUP_DOWNLOADING_TITLE"
         extra: PylexFillBar {
             id: downloadBar
             width: 820
@@ -256,11 +256,11 @@ Screen {
         id: failedGameData
         icon: "cloud_off"
         glow: Theme.bad
-        titleKey: "BOOTUP_FAILED_GAME_DATA_TITLE"
-        bodyKey: "BOOTUP_FAILED_GAME_DATA_BODY"
+        titleLocId: "BOOTUP_FAILED_GAME_DATA_TITLE"
+        bodyLocId: "BOOTUP_FAILED_GAME_DATA_BODY"
         PylexButton {
             id: failedContinue
-            pylexKey: "BOOTUP_CONTINUE"
+            pylexLocId: "BOOTUP_CONTINUE"
         }
     }
 
@@ -300,7 +300,7 @@ Screen {
             anchors.bottomMargin: Theme.margin
             width: 520
             opacity: buttonShowHide.shown
-            pylexKey: "FTUE_BUTTON_NEXT"
+            pylexLocId: "FTUE_BUTTON_NEXT"
         }
         PylexShowHide {
             id: slateShowHide

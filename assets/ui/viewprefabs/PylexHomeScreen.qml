@@ -14,7 +14,7 @@ Screen {
         id: hud
         property string icon
         property color color: Theme.panelRaised
-        property string captionKey
+        property string captionLocId
         readonly property alias button: press
         readonly property alias animator: showHide
 
@@ -38,8 +38,8 @@ Screen {
             size: Theme.sizeSmall
             font.family: Theme.headingFont
             font.weight: Font.Bold
-            pylexKey: hud.captionKey
-            visible: hud.captionKey !== ""
+            pylexLocId: hud.captionLocId
+            visible: hud.captionLocId !== ""
         }
         PylexShowHide {
             id: showHide
@@ -215,13 +215,13 @@ Screen {
             id: carWash
             icon: "local_car_wash"
             color: Theme.blue
-            captionKey: "HOME_CAR_WASH"
+            captionLocId: "HOME_CAR_WASH"
         }
         HudButton {
             id: wheelChange
             icon: "tire_repair"
             color: Theme.orange
-            captionKey: "HOME_WHEEL_CHANGE"
+            captionLocId: "HOME_WHEEL_CHANGE"
         }
     }
     Backing {
@@ -240,13 +240,13 @@ Screen {
             id: race
             icon: "sports_score"
             color: Theme.magenta
-            captionKey: "HOME_RACE"
+            captionLocId: "HOME_RACE"
         }
         HudButton {
             id: dinoBattle
             icon: "pets"
             color: Theme.good
-            captionKey: "HOME_DINO_BATTLE"
+            captionLocId: "HOME_DINO_BATTLE"
         }
     }
 

@@ -13,13 +13,24 @@ Screen {
         height: 120
         opacity: timerBar.animator.shown
 
+        Rectangle {
+            Scene.sealed: true
+            x: -Theme.gap
+            y: -Theme.gapSmall
+            width: parent.width + 2 * Theme.gap
+            height: parent.height + 2 * Theme.gapSmall
+            radius: Theme.radius
+            color: "#C0091030"
+            border.color: Theme.line
+            border.width: 2
+        }
         PylexText {
             width: parent.width
             height: 56
             centered: true
             font.family: Theme.headingFont
             size: Theme.sizeSubheading
-            pylexKey: "RACE_DRIVE_THROUGH"
+            pylexLocId: "RACE_DRIVE_THROUGH"
         }
         PylexFillBar {
             id: timerBar

@@ -38,7 +38,7 @@ Screen {
             font.family: Theme.headingFont
             font.weight: Font.Bold
             font.italic: true
-            pylexKey: "SETTINGS_TITLE"
+            pylexLocId: "SETTINGS_TITLE"
         }
         IconButton {
             id: exit
@@ -80,7 +80,7 @@ Screen {
                     font.italic: true
                     font.capitalization: Font.AllUppercase
                     color: Theme.text
-                    pylexKey: "SETTINGS_SOUND_ON"
+                    pylexLocId: "SETTINGS_SOUND_ON"
                 }
                 Icon {
                     anchors.right: parent.right
@@ -103,7 +103,7 @@ Screen {
                     font.italic: true
                     font.capitalization: Font.AllUppercase
                     color: Theme.textSoft
-                    pylexKey: "SETTINGS_SOUND_OFF"
+                    pylexLocId: "SETTINGS_SOUND_OFF"
                 }
                 Icon {
                     anchors.right: parent.right
@@ -123,7 +123,7 @@ Screen {
             SettingButton {
                 id: licenseButton
                 icon: "description"
-                pylexKey: "SETTINGS_LICENCE"
+                pylexLocId: "SETTINGS_LICENCE"
             }
         }
         Item {
@@ -135,7 +135,7 @@ Screen {
             SettingButton {
                 id: privacyButton
                 icon: "privacy_tip"
-                pylexKey: "SETTINGS_PRIVACY"
+                pylexLocId: "SETTINGS_PRIVACY"
             }
         }
 
@@ -151,7 +151,7 @@ Screen {
                 width: 620
                 secondary: true
                 icon: "verified"
-                pylexKey: "SETTINGS_RATING"
+                pylexLocId: "SETTINGS_RATING"
             }
         }
         // Without a portal: a way to connect one, and the seal under it.
@@ -165,7 +165,7 @@ Screen {
                 id: connectButton
                 width: 620
                 icon: "bluetooth_searching"
-                pylexKey: "SETTINGS_CONNECT"
+                pylexLocId: "SETTINGS_CONNECT"
             }
             PylexButton {
                 id: ratingSealPortalLess
@@ -173,7 +173,7 @@ Screen {
                 width: 620
                 secondary: true
                 icon: "verified"
-                pylexKey: "SETTINGS_RATING"
+                pylexLocId: "SETTINGS_RATING"
             }
         }
 
@@ -189,7 +189,7 @@ Screen {
                 height: 70
                 size: Theme.sizeSubheading
                 color: Theme.textSoft
-                pylexKey: "SETTINGS_CHOOSE_LANGUAGE"
+                pylexLocId: "SETTINGS_CHOOSE_LANGUAGE"
             }
             Flow {
                 id: languageItems

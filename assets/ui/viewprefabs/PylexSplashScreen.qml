@@ -68,7 +68,7 @@ Screen {
             width: parent.width
             height: 60
             centered: true
-            pylexKey: "SPLASH_GETTING_READY"
+            pylexLocId: "SPLASH_GETTING_READY"
         }
         PylexFillBar {
             id: progressBar

@@ -15,9 +15,9 @@ OnboardingScreen {
 
         Picture {
             anchors.centerIn: parent
-            width: 620
-            height: 360
-            sprite: "ui/art/brand/track_loop"
+            width: 500
+            height: 375
+            sprite: "ui/art/raillex/configuration_a"
         }
     }
     OnboardingPage {
@@ -26,9 +26,9 @@ OnboardingScreen {
 
         Picture {
             anchors.centerIn: parent
-            width: 500
-            height: 375
-            sprite: "ui/art/raillex/configuration_a"
+            width: 620
+            height: 310
+            sprite: "ui/art/brand/hero_car"
         }
     }
 }

@@ -173,6 +173,16 @@ Screen {
                     secondary: true
                     textKey: "SETTINGS_Validate"
                 }
+                Label {
+                    id: validateNote
+
+                    Scene.active: false
+                    width: parent.width
+                    size: Theme.sizeTiny
+                    color: Theme.textFaint
+                    centered: true
+                    localised: true
+                }
             }
         }
         Panel {
@@ -257,6 +267,7 @@ Screen {
                 "LoginButton": login,
                 "OptionsButton": options,
                 "ValidatePurchasesButton": validate,
+                "ValidatePurchasesNote": validateNote,
                 "DisplayName": nameCaption,
                 "DisplayNameString": displayName,
                 "PlayerID": playerId,

@@ -250,7 +250,7 @@ void FTUEManager::ReturnHomeWithoutCityPath() const {
 }
 
 bool FTUEManager::CompletedCityFTUE() const {
-    return EventData("D_C1_E1").Finished();
+    return EventData(CityFTUEEvent).Finished();
 }
 
 bool FTUEManager::ShouldRestrictForCityFTUE() const {

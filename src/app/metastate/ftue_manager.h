@@ -48,6 +48,8 @@ public:
     bool HasCityFTUEBeenForcedOff() const;
     /// Ending the city path while it restricts the player leads to the home screen.
     void SetForceCityFTUEOff(bool value);
+    /// The first career event, whose end ends the city path.
+    static constexpr const char* CityFTUEEvent = "D_C1_E1";
     /// The first career event is finished.
     bool CompletedCityFTUE() const;
     bool ShouldRestrictForCityFTUE() const;

@@ -188,9 +188,11 @@ ScreenSequence CreateRewardsSequence(MetaStateContextType returningFrom, Ref<Car
     return sequence;
 }
 
-void ShowPendingRewardsNext(NimbraSequentialScreenTransitionData& sequence) {
-    if (PlayerInventory::PendingNotifications().RewardNotificationsToShow())
-        PushGenericRewards(sequence, PlayerInventory::PendingNotifications());
+void ShowPendingRewardsNext(NimbraSequentialScreenTransitionData& sequence, Ref<CarFactory> carFactory) {
+    Notifications& pending = PlayerInventory::PendingNotifications();
+    PushCarScreens(sequence, pending, carFactory, false);
+    if (pending.RewardNotificationsToShow())
+        PushGenericRewards(sequence, pending);
 }
 
 } // namespace Nimbra::NimbraSequentialsHelper

@@ -38,7 +38,7 @@ ScreenSequence CreateShowdownTeamSequence();
 ScreenSequence CreateRewardsSequence(MetaStateContextType returningFrom, Ref<CarFactory> carFactory,
                                      bool validateReplaceUserCar = false);
 /// What a step of a running rewards sequence granted, such as a claim on it, is shown next rather than after the next
-/// game: the rewards, missions, activities and refuelled cars that are pending become the sequence's next step.
-void ShowPendingRewardsNext(NimbraSequentialScreenTransitionData& sequence);
+/// game: the pending rewards, missions, activities and refuelled cars, and then the ceremony of a car gained.
+void ShowPendingRewardsNext(NimbraSequentialScreenTransitionData& sequence, Ref<CarFactory> carFactory);
 
 } // namespace Nimbra::NimbraSequentialsHelper

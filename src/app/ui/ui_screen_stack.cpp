@@ -1,12 +1,31 @@
 #include "app/ui/ui_screen_stack.h"
 
 #include "app/core/routine_runner.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Nimbra {
 namespace {
 
 Until InState(std::shared_ptr<IUIScreenController> controller, UIScreenViewState state) {
     return {[=] { return controller->ViewState() == state; }};
+}
+
+/// The button of the view that a press begun in this frame lands on, if any: the last of them, which is drawn on top.
+Ref<Button> ButtonPressedOn(const UIScreenViewBehaviour& view) {
+    Ref<Button> pressed;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != TouchPhase::Began)
+            continue;
+        for (const Ref<Button>& button : view.GetObject().GetComponentsInChildren<Button>()) {
+            const Ref<RectTransform> rect = button->GetObject().GetComponent<RectTransform>();
+            if (button->IsActiveAndEnabled() && button->Interactable() && rect &&
+                rect->ScreenRect().Contains(touch.position))
+                pressed = button;
+        }
+    }
+    return pressed;
 }
 
 } // namespace
@@ -67,10 +86,20 @@ Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request, int flushes) 
     controller->Activate();
     UnloadDeleted();
 
-    co_await InState(controller, UIScreenViewState::Activated);
+    // The screen shows as it comes in, and a player who presses one of its buttons meanwhile sees the press taken:
+    // it is made as the screen begins to take input, rather than lost.
+    Ref<Button> pressedEarly;
+    while (controller->ViewState() != UIScreenViewState::Activated) {
+        if (const Ref<UIScreenViewBehaviour> view = controller->BaseView())
+            if (const Ref<Button> pressed = ButtonPressedOn(*view))
+                pressedEarly = pressed;
+        co_await NextFrame{};
+    }
     Log::Guarded(typeid(*this), [&] { OnActivated(*controller); });
     controller->BaseView()->SetInputEnabled(true);
     --_waitingForActivated;
+    if (pressedEarly && pressedEarly->IsActiveAndEnabled() && pressedEarly->Interactable())
+        pressedEarly->OnClick();
 }
 
 Routine UIScreenStack::Remove(bool all) {

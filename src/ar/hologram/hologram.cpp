@@ -151,7 +151,9 @@ void HologramGroupBehaviour::OnUpdate() {
     const float dt = Time::Delta();
     _emissiveTexVOffset1 = Wrapped(_emissiveTexVOffset1 - _hologramEmissiveScrollSpeed1 * dt);
     _emissiveTexVOffset2 = Wrapped(_emissiveTexVOffset2 - _hologramEmissiveScrollSpeed2 * dt);
-    PublishGlobals();
+    // Every change of the values reaches every material of the scene, so they go out only while a hologram shows.
+    if (_modelsShowingHologram > 0)
+        PublishGlobals();
 }
 
 void HologramGroupBehaviour::PublishGlobals() const {
@@ -191,6 +193,11 @@ void HologramBehaviour::OnAwake() {
 void HologramBehaviour::OnStart() {
     RegisterMeshRenderersMaterials();
     Step();
+}
+
+void HologramBehaviour::OnDestroy() {
+    if (_groupBehaviour && _materialTypeInUse == MaterialType::Hologram)
+        _groupBehaviour->ShowingHologram(false);
 }
 
 void HologramBehaviour::ReInit() {
@@ -253,6 +260,8 @@ void HologramBehaviour::SwapMeshRenderersMaterials(MaterialType type) {
             if (changed)
                 renderer->SetMaterials(std::move(materials));
         }
+        if (type != _materialTypeInUse)
+            _groupBehaviour->ShowingHologram(type == MaterialType::Hologram);
     }
     _materialTypeInUse = type;
 }

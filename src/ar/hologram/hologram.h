@@ -49,6 +49,8 @@ public:
     bool GlitchEnabled() const { return _glitchEnabled; }
     const std::vector<HologramMaterialInfo>& MaterialInfos() const { return _hologramMaterialInfos; }
     Vec2 EmissiveOffsets() const { return {_emissiveTexVOffset1, _emissiveTexVOffset2}; }
+    /// Counts the models that hold hologram copies now; only while there are any do the shaders need the values.
+    void ShowingHologram(bool showing) { _modelsShowingHologram += showing ? 1 : -1; }
 
     std::vector<std::string> _shadersToSwapOut;
     Sprite _hologramEmissiveTex1, _hologramEmissiveTex2;
@@ -75,6 +77,7 @@ private:
     float _emissiveTexVOffset1 = 0, _emissiveTexVOffset2 = 0;
     bool _enableBackingPassQualitySettings = true, _enableGlitchQualitySettings = true;
     bool _backingEnabled = true, _glitchEnabled = true;
+    int _modelsShowingHologram = 0;
     std::vector<HologramMaterialInfo> _hologramMaterialInfos;
     std::map<const Material*, size_t> _originalMaterialToInfoLookup;
     std::map<const Material*, size_t> _hologramMaterialToInfoLookup;
@@ -90,6 +93,7 @@ public:
     void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     float Fade() const { return _fade; }
     void SetFade(float fade) { _fade = fade; }

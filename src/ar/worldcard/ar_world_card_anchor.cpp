@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/cameras/camera.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/input/input.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +15,15 @@
 namespace Nimbra {
 
 REGISTER_COMPONENT(ARWorldCardAnchor);
+
+namespace {
+
+/// The AR screen keeps its controls along the top, the bottom and the right; the card keeps to the room between them,
+/// so that it never covers one. Distances are of the 1920x1080 layout.
+constexpr float Side = 40, RightColumn = 480, TopBar = 140, BottomRow = 190;
+const Vec2 FreeArea{1920 - Side - RightColumn, 1080 - TopBar - BottomRow};
+
+} // namespace
 REGISTER_COMPONENT(ARInfoCardPicture);
 
 void ARWorldCardAnchor::Bind(Fields& fields) {
@@ -75,10 +85,36 @@ void ARWorldCardAnchor::OnLateUpdate() {
     if (!shown)
         return;
     const float screenScale = screen.z > 0 ? pixelsAtOneMetre / screen.z / 560 : 1;
-    _cardObject->SetLocalScale(Vec3(Math::Clamp(screenScale, 0.3f, 1.1f) * (0.85f + 0.15f * reveal)));
     RectTransform& rect = _cardObject->GetRect();
-    rect.SetPivot({0, 0.5f});
-    rect.SetScreenPosition({screen.x, screen.y});
+    const float largest = std::min({1.1f, FreeArea.x / rect.Size().x, FreeArea.y / rect.Size().y});
+    _cardObject->SetLocalScale(Vec3(Math::Clamp(screenScale, 0.3f, largest) * (0.85f + 0.15f * reveal)));
+    // Beside the car on the side it stands, or on the other side where that leaves it more room; what it stands
+    // beside is what it hangs from.
+    const Ref<SceneObject> beside = GetObject().Parent() ? GetObject().Parent()->Parent() : nullptr;
+    const Vec2 right(screen);
+    const Vec2 left = beside ? 2.f * Vec2(camera->WorldToScreenPoint(beside->Position())) - right : right;
+    const auto place = [&rect](Vec2 point, float pivot) {
+        rect.SetPivot({pivot, 0.5f});
+        rect.SetScreenPosition(point);
+        const Vec2 shift = IntoFreeArea(rect.ScreenRect());
+        rect.SetScreenPosition(point + shift);
+        return std::abs(shift.x);
+    };
+    const bool onRight = right.x >= left.x;
+    const float shifted = place(right, onRight ? 0.f : 1.f);
+    if (beside && shifted > 0 && place(left, onRight ? 1.f : 0.f) > shifted)
+        place(right, onRight ? 0.f : 1.f);
+}
+
+Vec2 ARWorldCardAnchor::IntoFreeArea(const Rect& card) {
+    const Vec2 screen = Input::ScreenSize();
+    const float unit = std::min(screen.x / 1920, screen.y / 1080);
+    const Vec2 low{Side * unit, BottomRow * unit};
+    const Vec2 high{screen.x - RightColumn * unit, screen.y - TopBar * unit};
+    // Where the card is larger than the room, its left and top edges show.
+    const float x = std::max(std::min(0.f, high.x - card.Max().x), low.x - card.min.x);
+    const float y = std::min(std::max(0.f, low.y - card.min.y), high.y - card.Max().y);
+    return {x, y};
 }
 
 ARInfoCardPicture::~ARInfoCardPicture() = default;

@@ -15,7 +15,7 @@ struct CarData;
 
 /// A card in the AR scene, drawn as a panel of the interface over the point where it stands: it follows that point
 /// as the camera moves, grows as the camera comes near, shows only while its face is turned to the camera, and is
-/// revealed and hidden by the anchor's animator ("Reveal", "Shown", "Hide", "Hidden").
+/// revealed and hidden by the anchor's animator ("Reveal", "Hide", "Hidden").
 class ARWorldCardAnchor : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -32,6 +32,8 @@ public:
 
 private:
     float Reveal() const;
+    /// How far to move a card, in screen pixels, so that it covers none of the screen's controls.
+    static Vec2 IntoFreeArea(const Rect& card);
 
     std::shared_ptr<Template> _card;
     std::string _cardsParent;

@@ -9,8 +9,9 @@
 namespace Engine {
 
 /// `Back` is the phone's back key (Escape); `Left` and `Right` are the arrows and A and D. The letters serve the
-/// free camera. `F1` and `Shift` are the desktop's own, for what stands in for the world around the phone.
-enum class Key { Back, Left, Right, Space, W, S, E, Q, F1, Shift };
+/// free camera. `F1` and `Shift` are the desktop's own, for what stands in for the world around the phone; the toy
+/// bench also reads `F` and `L`.
+enum class Key { Back, Left, Right, Space, W, S, E, Q, F1, Shift, F, L };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -17,6 +17,7 @@ std::optional<BoxCollider::Hit> BoxCollider::Raycast(const Ray& ray) {
 }
 
 void BoxCollider::Bind(Fields& fields) {
+    Collider::Bind(fields);
     fields.Optional("center", center);
     _authored = fields.Optional("size", size);
 }

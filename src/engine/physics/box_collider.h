@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/math/bounds.h"
-#include "engine/scene/scene_object.h"
+#include "engine/physics/collider.h"
 
 namespace Engine {
 
-/// A box in its object's space that rays can hit. Unless it is authored, it fits the object's mesh.
-class BoxCollider : public Component {
+/// A box in its object's space that rays and bodies can hit. Unless it is authored, it fits the object's mesh.
+class BoxCollider : public Collider {
 public:
     struct Hit {
         Ref<BoxCollider> collider;
@@ -21,6 +20,7 @@ public:
     void OnAwake() override;
     /// How far along the ray it enters the box.
     std::optional<float> Intersect(const Ray& ray) const;
+    Shape GetShape() const override { return {.kind = Kind::Box, .center = center, .size = size}; }
 
     Vec3 center{0};
     Vec3 size{1};

@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QQmlComponent>
@@ -19,6 +20,7 @@
 #include <QQuick3DObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QUrl>
 
 #include <clocale>
@@ -62,6 +64,10 @@ std::optional<Key> GameKeyFor(int qtKey) {
         return Key::F1;
     case Qt::Key_Shift:
         return Key::Shift;
+    case Qt::Key_F:
+        return Key::F;
+    case Qt::Key_L:
+        return Key::L;
     default:
         return std::nullopt;
     }
@@ -244,6 +250,21 @@ std::optional<Vec2> QtHost::PictureSize(const std::string& url) const {
     return size.width() > 0 && size.height() > 0 ? std::optional(Vec2(size.width(), size.height())) : std::nullopt;
 }
 
+namespace {
+
+/// Whether a picture under the item is still on its way: a bundle's pictures are drawn on a thread of their own.
+bool IsDrawingPictures(const QQuickItem& item) {
+    // The toolkit's images report "Loading" as 2.
+    constexpr int Loading = 2;
+    if (item.metaObject()->indexOfProperty("status") >= 0 && item.metaObject()->indexOfProperty("sourceSize") >= 0 &&
+        item.property("status").toInt() == Loading)
+        return true;
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) { return IsDrawingPictures(*child); });
+}
+
+} // namespace
+
 Bytes QtHost::CapturePng(Peer& peer, int width, int height) {
     auto* item = qobject_cast<QQuickItem*>(QtObjectOf(&peer));
     if (!item || item->size().isEmpty())
@@ -261,6 +282,14 @@ Bytes QtHost::CapturePng(Peer& peer, int width, int height) {
     const QPointF position = item->position();
     item->setParentItem(&frame);
     item->setPosition({});
+    // An item that has just been made still draws its pictures, which the capture is to show; a picture that does
+    // not arrive in a few seconds is left out.
+    QElapsedTimer waited;
+    waited.start();
+    while (IsDrawingPictures(*item) && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
     const QImage picture = surface->Grab();
     item->setParentItem(home);
     item->setPosition(position);

@@ -57,6 +57,9 @@ public:
     Ref<Text> _tDigitalCollection;
 };
 
+/// The collection as a car opened from it left it, which backing out of the car brings back.
+struct CollectionReturnTransitionData : UITransitionData {};
+
 /// The player's collection: every car card, sorted and filtered, and the way into a car's hub or its details.
 class GarageCarSelectScreenController : public FrontendScreenController<GarageCarSelectScreenViewBehaviour> {
     void OnInitView() override {
@@ -88,8 +91,15 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
     }
 
     /// The view is kept between visits; it opens as a fresh one would, with all cars shown, no filter and the saved
-    /// order, which another grid may have changed. Its activation fills the grid, once.
+    /// order, which another grid may have changed, unless the player comes back from a car they opened here. Its
+    /// activation fills the grid, once.
     void OnResetView() override {
+        // Back from a car opened here, the player finds the collection filtered as they left it.
+        if (GetUITransitionData<CollectionReturnTransitionData>()) {
+            ShowFilters(false);
+            View->CarSortingDropdown->Close();
+            return;
+        }
         _showUnownedCars = true;
         _viewingUnownedMetadata = false;
         if (View->ToggleShowNonOwned)
@@ -184,7 +194,11 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
         RefreshGrid();
     }
 
-    void OnApplyFilters() { RefreshGrid(); }
+    /// The filters chosen are applied and the panel makes way for the cars they leave.
+    void OnApplyFilters() {
+        RefreshGrid();
+        ShowFilters(false);
+    }
     void OnCloseFilters() { ShowFilters(false); }
     void OnOpenFilters() { ShowFilters(true); }
 
@@ -209,6 +223,7 @@ class GarageCarSelectScreenController : public FrontendScreenController<GarageCa
             return;
         }
         DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car.InstanceID());
+        SetUITransitionData(std::make_shared<CollectionReturnTransitionData>());
         TransitionScreen(UIActions::SetScreen, ScreenEnums::GARAGE_CAR_LOADING);
         _viewingUnownedMetadata = false;
     }

@@ -57,11 +57,14 @@ public:
         OnboardingViewBehaviour::Bind(fields);
         fields.Optional("_carScanAnimator", _carScanAnimator);
         fields.Optional("_secondPlatformButtons", _secondPlatformButtons);
+        fields.Optional("_waitingForCar", _waitingForCar);
     }
 
     Ref<Animator> _carScanAnimator;
     /// The other phone system's way of scanning, which this phone does not use.
     Ref<SceneObject> _secondPlatformButtons;
+    /// Shows, in the buttons' place, that the phone listens for a car held to it.
+    Ref<SceneObject> _waitingForCar;
 };
 
 /// Shows how to hold a toy car to the phone, then starts a phone scan.
@@ -74,11 +77,19 @@ class FTUE_ScanWithDeviceController : public FrontendScreenController<FTUE_ScanW
         Show(View->_secondPlatformButtons, false);
     }
 
+    void OnActivationStart() override { ShowWaiting(false); }
     void OnActivationEnd() override { Context()->EnableScanning(this); }
     void OnDeactivationStart() override { Context()->DisableScanning(); }
 
+    /// The phone reads a car held to it without further word, so the screen says that it waits for one.
+    void ShowWaiting(bool waiting) const {
+        Show(View->_buttonContainer, !waiting);
+        Show(View->_waitingForCar, waiting);
+    }
+
     void OnDismiss() {
         RememberOnboardingDismissal(*View, Slot::NfcCarScan);
+        ShowWaiting(true);
         Context()->FrontendScanFunctions()->ScanCar(this, ApplicationBehaviour::GetTopBarController());
     }
 };

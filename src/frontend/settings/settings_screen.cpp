@@ -43,6 +43,7 @@ public:
         fields.Required("SFXUnMuted", SFXUnMuted);
         fields.Optional("RectsToRebuild", RectsToRebuild);
         fields.Optional("ValidatePurchasesButton", ValidatePurchasesButton);
+        fields.Optional("ValidatePurchasesNote", ValidatePurchasesNote);
     }
 
     Ref<Button> BackButton;
@@ -68,6 +69,8 @@ public:
     Ref<Button> SFXUnMuted;
     std::vector<Ref<RectTransform>> RectsToRebuild;
     Ref<Button> ValidatePurchasesButton;
+    /// Says why the button is dimmed: no purchase waits for the store's word.
+    Ref<Text> ValidatePurchasesNote;
 };
 
 /// Language, sound, the player's account, the legal and help pages, and the way to the credits.
@@ -284,7 +287,13 @@ class SettingsScreenController : public FrontendScreenController<SettingsScreenV
 
     void ShowValidateButton() const {
         const Ref<StoreManager> store = ApplicationBehaviour::StoreManager();
-        SetInteractable(View->ValidatePurchasesButton, store && store->CanValidatePurchases());
+        const bool canValidate = store && store->CanValidatePurchases();
+        SetInteractable(View->ValidatePurchasesButton, canValidate);
+        Show(View->ValidatePurchasesNote, !canValidate);
+        const bool storeOpen = store && (store->IsAvailable() || store->IsInactive());
+        if (View->ValidatePurchasesNote)
+            View->ValidatePurchasesNote->SetText(
+                Localise(Strings(storeOpen ? "SETTINGS_Validate_NothingPending" : "SETTINGS_Validate_StoreClosed")));
     }
 
     /// The wait box stays up for a little while at least, so that it can be read.

@@ -128,8 +128,14 @@ private:
     void OnLapStarted(const std::string&, int, float Speed, bool CheatDetected) {
         if (CheatDetected)
             ShowDidNotFinish();
-        else if (Speed > 1)
-            View->SpeedSlider->SetCurrent(Speed);
+        else
+            RecordSpeed(Speed);
+    }
+
+    /// A crawl through the gates, at a mile an hour or less, leaves the last speed shown.
+    void RecordSpeed(float speed) {
+        if (speed > 1)
+            View->SpeedSlider->SetCurrent(speed);
     }
 
     void OnLapCompleted(const std::string&, float Time, float, int, bool CheatDetected) {

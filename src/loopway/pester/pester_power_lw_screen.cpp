@@ -29,8 +29,15 @@ protected:
     using C = PesterPowerLWController;
 
     void OnInitView() override { View->HowToBuyButton->OnClick.Add(this, &C::OnWhereToBuy); }
-    void OnActivationStart() override { View->BackButton->OnClick.Add(this, &C::OnBack); }
-    void OnDeactivationStart() override { View->BackButton->OnClick.Remove(this, &C::OnBack); }
+    void OnActivationStart() override {
+        View->BackButton->OnClick.Add(this, &C::OnBack);
+        SetBackFunction([this] { OnBack(); });
+    }
+
+    void OnDeactivationStart() override {
+        View->BackButton->OnClick.Remove(this, &C::OnBack);
+        SetBackFunction(nullptr);
+    }
 
     void Update(float) override {
         if (IsPortalConnected() && !_exiting) {
@@ -47,8 +54,11 @@ private:
             app->OpenURL(Service<AccountSettings>().findToyUrl, true);
     }
 
+    /// A step of the front end's sequence goes on to the next step. Laid over a screen by a listener, it has no
+    /// next step and only steps aside: going on would run the listener's way out of the screen under it.
     void OnPortalConnected() {
-        if (InFrontend())
+        const ScreenSequence sequence = Sequence();
+        if (InFrontend() && sequence && (!sequence->IsEmpty() || sequence->sequenceEndScreen))
             SequencedTransition(true);
         else
             BackOutScreen();

@@ -24,6 +24,13 @@ void SetSpriteIfGiven(const Ref<Image>& image, const Sprite& sprite) {
         image->SetSprite(sprite);
 }
 
+/// The player's own car of the model where they have one, such as a car just won; otherwise the model's card.
+CarData AsThePlayerHasIt(int64_t apn) {
+    std::vector<CarData> owned =
+        PlayerInventory::GetAllCarData({.IsInstance = true, .InstanceTypes = {CarInstanceType::Digital}, .Apn = apn});
+    return owned.empty() ? CarData(apn, CarInstanceType::Digital) : std::move(owned.front());
+}
+
 } // namespace
 
 REGISTER_COMPONENT(GenericAnnouncementTemplate);
@@ -236,7 +243,7 @@ void SchoolsOutTemplate::Initialize(const std::shared_ptr<AnnouncementTemplateDe
     if (_timer)
         _timer->SetEndTime(PlayerInventory::GetSettingServerTime(Settings::SchoolsOutEndTimeUTC));
     if (_carRepresentationViewBehaviour && bonus->APN != 0)
-        _carRepresentationViewBehaviour->SetData(CarData(bonus->APN, CarInstanceType::Digital));
+        _carRepresentationViewBehaviour->SetData(AsThePlayerHasIt(bonus->APN));
     SetSpriteIfGiven(_background, bonus->Background);
 }
 

@@ -5,6 +5,8 @@
 #include "app/ui/tooltips/tooltip.h"
 #include "backend/server_clock.h"
 #include "engine/ui/view_parts.h"
+#include "gamedata/careers/event_data.h"
+#include "gamedata/localisation/localisation_manager.h"
 
 #include <regex>
 
@@ -43,6 +45,14 @@ void CareerRepresentationViewBehaviour::OnUpdate() {
         GreyOut(true);
 }
 
+std::string CareerRepresentationViewBehaviour::LockedReason() const {
+    if (!_greyedOut || !HasData())
+        return {};
+    if (!CompletedCityFTUE())
+        return Format(Localise(Strings("CAREER_LockedUntilFirstEvent")), EventData(FTUEManager::CityFTUEEvent).Name());
+    return Localise(Strings("CAREER_SeasonEnded"));
+}
+
 void CareerRepresentationViewBehaviour::SetData(CareerData career) {
     RepresentationViewBehaviour::SetData(career);
     GreyOut(false);
@@ -52,11 +62,13 @@ void CareerRepresentationViewBehaviour::SetData(CareerData career) {
             _timer->GetObject().SetActive(true);
             _timer->SetEndDate(career.EndDate());
         }
-        if (!CompletedCityFTUE())
-            GreyOut(true);
     } else if (_timer) {
         _timer->GetObject().SetActive(false);
     }
+    // Every career but the campaign opens once the city path's first event is done; until then a press on it is
+    // refused, and its card says so.
+    if (career.Career() != Careers::Campaign && !CompletedCityFTUE())
+        GreyOut(true);
     SetSprite(_Image, career.ThumbnailImage());
     SetColor(_PanelOutline, career.PhysicalMix() ? PhysicalOutline : career.BackgroundDotsColour());
     if (_campaignFTUEToolTip && career.Career() == Careers::Campaign && !CompletedCityFTUE())
@@ -80,6 +92,7 @@ std::string CareerRepresentationViewBehaviour::DisplayName(const CareerData& car
 void CareerRepresentationViewBehaviour::GreyOut(bool greyed) {
     _greyedOut = greyed;
     Publish("greyedOut", greyed);
+    Publish("lockedReason", LockedReason());
     Publish("darkScale", _lockedDarkScale);
 }
 

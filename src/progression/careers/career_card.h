@@ -25,7 +25,8 @@ private:
 };
 
 /// The card of a career in the campaign list: its name, picture and colour, and for a seasonal career the time it
-/// has left. A seasonal career is greyed out before the city onboarding is done and once it has ended.
+/// has left. A career other than the campaign is greyed out before the city onboarding is done, and a seasonal one
+/// once it has ended.
 class CareerRepresentationViewBehaviour : public RepresentationViewBehaviour<CareerData> {
 public:
     void Bind(Fields& fields) override;
@@ -38,6 +39,8 @@ public:
 
 private:
     void GreyOut(bool greyed);
+    /// Why a greyed-out career cannot be played, for its card to say; empty when it can.
+    std::string LockedReason() const;
 
     Ref<Text> _nameText;
     Ref<Image> _Image;

@@ -224,7 +224,7 @@ private:
     void Close() {
         // A level reward claimed here is granted now, so it is shown now, and not a second time after the next game.
         if (const ScreenSequence sequence = Sequence())
-            NimbraSequentialsHelper::ShowPendingRewardsNext(*sequence);
+            NimbraSequentialsHelper::ShowPendingRewardsNext(*sequence, SharedVars().CarFactory);
         SequencedTransition(true);
     }
 

@@ -44,6 +44,7 @@ public:
         fields.Optional("_loadingIcon", _loadingIcon);
         fields.Optional("_backdrop", _backdrop);
         fields.Optional("_titleText", _titleText);
+        fields.Optional("_revealing", _revealing);
     }
 
     void ShowCeremonyInfo(bool shown) const { Show(_ceremonyInformatoin, shown); }
@@ -53,6 +54,9 @@ public:
         Show(_loadingIcon, false);
     }
 
+    /// Alone on the screen while the showroom reveals the car, so that the wait says what ends it.
+    void ShowRevealing(bool shown) const { Show(_revealing, shown); }
+
     Ref<CarRepresentationViewBehaviour> _carRepresentation;
     Ref<Button> _nextButton;
 
@@ -61,6 +65,7 @@ private:
     Ref<SceneObject> _loadingIcon;
     Ref<SceneObject> _backdrop;
     Ref<Text> _titleText;
+    Ref<SceneObject> _revealing;
 };
 
 /// Presents a newly gained car: the showroom reveals it, its card follows, and then it becomes the garage's car, or
@@ -73,6 +78,11 @@ class CarCeremonyScreenController : public FrontendSequentialScreenController<Ca
         const std::shared_ptr<CarCeremonyTransitionData> data = Data();
         if (!data)
             return;
+        // The car was noted as it was gained, and may have been upgraded or raced since: it shows as it is now.
+        if (const auto now = data->carData.IsInstance()
+                                 ? PlayerInventory::TryGetCarInstanceById(data->carData.InstanceID())
+                                 : std::nullopt)
+            data->carData = CarData(*now);
         View->_carRepresentation->SetData(data->carData);
         if (data->loadCar)
             _carLoadRoutine = RoutineRunner::StartRoutine(LoadCar(data->carData));
@@ -109,7 +119,7 @@ class CarCeremonyScreenController : public FrontendSequentialScreenController<Ca
 
     Routine DoRevealCelebration() {
         View->HideLoading();
-        BaseView()->SetVisible(false);
+        View->ShowRevealing(true);
         if (const std::shared_ptr<CarRevealAnimator> reveal = Reveal()) {
             const AsyncResult done = std::make_shared<AsyncRequestResult>();
             RoutineRunner::StartRoutine(reveal->DoRevealCelebration(done));
@@ -117,8 +127,8 @@ class CarCeremonyScreenController : public FrontendSequentialScreenController<Ca
             co_await done;
             RoutineRunner::StopRoutine(std::exchange(_skip, {}));
         }
+        View->ShowRevealing(false);
         View->ShowCeremonyInfo(true);
-        BaseView()->SetVisible(true);
         _carRevealRoutine = {};
     }
 

@@ -403,9 +403,13 @@ void PylexBootupFlowStartGameData::OnStart() {
     PylexBootupFlowPanel::OnStart();
     _startUpdateAfterTime = 0;
     const int64_t size = Shared().DynamicAssetManager->PrepareDownloadAndCleanup().DownloadSize;
+    // The size is written with the language's own decimal mark: 2,3 Mo in French.
+    std::string megabytes = FriendlyDownloadSizeMBString(size);
+    const std::string mark = Shared().LocalisationManager->GetLocalisedString("NUMBER_DECIMAL_SEPARATOR");
+    if (const size_t point = megabytes.find('.'); point != std::string::npos && mark.size() == 1)
+        megabytes[point] = mark[0];
     View().SetStartGameDataContinueButtonText(
-        Format(Shared().LocalisationManager->GetLocalisedString(StartGameDataContinueButtonLocKey),
-               FriendlyDownloadSizeMBString(size)));
+        Format(Shared().LocalisationManager->GetLocalisedString(StartGameDataContinueButtonLocKey), megabytes));
     View().OnStartGameDataContinueButtonPressed.Add(this, &PylexBootupFlowStartGameData::ContinuePressed);
     View().OnSkipStartGameDataButtonPressed.Add(this, &PylexBootupFlowStartGameData::SkipPressed);
     SetButtons(true, true);

@@ -53,4 +53,22 @@ bool CarTag::IsGenuine(ByteView uriRecord, ByteView signature) {
     return TagKey().Verify(uriRecord, signature);
 }
 
+CarTag CarTag::WithoutRecord() const {
+    CarTag tag = *this;
+    tag.uriRecord.clear();
+    tag.signature.clear();
+    return tag;
+}
+
+CarTag CarTag::WithGarbledRecord() const {
+    // The id text closes the record; a letter outside base64 in its middle leaves it undecodable.
+    CarTag tag = *this;
+    constexpr size_t IdTextLength = 28;
+    const size_t start = tag.uriRecord.size() - IdTextLength;
+    std::fill(tag.uriRecord.begin() + static_cast<std::ptrdiff_t>(start + 8),
+              tag.uriRecord.begin() + static_cast<std::ptrdiff_t>(start + 12), '*');
+    tag.signature = TagKey().Sign(tag.uriRecord);
+    return tag;
+}
+
 } // namespace Sandbox

@@ -20,6 +20,11 @@ struct CarTag {
     std::string PortalUid() const;
     static bool IsGenuine(Platform::ByteView uriRecord, Platform::ByteView signature);
 
+    /// The same car, as the portal reads it when the tag gives no record at all.
+    CarTag WithoutRecord() const;
+    /// The same car, as the portal reads it when the id text of the record is garbled.
+    CarTag WithGarbledRecord() const;
+
     int64_t apn = 0;
     Bytes uid;
     /// The NDEF short record, with its four bytes of header.

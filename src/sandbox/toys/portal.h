@@ -47,6 +47,8 @@ public:
     void SendRaw(const Bytes& notification);
     /// The clock runs on from this reading.
     void SetClock(uint32_t milliseconds);
+    /// The portal's own clock, which wraps round to 0 after 2^32 milliseconds.
+    uint32_t ClockMilliseconds() const { return Milliseconds(); }
 
     std::string firmwareVersion = "1.4.5";
     uint32_t hardwareVersion = 6;

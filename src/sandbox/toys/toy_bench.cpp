@@ -14,6 +14,8 @@ using PieceType = TrackSet::PieceType;
 namespace {
 
 constexpr float BatteryStep = 0.1f;
+/// The portal's clock set this far before it wraps round to 0, in milliseconds.
+constexpr uint32_t BeforeTheWrap = 10'000;
 /// What "Older firmware" puts on the portal: older than the garage play-set experience accepts.
 constexpr std::string_view OlderFirmware = "1.3.0";
 constexpr float SpeedStep = 0.5f;
@@ -41,6 +43,32 @@ constexpr std::pair<PieceType, const char*> Pieces[] = {
     {PieceType::JumpLaunch, "Jump launch"},    {PieceType::JumpLanding, "Jump landing"},
     {PieceType::FinishLine, "Finish line"}};
 
+using Layout = std::vector<TrackSet::Piece>;
+constexpr TrackSet::Piece Straight{PieceType::Track12Inch}, Curve{PieceType::BankedCurve};
+/// Whole tracks that the bench lays at once: two rings and a line to a finish gate.
+const std::pair<const char*, Layout> Layouts[] = {
+    {"ringSmall", {Straight, Curve, Straight, Straight, Curve}},
+    {"ringLoop",
+     {Straight, {PieceType::Loop}, Straight, Straight, Curve, Straight, Straight, Straight, Straight, Straight, Curve}},
+    {"lineFinish",
+     {Straight, {PieceType::JumpLaunch}, {PieceType::JumpLanding}, {PieceType::Track6Inch}, {PieceType::FinishLine}}},
+    {"clearTrack", {}}};
+
+/// How the chosen car's tag reads: three copies of the model, then the first copy without a record and garbled.
+enum class TagKind { Copy, NoRecord, Garbled };
+constexpr int Copies = 3;
+constexpr int TagChoices = Copies + 2;
+
+/// "1st ahead", "2nd behind".
+std::string PositionName(size_t index, TrackSet::Side side) {
+    const size_t n = index + 1;
+    const char* suffix = n % 10 == 1 && n % 100 != 11   ? "st"
+                         : n % 10 == 2 && n % 100 != 12 ? "nd"
+                         : n % 10 == 3 && n % 100 != 13 ? "rd"
+                                                        : "th";
+    return fmt::format("{}{} {}", n, suffix, side == Side::Ahead ? "ahead" : "behind");
+}
+
 /// The panel's controls and what they do to the toys.
 class ToyBenchPanel : public Component {
 public:
@@ -58,6 +86,7 @@ public:
             ReadCatalogue();
         if (_open)
             ReadKeys();
+        HoldPump();
         DriveLaps();
         Show();
     }
@@ -65,23 +94,35 @@ public:
     void OnMessage(std::string_view method, const std::string& argument) override {
         if (method == "SetOpen")
             _open = argument == "true";
+        else if (method == "HoldPump")
+            _pumpHeld = argument == "true";
     }
 
 private:
     static Toys& Toys() { return Service<Sandbox::Toys>(); }
 
-    /// While the panel is open: Q held pumps, E drives a lap, W adds the chosen piece ahead and S takes one off.
+    /// While the panel is open: Q held pumps, E drives a lap, L starts and stops laps, F passes the finish gate, W
+    /// adds the chosen piece ahead and S takes one off.
     void ReadKeys() {
-        if (Input::KeyHeld(Key::Q) && Time::Now() >= _nextPump) {
-            _nextPump = Time::Now() + PumpRepeat;
-            Press("pump");
-        }
         if (Input::KeyDown(Key::E))
             Press("driveThrough");
+        if (Input::KeyDown(Key::L))
+            Press("laps");
+        if (Input::KeyDown(Key::F))
+            Press("finishLine");
         if (Input::KeyDown(Key::W))
             Press("addAhead");
         if (Input::KeyDown(Key::S))
             Press("removeAhead");
+    }
+
+    /// The pump key or the pump button held down pumps again and again.
+    void HoldPump() {
+        const bool held = _pumpHeld || (_open && Input::KeyHeld(Key::Q));
+        if (!held || Time::Now() < _nextPump)
+            return;
+        _nextPump = Time::Now() + PumpRepeat;
+        Toys().trackSet.PumpBooster();
     }
 
     /// Seconds that the chosen car takes round the pieces at the chosen speed.
@@ -108,8 +149,46 @@ private:
         _car = std::min(_car, _cars.empty() ? 0 : _cars.size() - 1);
     }
 
+    TagKind Kind() const {
+        return _tag < Copies ? TagKind::Copy : _tag == Copies ? TagKind::NoRecord : TagKind::Garbled;
+    }
+
     std::optional<CarTag> Car() const {
-        return _cars.empty() ? std::nullopt : std::optional(CarTag::Of(_cars[_car].first, _copy));
+        if (_cars.empty())
+            return std::nullopt;
+        const CarTag tag = CarTag::Of(_cars[_car].first, Kind() == TagKind::Copy ? _tag : 0);
+        switch (Kind()) {
+        case TagKind::NoRecord:
+            return tag.WithoutRecord();
+        case TagKind::Garbled:
+            return tag.WithGarbledRecord();
+        default:
+            return tag;
+        }
+    }
+
+    std::string CarName() const {
+        if (_cars.empty())
+            return "No cars";
+        const std::string& model = _cars[_car].second;
+        switch (Kind()) {
+        case TagKind::NoRecord:
+            return fmt::format("{} #1, no tag record", model);
+        case TagKind::Garbled:
+            return fmt::format("{} #1, garbled tag", model);
+        default:
+            return fmt::format("{} #{}", model, _tag + 1);
+        }
+    }
+
+    /// The positions of the track that a piece can be swapped at, ahead outward, then behind outward.
+    std::vector<std::pair<Side, size_t>> Positions() const {
+        std::vector<std::pair<Side, size_t>> positions;
+        for (const Side side : {Side::Ahead, Side::Behind}) {
+            for (size_t i = 0; i < Toys().trackSet.Pieces(side).size(); ++i)
+                positions.emplace_back(side, i);
+        }
+        return positions;
     }
 
     void Press(const std::string& name) {
@@ -132,7 +211,9 @@ private:
         else if (name == "carPrevious" || name == "carNext")
             cycle(_car, _cars.size(), name == "carNext" ? 1 : -1);
         else if (name == "copy")
-            _copy = (_copy + 1) % 3;
+            _tag = (_tag + 1) % TagChoices;
+        else if (name == "clockWrap")
+            portal.SetClock(std::numeric_limits<uint32_t>::max() - BeforeTheWrap + 1);
         else if (name == "putOn" && Car())
             portal.PutCarOn(*Car());
         else if (name == "takeOff")
@@ -162,6 +243,16 @@ private:
             track.RemoveLastPiece(name == "removeAhead" ? Side::Ahead : Side::Behind);
         else if (name == "finishLine")
             track.CrossFinishLine();
+        else if (name == "positionPrevious" || name == "positionNext")
+            cycle(_position, Positions().size(), name == "positionNext" ? 1 : -1);
+        else if (name == "swap") {
+            const std::vector<std::pair<Side, size_t>> positions = Positions();
+            if (_position < positions.size())
+                track.ReplacePiece(positions[_position].first, positions[_position].second,
+                                   {Pieces[_piece].first, _reversed});
+        } else if (const auto layout = std::ranges::find(Layouts, name, &std::pair<const char*, Layout>::first);
+                   layout != std::end(Layouts))
+            track.Lay(layout->second);
         Show();
     }
 
@@ -171,11 +262,12 @@ private:
         Publish("powered", portal.IsPowered());
         Publish("battery", fmt::format("{:.0f}%", portal.BatteryLevel() * 100));
         Publish("charging", portal.IsCharging());
+        Publish("carName", CarName());
+        Publish("mode", portal.IsInFastMode() ? "Fast mode" : "Normal mode");
+        Publish("clock", fmt::format("{} ms", portal.ClockMilliseconds()));
         Publish("gateA", portal.IsGateBlocked(true));
         Publish("gateB", portal.IsGateBlocked(false));
         Publish("firmware", portal.firmwareVersion);
-        Publish("carName",
-                _cars.empty() ? std::string("No cars") : fmt::format("{} #{}", _cars[_car].second, _copy + 1));
         const std::optional<CarTag>& onPortal = portal.CarOnPortal();
         Publish("carOnPortal", onPortal && Car() && onPortal->uid == Car()->uid);
         Publish("speed", fmt::format("{:.1f} m/s", _speed));
@@ -188,6 +280,11 @@ private:
         Publish("lapTime", fmt::format("{:.1f} s a lap", LapSeconds()));
         Publish("piecesAhead", static_cast<int64_t>(track.Pieces(Side::Ahead).size()));
         Publish("piecesBehind", static_cast<int64_t>(track.Pieces(Side::Behind).size()));
+        const std::vector<std::pair<Side, size_t>> positions = Positions();
+        const size_t position = std::min(_position, positions.empty() ? 0 : positions.size() - 1);
+        Publish("position", positions.empty() ? std::string("No pieces")
+                                              : PositionName(positions[position].second, positions[position].first));
+        Publish("canSwap", !positions.empty());
         // A car can cross the finish only where a finish line lies.
         const auto hasGate = [&](Side side) {
             const std::vector<TrackSet::Piece>& pieces = track.Pieces(side);
@@ -199,7 +296,10 @@ private:
     std::map<std::string, Ref<Button>> _buttons;
     std::vector<std::pair<int64_t, std::string>> _cars;
     size_t _car = 0;
-    int _copy = 0;
+    /// Which tag of the chosen car: a copy, or the first copy read without a record or garbled.
+    int _tag = 0;
+    size_t _position = 0;
+    bool _pumpHeld = false;
     float _speed = 2;
     size_t _piece = 0;
     bool _reversed = false;

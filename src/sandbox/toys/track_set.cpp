@@ -36,6 +36,22 @@ void TrackSet::RemoveLastPiece(Side side) {
     SendTable();
 }
 
+void TrackSet::ReplacePiece(Side side, size_t position, Piece piece) {
+    std::vector<Piece>& pieces = _pieces[side == Side::Ahead];
+    if (position >= pieces.size())
+        return;
+    pieces[position] = piece;
+    SendTable();
+}
+
+void TrackSet::Lay(std::vector<Piece> ahead, std::vector<Piece> behind) {
+    ahead.resize(std::min(ahead.size(), MaxPiecesPerSide));
+    behind.resize(std::min(behind.size(), MaxPiecesPerSide));
+    _pieces[1] = std::move(ahead);
+    _pieces[0] = std::move(behind);
+    SendTable();
+}
+
 void TrackSet::CrossFinishLine() {
     for (const Side side : {Side::Ahead, Side::Behind}) {
         const std::vector<Piece>& pieces = Pieces(side);

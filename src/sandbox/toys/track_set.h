@@ -33,6 +33,10 @@ public:
     /// Does nothing once the side holds as many pieces as the bus can address.
     void AddPiece(Side side, Piece piece);
     void RemoveLastPiece(Side side);
+    /// Takes out the piece at that position, 0 touching the portal, and puts another in its place.
+    void ReplacePiece(Side side, size_t position, Piece piece);
+    /// Clears both sides and lays these pieces, as hands that rebuild the whole track before the next report.
+    void Lay(std::vector<Piece> ahead, std::vector<Piece> behind = {});
     /// Does nothing without a finish gate.
     void CrossFinishLine();
 

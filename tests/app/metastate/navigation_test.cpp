@@ -47,9 +47,10 @@ TEST_F(NavigationTest, ASwitchSwapsScenesBehindTheLoadingScreenAndKeepsThePhoneA
     ASSERT_TRUE(Contexts().EnterContext(ContextType::SpeedTrap, data));
     Step();
     EXPECT_EQ(WaitForScreen(LOADING_SCREEN)->GetUITransitionData(), data->loadData);
-    StepSeconds(0.45);
-    EXPECT_TRUE(IsOnScreen(LOADING_SCREEN));
-    WaitForScreen(SPEEDTRAP, 1);
+    // However quickly the scenes go, the loading screen stands for its minimum.
+    const double shown = Time::Unscaled();
+    WaitForScreen(SPEEDTRAP, 5);
+    EXPECT_GE(Time::Unscaled() - shown, 0.45);
 
     EXPECT_THAT(Scenes::Loaded(), ElementsAre("Application"));
     EXPECT_EQ(Contexts().GetPreviousContextType(), "Slingshot");

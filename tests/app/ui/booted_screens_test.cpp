@@ -83,7 +83,7 @@ TEST_F(BootedScreensTest, TheCityPathKeepsThePlayerAwayFromTheShop) {
     ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
     DataManager::global().Set(Keys::UI_RACE_GARAGE, true);
     Show(ScreenEnums::GARAGE_HUB);
-    EXPECT_FALSE(FindVisible("TopBar/back") || FindVisible("TopBar/home") || FindVisible("TopBar/shop"));
+    EXPECT_FALSE(FindVisible("TopBar/shop"));
 
     Show(ScreenEnums::SHOP);
     ApplicationBehaviour::GetTopBarController()->AllowInputOnTopBar(true);
@@ -125,7 +125,7 @@ TEST_F(BootedScreensTest, OnTheCityPathTheBarDimsTheButtonsThatTakeNoPressAndOnl
     EXPECT_EQ(dimmedOrRefused(), "");
 }
 
-TEST_F(BootedScreensTest, OnTheCityPathWhatHomeOpensBesideTheRaceKeepsItsWayBackAndHomeButNotTheShop) {
+TEST_F(BootedScreensTest, OnTheCityPathEveryScreenThatHomeOpensKeepsItsWayBackAndHomeButNotTheShop) {
     using enum ScreenEnums;
     StartAsNewPlayer();
     ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
@@ -149,11 +149,11 @@ TEST_F(BootedScreensTest, OnTheCityPathWhatHomeOpensBesideTheRaceKeepsItsWayBack
                  {FTUE_SHOWDOWN_EVENT, false, true},
                  {MISSIONS, false, true},
                  {DRIVER_LEVEL_PROFILE, false, true},
-                 {DIGITAL_CAMPAIGN_SELECTION, true, false},
-                 {EVENT_SELECT, true, false},
-                 {RACE_SELECT, true, false},
-                 {GARAGE_HUB, true, false},
-                 {PRE_RACE_CAR_SELECT, true, false},
+                 {DIGITAL_CAMPAIGN_SELECTION, true, true},
+                 {EVENT_SELECT, true, true},
+                 {RACE_SELECT, true, true},
+                 {GARAGE_HUB, true, true},
+                 {PRE_RACE_CAR_SELECT, true, true},
                  {RACE_RESULT, false, false},
                  {CAR_RECLAIMED_SCREEN, false, false}};
     for (const auto& each : cases) {
@@ -180,7 +180,7 @@ TEST_F(BootedScreensTest, TheDriverLevelButtonShowsTheLevelAndFollowsIt) {
     EXPECT_EQ(TextOf("TopBar/driverLevel/driverLevelNumber"), "4");
 }
 
-TEST_F(BootedScreensTest, OnTheCityPathTrackPlayAndTheShowdownLeadBackHomeWhileTheRaceRoadStaysClosed) {
+TEST_F(BootedScreensTest, OnTheCityPathTrackPlayTheShowdownAndTheRaceRoadLeadBackHome) {
     using enum ScreenEnums;
     StartAsReturningPlayer([] {
         FTUEManager& ftue = *ApplicationBehaviour::FTUEManager();
@@ -203,11 +203,19 @@ TEST_F(BootedScreensTest, OnTheCityPathTrackPlayAndTheShowdownLeadBackHomeWhileT
     leaveBy("PhysicalPlayButton", PHYSICAL_PLAY_SELECTION, "home");
     leaveBy("showdownCard/showdownButton", FTUE_SHOWDOWN_EVENT, "back");
 
+    leaveBy("DigitalPlayButton", DIGITAL_CAMPAIGN_SELECTION, "back");
+    leaveBy("DigitalPlayButton", DIGITAL_CAMPAIGN_SELECTION, "home");
+
+    // The back key goes back as the bar's button does.
     WaitUntilSettled();
     Press("DigitalPlayButton");
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
     WaitUntilSettled();
-    EXPECT_FALSE(FindVisible("TopBar/back") || FindVisible("TopBar/home"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Finish \"Green Light\" in Vastway City to open"))
+        << "the career that a press does not open says why";
+    Shot("city_path_campaigns");
+    PressBack();
+    WaitForScreen(HOME);
 }
 
 TEST_F(BootedScreensTest, AFirmwareEventPromptsOnceHoweverOftenListeningStarted) {

@@ -27,14 +27,8 @@ TEST_F(ScreensTest, EveryScreenOfTheTableIsKnownListedOnceAndHasATemplateAndEver
 
     // A screen with no row cannot be opened: its push fails and the player stays where they were. These belong to
     // the track-set modes and portal games still to come, which no flow of the game reaches yet.
-    const std::set<std::string> ofModesToCome{"FTUE_HOOPS",
-                                              "FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_CIRCUIT",
-                                              "FTUE_PORTAL_CONNECT_TO_DEVICE",
-                                              "FTUE_PORTAL_CONNECT_TO_LOOPWAY",
-                                              "FTUE_SLINGSHOT",
-                                              "OLD_PORTAL_ARCADE_GAME_MODES",
-                                              "PORTAL_ARCADE_GAME_MODES",
-                                              "SLINGSHOT"};
+    const std::set<std::string> ofModesToCome{"FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_CIRCUIT",
+                                              "FTUE_PORTAL_CONNECT_TO_DEVICE", "FTUE_PORTAL_CONNECT_TO_LOOPWAY"};
     for (const std::string& screen : ofModesToCome)
         EXPECT_FALSE(listed.contains(screen)) << screen << " has come: it needs no exception";
     namespace fs = std::filesystem;

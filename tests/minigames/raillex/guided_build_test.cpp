@@ -1,8 +1,10 @@
 #include "app/metastate/ftue_manager.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/metastate/screen_sequence.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/cameras/camera.h"
 #include "engine/cameras/virtual_camera.h"
+#include "engine/qt/scripted_input.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/graphics.h"
 #include "gamedata/catalogue/definitions.h"
@@ -14,6 +16,7 @@
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -133,18 +136,24 @@ TEST_F(GuidedBuildTest, FromTheHubABuiltRingLeadsThroughTheFirstCarScanIntoALapR
     Press("physicalPlay");
     WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
     WaitUntilSettled();
+    // Down to the fewest laps, three.
+    const Vec2 minus = ScreenRectOf(WaitFor("DecreaseButton")).Center();
+    ScriptedInput::SendMouse(ScriptedInput::MouseAction::Press, minus);
+    StepSeconds(2.5);
+    ScriptedInput::SendMouse(ScriptedInput::MouseAction::Release, minus);
+    Step(2);
+    EXPECT_EQ(TextOf("lapCount"), "3");
     Press("RaceButton");
     WaitForScreen(RAILLEX_LAPMODE_SCREEN);
     WaitUntilGone("countdown", 10);
-    // Twenty laps are long: the race is ended once the car has lapped.
-    for (int pass = 0; pass < 2; ++pass) {
+    // In on the first pass, then a lap on each of three more: a car alone ends the race as it finishes.
+    for (int pass = 0; pass < 4; ++pass) {
         StepSeconds(1.5);
         Toys().portal.DriveThrough(car, 2);
     }
-    StepSeconds(0.5);
-    PressBack();
-    WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
-    PressBack();
+    WaitForScreen(RAILLEX_LAPMODERESULTS);
+    WaitUntilSettled();
+    Press("QuitButton");
     WaitForScreen(RACEWAY_MENU);
 
     // One visit, one id; the build's record carries a time and a view for each of its five steps.
@@ -155,6 +164,32 @@ TEST_F(GuidedBuildTest, FromTheHubABuiltRingLeadsThroughTheFirstCarScanIntoALapR
     EXPECT_THAT(ids, ElementsAre(ids[0], ids[0], ids[0]));
     EXPECT_EQ(Construction("buildstepviews").back(), "1,1,1,1,1");
     EXPECT_EQ(std::ranges::count(Construction("timebuilding").back(), ','), 4);
+}
+
+TEST_F(GuidedBuildTest, TheSpeederAtTheEndOfABuildLeadsThroughTheCarChoiceIntoTheSpeedTrap) {
+    const Sandbox::CarTag car = Sandbox::CarTag::Of(Catalogue().Cars.begin()->first);
+    Service<Sandbox::GameServer>().GiveCar(car.apn, car.PortalUid());
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", IsPortalConnected, 10);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    Press("PlayRacewayButton");
+    WaitForScreen(RAILLEX_BIN_CONFIGURATION_CHOICE);
+    WaitUntilSettled();
+    ChooseAndBuild("ConfigurationA");
+    Press("StartBuildButton");
+    for (int step = 2; step <= 6; ++step)
+        PressWhenReady("NextButton");
+    PressWhenReady("SpeederButton");
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    Press("physicalPlay");
+    WaitForScreen(SPEEDTRAP);
+    const auto starts = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameStart);
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back()["miniGame"], "Speeder");
+    EXPECT_EQ(Construction("status").back(), "Speeder");
 }
 
 TEST_F(GuidedBuildTest, EachTrackPlacesItsPiecesStepByStepUnderItsStepsCameraAndEndsOnTheSweep) {
@@ -328,6 +363,9 @@ TEST_F(ClassicSlideshowTest, OffersToStayAwayFromItsFourthShowingAndItsButtonMov
     using Slot = FTUEManager::FTUE_Screen;
     StartAsReturningPlayer();
     WaitForScreen(HOME);
+    // The slide show asks for the portal while it shows.
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", IsPortalConnected, 10);
     const auto showing = [&] {
         ScreenSequence sequence = NewSequence();
         sequence->sequenceEndScreen = CREDITS;

@@ -215,7 +215,7 @@ TEST_F(LapRaceTest, AnUnownedCarAsksOnceAndAfterNoTheRaceGoesOnAndLaterPassesCou
     EnterLapMode();
     StartRace(20);
     Pass(stranger);
-    EXPECT_THAT(WaitForMessageBox(), testing::HasSubstr("Not your car yet"));
+    EXPECT_THAT(WaitForMessageBox(), testing::HasSubstr("not in your collection"));
     Shot("lap_race_unowned");
     // While the question is up, passes change nothing and ask nothing further.
     Pass(a);

@@ -5,9 +5,9 @@
 namespace Nimbra {
 
 NAMED_ENUM(TopBarState, Off, Minimal, Full, DriverLevel);
-/// What a screen keeps of the bar's ways back and home while the city path holds the player to its race: a screen
-/// that is no step of the road to that race keeps them, as it has them outside the path.
-NAMED_ENUM(CityPathWays, Closed, Kept, KeptUnlessPreparingARace);
+/// What a screen keeps of the bar's ways back and home while the city path leads the player to its race: every screen
+/// that the player can leave outside the path keeps them on it, the road to that race included.
+NAMED_ENUM(CityPathWays, Closed, Kept);
 NAMED_ENUM(TopBarButton, Invalid, Back, Missions, SoftCurrency, HardCurrency, Shop, Home, Settings, Scan, Portal,
            DriverLevel);
 

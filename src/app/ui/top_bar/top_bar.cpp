@@ -182,21 +182,11 @@ void TopBarController::RestrictForOnboarding() {
     DimClosedButtons();
 }
 
-/// Home opens more than the city path's race during the path: the collection, track play with its events and
-/// tutorials, the showdown and the bar's own screens. Their rows in the screen table say so; the hub counts as the
-/// collection's unless it prepares a race.
+/// The city path shows the way to its race, and leaves the player a way back from every screen on it: the road to
+/// the race, the collection, track play with its events and tutorials, the showdown and the bar's own screens. Their
+/// rows in the screen table say so.
 bool TopBarController::KeepsWaysOnTheCityPath() const {
-    if (!_currentScreen || !_currentScreen->BaseView())
-        return false;
-    switch (_currentScreenCityPathWays) {
-    case CityPathWays::Closed:
-        return false;
-    case CityPathWays::Kept:
-        return true;
-    case CityPathWays::KeptUnlessPreparingARace:
-        return !DataManager::global().TryGet(Keys::UI_RACE_GARAGE).value_or(false);
-    }
-    return false;
+    return _currentScreen && _currentScreen->BaseView() && _currentScreenCityPathWays == CityPathWays::Kept;
 }
 
 bool TopBarController::IsInScreen(const UIScreenIdentifier& screen) const {

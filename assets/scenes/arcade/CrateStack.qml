@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import Kit3D
+
+// A pyramid of six crates, three at the bottom.
+Node {
+    id: stack
+    property color tint: "#ffc531"
+    readonly property color light: Qt.lighter(tint, 1.35)
+
+    Crate {
+        y: 0.6
+        z: -1.25
+        tint: stack.tint
+    }
+    Crate {
+        y: 0.6
+        tint: stack.light
+    }
+    Crate {
+        y: 0.6
+        z: 1.25
+        tint: stack.tint
+    }
+    Crate {
+        y: 1.81
+        z: -0.625
+        tint: stack.light
+    }
+    Crate {
+        y: 1.81
+        z: 0.625
+        tint: stack.tint
+    }
+    Crate {
+        y: 3.02
+        tint: stack.light
+    }
+}

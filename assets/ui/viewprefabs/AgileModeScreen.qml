@@ -1,0 +1,412 @@
+import QtQuick
+import Engine
+import Kit
+import Kit3D
+import "../widgets"
+import "../agile"
+import "../speedtrap"
+
+// Agile mode over the built track: the prompts while building, then in Play the challenge cards, the board of the
+// player's cars and the booster, speed and lap-time dials; the skill challenge takes the middle with its countdown.
+Screen {
+    id: screen
+
+    ScreenTitle {
+        textKey: "AgileMode_Title"
+    }
+
+    // The prompts of the build.
+    Panel {
+        id: callToAction
+        objectName: "AgileCallToAction"
+        x: parent.width - width - Theme.margin
+        y: 252
+        width: 900
+        height: 100
+        opacity: ctaAnimator.state === "Default" ? 0 : Math.min(1, ctaAnimator.time * 4)
+        border.color: Theme.gold
+
+        Icon {
+            x: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            size: 56
+            color: Theme.gold
+            name: ctaAnimator.state === "Portal" ? "power" : ctaAnimator.state === "Track" ? "add_road" : "bolt"
+        }
+        Label {
+            x: 120
+            width: parent.width - x - Theme.gap
+            height: parent.height
+            size: Theme.sizeBody
+            font.weight: Font.Bold
+            text: ctaAnimator.state === "Portal" ? portalText.text : ctaAnimator.state === "Track" ? trackText.text : launchText.text
+        }
+        Label {
+            id: portalText
+            visible: false
+            textKey: "AgileMode_CTA_Portal"
+        }
+        Label {
+            id: trackText
+            visible: false
+            textKey: "AgileMode_CTA_BuildMode"
+        }
+        Label {
+            id: launchText
+            visible: false
+            textKey: "AgileMode_CTA_PlayMode"
+        }
+        Animator {
+            id: ctaAnimator
+            states: [{
+                    "name": "Default"
+                }, {
+                    "name": "Portal",
+                    "length": 1.2,
+                    "loop": true
+                }, {
+                    "name": "Track",
+                    "length": 1.2,
+                    "loop": true
+                }, {
+                    "name": "Launch",
+                    "length": 1.2,
+                    "loop": true
+                }]
+            transitions: [{
+                    "to": "Default",
+                    "when": {
+                        "State": 0
+                    }
+                }, {
+                    "to": "Portal",
+                    "when": {
+                        "State": 1
+                    }
+                }, {
+                    "to": "Track",
+                    "when": {
+                        "State": 2
+                    }
+                }, {
+                    "to": "Launch",
+                    "when": {
+                        "State": 3
+                    }
+                }]
+        }
+        Behaviour {
+            type: "AgileCTA"
+            fields: ({
+                    "_animator": ctaAnimator,
+                    "_objects": [callToAction]
+                })
+        }
+    }
+    Label {
+        id: howToBuild
+        objectName: "HowToBuild"
+        x: Theme.margin
+        y: 252
+        width: 640
+        color: Theme.textSoft
+        textKey: "AgileMode_BuildHint"
+        opacity: 1 - playMode.opacity
+    }
+
+    // The Play phase.
+    Item {
+        id: playMode
+        objectName: "PlayMode"
+        anchors.fill: parent
+        opacity: 0
+
+        Item {
+            id: challengePanel
+            readonly property real open: panelSlide(challengeAnimator)
+            x: Theme.margin - (1 - open) * (cards.width + Theme.margin + Theme.gap)
+            y: 252
+            width: 640
+            height: 600
+
+            Item {
+                id: cards
+                objectName: "EnduranceChallengePannel"
+                y: 76
+                width: 640
+                height: 3 * 170 + 2 * 12
+
+                AgileChallengeCard {
+                    id: skillCard
+                    objectName: "AgileCard0"
+                    skill: true
+                    bigCard: bigSkillCard
+                }
+                AgileChallengeCard {
+                    id: enduranceCard1
+                    objectName: "AgileCard1"
+                    y: 182
+                }
+                AgileChallengeCard {
+                    id: enduranceCard2
+                    objectName: "AgileCard2"
+                    y: 364
+                }
+            }
+            Button {
+                id: challengeTab
+                objectName: "ChallengePanelTab"
+                x: (1 - challengePanel.open) * (cards.width + Theme.margin + Theme.gap)
+                width: 340
+                height: 64
+                secondary: true
+                icon: "emoji_events"
+                textKey: "AgileMode_Challenges"
+            }
+            Animator {
+                id: challengeAnimator
+                states: panelStates()
+            }
+        }
+        Panel {
+            id: board
+            readonly property real open: panelSlide(leaderboardAnimator)
+            x: parent.width - Theme.margin - width + (1 - open) * (width + Theme.margin + Theme.gap)
+            y: 328
+            width: 640
+            height: 534
+
+            Heading {
+                x: Theme.gap
+                y: 14
+                height: 52
+                size: Theme.sizeSubheading
+                textKey: "AgileMode_Leaderboard"
+            }
+            ScrollView {
+                id: scroller
+                x: Theme.gapSmall
+                y: 76
+                width: parent.width - 2 * Theme.gapSmall
+                height: parent.height - y - Theme.gapSmall
+                horizontal: false
+
+                Item {
+                    id: rows
+                    objectName: "AgileLeaderboardRows"
+                    width: scroller.width
+                    height: 0
+                }
+            }
+            Label {
+                id: boardHint
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                centered: true
+                textKey: "AgileMode_CTA_Leaderboard"
+                color: Theme.textFaint
+            }
+            Item {
+                id: footer
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: Theme.gapSmall
+            }
+            Behaviour {
+                type: "SpeedtrapLeaderboard"
+                fields: ({
+                        "_itemTemplate": standing,
+                        "_itemContainer": rows,
+                        "_speedDials": footer,
+                        "_callToActionText": boardHint,
+                        "_motionCurve": [[0, 0, 0, 2], [1, 1, 0, 0]],
+                        "_animationTime": 0.3
+                    })
+            }
+        }
+        Item {
+            Animator {
+                id: leaderboardAnimator
+                states: panelStates()
+            }
+        }
+        Button {
+            id: boardTab
+            objectName: "LeaderboardPanelTab"
+            x: parent.width - Theme.margin - width
+            y: 252
+            width: 340
+            height: 64
+            secondary: true
+            icon: "leaderboard"
+            textKey: "AgileMode_Leaderboard"
+        }
+        Behaviour {
+            type: "CanvasGroup"
+        }
+    }
+
+    // The dials.
+    Row {
+        id: dashboard
+        objectName: "DashBoard"
+        x: (parent.width - width) / 2
+        y: parent.height - height - 24
+        spacing: 24
+
+        Item {
+            width: rpm.width
+            height: rpm.height
+
+            AgileDial {
+                id: rpm
+                objectName: "RPMGauge"
+                captionKey: "AgileMode_RPM"
+                unitKey: "AgileMode_RPMUnit"
+                maxValue: 5000
+                redLine: 3000
+                accent: Theme.magenta
+            }
+            Glow {
+                id: blueGlow
+                anchors.fill: rpm
+                color: Theme.teal
+                Scene.active: false
+            }
+            Glow {
+                id: redGlow
+                anchors.fill: rpm
+                color: Theme.bad
+                Scene.active: false
+            }
+            Spinner {
+                id: spinner
+                anchors.right: rpm.right
+                anchors.top: rpm.top
+                anchors.margins: 12
+                width: 36
+                height: 36
+            }
+        }
+        AgileDial {
+            id: speed
+            objectName: "SpeedGauge"
+            captionKey: "AgileMode_Speed"
+            unitKey: "AgileMode_MPH"
+            maxValue: 300
+        }
+        AgileDial {
+            id: lapTime
+            objectName: "LapTimeGauge"
+            captionKey: "AgileMode_LapTime"
+            unitKey: "AgileMode_LapTimeUnit"
+            maxValue: 10
+            textFormat: "{0:0.00}"
+            accent: Theme.gold
+        }
+        Behaviour {
+            type: "CanvasGroup"
+        }
+    }
+
+    // The skill challenge's takeover.
+    Item {
+        id: skillPanel
+        objectName: "SkillChallengePannel"
+        anchors.fill: parent
+        Scene.active: false
+    }
+    AgileChallengeCard {
+        id: bigSkillCard
+        objectName: "AgileBigSkill"
+        x: (parent.width - width) / 2
+        y: 260
+        skill: true
+        big: true
+        Scene.active: false
+    }
+    AgileCountdown {
+        id: countdown
+        objectName: "AgileCountdown"
+        x: bigSkillCard.x
+        y: bigSkillCard.y
+        width: bigSkillCard.width
+        height: bigSkillCard.height
+        Scene.active: false
+    }
+    AgileInterstitial {
+        id: interstitial
+        objectName: "AgileInterstitial"
+        anchors.fill: parent
+        Scene.active: false
+    }
+    Component {
+        id: standing
+
+        SpeedTrapCarStanding {
+            width: 600
+        }
+    }
+
+    // How far a panel is open, from its animator: 1 open, 0 closed or hidden.
+    function panelSlide(animator) {
+        const t = Theme.easeOut(animator.progress);
+        switch (animator.state) {
+        case "OpenPanel":
+            return t;
+        case "ClosePanel":
+            return 1 - t;
+        case "HidePanel":
+            return 1 - t;
+        case "ShowPanel":
+            return t;
+        default:
+            return 1;
+        }
+    }
+    function panelStates() {
+        return [{
+                "name": "Shown"
+            }, {
+                "name": "OpenPanel",
+                "length": 0.3
+            }, {
+                "name": "ClosePanel",
+                "length": 0.3
+            }, {
+                "name": "HidePanel",
+                "length": 0.3
+            }, {
+                "name": "ShowPanel",
+                "length": 0.3
+            }];
+    }
+
+    Behaviour {
+        type: "AgileModeViewBehaviour"
+        fields: ({
+                "_backgroundTag": "Transparent",
+                "LeaderBoard": board,
+                "Countdown": countdown,
+                "CallToAction": callToAction,
+                "PlayModeContainer": playMode,
+                "DashBoardContainer": dashboard,
+                "RPMSlider": rpm,
+                "LapTimeSlider": lapTime,
+                "SpeedSlider": speed,
+                "RPMBlueGlow": blueGlow,
+                "RPMRedGlow": redGlow,
+                "RPMSpinner": spinner,
+                "HowToBuild": howToBuild,
+                "EnduranceChallengePannel": cards,
+                "SkillChallengePannel": skillPanel,
+                "ChallengeViews": [skillCard, enduranceCard1, enduranceCard2],
+                "ChallengeViewBigSkill": bigSkillCard,
+                "InterstitialBehaviour": interstitial,
+                "ChallengePanelTab": challengeTab,
+                "LeaderboardPanelTab": boardTab,
+                "ChallengePanelAnimator": challengeAnimator,
+                "LeaderboardPanelAnimator": leaderboardAnimator
+            })
+    }
+}

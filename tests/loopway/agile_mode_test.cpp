@@ -1,0 +1,195 @@
+#include "app/core/application_behaviour.h"
+#include "app/core/util.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "backend/save/general_save.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/ui/graphics.h"
+#include "frontend/frontend_fixture.h"
+#include "gamedata/catalogue/definitions.h"
+#include "loopway/agile/agile_challenge_manager.h"
+#include "loopway/agile/agile_cta.h"
+#include "loopway/agile/agile_mode_screen.h"
+#include "loopway/loopway_manager_behaviour.h"
+#include "platform/encoding.h"
+#include "sandbox/analytics_sink.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/toys.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+using Piece = Sandbox::TrackSet::Piece;
+using Side = Sandbox::TrackSet::Side;
+using enum Sandbox::TrackSet::PieceType;
+using Loopway::AgileChallengeManager;
+
+/// Agile mode by presses, over the simulated portal, track set and booster.
+class AgileModeTest : public FrontendTest {
+protected:
+    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+    static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
+
+    void StartWithAToyCar() {
+        StartAsReturningPlayer();
+        tag = Sandbox::CarTag::Of(Catalogue().Cars.begin()->first);
+        Server().GiveCar(tag.apn, ToUpper(Platform::ToHex(tag.uid)));
+        Restart();
+        StartAsReturningPlayer();
+        WaitForScreen(HOME);
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        StepUntil("the portal", [] { return IsPortalConnected(); }, 10);
+        Toys().trackSet.SetBoosterAttached(true);
+    }
+
+    void EnterAgileMode() {
+        Press("PhysicalPlayButton");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+        Press("PlayAgileModeButton");
+        for (int step = 0; step < 8 && !IsOnScreen(AGILEMODE); ++step) {
+            WaitUntilSettled();
+            if (IsOnScreen(PHYSICAL_CAR_SELECT))
+                Press("physicalPlay");
+            else if (IsOnScreen(FTUE_LEGAL) || IsOnScreen(FTUE_HOWTOBOOSTCAR))
+                Press("dismiss");
+        }
+        WaitForScreen(AGILEMODE, 60);
+        WaitUntilSettled();
+    }
+
+    void BuildRing() {
+        for (const Piece piece : {Piece{Track12Inch}, {BankedCurve}, {Track12Inch}, {Track12Inch}, {BankedCurve}})
+            Toys().trackSet.AddPiece(Side::Ahead, piece);
+        StepSeconds(3);
+    }
+
+    void Laps(int passes, double seconds) {
+        for (int pass = 0; pass < passes; ++pass) {
+            Toys().portal.DriveThrough(tag, 3);
+            StepSeconds(seconds);
+        }
+    }
+
+    static Ref<AgileChallengeManager> Manager() {
+        const auto manager = Loopway::LoopwayManagerBehaviour::Instance();
+        return manager ? Nimbra::Util::GetFirstComponentInScene<AgileChallengeManager>("MetaState_AgileMode", 8)
+                       : nullptr;
+    }
+
+    /// The mini-games whose starts and ends reached the server, in order, such as "start AgileBuildMode".
+    static std::vector<std::string> Phases() {
+        std::vector<std::string> phases;
+        for (const auto& call : Server().Calls(BackendEvents::MiniGameStart))
+            phases.push_back("start " + call.at("miniGame").get<std::string>());
+        return phases;
+    }
+
+    Sandbox::CarTag tag;
+};
+
+TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
+    StartWithAToyCar();
+    const int softBefore = Server().Player().currencies[RewardKey(Currencies::Soft)];
+    const int visits = ApplicationBehaviour::GeneralSave()->NumberOfAgileModePlayed();
+    EnterAgileMode();
+    const Ref<Loopway::AgileCTA> prompt = FindVisible("AgileCallToAction")->GetComponent<Loopway::AgileCTA>();
+    StepSeconds(1);
+    EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::TrackCTA) << "the booster is in: build a track";
+    Shot("agile_build_empty");
+    BuildRing();
+    EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::LaunchCTA) << "a ring is built: launch a car";
+    Shot("agile_build");
+    EXPECT_EQ(Server().Calls(BackendEvents::MiniGameStart).size(), 1u);
+
+    // A scanned car's lap switches to Play and deals the challenges.
+    Laps(1, 1.2);
+    StepSeconds(1);
+    const Ref<AgileChallengeManager> manager = Manager();
+    ASSERT_TRUE(manager);
+    for (int slot = 0; slot < AgileChallengeManager::ACTIVE_AGILE_CHALLENGES; ++slot)
+        ASSERT_TRUE(manager->IsChallengeActive(slot)) << slot;
+    EXPECT_EQ(Phases(), (std::vector<std::string>{"start AgileBuildMode", "start AgilePlayMode"}));
+    EXPECT_EQ(manager->Challenge(0)->X_Selection, Loopway::Challenge_X_Selection::Laps) << "a ring offers laps";
+    Shot("agile_play");
+
+    EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::End);
+    Press("LeaderboardPanelTab");
+    StepSeconds(0.5);
+    Press("LeaderboardPanelTab");
+    StepSeconds(0.5);
+    std::vector<std::string> clicks;
+    for (const auto& record : Service<Sandbox::AnalyticsSink>().Records("buttonclicked"))
+        clicks.push_back(*record.Find("buttonname"));
+    EXPECT_THAT(clicks, testing::IsSupersetOf({"Agile Leaderboard Panel close", "Agile Leaderboard Panel Open"}));
+
+    // Endurance laps count at once.
+    Laps(12, 1.2);
+    ASSERT_TRUE(manager->Challenge(1)->IsCompleted() || manager->Challenge(2)->IsCompleted());
+    const int claimed = manager->Challenge(1)->IsCompleted() ? 1 : 2;
+    const std::string claimedId = manager->Challenge(claimed)->UniqueId;
+    Shot("agile_endurance_done");
+    Press(FindAllVisible("AgileClaim").front());
+    StepSeconds(2);
+    ASSERT_TRUE(manager->IsChallengeActive(claimed));
+    EXPECT_NE(manager->Challenge(claimed)->UniqueId, claimedId) << "a claimed card deals a new challenge";
+
+    // A new skill challenge is dealt on request.
+    const std::string offeredId = manager->Challenge(0)->UniqueId;
+    Press(FindAllVisible("AgileRefresh").front());
+    StepSeconds(2);
+    ASSERT_TRUE(manager->IsChallengeActive(0));
+    EXPECT_NE(manager->Challenge(0)->UniqueId, offeredId);
+
+    // The skill challenge: start, count down, drive.
+    const int target = manager->Challenge(0)->TargetCount;
+    Press("AgileSkillStart");
+    WaitFor("AgileCountdown");
+    Shot("agile_countdown");
+    WaitUntilGone("AgileCountdown", 10);
+    ASSERT_TRUE(static_cast<Loopway::AgileChallengeSkill*>(manager->Challenge(0))->ChallengeStarted());
+    Laps(target + 1, 1.2);
+    WaitFor("AgileInterstitial", 5);
+    Shot("agile_skill_won");
+    EXPECT_TRUE(manager->Challenge(0)->IsCompleted());
+    WaitUntilGone("AgileInterstitial", 10);
+
+    // A new piece goes back to Build and ends Play with the coins.
+    Toys().trackSet.AddPiece(Side::Behind, Piece{Track12Inch});
+    StepSeconds(3);
+    const auto ends = Server().Calls(BackendEvents::MiniGameEnd);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(ends[0].at("rewards").empty()) << "Build earns nothing";
+    EXPECT_GT(ends[1].at("rewards").at("Soft").get<int>(), 0);
+    EXPECT_GT(ends[1].at("playerStats").at("PlayerTotalLapsAgilePlayModeP").get<float>(), 10);
+    EXPECT_EQ(Phases().back(), "start AgileBuildMode");
+
+    PressBack();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
+    EXPECT_EQ(Server().Calls(BackendEvents::MiniGameEnd).size(), 3u) << "leaving ends the Build";
+    EXPECT_GT(Server().Player().currencies[RewardKey(Currencies::Soft)], softBefore);
+    EXPECT_EQ(ApplicationBehaviour::GeneralSave()->NumberOfAgileModePlayed(), visits + 1);
+}
+
+TEST_F(AgileModeTest, APlayBegunBeforeTheBuildStartIsAnsweredIsStillBracketedAndReported) {
+    StartWithAToyCar();
+    Server().Disrupt(BackendEvents::MiniGameStart, Sandbox::WebStandIn::Fault::Stall, 1);
+    holdClock = false;
+    EnterAgileMode();
+    BuildRing();
+    Laps(4, 1.2);
+    ASSERT_TRUE(Manager() && Manager()->IsChallengeActive(1)) << "Play does not wait for the server";
+    StepSeconds(55);
+    holdClock = true;
+    Laps(2, 1.2);
+    Toys().trackSet.AddPiece(Side::Behind, Piece{Track12Inch});
+    StepSeconds(3);
+
+    const auto ends = Server().Calls(BackendEvents::MiniGameEnd);
+    ASSERT_EQ(ends.size(), 2u) << "the Build and the Play both end";
+    EXPECT_TRUE(ends[0].at("playerStats").empty());
+    EXPECT_EQ(ends[1].at("playerStats").at("PlayerTotalLapsAgilePlayModeP").get<float>(), 5);
+    EXPECT_EQ(Phases().back(), "start AgileBuildMode");
+}
+
+} // namespace
+} // namespace Testing

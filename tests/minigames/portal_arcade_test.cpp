@@ -1,0 +1,320 @@
+#include "app/core/application_behaviour.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_manager_sound.h"
+#include "backend/server/requests.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/physics/physics.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "minigames/marathon/marathon_manager.h"
+#include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
+#include "minigames/reactor/reactor_game_logic.h"
+#include "minigames/slingshot/game_mode_basketball.h"
+#include "sandbox/analytics_sink.h"
+#include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/toys.h"
+#include "support/journey_fixture.h"
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+
+/// The portal arcade, reached by presses from home with the portal connected and three scanned cars.
+class PortalArcadeTest : public JourneyTest {
+protected:
+    PortalArcadeTest() { config.starterToyCars = true; }
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartAsReturningPlayer();
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        StepUntil("the portal", [] { return IsPortalConnected(); });
+        for (const auto& [apn, car] : Catalogue().Cars | std::views::take(3))
+            cars.push_back(Sandbox::CarTag::Of(apn));
+    }
+
+    void OpenArcade() {
+        WaitForScreen(HOME);
+        Press("PhysicalPlayButton");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+        Press("PlayArcadeButton");
+        StepUntil("the arcade menu",
+                  [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); });
+        WaitUntilSettled();
+    }
+
+    void TurnPagesAndGoOn() {
+        while (FindVisible("scrollArrows")) {
+            Press("scrollArrows");
+            StepSeconds(1);
+        }
+        Press("dismiss");
+    }
+
+    /// From the menu through the pre-game screens to the first play, through the tutorials that show.
+    void StartGame(std::string_view button, ScreenEnums slides) {
+        OpenArcade();
+        PlayFromTheMenu(button, slides);
+    }
+
+    void PlayFromTheMenu(std::string_view button, ScreenEnums slides) {
+        Press(button);
+        StepUntil("the car choice", [this] {
+            const auto screens = ApplicationBehaviour::ScreenManager();
+            const std::string& top = screens->CurrentSetScreen();
+            if (top.starts_with("FTUE_PORTAL") && screens->CanDoAction(UIActions::SetScreen) &&
+                FindVisible("dismiss") == nullptr && FindVisible("scrollArrows") == nullptr)
+                return false;
+            if (top.starts_with("FTUE_PORTAL") && screens->CanDoAction(UIActions::SetScreen))
+                TurnPagesAndGoOn();
+            return IsOnScreen(PHYSICAL_CAR_SELECT);
+        });
+        Press("physicalPlay");
+        WaitForScreen(PORTAL_ARCADE_INTRO, 60);
+        StepUntil("the play", [&] { return IsOnScreen(slides) || IsOnScreen(SLINGSHOT); }, 30);
+        if (IsOnScreen(slides)) {
+            WaitUntilSettled();
+            TurnPagesAndGoOn();
+        }
+        WaitForScreen(SLINGSHOT);
+        WaitUntilSettled();
+    }
+
+    void StartHoops() { StartGame("HoopsButton", FTUE_HOOPS); }
+
+    static Ref<GameModeBasketball> Hoops() { return FindComponent<GameModeBasketball>(); }
+
+    void Drive(const Sandbox::CarTag& car, float metresPerSecond, double seconds = 2) {
+        Service<Sandbox::Toys>().portal.DriveThrough(car, metresPerSecond);
+        StepSeconds(seconds);
+    }
+
+    /// How far the car flew, by the distance that it reports when it goes.
+    float FlightOf(const Sandbox::CarTag& car, float metresPerSecond) {
+        float furthest = 0;
+        Service<Sandbox::Toys>().portal.DriveThrough(car, metresPerSecond);
+        StepUntil("the launch", [] { return Hoops()->ActiveCarCount() > 0; }, 10);
+        while (Hoops()->ActiveCarCount() > 0) {
+            furthest = std::max(furthest, Hoops()->LaunchGetStats()._furthestDistance);
+            Step();
+        }
+        return furthest;
+    }
+
+    void PlayOut() {
+        StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 120);
+        WaitUntilSettled();
+        StepSeconds(2);
+    }
+
+    std::vector<Sandbox::CarTag> cars;
+};
+
+TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack) {
+    StartHoops();
+    EXPECT_TRUE(Physics::AutoSimulation()) << "the arcade runs the physics";
+    Shot("hoops_waiting");
+    EXPECT_EQ(Hoops()->Timer(), 45) << "the clock waits for the first launch";
+    for (int launch = 0; launch < 6; ++launch)
+        Drive(cars[launch % 3], 2.0f + 0.4f * static_cast<float>(launch % 3));
+    Shot("hoops_playing");
+    EXPECT_GT(Hoops()->Score(), 0) << "cars thrown at the hoops score";
+    EXPECT_NE(Hoops()->Timer(), 45) << "the clock runs from the first launch";
+    PlayOut();
+    Shot("hoops_outro");
+    const int firstPlay = Hoops()->HighestScore;
+
+    Press("PlayAgainButton");
+    WaitForScreen(LOADING_SCREEN);
+    WaitForScreen(PORTAL_ARCADE_INTRO, 30);
+    WaitForScreen(SLINGSHOT, 30);
+    EXPECT_FALSE(IsOnScreen(FTUE_HOOPS)) << "a replay shows no slide show";
+    Drive(cars[2], 2.2f);
+    PlayOut();
+    Press("NextButton");
+    StepUntil(
+        "the way back",
+        [this] {
+            return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(PORTAL_ARCADE_GAME_MODES) ||
+                   IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
+        },
+        60);
+    EXPECT_FALSE(Physics::AutoSimulation()) << "the rest of the game runs without physics";
+
+    const auto ends = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd);
+    ASSERT_EQ(ends.size(), 1u) << "one report for the whole visit";
+    EXPECT_GE(ends[0]["score"].get<int>(), firstPlay);
+    EXPECT_EQ(ends[0]["highScore"].get<int>(), firstPlay >= ends[0]["score"].get<int>() - firstPlay
+                                                   ? firstPlay
+                                                   : ends[0]["score"].get<int>() - firstPlay);
+    EXPECT_GT(ends[0]["playerStats"]["PlayerHoopsScoredP"].get<float>(), 0);
+    const std::string third = PlayerInventory::GetPhysicalCarFromUID(cars[2].PortalUid()).value().InstanceID();
+    EXPECT_NEAR(ends[0]["carStats"][third]["TopSpeedP"].get<float>(), 2.8f * 71.58208f * 0.44704f, 0.01f)
+        << "a slower launch in the replay keeps the car's best";
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 2u) << "a report of each play";
+    EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEachOne) {
+    StartGame("SlingshotButton", FTUE_SLINGSHOT);
+    const Ref<MarathonManager> marathon = FindComponent<MarathonManager>();
+    ASSERT_TRUE(marathon);
+    StepUntil("the first playspace", [&] { return marathon->Challenges() && marathon->Challenges()->Set(); }, 10);
+    EXPECT_EQ(marathon->Challenges()->Set()->Name(), "MarathonCrates");
+    StepSeconds(3);
+    EXPECT_EQ(marathon->Timer(), 60) << "the clock waits for the first launch";
+    Shot("marathon_waiting");
+
+    // Fast drive-bys fly far and topple both towers of crates.
+    int launches = 0;
+    for (; marathon->ObjectivesCount() == 0 && launches < 12; ++launches)
+        Drive(cars[launches % 3], 2.6f + 0.2f * static_cast<float>(launches % 3), 2.5);
+    ASSERT_EQ(marathon->ObjectivesCount(), 1) << "after " << launches << " launches";
+    EXPECT_GE(marathon->Score(), 500) << "the playspace's reward and its challenges' points";
+    EXPECT_LT(marathon->Timer(), 80) << "the clock ran";
+    EXPECT_GT(marathon->Timer(), 60) << "with the seconds of the cleared playspace added";
+    StepUntil(
+        "the next playspace",
+        [&] { return marathon->Challenges()->Set() && marathon->Challenges()->Set()->Name() == "MarathonHoops"; }, 10);
+    EXPECT_TRUE(marathon->TimerWaiting()) << "the clock stands until the next launch";
+    Drive(cars[0], 2.0f);
+    Shot("marathon_hoops");
+    EXPECT_FALSE(marathon->TimerWaiting());
+
+    StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 200);
+    WaitUntilSettled();
+    StepSeconds(2);
+    Press("NextButton");
+    StepUntil(
+        "the way back",
+        [this] {
+            return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(PORTAL_ARCADE_GAME_MODES) ||
+                   IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
+        },
+        60);
+    const auto challenges = Service<Sandbox::AnalyticsSink>().Records("slingshotchallenge");
+    ASSERT_EQ(challenges.size(), 2u) << "the cleared playspace, then the one that the clock ended";
+    EXPECT_EQ(challenges[0].at("challengeid"), "MarathonCrates");
+    EXPECT_EQ(challenges[0].at("completedbool"), "1");
+    EXPECT_EQ(challenges[1].at("completedbool"), "0");
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].at("gamemode"), "Slingshot");
+    EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+    const auto ends = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["score"].get<int>(), marathon ? marathon->CumulativeScore : ends[0]["score"].get<int>());
+    EXPECT_GT(ends[0]["playerStats"]["PlayerMarathonChallengesP"].get<float>(), 0);
+    EXPECT_GT(ends[0]["playerStats"]["PlayerTimeEarnedMarathonP"].get<float>(), 0);
+}
+
+TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusicComesBack) {
+    StartGame("ReactorButton", FTUE_REACTOR);
+    const Ref<ReactorGameLogic> reactor = FindComponent<ReactorGameLogic>();
+    ASSERT_TRUE(reactor);
+    EXPECT_FALSE(FindVisible("timerPanel")) << "the reactor keeps no clock";
+    EXPECT_TRUE(FindVisible("reactorPanel"));
+    for (int launch = 0; launch < 4; ++launch)
+        Drive(cars[launch % 3], 2);
+    Shot("reactor_playing");
+    EXPECT_GT(reactor->Score(), 0);
+    const float charged = reactor->ReactorValue();
+    StepSeconds(10);
+    EXPECT_LT(reactor->ReactorValue(), charged) << "the charge drains";
+    StepUntil("the end", [this] { return IsOnScreen(SLINGSHOT_EMPTY); }, 240);
+    WaitForScreen(PORTAL_ARCADE_OUTRO, 30);
+    WaitUntilSettled();
+    StepSeconds(2);
+    Shot("reactor_outro");
+    Press("NextButton");
+    StepUntil(
+        "the way back",
+        [this] {
+            return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(PORTAL_ARCADE_GAME_MODES) ||
+                   IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
+        },
+        60);
+    StepSeconds(1);
+    const auto& sounds = AudioManager::instance()->GetActiveSounds();
+    EXPECT_TRUE(std::ranges::any_of(sounds, [](const auto& sound) {
+        return sound->AudioCategory == AudioManagerSound::Category::Music && sound->IsPlaying();
+    })) << "the music is back";
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].at("gamemode"), "Reactor");
+    EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, BackLeavesOnceAndARefusedReportAnnouncesNoCoins) {
+    StartHoops();
+    for (int launch = 0; launch < 6; ++launch)
+        Drive(cars[launch % 3], 2.0f + 0.4f * static_cast<float>(launch % 3));
+    ASSERT_GE(Hoops()->Score(), 500) << "enough for the first band";
+    Service<Sandbox::GameServer>().Disrupt(BackendEvents::MiniGameEnd, Sandbox::WebStandIn::Fault::Refuse);
+    PressBack();
+    PressBack();
+    StepUntil(
+        "the menu", [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); },
+        60);
+    EXPECT_TRUE(PlayerInventory::PendingNotifications().Rewards.empty()) << "the server granted nothing";
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].at("completedmethod"), "Back");
+}
+
+TEST_F(PortalArcadeTest, AFasterDriveByFliesFurtherAndTheSameSeedScoresTheSame) {
+    StartHoops();
+    const float slow = FlightOf(cars[0], 1.5f);
+    const float fast = FlightOf(cars[0], 3.0f);
+    EXPECT_GT(fast, slow + 5) << slow << " m, then " << fast << " m";
+
+    const auto play = [this] {
+        for (int launch = 0; launch < 5; ++launch)
+            Drive(cars[launch % 3], 1.8f + 0.3f * static_cast<float>(launch));
+        return std::pair(Hoops()->Score(), Hoops()->HoopsScoreArray());
+    };
+    const auto first = play();
+    KillAndRestart();
+    StartAsReturningPlayer();
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", [] { return IsPortalConnected(); });
+    StartHoops();
+    FlightOf(cars[0], 1.5f);
+    FlightOf(cars[0], 3.0f);
+    // The screens before play differ between the visits, and with them what else drew from the random source, so the
+    // flights differ a little; the points that they score do not.
+    EXPECT_EQ(play(), first) << "the same seed and drive-bys";
+}
+
+TEST_F(PortalArcadeTest, APortalThatDropsMidPlayReturnsToThePhysicalPlayMenuAndTheNextVisitWorks) {
+    StartHoops();
+    Drive(cars[0], 2);
+    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(3));
+    WaitForScreen(CONNECT_LOOPWAY, 30);
+    WaitUntilSettled();
+    Shot("hoops_portal_lost");
+    Press("PesterBackButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
+    EXPECT_FALSE(Physics::AutoSimulation());
+    // As a player would press the portal button again until the portal, back in reach, answers.
+    StepUntil("the portal again", [] {
+        if (!IsPortalConnected())
+            QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        return IsPortalConnected();
+    });
+
+    Press("PlayArcadeButton");
+    StepUntil("the arcade menu",
+              [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); });
+    WaitUntilSettled();
+    PlayFromTheMenu("HoopsButton", FTUE_HOOPS);
+    Drive(cars[1], 2.4f);
+    EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 1);
+}
+
+} // namespace
+} // namespace Testing

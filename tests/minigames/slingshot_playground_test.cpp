@@ -1,0 +1,116 @@
+#include "app/core/application_behaviour.h"
+#include "app/metastate/nimbra_meta_state_context_manager.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/ui/nimbra_ui_screen_manager.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/physics/physics.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/inventory/player_inventory.h"
+#include "gamedata/localisation/localisation_manager.h"
+#include "minigames/marathon/challenges.h"
+#include "minigames/playground/slingshot_manager.h"
+#include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/toys.h"
+#include "support/journey_fixture.h"
+
+#include <ranges>
+
+namespace Testing {
+namespace {
+
+using enum ScreenEnums;
+
+/// The playground, opened by its context's identifier with the portal connected and two scanned cars.
+class SlingshotPlaygroundTest : public JourneyTest {
+protected:
+    SlingshotPlaygroundTest() { config.starterToyCars = true; }
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        StartAsReturningPlayer();
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        StepUntil("the portal", [] { return IsPortalConnected(); });
+        for (const auto& [apn, car] : Catalogue().Cars | std::views::take(2))
+            cars.push_back(Sandbox::CarTag::Of(apn));
+        WaitForScreen(HOME);
+        WaitUntilSettled();
+        ApplicationBehaviour::NimbraMetaStateManager()->GetCurrentContext()->SwitchContext(
+            MetaStateContextType::Slingshot);
+        StepUntil("the playground", [this] { return IsOnScreen(HOWTOSLINGSHOT) || IsOnScreen(SLINGSHOT); }, 60);
+        WaitUntilSettled();
+        if (IsOnScreen(HOWTOSLINGSHOT)) {
+            while (FindVisible("scrollArrows")) {
+                Press("scrollArrows");
+                StepSeconds(1);
+            }
+            StepUntil("the way on", [this] { return FindVisible("dismiss") != nullptr; }, 20);
+            Press("dismiss");
+        }
+        WaitForScreen(SLINGSHOT);
+        WaitUntilSettled();
+    }
+
+    static Ref<SlingshotManager> Playground() { return FindComponent<SlingshotManager>(); }
+
+    void Drive(const Sandbox::CarTag& car, float metresPerSecond, double seconds = 2.5) {
+        Service<Sandbox::Toys>().portal.DriveThrough(car, metresPerSecond);
+        StepSeconds(seconds);
+    }
+
+    std::vector<Sandbox::CarTag> cars;
+};
+
+TEST_F(SlingshotPlaygroundTest, LaunchesPlayTheTasksRoundAndRoundAndBackLeaves) {
+    const Ref<SlingshotManager> playground = Playground();
+    ASSERT_TRUE(playground);
+    EXPECT_TRUE(Physics::AutoSimulation()) << "the playground's cars fly by themselves";
+    EXPECT_FALSE(FindVisible("timerPanel")) << "the playground keeps no clock";
+    ASSERT_TRUE(playground->CurrentObjective().As<BoxKnockDownObjective>()) << "the crates come first";
+
+    // Every launch flies and counts toward the task of the moment; three tasks, then the crates again.
+    int launches = 0;
+    while (playground->ObjectiveCounter() < 3 && launches < 40) {
+        Drive(cars[launches % 2], 2.1f + 0.1f * static_cast<float>(launches % 6));
+        if (++launches == 1)
+            Shot("playground_launch");
+    }
+    ASSERT_EQ(playground->ObjectiveCounter(), 3) << "after " << launches << " launches";
+    EXPECT_TRUE(playground->CurrentObjective().As<BoxKnockDownObjective>()) << "and round again";
+    EXPECT_GT(playground->BestDistance, 10);
+    EXPECT_GT(playground->BestSpeed, 100);
+    const auto& player = playground->Stats().PlayerStats();
+    for (const auto stat : {PlayerStats::PlayerBoxesP, PlayerStats::PlayerHoopsP, PlayerStats::PlayerHighJumpsP})
+        EXPECT_EQ(player.Find(stat) ? *player.Find(stat) : 0, 1) << EnumName(stat);
+    Shot("playground_again");
+
+    PressBack();
+    PressBack();
+    WaitForScreen(HOME, 60);
+    EXPECT_FALSE(Physics::AutoSimulation());
+}
+
+TEST_F(SlingshotPlaygroundTest, ACarThatIsNotThePlayersIsRefusedAndPlayGoesOn) {
+    // A second copy of a car that the player has is not theirs.
+    Service<Sandbox::Toys>().portal.DriveThrough(Sandbox::CarTag::Of(Catalogue().Cars.begin()->first, 2), 2.5f);
+    EXPECT_THAT(WaitForMessageBox(), testing::HasSubstr(Localise(Strings("MESSAGEBOX_CarNotOwned"))));
+    EXPECT_TRUE(Playground()->ActiveCars.empty()) << "not the player's car";
+    AnswerMessageBox(MessageBoxButton::No);
+    StepSeconds(1);
+    EXPECT_TRUE(IsOnScreen(SLINGSHOT)) << "the player stays";
+    Drive(cars[0], 2.4f);
+    EXPECT_EQ(Playground()->ActiveCars.size(), 1u) << "and plays on";
+}
+
+TEST_F(SlingshotPlaygroundTest, APortalThatDropsAsksForItAgainAndBackReturnsToThePhysicalPlayMenu) {
+    Drive(cars[0], 2.4f);
+    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(3));
+    WaitForScreen(CONNECT_LOOPWAY, 30);
+    WaitUntilSettled();
+    Shot("playground_portal_lost");
+    Press("PesterBackButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
+    EXPECT_FALSE(Physics::AutoSimulation());
+}
+
+} // namespace
+} // namespace Testing
