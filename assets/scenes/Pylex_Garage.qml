@@ -2246,25 +2246,16 @@ Scene {
                     "_carCrossLineAnimationList": [{
                             "PlayableDirector": cross0,
                             "CarRootReplaceBehaviour": cross0,
-                            "SpeedText": speed0,
-                            "PositionText": place0,
-                            "TheRestImage": rest0,
                             "OutroPlayableDirector": outro0,
                             "OutroCarRootReplaceBehaviour": outro0
                         }, {
                             "PlayableDirector": cross1,
                             "CarRootReplaceBehaviour": cross1,
-                            "SpeedText": speed1,
-                            "PositionText": place1,
-                            "TheRestImage": rest1,
                             "OutroPlayableDirector": outro1,
                             "OutroCarRootReplaceBehaviour": outro1
                         }, {
                             "PlayableDirector": cross2,
                             "CarRootReplaceBehaviour": cross2,
-                            "SpeedText": speed2,
-                            "PositionText": place2,
-                            "TheRestImage": rest2,
                             "OutroPlayableDirector": outro2,
                             "OutroCarRootReplaceBehaviour": outro2
                         }],
@@ -2708,115 +2699,6 @@ Scene {
                     },
                     "_useOrDidHeVOForOutroAnimationIndex": 1
                 })
-        }
-    }
-
-    // The boards above the three lanes: each car's place and speed as it crosses the line.
-    Item {
-        width: 1920
-        height: 1080
-        visible: race.visible
-        Card {
-            id: board0
-            x: 300
-            y: 150
-            width: 300
-            height: 170
-            visible: cross0.visible
-            Label {
-                id: place0
-                x: 20
-                y: 10
-                width: 120
-                height: 100
-                size: Theme.sizeHero
-                color: Theme.gold
-            }
-            Picture {
-                id: rest0
-                x: 22
-                y: 18
-                width: 96
-                height: 84
-                sprite: "pylex/ui/art/race_the_rest"
-            }
-            Label {
-                id: speed0
-                x: 140
-                y: 20
-                width: 140
-                height: 70
-                size: Theme.sizeHeading
-                color: Theme.teal
-            }
-        }
-        Card {
-            id: board1
-            x: 740
-            y: 150
-            width: 300
-            height: 170
-            visible: cross1.visible
-            Label {
-                id: place1
-                x: 20
-                y: 10
-                width: 120
-                height: 100
-                size: Theme.sizeHero
-                color: Theme.gold
-            }
-            Picture {
-                id: rest1
-                x: 22
-                y: 18
-                width: 96
-                height: 84
-                sprite: "pylex/ui/art/race_the_rest"
-            }
-            Label {
-                id: speed1
-                x: 140
-                y: 20
-                width: 140
-                height: 70
-                size: Theme.sizeHeading
-                color: Theme.teal
-            }
-        }
-        Card {
-            id: board2
-            x: 1180
-            y: 150
-            width: 300
-            height: 170
-            visible: cross2.visible
-            Label {
-                id: place2
-                x: 20
-                y: 10
-                width: 120
-                height: 100
-                size: Theme.sizeHero
-                color: Theme.gold
-            }
-            Picture {
-                id: rest2
-                x: 22
-                y: 18
-                width: 96
-                height: 84
-                sprite: "pylex/ui/art/race_the_rest"
-            }
-            Label {
-                id: speed2
-                x: 140
-                y: 20
-                width: 140
-                height: 70
-                size: Theme.sizeHeading
-                color: Theme.teal
-            }
         }
     }
 

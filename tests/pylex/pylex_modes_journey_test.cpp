@@ -1,49 +1,67 @@
+#include "pylex/core/pylex_car_records.h"
 #include "pylex/modes/pylex_dino_battle_game_mode.h"
 #include "pylex/modes/pylex_garage_game_mode.h"
 #include "pylex/modes/pylex_race_game_mode.h"
 #include "pylex/pylex_journey.h"
+#include "sandbox/toys/portal.h"
 
 namespace Testing {
 namespace {
 using namespace Pylex;
 using Hub = PylexGarageGameMode::Hub;
+using ModeType = PylexGame::GameModeType;
 
-/// The garage, the race and the dino battle in the experience's real scene.
+/// The garage and its race played with the bench's portal, in the experience's real scene.
 class PylexModesJourney : public PylexJourney {
 protected:
-    void IntoGarage() {
+    void StartAtHome() {
         StartExperience();
-        StepSeconds(3);
-        Game().RequestDimissBootupFlow();
-        StepUntil("the collection", [] { return InHub(Hub::Collection); }, 60);
+        PlayFlow();
+        StepUntil("the collection", [] { return InHub(Hub::Collection); }, 30);
     }
     static bool InHub(Hub hub) {
         const PylexGarageGameMode* garage = Game().GarageGameMode();
         return garage->IsActive() && garage->ActiveHub() == hub && !garage->IsTransitioningBetweenHubs();
     }
+    static int64_t InTheMiddle() { return Game().GarageGameMode()->CarController()->CurrentAPN(); }
+    static Sandbox::CarTag Car() { return Sandbox::CarTag::Of(PylexGame::DieCastCarFakeApn); }
 };
 
-TEST_F(PylexModesJourney, TheGarageSwitchesToTheRaceAndTheDinoBattleAndBack) {
-    IntoGarage();
-    PylexGarageGameMode& garage = *Game().GarageGameMode();
-    StepUntil("the intro car", [&] { return garage.CarController()->CurrentAPN() > 0; }, 20);
-    Shot("pylex_garage_collection");
+TEST_F(PylexModesJourney, ACarOnThePortalDrivesIntoTheGarageAndOutWhenTakenOff) {
+    StartAtHome();
+    StepUntil(
+        "an empty garage", [] { return InTheMiddle() == 0 && !Game().GarageGameMode()->IsCarTransitioning(); }, 20);
+    Toys().portal.PutCarOn(Car());
+    StepUntil("the car in the middle", [] { return InTheMiddle() > 0; }, 20);
+    StepSeconds(0.6);
+    Shot("pylex_garage_car_driving_in");
+    StepUntil("the car still", [] { return !Game().GarageGameMode()->IsCarTransitioning(); }, 10);
+    Toys().portal.TakeCarOff();
+    StepUntil("an empty garage again", [] { return InTheMiddle() == 0; }, 20);
+}
 
-    Game().RequestStartRace();
-    StepUntil("the race", [] { return Game().RaceGameMode()->IsActive(); }, 20);
-    EXPECT_FALSE(garage.IsActive());
+TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage) {
+    StartAtHome();
+    for (int copy = 1; copy <= 4; ++copy) {
+        const Sandbox::CarTag car = Sandbox::CarTag::Of(PylexGame::DieCastCarFakeApn, copy);
+        Toys().portal.PutCarOn(car);
+        StepSeconds(1.5);
+        Toys().portal.TakeCarOff();
+        StepSeconds(1.5);
+    }
+    StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
+    Press("race/press");
+    StepUntil("the race", [] { return Game().ActiveGameModeType() == ModeType::Race; }, 10);
+    for (int copy = 1; copy <= 4; ++copy) {
+        Toys().portal.DriveThrough(Sandbox::CarTag::Of(PylexGame::DieCastCarFakeApn, copy), 1.5f + 0.2f * copy);
+        StepSeconds(0.6);
+    }
+    StepUntil("four cars", [] { return Game().RaceGameMode()->CarLoadedCount() == 4; }, 30);
+    EXPECT_EQ(Game().RaceGameMode()->CarDriveByCount(), 4);
     StepSeconds(1);
-    Shot("pylex_race_waiting");
-    Game().RaceGameMode()->HomeButtonPressed();
-    StepUntil("back in the garage", [] { return InHub(Hub::Collection); }, 30);
-
-    Game().RequestStartDinoBattle();
-    StepUntil("the dino battle", [] { return Game().DinoBattleGameMode()->IsActive(); }, 20);
-    StepSeconds(1);
-    Shot("pylex_dino_battle_waiting");
-    EXPECT_EQ(Game().DinoBattleGameMode()->State(), PylexDinoBattleGameMode::GameState::Playing);
-    Game().DinoBattleGameMode()->HomeButtonPressed();
-    StepUntil("back in the garage", [] { return InHub(Hub::Collection); }, 30);
+    Shot("pylex_race_fourth_car");
+    StepUntil("the garage again", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
+    StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
 }
 
 } // namespace

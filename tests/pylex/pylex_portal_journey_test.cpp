@@ -134,12 +134,13 @@ TEST_F(PylexPortalJourneyTest, TheCarWashExplainsItselfOnTheFirstVisitOnly) {
 
 TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
     StartAtHome();
-    Press("dinoBattle/press");
-    StepUntil("the battle", [] { return ScreenOn(0) == "PYLEX_DINO_BATTLE"; }, 5);
+    // Scanned in the garage: a car scanned for the first time during the battle would end it.
     const Sandbox::CarTag car = Car();
     Toys().portal.PutCarOn(car);
     StepUntil("the car's record", [&] { return HasRecord(car.apn); });
     Toys().portal.TakeCarOff();
+    Press("dinoBattle/press");
+    StepUntil("the battle", [] { return ScreenOn(0) == "PYLEX_DINO_BATTLE"; }, 5);
     Toys().portal.DriveThrough(car, 2);
     StepSeconds(2);
     Shot("pylex_dino_battle");

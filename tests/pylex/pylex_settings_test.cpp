@@ -1,5 +1,6 @@
 #include "pylex/audio/pylex_vo_manager.h"
 #include "pylex/core/pylex_save_game.h"
+#include "pylex/modes/pylex_garage_game_mode.h"
 #include "pylex/pylex_journey.h"
 
 namespace Testing {
@@ -31,6 +32,16 @@ TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTh
     Shot("pylex_home_portalless");
     EXPECT_FALSE(CanPress(FindVisible("race/press"))) << "no race without a portal";
 
+    // The garage's intro keeps the buttons hidden until the collection is reached and the intro car has left, with
+    // no portal to bring another; idle there, its attract timelines would hide them again.
+    StepUntil(
+        "the collection",
+        [] {
+            const Pylex::PylexGarageGameMode& garage = *Game().GarageGameMode();
+            return garage.ActiveHub() == Pylex::PylexGarageGameMode::Hub::Collection && !garage.RequestingHideUI() &&
+                   garage.CarController()->CurrentAPN() == 0;
+        },
+        20);
     Press("settings/press");
     WaitFor("licenseButton");
     // Each language's texts and voice: German has no voice of its own and speaks English.
