@@ -15,7 +15,7 @@ using ModeType = PylexGame::GameModeType;
 class PylexModesJourney : public PylexJourney {
 protected:
     void StartAtHome() {
-        StartExperience();
+        BootToFlow();
         PlayFlow();
         StepUntil("the collection", [] { return InHub(Hub::Collection); }, 30);
     }
