@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(PhysicalPlayTest, ModesThatThisBuildLacksAreShownShutAndThePortalGuideOpens) {
+TEST_F(PhysicalPlayTest, EveryModeOfTheHubCanBePressedAndThePortalGuideOpens) {
     OpenHub();
     StepSeconds(0.5);
     Shot("physical_play");
