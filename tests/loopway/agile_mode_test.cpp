@@ -4,7 +4,6 @@
 #include "backend/save/general_save.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/graphics.h"
-#include "frontend/frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"
 #include "loopway/agile/agile_challenge_manager.h"
 #include "loopway/agile/agile_cta.h"
@@ -14,6 +13,8 @@
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
+
+#include "toy_mode_fixture.h"
 
 namespace Testing {
 namespace {
@@ -25,37 +26,9 @@ using enum Sandbox::TrackSet::PieceType;
 using Loopway::AgileChallengeManager;
 
 /// Agile mode by presses, over the simulated portal, track set and booster.
-class AgileModeTest : public FrontendTest {
+class AgileModeTest : public ToyModeTest {
 protected:
-    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
-    static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
-
-    void StartWithAToyCar() {
-        StartAsReturningPlayer();
-        tag = Sandbox::CarTag::Of(Catalogue().Cars.begin()->first);
-        Server().GiveCar(tag.apn, ToUpper(Platform::ToHex(tag.uid)));
-        Restart();
-        StartAsReturningPlayer();
-        WaitForScreen(HOME);
-        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
-        StepUntil("the portal", [] { return IsPortalConnected(); }, 10);
-        Toys().trackSet.SetBoosterAttached(true);
-    }
-
-    void EnterAgileMode() {
-        Press("PhysicalPlayButton");
-        WaitForScreen(PHYSICAL_PLAY_SELECTION);
-        Press("PlayAgileModeButton");
-        for (int step = 0; step < 8 && !IsOnScreen(AGILEMODE); ++step) {
-            WaitUntilSettled();
-            if (IsOnScreen(PHYSICAL_CAR_SELECT))
-                Press("physicalPlay");
-            else if (IsOnScreen(FTUE_LEGAL) || IsOnScreen(FTUE_HOWTOBOOSTCAR))
-                Press("dismiss");
-        }
-        WaitForScreen(AGILEMODE, 60);
-        WaitUntilSettled();
-    }
+    void EnterAgileMode() { EnterFromTheHub("PlayAgileModeButton", AGILEMODE, 60); }
 
     void BuildRing() {
         for (const Piece piece : {Piece{Track12Inch}, {BankedCurve}, {Track12Inch}, {Track12Inch}, {BankedCurve}})
@@ -83,8 +56,6 @@ protected:
             phases.push_back("start " + call.at("miniGame").get<std::string>());
         return phases;
     }
-
-    Sandbox::CarTag tag;
 };
 
 TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {

@@ -3,7 +3,6 @@
 #include "backend/server/requests.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/graphics.h"
-#include "frontend/frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "loopway/loopway_manager_behaviour.h"
@@ -11,6 +10,8 @@
 #include "platform/encoding.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
+
+#include "toy_mode_fixture.h"
 
 namespace Testing {
 namespace {
@@ -20,39 +21,9 @@ using Piece = Sandbox::TrackSet::Piece;
 using Side = Sandbox::TrackSet::Side;
 using enum Sandbox::TrackSet::PieceType;
 
-class FreePlayTest : public FrontendTest {
+class FreePlayTest : public ToyModeTest {
 protected:
-    static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
-    static Sandbox::GameServer& Server() { return Service<Sandbox::GameServer>(); }
-
-    /// A scanned car of the player's, whose tag the bench can drive through the portal.
-    void StartWithAToyCar() {
-        StartAsReturningPlayer();
-        tag = Sandbox::CarTag::Of(Catalogue().Cars.begin()->first);
-        Server().GiveCar(tag.apn, ToUpper(Platform::ToHex(tag.uid)));
-        Restart();
-        StartAsReturningPlayer();
-        WaitForScreen(HOME);
-        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
-        StepUntil("the portal", [] { return IsPortalConnected(); }, 10);
-        Toys().trackSet.SetBoosterAttached(true);
-    }
-
-    /// From the hub through the tutorials and the choice of cars.
-    void EnterFreePlay() {
-        Press("PhysicalPlayButton");
-        WaitForScreen(PHYSICAL_PLAY_SELECTION);
-        Press("PlayFreePlayButton");
-        for (int step = 0; step < 8 && !IsOnScreen(FREEPLAY); ++step) {
-            WaitUntilSettled();
-            if (IsOnScreen(PHYSICAL_CAR_SELECT))
-                Press("physicalPlay");
-            else if (IsOnScreen(FTUE_LEGAL) || IsOnScreen(FTUE_HOWTOBOOSTCAR))
-                Press("dismiss");
-        }
-        WaitForScreen(FREEPLAY);
-        WaitUntilSettled();
-    }
+    void EnterFreePlay() { EnterFromTheHub("PlayFreePlayButton", FREEPLAY); }
 
     /// The number that a gauge shows.
     std::string GaugeText(std::string_view gauge) const {
@@ -60,8 +31,6 @@ protected:
         const Ref<SliderViewBehaviour> slider = object ? object->GetComponent<SliderViewBehaviour>() : nullptr;
         return slider ? slider->TextValue->GetText() : "<no gauge>";
     }
-
-    Sandbox::CarTag tag;
 };
 
 TEST_F(FreePlayTest, LapsShowTheirTimesAndSpeedsAndBackReportsThemToTheServer) {

@@ -46,9 +46,8 @@ TEST(EncodingTest, MatchesPublishedVectors) {
     EXPECT_EQ(DecodeForm(EncodeForm({{"a b", "1&2=é"}})).at("a b"), "1&2=é");
 }
 
-/// The system calls that a child process makes while it runs `action`, in order, as the kernel sees them; nothing
-/// where this machine lets no process trace another.
-std::optional<std::vector<long>> SystemCallsOf(const std::function<void()>& action) {
+/// The system calls that a child process makes while it runs `action`, in order, as the kernel sees them.
+std::vector<long> SystemCallsOf(const std::function<void()>& action) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -59,11 +58,7 @@ std::optional<std::vector<long>> SystemCallsOf(const std::function<void()>& acti
     std::vector<long> calls;
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        return std::nullopt;
-    }
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     for (bool entering = true; ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) == 0; entering = !entering) {
         if (::waitpid(child, &status, 0) != child || WIFEXITED(status) || WIFSIGNALED(status))
             break;
@@ -76,10 +71,7 @@ std::optional<std::vector<long>> SystemCallsOf(const std::function<void()>& acti
 
 TEST(FilesTest, AWriteSyncsTheFolderAfterItsRename) {
     const TemporaryFolder folder("qelvo-test");
-    const auto traced = SystemCallsOf([&] { (void)Files::Write(folder.Path() / "file", "content"); });
-    if (!traced)
-        GTEST_SKIP() << "this machine lets no process trace another";
-    const std::vector<long>& calls = *traced;
+    const std::vector<long> calls = SystemCallsOf([&] { (void)Files::Write(folder.Path() / "file", "content"); });
     const auto isRename = [](long call) { return call == SYS_rename || call == SYS_renameat || call == SYS_renameat2; };
     const auto rename = std::ranges::find_if(calls, isRename);
     ASSERT_NE(rename, calls.end()) << calls.size() << " calls, none a rename";
