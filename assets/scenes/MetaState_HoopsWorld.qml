@@ -357,6 +357,14 @@ Scene {
         }
     }
 
+    // Shift with D shows the launch figures over the play.
+    Node {
+        id: debugStats
+        objectName: "DebugStats"
+        Behaviour {
+            type: "GameModeDebugStats"
+        }
+    }
     Node {
         id: hoopsGame
         objectName: "HoopsGame"
@@ -368,6 +376,7 @@ Scene {
                 type: "GameModeBasketball"
                 fields: ({
                         "_runCount": 0,
+                        "_debugStats": debugStats,
                         "_launchParameters": {
                             "_carPrefab": carShell,
                             "_startLocator": startLocator,

@@ -377,6 +377,14 @@ Scene {
         }
     }
 
+    // Shift with D shows the launch figures over the play.
+    Node {
+        id: debugStats
+        objectName: "DebugStats"
+        Behaviour {
+            type: "MarathonDebugStats"
+        }
+    }
     Node {
         id: slingshotGame
         objectName: "SlingshotGame"
@@ -406,7 +414,8 @@ Scene {
                             "_hoops": "Marathon_Challenge_Hoops",
                             "_speed": "Marathon_Challenge_Speed"
                         },
-                        "_celebrationTimeline": celebration
+                        "_celebrationTimeline": celebration,
+                        "_debugStats": debugStats
                     })
             }
         }
