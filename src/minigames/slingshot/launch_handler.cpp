@@ -14,6 +14,7 @@
 #include "loopway/loopway_manager_behaviour.h"
 #include "loopway/loopway_utils.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
+#include "minigames/slingshot/debug_stats.h"
 
 namespace Nimbra {
 namespace {
@@ -386,6 +387,21 @@ LaunchHandler::LaunchStats LaunchHandler::LaunchGetStats() const {
         }
     }
     return stats;
+}
+
+void LaunchHandler::LaunchUpdateDebugStats(DebugStats& debugStats) const {
+    const auto whole = [](auto value) { return fmt::format("{:.0f}", static_cast<double>(value)); };
+    const LaunchStats stats = LaunchGetStats();
+    debugStats.SetValue("Launch Counter", whole(stats._launchCounter));
+    debugStats.SetValue("Distance", whole(stats._furthestDistance));
+    debugStats.SetValue("Height", whole(stats._greatestHeight));
+    debugStats.SetValue("Speed", whole(stats._fastestLaunchSpeed));
+    if (stats._active._count > 0) {
+        debugStats.SetValue("Active Cars", whole(stats._active._count));
+        debugStats.SetValue("Active Distance", whole(stats._active._furthestDistance));
+        debugStats.SetValue("Active Height", whole(stats._active._greatestHeight));
+        debugStats.SetValue("Active Speed", whole(stats._active._fastestLaunchSpeed));
+    }
 }
 
 float LaunchHandler::LaunchGetLapTime(int64_t apn) const {
