@@ -13,6 +13,7 @@
 #include "pylex/ui/pylex_bootup_flow_panels.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/releases/release_service.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 
 namespace Testing {
@@ -38,8 +39,11 @@ const std::vector<std::string> RoadToARace{"GarageHubScreen/hub/playArea/hubPlay
                                            "eventCard",
                                            "careerCard",
                                            "HomeScreen/Column/DigitalPlayButton"};
-/// What stands between the steps of a toy mode's road: its tutorials, slides and the question of a car to play with.
-constexpr std::array OnTheWay{"dismiss", "scrollArrows", "SkipButton", "ContinueButton", "next", "ReadyButton"};
+/// What stands between the steps of a toy mode's road: its tutorials and slides, and the garage play-set experience's
+/// first steps.
+constexpr std::array OnTheWay{"dismiss",       "scrollArrows",  "SkipButton",  "ContinueButton",
+                              "next",          "ReadyButton",   "ftueButton",  "volumeContinue",
+                              "checkContinue", "startContinue", "updateButton"};
 /// The pieces that a hand may plug in.
 constexpr std::array PieceTypes{Kolo::Qelvo::Track::Type::Track12Inch, Kolo::Qelvo::Track::Type::Track6Inch,
                                 Kolo::Qelvo::Track::Type::BankedCurve, Kolo::Qelvo::Track::Type::Loop,
@@ -327,12 +331,18 @@ std::vector<MonkeyTest::Road> MonkeyTest::Roads() {
             return [type] { return PylexGame() && PylexGame()->ActiveGameModeType() == type; };
         };
         using enum Pylex::PylexGame::GameModeType;
-        const auto never = [] { return false; };
+        const auto hub = [](Pylex::PylexGarageGameMode::Hub shown) {
+            return [shown] {
+                const Pylex::PylexGarageGameMode* garage = PylexGame() ? PylexGame()->GarageGameMode() : nullptr;
+                return garage && garage->IsActive() && garage->ActiveHub() == shown;
+            };
+        };
+        using Hub = Pylex::PylexGarageGameMode::Hub;
         return {{"the race", {"race/press"}, mode(Race), true},
                 {"the dino battle", {"dinoBattle/press"}, mode(DinoBattle), true},
-                {"the car wash", {"carWash/press"}, never, true},
-                {"the wheel change", {"wheelChange/press"}, never, true},
-                {"the garage's home", {"home/press"}, never, true}};
+                {"the car wash", {"carWash/press"}, hub(Hub::CarWash), true},
+                {"the wheel change", {"wheelChange/press"}, hub(Hub::WheelChange), true},
+                {"the garage's collection", {"home/press"}, hub(Hub::Collection), true}};
     }
     using enum MetaStateContextType;
     const auto anyOf = [this](std::vector<std::string> names) {
@@ -369,11 +379,21 @@ void MonkeyTest::Travel(const Road& road) {
         Toys().portal.SetPowered(true);
         Toys().trackSet.SetBoosterAttached(true);
     }
+    // The bench lies over the game's screens, so a player on the way mostly slides it out first.
+    if (Service<Sandbox::ToyBench>().IsOpen() && std::bernoulli_distribution(0.8)(_random))
+        Act(Action::OpenBench);
     for (int step = 0; step < 16; ++step) {
         if (road.reached())
-            return;
+            return PlayThere(road);
+        // What lies over the screen first, as the controls under it may not answer until it has gone.
         Ref<SceneObject> next;
         bool isLast = false;
+        for (const char* name : OnTheWay) {
+            for (const Ref<SceneObject>& found : FindAllVisible(name)) {
+                if (!next && CanPress(found))
+                    next = found;
+            }
+        }
         for (const std::string& name : road.steps) {
             for (const Ref<SceneObject>& found : FindAllVisible(name)) {
                 if (!next && CanPress(found)) {
@@ -382,24 +402,19 @@ void MonkeyTest::Travel(const Road& road) {
                 }
             }
         }
-        for (const char* name : OnTheWay) {
-            for (const Ref<SceneObject>& found : FindAllVisible(name)) {
-                if (!next && CanPress(found))
-                    next = found;
-            }
-        }
         // The top bar's portal button links the portal, which the toy modes wait for.
         if (const Ref<SceneObject> portal = FindVisible("TopBar/portal");
             road.toys && !pylex && !IsPortalConnected() && portal && CanPress(portal)) {
             next = portal;
             isLast = false;
         }
-        const int otherwise = std::discrete_distribution<int>{6, 3, 1}(_random);
+        const int otherwise = std::discrete_distribution<int>{6, 3, 1, 1}(_random);
         if (next) {
             Note("press " + next->Path() + " on the road to " + road.name);
             Press(next);
-            if (isLast)
-                return;
+            // After the last step the mode takes a moment to load.
+            for (int frame = 0; isLast && frame < 300 && !road.reached(); frame += 30)
+                Wait(30);
         } else if (const std::vector<Ref<SceneObject>> controls = PressableControls();
                    otherwise == 1 && !controls.empty()) {
             // What the screen asks, such as an update of the portal, before the road goes on.
@@ -407,6 +422,11 @@ void MonkeyTest::Travel(const Road& road) {
                 controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(_random)];
             Note("press " + control->Path() + ", to find the road to " + road.name);
             Press(control);
+        } else if (otherwise == 3) {
+            // Turns the pages of what can only be read to its end, such as an update's instructions.
+            const Vec2 size = Input::ScreenSize();
+            Note("swipe to the next page, to find the road to " + road.name);
+            Drag(Vec2(size.x * 0.8f, size.y * 0.5f), Vec2(size.x * 0.2f, size.y * 0.5f));
         } else if (otherwise == 2) {
             // Brings home back from its idle tour, or closes what lies over the screen.
             const Vec2 at = Input::ScreenSize() * 0.5f;
@@ -418,6 +438,27 @@ void MonkeyTest::Travel(const Road& road) {
         }
         Wait(std::uniform_int_distribution(30, 90)(_random));
         WaitForScreens();
+    }
+}
+
+void MonkeyTest::PlayThere(const Road& road) {
+    // Mostly the toys and the screen's own controls; seldom a way out.
+    static constexpr std::pair<Action, double> Choices[] = {
+        {Action::Press, 20},        {Action::ClickAnywhere, 4},    {Action::Drag, 2},
+        {Action::Back, 0.5},        {Action::PutCarOnPortal, 3},   {Action::TakeCarOff, 2},
+        {Action::TapCar, 0.5},      {Action::DropPortalLink, 0.5}, {Action::SwitchPortal, 0.3},
+        {Action::FailCalls, 2},     {Action::DelayCalls, 0.3},     {Action::DriveThrough, 12},
+        {Action::ChangeTrack, 5},   {Action::CrossFinishLine, 3},  {Action::PumpBooster, 4},
+        {Action::PlugBooster, 0.5}, {Action::BlockGate, 2}};
+    std::vector<double> weights;
+    for (const auto& [action, weight] : Choices)
+        weights.push_back(weight);
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+    const int until = _frame + std::uniform_int_distribution(600, 4000)(_random);
+    Note(fmt::format("play in {} until frame {}", road.name, until));
+    while (_frame < until && road.reached()) {
+        Act(Choices[pick(_random)].first);
+        Wait(std::uniform_int_distribution(1, 40)(_random));
     }
 }
 
@@ -502,7 +543,7 @@ void MonkeyTest::DelayCalls() {
 
 void MonkeyTest::RestartGame(bool kill) {
     // Now and then the next start is the other experience, as `--pylex` starts it or not, on the same data folder.
-    if (switchesExperience && std::bernoulli_distribution(0.3)(_random)) {
+    if (switchesExperience && std::bernoulli_distribution(0.5)(_random)) {
         pylex = !pylex;
         config.pylex = pylex;
     }
@@ -584,8 +625,11 @@ std::string MonkeyTest::Whereabouts() const {
 }
 
 void MonkeyTest::Note(std::string what) {
-    if (std::getenv("QELVO_MONKEY_TRACE"))
+    if (std::getenv("QELVO_MONKEY_TRACE")) {
+        // Unbuffered, so that a sanitizer's report follows the last step.
         fmt::print("{:>7} {}: {}\n", _frame, Whereabouts(), what);
+        std::fflush(stdout);
+    }
     _lastActions.push_back(fmt::format("{:>7}: {}", _frame, std::move(what)));
     if (_lastActions.size() > 30)
         _lastActions.pop_front();

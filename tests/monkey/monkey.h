@@ -77,6 +77,8 @@ private:
     /// leads on, until the road's end.
     void Travel(const Road& road);
     std::vector<Road> Roads();
+    /// Stays a while where the road led, playing with the toys and the screen's controls.
+    void PlayThere(const Road& road);
     /// Waits, for ten seconds at most, until no context is changing and the screens take a new one.
     void WaitForScreens();
     bool OnScreen(std::string_view screen) const;
