@@ -128,7 +128,12 @@ void LaunchHandler::CarDriveBy(const QXKitEvent& event) {
     if (!LaunchIsReady(reason))
         return;
     if (Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
-            event.id, [self = Ref<LaunchHandler>(this)] { self->SwitchToFrontend(); }, nullptr))
+            event.id,
+            [self = Ref<LaunchHandler>(this)] {
+                if (self)
+                    self->SwitchToFrontend();
+            },
+            nullptr))
         return;
     if (auto* analytics = Analytics())
         analytics->PostCarScannedEvent("Short", event.id, event.speed * LoopwayUtils::SpeedConversion, _recentRPM,
@@ -153,7 +158,12 @@ void LaunchHandler::CarDriveBy(const QXKitEvent& event) {
 
 void LaunchHandler::CarOnPortal(const QXKitEvent& event) {
     Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
-        event.id, [self = Ref<LaunchHandler>(this)] { self->SwitchToFrontend(); }, nullptr);
+        event.id,
+        [self = Ref<LaunchHandler>(this)] {
+            if (self)
+                self->SwitchToFrontend();
+        },
+        nullptr);
     if (auto* analytics = Analytics())
         analytics->PostCarScannedEvent("Long", event.id, 0, _recentRPM, true);
 }
