@@ -4,6 +4,7 @@
 #include "pylex/modes/pylex_friendly_random_selection.h"
 
 #include <deque>
+#include <map>
 
 namespace Engine {
 struct SoundBank;
