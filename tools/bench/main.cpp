@@ -442,12 +442,17 @@ double MeasureARFps(Bench& bench) {
     PressWhenShown(bench, "ARAnimOne");
     bench.Until("the show", [&] { return manager()->IsPlayingCarAnim; });
     int frames = 0;
+    std::vector<double> cpu, allCpu;
     const auto started = Clock::now();
     bench.Until("the show's end", [&] {
         ++frames;
+        cpu.push_back(bench.lastFrameCpuMilliseconds);
+        allCpu.push_back(bench.lastFrameAllCpuMilliseconds);
         return !manager()->IsPlayingCarAnim;
     });
     const double fps = frames / std::chrono::duration<double>(Clock::now() - started).count();
+    Detail("AR frame: {:.1f} ms of the main thread's processor time, {:.1f} ms of all threads' (medians)",
+           Percentile(cpu, 50), Percentile(allCpu, 50));
     bench.paced = false;
     const AsyncResult left = NewResult();
     Contexts()->EnterContext(MetaStateContextType::Frontend, nullptr, left);
@@ -494,12 +499,20 @@ int Run(const std::string& raceName, int races) {
     BootToFrontEnd(game, bench);
     bench.Until("the home screen", [] { return IsOnScreen(ScreenEnums::HOME); });
     fmt::print("boot_to_home_ms: {:.0f}\n", Milliseconds(Clock::now() - started));
+    // With QELVO_BENCH_AR_ONLY set, the run ends after the AR figure, for measuring AR on its own.
+    const bool arOnly = std::getenv("QELVO_BENCH_AR_ONLY") != nullptr;
     fmt::print("menu_fps: {:.1f}\n", MeasureMenuFps(bench));
-    fmt::print("screen_open_p95_ms: {:.1f}\n", Percentile(MeasureScreenOpenings(bench), 95));
+    if (!arOnly)
+        fmt::print("screen_open_p95_ms: {:.1f}\n", Percentile(MeasureScreenOpenings(bench), 95));
 
     AssetManagerContext cars;
     StandInForMissingCars(cars, bench);
     fmt::print("ar_fps: {:.1f}\n", MeasureARFps(bench));
+    if (arOnly) {
+        cars.DeInit();
+        game.ShutDown();
+        return 0;
+    }
     MemoryPeaks peaks;
     Detail("before the races: {:.0f} MB held, at most {:.0f} MB", MemoryMegabytes("VmRSS"), peaks.Next());
     const auto detailMemory = [&](int race) {
