@@ -235,6 +235,7 @@ TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEac
     StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 200);
     WaitUntilSettled();
     StepSeconds(2);
+    Shot("marathon_outro");
     Press("NextButton");
     StepUntil(
         "the way back",

@@ -38,12 +38,14 @@ Screen {
             color: Theme.good
         }
     }
-    // The tasks of the playspace, each with its progress and a tick once it is done.
+    // The tasks of the playspace, each with its progress and a tick once it is done. They stand in the lower right
+    // corner, across from the launch speed, where they hide none of the targets in the field.
     Column {
         id: challengeRows
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        y: Theme.topBarHeight + Theme.gap + 190
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
         spacing: 14
         ChallengeRow {
             id: row0
