@@ -117,6 +117,31 @@ Screen {
         captionKey: "SLINGSHOT_LaunchSpeed"
         accent: Theme.magenta
     }
+    // Says what to do until the first car of a play is launched, between the launch speed and the challenge rows.
+    Item {
+        id: waitingForLaunch
+        objectName: "waitingForLaunch"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 33
+        width: 540
+        height: 84
+        opacity: 0.75 + 0.25 * Math.sin(Game.time * 4)
+        Slant {
+            Scene.sealed: true
+            anchors.fill: parent
+            color: Theme.alpha(Theme.panel, 0.9)
+            borderColor: Theme.gold
+            borderWidth: 3
+        }
+        Label {
+            anchors.fill: parent
+            anchors.margins: 12
+            textKey: "SLINGSHOT_WaitingForLaunch"
+            size: Theme.sizeBody
+            centered: true
+        }
+    }
     // The reactor's charge: its glow between two gauges that flash as a bar is won or lost.
     Item {
         id: reactorPanel
@@ -220,6 +245,7 @@ Screen {
                 "_timeRemainingText": timerPanel.valueItem,
                 "_timeAddedText": timeAdded,
                 "_speedText": speedPanel.valueItem,
+                "_waitingForLaunch": waitingForLaunch,
                 "_timerContainer": timerPanel,
                 "_pointsContainer": pointsPanel,
                 "_reactorObject": reactorPanel,
