@@ -16,7 +16,8 @@ test: build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	$(ON_DISPLAY) ctest --test-dir build/test -j $(JOBS) --output-on-failure
 
-# The race's figures, for the release build on the lowest quality tier that a software renderer gets.
+# The game's figures, for the release build in a window of 1280 x 720 on the lowest quality tier, which a software
+# renderer gets.
 bench: release
 	$(ON_DISPLAY) build/release/qelvo-bench $(ARGS)
 

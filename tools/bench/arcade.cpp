@@ -1,8 +1,11 @@
 #include "arcade.h"
 
+#include "percentile.h"
+
 #include "app/core/application_behaviour.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/nimbra_meta_state_context_manager.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "devicelink/hub/portal_connection_manager.h"
 #include "devicelink/hub/qxkit_behaviour.h"
@@ -26,18 +29,12 @@ namespace {
 constexpr double MeasuredSeconds = 30;
 constexpr double SecondsBetweenLaunches = 2;
 
-bool PortalConnected() {
-    const auto hub = QXKitBehaviour::Instance();
-    const auto connections = hub ? hub->GetPortalConnectionManager() : nullptr;
-    return connections && connections->IsConnected();
-}
-
 } // namespace
 
 ArcadeFigures MeasureArcade(const std::function<void()>& frame,
                             const std::function<void(const char*, const std::function<bool()>&)>& until) {
     QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
-    until("the portal", PortalConnected);
+    until("the portal", IsPortalConnected);
     if (const auto ftue = ApplicationBehaviour::FTUEManager())
         ftue->SetDontShowMeAgain(FTUEManager::FTUE_Screen::Hoops, true);
 
@@ -75,8 +72,7 @@ ArcadeFigures MeasureArcade(const std::function<void()>& frame,
     }
     ArcadeFigures figures;
     figures.fps = frames / std::chrono::duration<double>(Clock::now() - started).count();
-    std::ranges::sort(logic);
-    figures.logicP99Milliseconds = logic.empty() ? 0 : logic[std::min(logic.size() - 1, logic.size() * 99 / 100)];
+    figures.logicP99Milliseconds = BenchFigures::Percentile(logic, 99);
 
     const AsyncResult left = NewResult();
     contexts->EnterContext(MetaStateContextType::Frontend, nullptr, left);

@@ -1,14 +1,19 @@
 // Plays in a window as a returning player who does nothing would, and prints what it measured as `name: value`
 // lines: the time from the start to the home screen; the frames a second on the home screen; the 95th percentile of
-// the main loop's work to open a screen, beyond that of a quiet frame of home; for one race, its frames a second, the
-// 99th percentile of its own work in a frame and the time from asking for it to its start; the frames a second in AR
-// while a placed car plays its show; the growth of the memory held from the 3rd race to the last; free play's frames a
-// second and the 99th percentile of the track's work in a frame while a car laps a ring; and the largest memory the
-// process held. Usage: qelvo-bench [race name] [races,
-// at least 4; 20 by default]. It starts itself as `qelvo-bench --returning-player FOLDER` for the player's earlier
-// sessions.
+// the main loop's work to open a screen, beyond that of a quiet frame of home; the frames a second in AR while a
+// placed car plays its show; for one race, its frames a second, the 99th percentile of its own work in a frame and the
+// time from asking for it to its start; free play's frames a second and the 99th percentile of the track's work in a
+// frame while a car laps a ring; the growth of the memory held from the 3rd race to the last; the portal arcade's
+// frames a second and the 99th percentile of its logic and physics in a frame while cars are launched at the hoops;
+// then, in the player's next start with `--pylex`, the frames a second of the garage play-set experience's car wash
+// with a toy car from the portal and foam building on it; and the largest memory the process held over all of it.
+// Every frame rate is taken in a window of 1280 x 720 on the lowest quality level, or the run fails.
+// Usage: qelvo-bench [race name] [races, at least 4; 20 by default]. It starts itself as
+// `qelvo-bench --returning-player FOLDER` for the player's earlier sessions.
 
 #include "arcade.h"
+#include "percentile.h"
+#include "pylex.h"
 
 #include "app/core/application_behaviour.h"
 #include "app/core/keys.h"
@@ -21,11 +26,13 @@
 #include "ar/ar_meta_state_transition_data.h"
 #include "ar/ar_scene_manager.h"
 #include "carview/factory/car_factory.h"
+#include "carview/quality/nimbra_quality_settings.h"
 #include "carview/showroom/attract_camera_behaviour.h"
 #include "content/assets/asset_manager_context.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/qt/qt_host.h"
 #include "engine/qt/scripted_input.h"
+#include "engine/rendering/graphics_settings.h"
 #include "gamedata/cars/car_instance_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -47,6 +54,7 @@
 namespace {
 
 using namespace Nimbra;
+using BenchFigures::Percentile;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
@@ -65,11 +73,6 @@ double CpuMilliseconds(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> values, int percent) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * percent / 100)];
 }
 
 struct Bench {
@@ -464,6 +467,19 @@ Main::LaunchConfig BenchConfig(const fs::path& data) {
     return config;
 }
 
+/// The bounds of the frames a second hold for a window of 1280 x 720 on the lowest quality level, the one that a
+/// software renderer gets; a figure taken otherwise would be compared with the wrong bound.
+void ExpectMeasuredAsBound(std::string_view what) {
+    constexpr glm::ivec2 Window{1280, 720};
+    const glm::ivec2 window = GraphicsSettings::ScreenSize();
+    const int level = NimbraQualitySettings::GetQualityLevel();
+    if (window != Window || level != QualitySettings::MinQualityLevels)
+        throw std::runtime_error(fmt::format("{} ran in a window of {} x {} on quality level {}, not {} x {} on {}",
+                                             what, window.x, window.y, level, Window.x, Window.y,
+                                             QualitySettings::MinQualityLevels));
+    Detail("{}: {} x {}, quality level {}", what, window.x, window.y, level);
+}
+
 constexpr std::string_view ReturningPlayerOption = "--returning-player";
 
 /// The returning player's first start and earlier session run as a process of their own, as a player's earlier
@@ -480,27 +496,21 @@ void MakeReturningPlayerApart(const fs::path& data) {
         throw std::runtime_error("the returning player's earlier sessions failed");
 }
 
-int Run(const std::string& raceName, int races) {
-    // The player's folder of this run, removed when it ends, with its figures or with an error.
-    const Engine::TemporaryFolder folder("qelvo-bench");
-    const fs::path& data = folder.Path();
-    MakeReturningPlayerApart(data);
-    const Main::LaunchConfig config = BenchConfig(data);
-    const auto toolkit = Engine::StartToolkit(false);
-
+/// The game's figures, from the start of the returning player's session to its end.
+void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, int races, MemoryPeaks& peaks) {
     Main::GameInstance game(config);
     Bench bench{game};
     const auto started = Clock::now();
     BootToFrontEnd(game, bench);
     bench.Until("the home screen", [] { return IsOnScreen(ScreenEnums::HOME); });
     fmt::print("boot_to_home_ms: {:.0f}\n", Milliseconds(Clock::now() - started));
+    ExpectMeasuredAsBound("the game");
     fmt::print("menu_fps: {:.1f}\n", MeasureMenuFps(bench));
     fmt::print("screen_open_p95_ms: {:.1f}\n", Percentile(MeasureScreenOpenings(bench), 95));
 
     AssetManagerContext cars;
     StandInForMissingCars(cars, bench);
     fmt::print("ar_fps: {:.1f}\n", MeasureARFps(bench));
-    MemoryPeaks peaks;
     Detail("before the races: {:.0f} MB held, at most {:.0f} MB", MemoryMegabytes("VmRSS"), peaks.Next());
     const auto detailMemory = [&](int race) {
         const double held = MemoryMegabytes("VmRSS");
@@ -538,9 +548,41 @@ int Run(const std::string& raceName, int races) {
         [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
     bench.paced = false;
     fmt::print("arcade_fps: {:.1f}\narcade_logic_p99_ms: {:.3f}\n", arcade.fps, arcade.logicP99Milliseconds);
-    fmt::print("peak_rss_mb: {:.0f}\n", peaks.Overall());
     cars.DeInit();
     game.ShutDown();
+}
+
+/// The same player's next start, with `--pylex`: the garage play-set experience from its first start to its car
+/// wash.
+void MeasurePylexGame(Main::LaunchConfig config) {
+    config.pylex = true;
+    Main::GameInstance game(config);
+    Bench bench{game};
+    game.Boot();
+    bench.StartPacing();
+    const double fps = PylexBench::MeasurePylex(
+        [&] {
+            bench.Frame();
+            bench.Pace();
+        },
+        [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
+    bench.paced = false;
+    ExpectMeasuredAsBound("the garage play-set experience");
+    fmt::print("pylex_fps: {:.1f}\n", fps);
+    game.ShutDown();
+}
+
+int Run(const std::string& raceName, int races) {
+    // The player's folder of this run, removed when it ends, with its figures or with an error.
+    const Engine::TemporaryFolder folder("qelvo-bench");
+    const fs::path& data = folder.Path();
+    MakeReturningPlayerApart(data);
+    const Main::LaunchConfig config = BenchConfig(data);
+    const auto toolkit = Engine::StartToolkit(false);
+    MemoryPeaks peaks;
+    MeasureGame(config, raceName, races, peaks);
+    MeasurePylexGame(config);
+    fmt::print("peak_rss_mb: {:.0f}\n", peaks.Overall());
     return 0;
 }
 

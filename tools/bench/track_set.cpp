@@ -1,5 +1,7 @@
 #include "track_set.h"
 
+#include "percentile.h"
+
 #include "app/core/application_behaviour.h"
 #include "app/metastate/nimbra_meta_state_context_manager.h"
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
@@ -22,11 +24,6 @@ using enum Sandbox::TrackSet::PieceType;
 /// Seconds of laps measured, and between two drive-bys.
 constexpr double Measured = 12;
 constexpr double LapSeconds = 1.5;
-
-double P99(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * 99 / 100)];
-}
 
 } // namespace
 
@@ -78,7 +75,7 @@ TrackSetFigures MeasureTrackSet(const std::function<void(const char*, const std:
     });
     const TrackSetFigures figures{
         .fps = frames / std::chrono::duration<double>(Clock::now() - started).count(),
-        .logicP99Milliseconds = P99(logic),
+        .logicP99Milliseconds = BenchFigures::Percentile(logic, 99),
     };
 
     const AsyncResult left = NewResult();

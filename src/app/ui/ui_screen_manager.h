@@ -2,6 +2,8 @@
 
 #include "app/ui/ui_screen_stack.h"
 
+#include <map>
+
 namespace Nimbra {
 
 class UIDefinition;
@@ -14,6 +16,8 @@ public:
     void Update(float deltaTime);
 
     const std::vector<Ref<SceneObject>>& LayerParents() const { return _layerParents; }
+    /// The screens that can be pushed, each with its template.
+    const UIDefinition& Definition() const { return *_uiDefinition; }
     void LayerShouldKeepPopped(int layer, bool keep) { Stack(layer).KeepScreensAfterPop = keep; }
     Ref<IUIScreenController> PeekScreenFromLayer(int layer) const { return Stack(layer).Peek(); }
     bool HasScreen(int layer) const { return static_cast<bool>(PeekScreenFromLayer(layer)); }

@@ -3,6 +3,7 @@
 #include "pylex/core/pylex_car_records.h"
 
 #include <filesystem>
+#include <span>
 
 namespace Pylex {
 
