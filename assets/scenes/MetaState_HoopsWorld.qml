@@ -9,8 +9,8 @@ import "arcade"
 // and far, with crates to smash and a wall to stop it.
 Scene {
     Sky {
-        toSun: Qt.vector3d(-0.4, 0.8, 0.45)
-        sunColor: "#c9d2f2"
+        toSun: Qt.vector3d(0.5, 0.75, -0.45)
+        sunColor: "#f4e6d2"
         ambientColor: "#40508a"
         zenithColor: "#0a1030"
         horizonColor: "#5a2a7e"
@@ -357,6 +357,14 @@ Scene {
         }
     }
 
+    // Shift with D shows the launch figures over the play.
+    Node {
+        id: debugStats
+        objectName: "DebugStats"
+        Behaviour {
+            type: "GameModeDebugStats"
+        }
+    }
     Node {
         id: hoopsGame
         objectName: "HoopsGame"
@@ -368,6 +376,7 @@ Scene {
                 type: "GameModeBasketball"
                 fields: ({
                         "_runCount": 0,
+                        "_debugStats": debugStats,
                         "_launchParameters": {
                             "_carPrefab": carShell,
                             "_startLocator": startLocator,

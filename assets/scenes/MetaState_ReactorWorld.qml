@@ -333,6 +333,14 @@ Scene {
         }
     }
 
+    // Shift with D shows the launch figures over the play.
+    Node {
+        id: debugStats
+        objectName: "DebugStats"
+        Behaviour {
+            type: "ReactorDebugStats"
+        }
+    }
     Node {
         id: reactorGame
         objectName: "ReactorGame"
@@ -343,6 +351,7 @@ Scene {
                 type: "ReactorGameLogic"
                 fields: ({
                         "_reactorBehaviour": reactorTuning,
+                        "_debugStats": debugStats,
                         "_launchParameters": {
                             "_carPrefab": carShell,
                             "_startLocator": startLocator,

@@ -120,9 +120,11 @@ Scene {
         }
     }
 
+    // The cars stand on the stage's top.
     Node {
         objectName: "CarParent"
         Scene.tag: "CarParent"
+        y: stage.top
     }
 
     Node {
@@ -131,7 +133,7 @@ Scene {
         Mesh {
             objectName: "DefaultFloorLogo"
             mesh: "plane"
-            y: 0.012
+            y: stage.top + 0.012
             scale: Qt.vector3d(7.5, 1, 7.5)
             depthBias: 50
             materials: Flare {
@@ -144,6 +146,7 @@ Scene {
     Node {
         objectName: "CarScan"
         Scene.tag: "CarScan"
+        y: stage.top
 
         Director {
             duration: 4.2
@@ -229,8 +232,10 @@ Scene {
     }
 
     Node {
+        id: stage
         objectName: "Stage"
         Scene.sealed: true
+        readonly property real top: 0.08
 
         Mesh {
             id: floor
@@ -257,9 +262,10 @@ Scene {
             }
         }
         Mesh {
+            objectName: "Platform"
             mesh: "cylinder"
-            y: 0.04
-            scale: Qt.vector3d(7.8, 0.08, 7.8)
+            y: stage.top / 2
+            scale: Qt.vector3d(7.8, stage.top, 7.8)
             materials: Surface {
                 color: "#1b2452"
                 gloss: 0.5
@@ -295,8 +301,8 @@ Scene {
         Mesh {
             // A glowing band round the stage's edge, below its top.
             mesh: "cylinder"
-            y: 0.035
-            scale: Qt.vector3d(8.1, 0.07, 8.1)
+            y: stage.top / 2 - 0.005
+            scale: Qt.vector3d(8.1, stage.top - 0.01, 8.1)
             materials: Surface {
                 color: "#19e3d0"
                 lit: false

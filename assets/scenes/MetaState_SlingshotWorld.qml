@@ -9,8 +9,8 @@ import "arcade"
 // crates to topple, rings to fly through or a star to jump to, against the clock.
 Scene {
     Sky {
-        toSun: Qt.vector3d(-0.4, 0.8, 0.45)
-        sunColor: "#c9d2f2"
+        toSun: Qt.vector3d(0.5, 0.75, -0.45)
+        sunColor: "#f4e6d2"
         ambientColor: "#40508a"
         zenithColor: "#0a1030"
         horizonColor: "#5a2a7e"
@@ -377,6 +377,14 @@ Scene {
         }
     }
 
+    // Shift with D shows the launch figures over the play.
+    Node {
+        id: debugStats
+        objectName: "DebugStats"
+        Behaviour {
+            type: "MarathonDebugStats"
+        }
+    }
     Node {
         id: slingshotGame
         objectName: "SlingshotGame"
@@ -406,7 +414,8 @@ Scene {
                             "_hoops": "Marathon_Challenge_Hoops",
                             "_speed": "Marathon_Challenge_Speed"
                         },
-                        "_celebrationTimeline": celebration
+                        "_celebrationTimeline": celebration,
+                        "_debugStats": debugStats
                     })
             }
         }

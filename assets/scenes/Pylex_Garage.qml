@@ -21,6 +21,15 @@ Scene {
         fogEnd: 90
     }
 
+    // The dinosaur's hide.
+    component Skin: Surface {
+        color: "#52e87a"
+        gloss: 0.25
+    }
+    component DarkSkin: Surface {
+        color: "#36b85c"
+        gloss: 0.2
+    }
     component Neon: Mesh {
         property color glow: Theme.teal
         mesh: "box"
@@ -2295,8 +2304,9 @@ Scene {
 
         Camera {
             id: dinoCamera
-            position: Qt.vector3d(0, 3.5, 13)
-            eulerRotation.x: -8
+            // Low enough that the dinosaur's head stands below the heads-up bar.
+            position: Qt.vector3d(0, 5.5, 12.5)
+            eulerRotation.x: -3
             fieldOfView: 55
             backgroundColor: "#1a0a24"
         }
@@ -2322,58 +2332,155 @@ Scene {
                 }
             }
         }
-        // The dinosaur: a body, a head with glowing eyes, a tail and legs.
+        // The dinosaur: a heavy body with a pale belly, a neck and a head with a snapping jaw and glowing eyes, neon
+        // spikes along its back, a long tail, small arms and two stout legs. It turns towards the cars that come at it.
         Node {
             id: dinoBody
             position: Qt.vector3d(0, 0, -5)
-            Mesh {
-                mesh: "sphere"
-                position: Qt.vector3d(0, 3.2, 0)
-                scale: Qt.vector3d(4.2, 3.2, 2.6)
-                materials: Surface {
-                    color: "#52e87a"
-                    gloss: 0.2
-                }
-            }
-            Mesh {
-                mesh: "sphere"
-                position: Qt.vector3d(2.6, 5.6, 0.6)
-                scale: Qt.vector3d(2.2, 1.6, 1.6)
-                materials: Surface {
-                    color: "#52e87a"
-                }
-            }
-            Repeater3D {
-                model: 2
-                delegate: Mesh {
-                    required property int index
+            Node {
+                eulerRotation.y: -28
+                Mesh {
                     mesh: "sphere"
-                    position: Qt.vector3d(3.2, 6, index ? 1.2 : 0.1)
-                    scale: Qt.vector3d(0.35, 0.35, 0.35)
-                    materials: Surface {
-                        color: Theme.gold
-                        lit: false
+                    position: Qt.vector3d(0, 3.2, 0)
+                    eulerRotation.z: 14
+                    scale: Qt.vector3d(4.6, 3.0, 2.7)
+                    materials: Skin {
                     }
                 }
-            }
-            Mesh {
-                mesh: "cone"
-                position: Qt.vector3d(-3.8, 2.8, 0)
-                eulerRotation.z: 100
-                scale: Qt.vector3d(1.4, 3.6, 1.4)
-                materials: Surface {
-                    color: "#3fbf64"
-                }
-            }
-            Repeater3D {
-                model: 2
-                delegate: Mesh {
-                    required property int index
-                    mesh: "cylinder"
-                    position: Qt.vector3d(index ? 1 : -1, 0.9, 0.4)
-                    scale: Qt.vector3d(0.9, 1.8, 0.9)
+                Mesh {
+                    mesh: "sphere"
+                    position: Qt.vector3d(0.5, 2.9, 0.35)
+                    eulerRotation.z: 14
+                    scale: Qt.vector3d(3.4, 2.3, 2.2)
                     materials: Surface {
-                        color: "#3fbf64"
+                        color: "#b8f5c8"
+                        gloss: 0.15
+                    }
+                }
+                Mesh {
+                    mesh: "cylinder"
+                    position: Qt.vector3d(2.1, 4.5, 0)
+                    eulerRotation.z: -38
+                    scale: Qt.vector3d(1.4, 2.2, 1.3)
+                    materials: Skin {
+                    }
+                }
+                Node {
+                    id: dinoHead
+                    position: Qt.vector3d(3.0, 5.8, 0)
+                    Mesh {
+                        mesh: "sphere"
+                        scale: Qt.vector3d(2.3, 1.6, 1.7)
+                        materials: Skin {
+                        }
+                    }
+                    Mesh {
+                        mesh: "box"
+                        position: Qt.vector3d(1.15, -0.15, 0)
+                        scale: Qt.vector3d(1.5, 0.75, 1.25)
+                        materials: Skin {
+                        }
+                    }
+                    // The lower jaw, open a little, with a row of teeth.
+                    Mesh {
+                        mesh: "box"
+                        position: Qt.vector3d(0.95, -0.75, 0)
+                        eulerRotation.z: -10
+                        scale: Qt.vector3d(1.6, 0.35, 1.1)
+                        materials: DarkSkin {
+                        }
+                    }
+                    Repeater3D {
+                        model: 4
+                        delegate: Mesh {
+                            required property int index
+                            mesh: "cone"
+                            position: Qt.vector3d(0.65 + index * 0.35, -0.62 - index * 0.05, 0.45)
+                            eulerRotation.x: 180
+                            scale: Qt.vector3d(0.18, 0.3, 0.18)
+                            materials: Surface {
+                                color: "#fff6e0"
+                            }
+                        }
+                    }
+                    Repeater3D {
+                        model: 2
+                        delegate: Node {
+                            required property int index
+                            position: Qt.vector3d(0.45, 0.45, index ? 0.72 : -0.72)
+                            Mesh {
+                                mesh: "sphere"
+                                scale: Qt.vector3d(0.5, 0.5, 0.35)
+                                materials: Surface {
+                                    color: Theme.gold
+                                    lit: false
+                                }
+                            }
+                            Mesh {
+                                mesh: "sphere"
+                                position: Qt.vector3d(0.12, 0, index ? 0.12 : -0.12)
+                                scale: Qt.vector3d(0.22, 0.3, 0.18)
+                                materials: Surface {
+                                    color: "#101018"
+                                }
+                            }
+                        }
+                    }
+                }
+                // Spikes along the back, glowing like the garage's neon.
+                Repeater3D {
+                    model: 5
+                    delegate: Mesh {
+                        required property int index
+                        mesh: "cone"
+                        position: Qt.vector3d(-2.2 + index * 0.95, 4.15 + index * 0.25 - (index === 4 ? 0.2 : 0), 0)
+                        eulerRotation.z: 10
+                        scale: Qt.vector3d(0.55, 1.0 - Math.abs(index - 2) * 0.15, 0.35)
+                        materials: Surface {
+                            color: index % 2 ? Theme.teal : Theme.magenta
+                            lit: false
+                        }
+                    }
+                }
+                Mesh {
+                    mesh: "cone"
+                    position: Qt.vector3d(-4.2, 2.6, 0)
+                    eulerRotation.z: 104
+                    scale: Qt.vector3d(1.7, 4.6, 1.5)
+                    materials: Skin {
+                    }
+                }
+                Repeater3D {
+                    model: 2
+                    delegate: Mesh {
+                        required property int index
+                        mesh: "cylinder"
+                        position: Qt.vector3d(2.0, 3.1, index ? 1.1 : -1.1)
+                        eulerRotation.z: -135
+                        scale: Qt.vector3d(0.3, 0.8, 0.3)
+                        materials: DarkSkin {
+                        }
+                    }
+                }
+                Repeater3D {
+                    model: 2
+                    delegate: Node {
+                        required property int index
+                        position: Qt.vector3d(index ? 0.9 : -0.5, 0, index ? 0.9 : -0.9)
+                        Mesh {
+                            mesh: "cylinder"
+                            y: 1.0
+                            scale: Qt.vector3d(1.1, 2.0, 1.1)
+                            materials: DarkSkin {
+                            }
+                        }
+                        Mesh {
+                            mesh: "box"
+                            position: Qt.vector3d(0.35, 0.18, 0)
+                            scale: Qt.vector3d(1.7, 0.36, 1.2)
+                            materials: DarkSkin {
+                            }
+                        }
                     }
                 }
             }

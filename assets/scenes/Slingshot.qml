@@ -9,8 +9,8 @@ import "arcade"
 // or a star, one task after another and round again, with no clock and no score.
 Scene {
     Sky {
-        toSun: Qt.vector3d(-0.4, 0.8, 0.45)
-        sunColor: "#c9d2f2"
+        toSun: Qt.vector3d(0.5, 0.75, -0.45)
+        sunColor: "#f4e6d2"
         ambientColor: "#40508a"
         zenithColor: "#0a1030"
         horizonColor: "#5a2a7e"

@@ -628,9 +628,14 @@ void ARSceneManager::UpdateCarParentTemplate(const std::shared_ptr<Template>& pa
         if (object)
             object->SetParent(nullptr, true);
     }
+    // The new parent stands where the old one stood: it may already have been moved onto a plane, and what hung
+    // from it keeps where it stood and how large it was.
+    const Vec3 position = _animationParent ? _animationParent->Position() : Vec3(0);
+    const Quat rotation = _animationParent ? _animationParent->Rotation() : Quat(1, 0, 0, 0);
     Destroy(_animationParent);
     _animationParent = Instantiate(parentTemplate);
-    // Each keeps where it stood and how large it was, as it did while it hung from nothing.
+    _animationParent->SetPosition(position);
+    _animationParent->SetRotation(rotation);
     _scaleParent->SetParent(_animationParent, true);
     for (const Ref<SceneObject>& object : {_arCar, _targetLoc}) {
         if (object)

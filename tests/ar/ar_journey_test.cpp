@@ -187,6 +187,28 @@ TEST_F(ARJourneyTest, ASessionThatCannotSeeTheRoomOffersCancelAndRetryAfterSixCh
     WaitForState(ObjectState::WaitingForPlacement);
 }
 
+TEST_F(ARJourneyTest, ATableFoundWhileTheSessionStartsGetsTheCarOnItAndOnlyThePlacingPanel) {
+    StartAsReturningPlayer();
+    EnterAR();
+    // On a phone under load the table is found in the same frames in which the session's start is confirmed.
+    Press("ARStart");
+    frameSeconds = 0.25f;
+    Press("ARGestureDone");
+    WaitForState(ObjectState::WaitingForPlacement);
+    StepUntil("the session's start", [&] { return static_cast<bool>(FindVisible("ARPlace")); }, 10);
+    StepSeconds(0.5);
+    EXPECT_FALSE(FindVisible("finding")) << "the panel that asks for a surface stays away once one is found";
+    frameSeconds = FrameSeconds;
+    PlaceCar();
+    StepSeconds(1);
+    const Vec3 car = Manager()->ARSceneCar()->Position();
+    const Sandbox::ARRoom::Surface& table = Sandbox::ARRoom::Surfaces()[1];
+    ASSERT_EQ(table.name, "Table");
+    EXPECT_NEAR(car.y, table.centre.y, 0.02f);
+    EXPECT_LE(std::abs(car.x - table.centre.x), table.size.x / 2);
+    EXPECT_LE(std::abs(car.z - table.centre.z), table.size.y / 2);
+}
+
 TEST_F(ARJourneyTest, ASizeThatWouldNotFitOnTheTableIsRefusedWithItsMessage) {
     StartAsReturningPlayer();
     EnterAR();

@@ -95,7 +95,8 @@ protected:
     }
 
     /// The showroom's car as the window draws it, seen from far off its right side, with the nose to the right and no
-    /// screen over it: the pixels that change when the car is taken away, above the ground that it stands on.
+    /// screen or floor logo about it: the pixels that change when the car is taken away, above the ground that it
+    /// stands on.
     Mask SideOfModel() {
         const Ref<SceneObject> model = Showroom().SelectedCar();
         WaitForScreen(ScreenEnums::HOME)->BaseView()->SetVisible(false);
@@ -112,6 +113,9 @@ protected:
         camera->GetObject().SetRotation(Math::LookRotation(Vec3(-1, 0, 0)));
         if (const Ref<SceneObject> shadow = model->FindChild("Shadow"))
             shadow->SetActive(false);
+        // The logo on the stage under the car pulses by itself.
+        if (const Ref<SceneObject> logo = SceneObject::Find("ShowroomFloorLogoParent"))
+            logo->SetActive(false);
         StepSeconds(0.2);
         const QImage with = Service<QtHost>().Grab();
         model->SetActive(false);
@@ -143,6 +147,9 @@ protected:
 };
 
 TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhenRemoved) {
+    const Ref<SceneObject> stage = SceneObject::Find("Stage");
+    ASSERT_TRUE(stage);
+    const float stageTop = stage->Position().y + ValueAs<float>(stage->GetPeer()->Get("top"));
     std::set<std::array<float, 3>> sizes;
     for (const auto& [apn, car] : Catalogue().Cars) {
         ShowCar(apn);
@@ -150,7 +157,9 @@ TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhen
         ASSERT_TRUE(model) << car.AssetBundleName;
         EXPECT_TRUE(IsLoaded(car.AssetBundleName));
 
+        // On the stage's top, not sunk into it up to the tyres' rims.
         const float ground = model->Position().y;
+        EXPECT_NEAR(ground, stageTop, 0.005f) << car.AssetBundleName;
         CarWheelsController wheels;
         wheels.SetRootCarObject(model);
         for (int wheel = 0; wheel < CarWheelConsts::MaxWheels; ++wheel) {

@@ -211,6 +211,7 @@ TEST_F(CarScan, TagsOfNoCarAreDroppedOnTheReadersThreadAndMissingRecordsStillArr
         {"a short signature record", {car.url, Bytes(5)}, false},
         {"no signature record", {car.url, std::nullopt}, true},
         {"no records", {}, true},
+        {"the bench's car without a record", SimulatedNfcReader::TagOf(CarTag::Of(KnownApn()).WithoutRecord()), true},
     };
     for (const Case& each : cases) {
         scans.clear();

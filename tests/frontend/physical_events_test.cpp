@@ -206,6 +206,59 @@ TEST_F(PhysicalEventsTest, PlayLeadsThroughThePortalAndTheCarsAndRemembersTheEve
     }
 }
 
+TEST_F(PhysicalEventsTest, AnEventOffersItsFirstRaceNotYetWonAndItsFirstOnceAllAreWon) {
+    using enum CareerRaceChallenges;
+    const std::map<std::string, std::vector<CareerRaceChallenges>> all = {
+        {"P_C1_E1_R1", {LapCount, PumpCountSolo, CarCountLapCount}},
+        {"P_C1_E1_R2", {LapCount, HighRPMSolo, PumpCountSolo}},
+        {"P_C1_E1_R3", {CarCountLapCount, LowRPMSolo, LapCount}}};
+    const struct {
+        std::vector<const char*> won;
+        const char* offered;
+    } cases[] = {{{}, "P_C1_E1_R1"},
+                 {{"P_C1_E1_R1"}, "P_C1_E1_R2"},
+                 {{"P_C1_E1_R1", "P_C1_E1_R2"}, "P_C1_E1_R3"},
+                 {{"P_C1_E1_R1", "P_C1_E1_R2", "P_C1_E1_R3"}, "P_C1_E1_R1"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.offered);
+        Server().EditPlayer([&](Sandbox::PlayerState& player) {
+            for (const char* race : row.won)
+                player.loopwayChallenges[race] = all.at(race);
+        });
+        StartAsReturningPlayer();
+        OpenEvents();
+        PressEvent("P_C1_E1");
+        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+        EXPECT_EQ(Blackboard().TryGet(Keys::SELECTED_RACE), row.offered);
+        Restart();
+    }
+}
+
+TEST_F(PhysicalEventsTest, LinkingThePortalOnItsPromptGoesOnToTheCarsOrStraightOntoTheTrack) {
+    struct Case {
+        const char* event;
+        bool choosesCars;
+    };
+    for (const Case& row : {Case{"P_C1_E1", false}, Case{"P_C1_E2", true}}) {
+        SCOPED_TRACE(row.event);
+        FinishFirstEvent();
+        StartAsReturningPlayer();
+        StandInFor(MetaStateContextType::Loopway);
+        OpenEvents();
+        PressEvent(row.event);
+        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+        Press("challengesPlay");
+        WaitForScreen(CONNECT_LOOPWAY);
+        WaitUntilSettled();
+        ConnectPortal();
+        if (row.choosesCars)
+            WaitForScreen(PHYSICAL_CAR_SELECT);
+        else
+            StepUntil("the track-set race", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Loopway); });
+        Restart();
+    }
+}
+
 TEST_F(PhysicalEventsTest, PlayWaitsForEnoughScannedCarsAndAPortalScanUnlocksIt) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);

@@ -60,12 +60,18 @@ TEST_F(SettingsTest, OnePageOpensAtATimeAndTheScreenWorksAgainOnceItCloses) {
     Press("privacy");
     WaitFor("PhoneBrowser");
     EXPECT_THAT(VisibleTexts(), testing::Contains("Privacy statement"));
+    Shot("phone_browser_privacy");
+    // The page stands whole in the window, its foot included.
+    const Rect frame = WaitFor("pageFrame")->GetRect().ScreenRect();
+    EXPECT_GT(frame.min.y, 0);
+    EXPECT_LT(frame.Max().y, Service<Host>().ScreenSize().y);
     Press("closeBrowser");
     WaitUntilGone("PhoneBrowser");
     Step(2);
     Press("videos");
     WaitFor("PhoneBrowser");
     EXPECT_THAT(VisibleTexts(), testing::Contains("Qelvo help")) << "the video guides are on the help page";
+    Shot("phone_browser_help");
 }
 
 TEST_F(SettingsTest, AGuestLogsInFromTheSettings) {

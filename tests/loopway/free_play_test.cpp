@@ -118,5 +118,17 @@ TEST_F(FreePlayTest, AForeignCarIsRefusedAndADroppedPortalAsksForItThenLeadsBack
     EXPECT_TRUE(Server().Calls(BackendEvents::MiniGameEnd).empty());
 }
 
+TEST_F(FreePlayTest, LeavingForAForeignCarAsksOnceEvenWhenAnotherDrivesByAsTheModeCloses) {
+    StartWithAToyCar();
+    EnterFreePlay();
+    Toys().portal.DriveThrough(Sandbox::CarTag::Of(tag.apn, 7), 1.5f);
+    AnswerMessageBox(MessageBoxButton::Yes);
+    Toys().portal.DriveThrough(Sandbox::CarTag::Of(tag.apn, 8), 1.5f);
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    WaitUntilSettled();
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "asked again after the player chose to leave";
+    EXPECT_EQ(Server().Calls(BackendEvents::MiniGameEnd).size(), 1u);
+}
+
 } // namespace
 } // namespace Testing

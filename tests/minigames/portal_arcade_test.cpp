@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "loopway/loopway_utils.h"
 #include "minigames/marathon/marathon_manager.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
 #include "minigames/reactor/reactor_game_logic.h"
@@ -16,6 +17,8 @@
 #include "sandbox/toys/car_tag.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
+
+#include <regex>
 
 namespace Testing {
 namespace {
@@ -104,6 +107,16 @@ protected:
         return furthest;
     }
 
+    /// As a developer presses shift with D.
+    void ToggleDebugStats() {
+        HoldKey(Key::Shift, true);
+        HoldKey(Key::D, true);
+        Step(2);
+        HoldKey(Key::D, false);
+        HoldKey(Key::Shift, false);
+        Step(2);
+    }
+
     void PlayOut() {
         StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 120);
         WaitUntilSettled();
@@ -159,6 +172,30 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     EXPECT_EQ(games[0].at("completedmethod"), "Finished");
 }
 
+TEST_F(PortalArcadeTest, ShiftWithDShowsTheLaunchFiguresOverHoopsAndHidesThemAgain) {
+    StartHoops();
+    EXPECT_FALSE(FindVisible("Debug Launch Counter")) << "the figures are hidden in normal play";
+    ToggleDebugStats();
+    EXPECT_EQ(TextOf("Debug Timer/value"), "Waiting");
+    EXPECT_EQ(TextOf("Debug Score/value"), "0");
+    EXPECT_EQ(TextOf("Debug Launch Counter/value"), "0");
+    EXPECT_EQ(TextOf("Debug Active Cars/title"), "Active Cars");
+    EXPECT_FALSE(FindVisible("Debug Active Cars/value")) << "no car has flown yet";
+
+    Drive(cars[0], 2.4f, 0.8);
+    Shot("hoops_debug_stats");
+    EXPECT_EQ(TextOf("Debug Launch Counter/value"), "1");
+    EXPECT_EQ(TextOf("Debug Active Cars/value"), "1");
+    EXPECT_EQ(TextOf("Debug Speed/value"), fmt::format("{:.0f}", 2.4f * LoopwayUtils::SpeedConversion));
+    EXPECT_GT(std::stof(TextOf("Debug Distance/value")), 0);
+    const std::string timer = TextOf("Debug Timer/value");
+    EXPECT_TRUE(std::regex_match(timer, std::regex(R"(4\d\.\d\ds)"))) << timer;
+    EXPECT_EQ(TextOf("Debug Score/value"), std::to_string(Hoops()->Score()));
+
+    ToggleDebugStats();
+    EXPECT_FALSE(FindVisible("Debug Launch Counter"));
+}
+
 TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEachOne) {
     StartGame("SlingshotButton", FTUE_SLINGSHOT);
     const Ref<MarathonManager> marathon = FindComponent<MarathonManager>();
@@ -168,6 +205,11 @@ TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEac
     StepSeconds(3);
     EXPECT_EQ(marathon->Timer(), 60) << "the clock waits for the first launch";
     Shot("marathon_waiting");
+    ToggleDebugStats();
+    EXPECT_EQ(TextOf("Debug Challenge/value"), "1/3") << "the first playspace of three";
+    EXPECT_EQ(TextOf("Debug #1 Boxes/value"), "0/6");
+    EXPECT_EQ(TextOf("Debug #2 Distance/value"), "0/60");
+    EXPECT_EQ(TextOf("Debug Timer/value"), "Waiting");
 
     // Fast drive-bys fly far and topple both towers of crates.
     int launches = 0;
@@ -181,8 +223,13 @@ TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEac
         "the next playspace",
         [&] { return marathon->Challenges()->Set() && marathon->Challenges()->Set()->Name() == "MarathonHoops"; }, 10);
     EXPECT_TRUE(marathon->TimerWaiting()) << "the clock stands until the next launch";
+    Step(2);
+    EXPECT_EQ(TextOf("Debug Challenge/value"), "2/3");
+    EXPECT_EQ(TextOf("Debug #1 Hoops/title"), "#1 Hoops") << "the rows of the last playspace are gone";
+    EXPECT_FALSE(FindVisible("Debug #1 Boxes"));
     Drive(cars[0], 2.0f);
     Shot("marathon_hoops");
+    ToggleDebugStats();
     EXPECT_FALSE(marathon->TimerWaiting());
 
     StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 200);
@@ -222,6 +269,11 @@ TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusi
         Drive(cars[launch % 3], 2);
     Shot("reactor_playing");
     EXPECT_GT(reactor->Score(), 0);
+    ToggleDebugStats();
+    EXPECT_EQ(TextOf("Debug Launch Counter/value"), "4");
+    EXPECT_EQ(TextOf("Debug Reactor Value/title"), "Reactor Value");
+    EXPECT_FALSE(FindVisible("Debug Reactor Value/value")) << "the reactor leaves its own rows empty";
+    ToggleDebugStats();
     const float charged = reactor->ReactorValue();
     StepSeconds(10);
     EXPECT_LT(reactor->ReactorValue(), charged) << "the charge drains";

@@ -1,11 +1,19 @@
 #include "monkey.h"
 
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/ui/ui_screen_manager.h"
 #include "engine/core/background_work.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "gamedata/catalogue/definitions.h"
+#include "main/pylex_host.h"
+#include "platform/encoding.h"
+#include "pylex/core/pylex_game.h"
+#include "pylex/modes/pylex_garage_game_mode.h"
+#include "pylex/ui/pylex_bootup_flow_panels.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/releases/release_service.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 
 namespace Testing {
@@ -25,12 +33,31 @@ constexpr int DelayFrames = 40 * 60;
 
 /// The controls on the road from home to a race, from the last step to the first: the race's start in the hub, a car
 /// to race, a race, an event, a career and the home screen's way to them.
-constexpr std::array RoadToARace{"GarageHubScreen/hub/playArea/hubPlay",
-                                 "PreRaceCarSelectScreen/raceCars/cards/carCard",
-                                 "RaceSelectScreen/play",
-                                 "eventCard",
-                                 "careerCard",
-                                 "HomeScreen/Column/DigitalPlayButton"};
+const std::vector<std::string> RoadToARace{"GarageHubScreen/hub/playArea/hubPlay",
+                                           "PreRaceCarSelectScreen/raceCars/cards/carCard",
+                                           "RaceSelectScreen/play",
+                                           "eventCard",
+                                           "careerCard",
+                                           "HomeScreen/Column/DigitalPlayButton"};
+/// What stands between the steps of a toy mode's road: its tutorials and slides, and the garage play-set experience's
+/// first steps.
+constexpr std::array OnTheWay{"dismiss",       "scrollArrows",  "SkipButton",  "ContinueButton",
+                              "next",          "ReadyButton",   "ftueButton",  "volumeContinue",
+                              "checkContinue", "startContinue", "updateButton"};
+/// The pieces that a hand may plug in.
+constexpr std::array PieceTypes{Kolo::Qelvo::Track::Type::Track12Inch, Kolo::Qelvo::Track::Type::Track6Inch,
+                                Kolo::Qelvo::Track::Type::BankedCurve, Kolo::Qelvo::Track::Type::Loop,
+                                Kolo::Qelvo::Track::Type::JumpLaunch,  Kolo::Qelvo::Track::Type::JumpLanding,
+                                Kolo::Qelvo::Track::Type::FinishLine};
+
+Main::PylexHostBehaviour* PylexHost() {
+    return FindComponent<Main::PylexHostBehaviour>().Get();
+}
+
+Pylex::PylexGame* PylexGame() {
+    Main::PylexHostBehaviour* host = PylexHost();
+    return host && host->Game() && host->Game()->Inited() ? host->Game() : nullptr;
+}
 
 Sandbox::Toys& Toys() {
     return Service<Sandbox::Toys>();
@@ -64,7 +91,8 @@ void MonkeyTest::Play(uint64_t seed, int frames) {
     _frame = 0;
     _sameSince = 0;
     // The weights of the actions, in the order of `Action`.
-    std::discrete_distribution<int> pick{60, 2, 10, 8, 4, 3, 2, 1, 2, 1, 3, 1, 1, 0.5, 0.3, 0.3};
+    std::discrete_distribution<int> pick{60,  3,   10,  8, 4, 3, 2, 1,   2, 1, 3,   1,   1,
+                                         0.5, 0.3, 0.3, 4, 3, 1, 2, 0.7, 1, 1, 0.2, 0.05};
     while (_frame < frames) {
         try {
             Act(static_cast<Action>(pick(_random)));
@@ -76,20 +104,38 @@ void MonkeyTest::Play(uint64_t seed, int frames) {
         }
     }
     if (std::getenv("QELVO_MONKEY_FRAMES")) {
-        for (const auto& [place, framesThere] : _visits)
+        std::map<std::string, int> contexts;
+        for (const auto& [place, framesThere] : _visits) {
             fmt::print("{:>8} frames on {}\n", framesThere, place);
+            // The context, or the experience's mode, comes first; a boot stands alone.
+            constexpr std::string_view Experience = "the experience's ";
+            const bool inPylex = place.starts_with(Experience);
+            const size_t end =
+                place.starts_with("the ") && !inPylex ? place.npos : place.find(' ', inPylex ? Experience.size() : 0);
+            contexts[place.substr(0, end)] += framesThere;
+        }
+        for (const auto& [context, framesThere] : contexts)
+            fmt::print("{:>8} frames in {}\n", framesThere, context);
     }
 }
 
 void MonkeyTest::Act(Action action) {
     const auto chance = [this](double probability) { return std::bernoulli_distribution(probability)(_random); };
-    const auto anyCar = [this] {
+    // Mostly the player's own toy cars, else any car of the catalogue, or of the garage play-set experience, as
+    // the bench's copies read.
+    const auto anyCar = [this, chance] {
         const auto& cars = Catalogue().Cars;
+        const bool own = chance(0.6);
         auto car = cars.begin();
-        std::advance(car, std::uniform_int_distribution<size_t>(0, cars.size() - 1)(_random));
-        return Sandbox::CarTag::Of(car->first, std::uniform_int_distribution(0, 2)(_random));
+        std::advance(car, std::uniform_int_distribution<size_t>(
+                              0, (own ? std::min<size_t>(cars.size(), 3) : cars.size()) - 1)(_random));
+        const int64_t apn = pylex && chance(0.5) ? Pylex::PylexGame::DieCastCarFakeApn : car->first;
+        const Sandbox::CarTag tag = Sandbox::CarTag::Of(apn, own ? 0 : std::uniform_int_distribution(0, 3)(_random));
+        const int kind = std::discrete_distribution<int>{18, 1, 1}(_random);
+        return kind == 0 ? tag : kind == 1 ? tag.WithoutRecord() : tag.WithGarbledRecord();
     };
     const bool hasCatalogue = ApplicationBehaviour::Instance() && App().Inited() && !Catalogue().Cars.empty();
+    Sandbox::TrackSet& trackSet = Toys().trackSet;
 
     switch (action) {
     case Action::Press: {
@@ -112,32 +158,10 @@ void MonkeyTest::Act(Action action) {
         }
         return;
     }
-    case Action::GoRacing:
-        // A player who has come to race takes the furthest step that each screen offers, and goes back where it
-        // offers none, until the race starts.
-        for (int step = 0; step < 12; ++step) {
-            if (!hasCatalogue || Contexts().IsCurrentContext(MetaStateContextType::Gameplay))
-                return;
-            Ref<SceneObject> next;
-            bool isStart = false;
-            for (const char* name : RoadToARace) {
-                for (const Ref<SceneObject>& found : FindAllVisible(name)) {
-                    if (!next && CanPress(found)) {
-                        next = found;
-                        isStart = name == RoadToARace.front();
-                    }
-                }
-            }
-            if (next) {
-                Note("press " + next->Path() + " on the road to a race");
-                Press(next);
-                if (isStart)
-                    return;
-            } else {
-                Note("back, to find the road to a race");
-                PressBack();
-            }
-            Wait(std::uniform_int_distribution(30, 90)(_random));
+    case Action::GoPlaying:
+        if (hasCatalogue) {
+            const std::vector<Road> roads = Roads();
+            Travel(roads[std::uniform_int_distribution<size_t>(0, roads.size() - 1)(_random)]);
         }
         return;
     case Action::ClickAnywhere: {
@@ -167,7 +191,7 @@ void MonkeyTest::Act(Action action) {
     case Action::PutCarOnPortal:
         if (hasCatalogue) {
             const Sandbox::CarTag car = anyCar();
-            Note(fmt::format("put car {} on the portal", car.apn));
+            Note(fmt::format("put car {} {} on the portal", car.apn, Platform::ToHex(car.uid)));
             Toys().portal.PutCarOn(car);
         }
         return;
@@ -223,7 +247,8 @@ void MonkeyTest::Act(Action action) {
         Service<Runtime>().SetFocused(true);
         return;
     case Action::Reload:
-        if (ApplicationBehaviour::Instance() && App().Inited()) {
+        // The experience has no reload of its own.
+        if (!pylex && ApplicationBehaviour::Instance() && App().Inited()) {
             Note("reload");
             App().Reload();
         }
@@ -232,6 +257,277 @@ void MonkeyTest::Act(Action action) {
     case Action::Kill:
         RestartGame(action == Action::Kill);
         return;
+    case Action::DriveThrough:
+        if (hasCatalogue) {
+            // Now and then a car too slow or too fast for any track.
+            const float speed = chance(0.1) ? std::uniform_real_distribution(0.0f, 40.0f)(_random)
+                                            : std::uniform_real_distribution(0.3f, 6.0f)(_random);
+            const int times = chance(0.3) ? std::uniform_int_distribution(2, 8)(_random) : 1;
+            const Sandbox::CarTag car =
+                Toys().portal.CarOnPortal() && chance(0.5) ? *Toys().portal.CarOnPortal() : anyCar();
+            Note(fmt::format("drive car {} {} through the portal {} times at {:.2f} m/s", car.apn,
+                             Platform::ToHex(car.uid), times, speed));
+            for (int time = 0; time < times; ++time) {
+                Toys().portal.DriveThrough(car, speed);
+                Wait(std::uniform_int_distribution(1, 180)(_random));
+            }
+        }
+        return;
+    case Action::ChangeTrack:
+        ChangeTrack();
+        return;
+    case Action::CrossFinishLine:
+        Note("pass the finish gate");
+        trackSet.CrossFinishLine();
+        return;
+    case Action::PumpBooster: {
+        const int pumps = std::uniform_int_distribution(1, 20)(_random);
+        Note(fmt::format("pump the booster {} times", pumps));
+        for (int pump = 0; pump < pumps; ++pump) {
+            trackSet.PumpBooster();
+            Wait(std::uniform_int_distribution(2, 30)(_random));
+        }
+        return;
+    }
+    case Action::PlugBooster:
+        Note(trackSet.BoosterAttached() ? "unplug the booster" : "plug the booster in");
+        trackSet.SetBoosterAttached(!trackSet.BoosterAttached());
+        return;
+    case Action::BlockGate: {
+        const bool gateA = chance(0.5);
+        const bool blocked = !Toys().portal.IsGateBlocked(gateA);
+        Note(fmt::format("{} gate {}", blocked ? "block" : "free", gateA ? "A" : "B"));
+        Toys().portal.SetGateBlocked(gateA, blocked);
+        return;
+    }
+    case Action::OpenBench:
+        // Its controls are then pressed as the game's are.
+        Note("slide the toy bench in or out");
+        HoldKey(Key::F1, true);
+        Wait(1);
+        HoldKey(Key::F1, false);
+        return;
+    case Action::WrapPortalClock:
+        Note("set the portal's clock just before it wraps");
+        Toys().portal.SetClock(std::numeric_limits<uint32_t>::max() -
+                               std::uniform_int_distribution<uint32_t>(0, 20'000)(_random));
+        return;
+    case Action::OlderFirmware:
+        Note("put older firmware on the portal");
+        Toys().portal.InstallOlderFirmware("1.3.0");
+        return;
+    }
+}
+
+std::vector<MonkeyTest::Road> MonkeyTest::Roads() {
+    const auto in = [this](std::vector<MetaStateContextType> types) {
+        return [this, types] {
+            return std::ranges::any_of(types, [this](auto type) { return Contexts().IsCurrentContext(type); });
+        };
+    };
+    if (pylex) {
+        // The garage's hubs and modes, each a press away from its home.
+        const auto mode = [](Pylex::PylexGame::GameModeType type) {
+            return [type] { return PylexGame() && PylexGame()->ActiveGameModeType() == type; };
+        };
+        using enum Pylex::PylexGame::GameModeType;
+        const auto hub = [](Pylex::PylexGarageGameMode::Hub shown) {
+            return [shown] {
+                const Pylex::PylexGarageGameMode* garage = PylexGame() ? PylexGame()->GarageGameMode() : nullptr;
+                return garage && garage->IsActive() && garage->ActiveHub() == shown;
+            };
+        };
+        using Hub = Pylex::PylexGarageGameMode::Hub;
+        return {{"the race", {"race/press"}, mode(Race), true},
+                {"the dino battle", {"dinoBattle/press"}, mode(DinoBattle), true},
+                {"the car wash", {"carWash/press"}, hub(Hub::CarWash), true},
+                {"the wheel change", {"wheelChange/press"}, hub(Hub::WheelChange), true},
+                {"the garage's collection", {"home/press"}, hub(Hub::Collection), true}};
+    }
+    using enum MetaStateContextType;
+    const auto anyOf = [this](std::vector<std::string> names) {
+        return names[std::uniform_int_distribution<size_t>(0, names.size() - 1)(_random)];
+    };
+    const std::string arcadeGame = anyOf({"HoopsButton", "SlingshotButton", "ReactorButton"});
+    const std::string configuration = anyOf({"ConfigurationA", "ConfigurationB", "ConfigurationC", "ConfigurationD"});
+    const auto viaHub = [](std::initializer_list<std::string> last, bool raceway) {
+        std::vector<std::string> steps = last;
+        if (raceway)
+            steps.push_back("PlayRacewayButton");
+        steps.push_back("PhysicalPlayButton");
+        return steps;
+    };
+    return {{"a race", RoadToARace, in({Gameplay}), false},
+            {"a campaign challenge",
+             viaHub({"physicalPlay", "challengesPlay", "eventCard", "PlayLoopwayButton"}, false), in({Loopway})},
+            {"free play", viaHub({"physicalPlay", "PlayFreePlayButton"}, false), in({FreePlay})},
+            {"agile mode", viaHub({"physicalPlay", "PlayAgileModeButton"}, false), in({AgileMode})},
+            {"the arcade", viaHub({"physicalPlay", arcadeGame, "PlayArcadeBigButton", "PlayArcadeButton"}, false),
+             in({PortalArcade, Slingshot})},
+            {"the speed trap", viaHub({"physicalPlay", "RacewaySpeederButton"}, true), in({SpeedTrap})},
+            {"the guided build", viaHub({"StartBuildButton", configuration, "RacewayBuildButton"}, true),
+             [this] { return Contexts().IsCurrentContext(RaillexBin) && OnScreen("RAILLEX_BIN_BUILD_STEPS"); }},
+            {"the lap race", viaHub({"RaceButton", "physicalPlay", "RacewayRaceButton"}, true), in({RaillexLapMode})},
+            {"AR", {"hubAR", "GarageCarSelectScreen/carCard", "GarageButton"}, in({AR}), false}};
+}
+
+void MonkeyTest::Travel(const Road& road) {
+    Note("take the road to " + road.name);
+    // A player who has come to play with the toys mostly has them ready.
+    if (road.toys && std::bernoulli_distribution(0.8)(_random)) {
+        Note("switch the portal on and plug the booster in");
+        Toys().portal.SetPowered(true);
+        Toys().trackSet.SetBoosterAttached(true);
+    }
+    // The bench lies over the game's screens, so a player on the way mostly slides it out first.
+    if (Service<Sandbox::ToyBench>().IsOpen() && std::bernoulli_distribution(0.8)(_random))
+        Act(Action::OpenBench);
+    for (int step = 0; step < 16; ++step) {
+        if (road.reached())
+            return PlayThere(road);
+        // What lies over the screen first, as the controls under it may not answer until it has gone.
+        Ref<SceneObject> next;
+        bool isLast = false;
+        for (const char* name : OnTheWay) {
+            for (const Ref<SceneObject>& found : FindAllVisible(name)) {
+                if (!next && CanPress(found))
+                    next = found;
+            }
+        }
+        for (const std::string& name : road.steps) {
+            for (const Ref<SceneObject>& found : FindAllVisible(name)) {
+                if (!next && CanPress(found)) {
+                    next = found;
+                    isLast = name == road.steps.front();
+                }
+            }
+        }
+        // The top bar's portal button links the portal, which the toy modes wait for.
+        if (const Ref<SceneObject> portal = FindVisible("TopBar/portal");
+            road.toys && !pylex && !IsPortalConnected() && portal && CanPress(portal)) {
+            next = portal;
+            isLast = false;
+        }
+        const int otherwise = std::discrete_distribution<int>{6, 3, 1, 1}(_random);
+        if (next) {
+            Note("press " + next->Path() + " on the road to " + road.name);
+            Press(next);
+            // After the last step the mode takes a moment to load.
+            for (int frame = 0; isLast && frame < 300 && !road.reached(); frame += 30)
+                Wait(30);
+        } else if (const std::vector<Ref<SceneObject>> controls = PressableControls();
+                   otherwise == 1 && !controls.empty()) {
+            // What the screen asks, such as an update of the portal, before the road goes on.
+            const Ref<SceneObject> control =
+                controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(_random)];
+            Note("press " + control->Path() + ", to find the road to " + road.name);
+            Press(control);
+        } else if (otherwise == 3) {
+            // Turns the pages of what can only be read to its end, such as an update's instructions.
+            const Vec2 size = Input::ScreenSize();
+            Note("swipe to the next page, to find the road to " + road.name);
+            Drag(Vec2(size.x * 0.8f, size.y * 0.5f), Vec2(size.x * 0.2f, size.y * 0.5f));
+        } else if (otherwise == 2) {
+            // Brings home back from its idle tour, or closes what lies over the screen.
+            const Vec2 at = Input::ScreenSize() * 0.5f;
+            Note(fmt::format("click at {:.0f},{:.0f}, to find the road to {}", at.x, at.y, road.name));
+            Click(at);
+        } else {
+            Note("back, to find the road to " + road.name);
+            PressBack();
+        }
+        Wait(std::uniform_int_distribution(30, 90)(_random));
+        WaitForScreens();
+    }
+}
+
+void MonkeyTest::PlayThere(const Road& road) {
+    // Mostly the toys and the screen's own controls; seldom a way out.
+    static constexpr std::pair<Action, double> Choices[] = {
+        {Action::Press, 20},        {Action::ClickAnywhere, 4},    {Action::Drag, 2},
+        {Action::Back, 0.5},        {Action::PutCarOnPortal, 3},   {Action::TakeCarOff, 2},
+        {Action::TapCar, 0.5},      {Action::DropPortalLink, 0.5}, {Action::SwitchPortal, 0.3},
+        {Action::FailCalls, 2},     {Action::DelayCalls, 0.3},     {Action::DriveThrough, 12},
+        {Action::ChangeTrack, 5},   {Action::CrossFinishLine, 3},  {Action::PumpBooster, 4},
+        {Action::PlugBooster, 0.5}, {Action::BlockGate, 2}};
+    std::vector<double> weights;
+    for (const auto& [action, weight] : Choices)
+        weights.push_back(weight);
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+    const int until = _frame + std::uniform_int_distribution(600, 4000)(_random);
+    Note(fmt::format("play in {} until frame {}", road.name, until));
+    while (_frame < until && road.reached()) {
+        Act(Choices[pick(_random)].first);
+        Wait(std::uniform_int_distribution(1, 40)(_random));
+    }
+}
+
+void MonkeyTest::WaitForScreens() {
+    // Between two screens the layer is idle for the few frames that the second takes to be made.
+    constexpr int QuietFramesNeeded = 5;
+    if (pylex)
+        return;
+    for (int frame = 0, quiet = 0; frame < 600 && quiet <= QuietFramesNeeded; ++frame) {
+        const Ref<ApplicationBehaviour> app = ApplicationBehaviour::Instance();
+        const bool isQuiet = app && app->Inited() && !Contexts().IsChangingContext() &&
+                             ApplicationBehaviour::ScreenManager() && Screens().CanDoAction(UIActions::SetScreen);
+        quiet = isQuiet ? quiet + 1 : 0;
+        Wait(1);
+    }
+}
+
+void MonkeyTest::ChangeTrack() {
+    using Side = Sandbox::TrackSet::Side;
+    Sandbox::TrackSet& trackSet = Toys().trackSet;
+    const Side side = std::bernoulli_distribution(0.6)(_random) ? Side::Ahead : Side::Behind;
+    const auto anyPiece = [this] {
+        return Sandbox::TrackSet::Piece{
+            PieceTypes[std::uniform_int_distribution<size_t>(0, PieceTypes.size() - 1)(_random)],
+            std::bernoulli_distribution(0.3)(_random)};
+    };
+    const char* sideName = side == Side::Ahead ? "ahead" : "behind";
+    switch (std::discrete_distribution<int>{5, 3, 2, 1, 1}(_random)) {
+    case 0: {
+        const Sandbox::TrackSet::Piece piece = anyPiece();
+        Note(fmt::format("add a {}{} {}", EnumName(piece.type), piece.reversed ? ", turned round," : "", sideName));
+        trackSet.AddPiece(side, piece);
+        return;
+    }
+    case 1:
+        Note(fmt::format("take the last piece off {}", sideName));
+        trackSet.RemoveLastPiece(side);
+        return;
+    case 2: {
+        const size_t count = trackSet.Pieces(side).size();
+        if (count == 0)
+            return;
+        const size_t position = std::uniform_int_distribution<size_t>(0, count - 1)(_random);
+        const Sandbox::TrackSet::Piece piece = anyPiece();
+        Note(fmt::format("swap piece {} {} for a {}", position, sideName, EnumName(piece.type)));
+        trackSet.ReplacePiece(side, position, piece);
+        return;
+    }
+    case 3: {
+        // A ring as the box shows it, or a line to the finish gate.
+        using enum Kolo::Qelvo::Track::Type;
+        const Sandbox::TrackSet::Piece straight{Track12Inch}, curve{BankedCurve};
+        const bool ring = std::bernoulli_distribution(0.6)(_random);
+        Note(ring ? "lay a ring" : "lay a line to a finish gate");
+        if (ring)
+            trackSet.Lay({straight, curve, straight, straight, curve});
+        else
+            trackSet.Lay({straight, {JumpLaunch}, {JumpLanding}, {Track6Inch}, {FinishLine}});
+        return;
+    }
+    default: {
+        std::vector<Sandbox::TrackSet::Piece> ahead(std::uniform_int_distribution(0, 12)(_random)),
+            behind(std::uniform_int_distribution(0, 6)(_random));
+        std::ranges::generate(ahead, anyPiece);
+        std::ranges::generate(behind, anyPiece);
+        Note(fmt::format("lay {} pieces ahead and {} behind at random", ahead.size(), behind.size()));
+        trackSet.Lay(std::move(ahead), std::move(behind));
+        return;
+    }
     }
 }
 
@@ -246,7 +542,13 @@ void MonkeyTest::DelayCalls() {
 }
 
 void MonkeyTest::RestartGame(bool kill) {
-    Note(kill ? "kill the game and start it again" : "quit and start again");
+    // Now and then the next start is the other experience, as `--pylex` starts it or not, on the same data folder.
+    if (switchesExperience && std::bernoulli_distribution(0.5)(_random)) {
+        pylex = !pylex;
+        config.pylex = pylex;
+    }
+    Note(fmt::format("{} and start {} again", kill ? "kill the game" : "quit",
+                     pylex ? "the garage play-set experience" : "the game"));
     if (kill)
         KillAndRestart();
     else
@@ -289,7 +591,30 @@ void MonkeyTest::FailOnMissingTexts() {
     }
 }
 
+bool MonkeyTest::OnScreen(std::string_view screen) const {
+    const auto screens = ApplicationBehaviour::ScreenManager();
+    const auto top = screens && screens->Initialised() ? screens->GetCurrentTopScreen() : nullptr;
+    return top && top->ScreenID() == screen;
+}
+
 std::string MonkeyTest::Whereabouts() const {
+    if (pylex) {
+        Pylex::PylexGame* game = PylexGame();
+        if (!game || !game->ScreenManager())
+            return "the experience's boot";
+        std::string where = fmt::format("the experience's {}", EnumName(game->ActiveGameModeType()));
+        if (const Pylex::PylexGarageGameMode* garage = game->GarageGameMode(); garage && garage->IsActive())
+            where += fmt::format(" {} hub", EnumName(garage->ActiveHub()));
+        for (int layer = 0; layer < 4; ++layer) {
+            if (const auto screen = game->ScreenManager()->PeekScreenFromLayer(layer))
+                where += " " + screen->ScreenID();
+        }
+        const auto flow = dynamic_cast<const Pylex::PylexBootupFlowScreenController*>(
+            game->ScreenManager()->PeekScreenFromLayer(2).Get());
+        if (const auto* panel = flow ? flow->ScreenPanelManager().ActivePanel() : nullptr)
+            where += " " + panel->Id();
+        return where;
+    }
     const Ref<ApplicationBehaviour> app = ApplicationBehaviour::Instance();
     if (!app || !app->Inited())
         return "the boot";
@@ -300,8 +625,11 @@ std::string MonkeyTest::Whereabouts() const {
 }
 
 void MonkeyTest::Note(std::string what) {
-    if (std::getenv("QELVO_MONKEY_TRACE"))
+    if (std::getenv("QELVO_MONKEY_TRACE")) {
+        // Unbuffered, so that a sanitizer's report follows the last step.
         fmt::print("{:>7} {}: {}\n", _frame, Whereabouts(), what);
+        std::fflush(stdout);
+    }
     _lastActions.push_back(fmt::format("{:>7}: {}", _frame, std::move(what)));
     if (_lastActions.size() > 30)
         _lastActions.pop_front();

@@ -7,10 +7,13 @@
 
 namespace Testing {
 
-/// The booted game played at random from a seed: it presses whatever can be pressed, now and then takes the next step
-/// on the road to a race, sends the back key, scans cars on the toys, reloads and restarts, while the stand-ins drop
-/// links and fail, cut or delay requests. A test fails on any fault, on a text that is missing, and on a screen that
-/// the player cannot leave.
+/// The booted game played at random from a seed: it presses whatever can be pressed, now and then takes the road to a
+/// race or to one of the toy modes (the track-set modes, the arcade, the speed trap, the guided build, the lap race and
+/// AR), sends the back key, works the toy bench (cars on and off and driven through at any speed, pieces added, taken
+/// off and swapped, the booster plugged and pumped, the gates blocked, the portal lost and found), reloads and
+/// restarts, while the stand-ins drop links and fail, cut or delay requests. With `pylex` set it plays the garage
+/// play-set experience in the same way. A test fails on any fault, on a text that is missing, and on a screen that the
+/// player cannot leave.
 ///
 /// QELVO_MONKEY_SEEDS ("1,2,3") and QELVO_MONKEY_FRAMES set a longer run than the one that the tests make.
 class MonkeyTest : public JourneyTest {
@@ -27,11 +30,15 @@ protected:
 
     /// Called after each restart, once the game has settled again.
     std::function<void()> afterRestart;
+    /// Whether the game runs the garage play-set experience, as `--pylex` starts it.
+    bool pylex = false;
+    /// Whether a restart may start the other experience.
+    bool switchesExperience = true;
 
 private:
     enum class Action {
         Press,
-        GoRacing,
+        GoPlaying,
         ClickAnywhere,
         Back,
         Drag,
@@ -46,9 +53,36 @@ private:
         Reload,
         Restart,
         Kill,
+        DriveThrough,
+        ChangeTrack,
+        CrossFinishLine,
+        PumpBooster,
+        PlugBooster,
+        BlockGate,
+        OpenBench,
+        WrapPortalClock,
+        OlderFirmware,
+    };
+    /// The controls on a road to somewhere, from the last step to the first, and how to tell that it has been reached.
+    struct Road {
+        std::string name;
+        std::vector<std::string> steps;
+        std::function<bool()> reached;
+        /// Whether it leads to the toys, which a player then mostly has ready.
+        bool toys = true;
     };
 
     void Act(Action action);
+    /// Takes the furthest step that each screen offers, passes what stands between, and goes back where nothing
+    /// leads on, until the road's end.
+    void Travel(const Road& road);
+    std::vector<Road> Roads();
+    /// Stays a while where the road led, playing with the toys and the screen's controls.
+    void PlayThere(const Road& road);
+    /// Waits, for ten seconds at most, until no context is changing and the screens take a new one.
+    void WaitForScreens();
+    bool OnScreen(std::string_view screen) const;
+    void ChangeTrack();
     void Wait(int frames);
     void DelayCalls();
     void RestartGame(bool kill);

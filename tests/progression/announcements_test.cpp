@@ -147,6 +147,35 @@ TEST_F(AnnouncementsTest, TheOwnersOfTheHolidayCarAreToldOfTheHolidayWithItsCard
     EXPECT_EQ(Scheduler().Record().TimesSchoolsOutAnnouncementShown, 1);
 }
 
+TEST_F(AnnouncementsTest, AnnouncementsSeenBeforeALoginAreNotShownAgainByTheRestartThatFollowsIt) {
+    announcesShowdown = true;
+    ScheduleTargetedMissions();
+    StartAsReturningPlayer();
+    // The season's two pages, the targeted missions and the showdown.
+    int pages = 0;
+    for (WaitForPage(); IsOnScreen(ScreenEnums::ANNOUNCEMENTS); ++pages) {
+        const std::string page = Join(VisibleTexts(), " | ");
+        Press("continueButton");
+        StepUntil("the next page or home",
+                  [&] { return IsOnScreen(ScreenEnums::HOME) || Join(VisibleTexts(), " | ") != page; });
+        WaitUntilSettled();
+    }
+    ASSERT_EQ(pages, 4);
+
+    // The login ends in a restart of the game.
+    OpenScreen(ScreenEnums::SETTINGS);
+    Press("login");
+    Press("link0");
+    AnswerMessageBox();
+    WaitForReload();
+    StepUntil("the front end", [this] { return Contexts().IsCurrentContext(MetaStateContextType::Frontend); });
+    WaitForScreen(ScreenEnums::HOME);
+    WaitUntilSettled();
+    StepSeconds(2);
+    EXPECT_FALSE(IsOnScreen(ScreenEnums::ANNOUNCEMENTS)) << Join(VisibleTexts(), " | ");
+    EXPECT_FALSE(Scheduler().HasAnnouncementsToShow());
+}
+
 TEST_F(AnnouncementsTest, TheEndOfTheHolidayThanksItsOwnersWithNoTimeLeftToCount) {
     StartHolidayOfTheCurlicue(-3'600'000, "ANNOUNCEMENT_SchoolsOutEnd_Title");
     Shot("announcement_schools_out_end");

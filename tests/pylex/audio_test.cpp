@@ -1,3 +1,4 @@
+#include "engine/sound/sound_system.h"
 #include "pylex/audio/pylex_audio.h"
 #include "pylex/audio/pylex_audio_blend.h"
 #include "pylex/audio/pylex_audio_list.h"
@@ -292,6 +293,113 @@ TEST_F(VoiceOverTest, AMissingTableLeavesTheCurrentOne) {
     EXPECT_FALSE(vo.TryLoadAndSetLanguageDefinition("PylexVOMasterDefinition_xx"));
     std::shared_ptr<AudioClip> clip;
     EXPECT_TRUE(vo.TryGetVOAudioClip("Welcome", clip));
+}
+
+/// The experience's own mixer and tables, with the sound system's mix open to inspection.
+class SpokenLinesTest : public EngineTest {
+protected:
+    SpokenLinesTest() {
+        Provide(std::make_shared<SoundSystem>(false));
+        audio.Init(mixer);
+        vo.Init(root, mixer, "VO");
+    }
+    ~SpokenLinesTest() override { vo.DeInit(); }
+
+    void Speak(const std::string& language) {
+        ASSERT_TRUE(vo.TryLoadAndSetLanguageDefinition("pylex/audio/PylexVOMasterDefinition_" + language));
+        ASSERT_TRUE(vo.TryLoadSoundBank("PylexVO_" + language));
+    }
+
+    /// The loudest sample of the mix over the next while, with the lines going on.
+    float PeakOver(double seconds) {
+        float peak = 0;
+        for (double t = 0; t < seconds; t += FrameSeconds) {
+            Step();
+            vo.Update(FrameSeconds);
+            for (const float sample : Service<SoundSystem>().Output().Render(SoundOutput::MixRate / 60))
+                peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    }
+
+    std::shared_ptr<AudioMixer> mixer = Resources::Load<AudioMixer>("pylex/audio/PylexMixer");
+    Ref<SceneObject> root = SceneObject::Create("root");
+    PylexAudio audio;
+    PylexVOManager vo;
+};
+
+TEST_F(SpokenLinesTest, EveryLineOfEveryLanguageSoundsFromItsBankForAsLongAsItsClip) {
+    std::vector<std::string> englishIds;
+    for (const std::string language : {"en-US", "fr", "it", "es-es"}) {
+        SCOPED_TRACE(language);
+        const auto table =
+            Resources::Load<PylexVOLanguageDefinition>("pylex/audio/PylexVOMasterDefinition_" + language);
+        const auto bytes = Resources::LoadBytes("FMOD/PylexVO_" + language, ".bank");
+        ASSERT_TRUE(table && bytes);
+        const auto bank = SoundBank::Decode(*bytes);
+        ASSERT_TRUE(bank);
+
+        std::vector<std::string> ids;
+        for (const auto& line : table->_voDataList) {
+            ids.push_back(line.ID);
+            const auto event = std::ranges::find_if(bank->events, [&](const SoundEvent& each) {
+                return std::ranges::count(each.paths, line.Clip->sound) > 0;
+            });
+            ASSERT_NE(event, bank->events.end()) << line.ID << " has no sound";
+            ASSERT_EQ(event->layers.size(), 1u);
+            EXPECT_NEAR(event->layers[0].frames / double{SoundBank::SampleRate}, line.Clip->Length(), 1e-3) << line.ID;
+            // Said, not silent.
+            int loudest = 0;
+            for (const int16_t sample :
+                 std::span(bank->samples).subspan(event->layers[0].offset, event->layers[0].frames))
+                loudest = std::max(loudest, std::abs(int{sample}));
+            EXPECT_GT(loudest, 10000) << line.ID;
+        }
+        if (englishIds.empty())
+            englishIds = ids;
+        EXPECT_EQ(ids, englishIds) << "Every language speaks the same lines";
+    }
+    EXPECT_GE(englishIds.size(), 40u);
+}
+
+TEST_F(SpokenLinesTest, ALineIsHeardThroughTheVoiceOverGroupUntilItsClipEnds) {
+    Speak("fr");
+    audio.SetVOVolumeUnclamped(1.05f);
+    std::shared_ptr<AudioClip> welcome;
+    ASSERT_TRUE(vo.TryGetVOAudioClip("Welcome", welcome));
+    ASSERT_TRUE(vo.TryPlayVO("Welcome", false, false));
+    EXPECT_GT(PeakOver(1.5), 0.1f);
+    EXPECT_TRUE(vo.IsPlaying());
+    // The line and its sound end together, on the frame clock.
+    PeakOver(welcome->Length() - 1.5 + 0.1);
+    EXPECT_FALSE(vo.IsPlaying());
+    EXPECT_LT(PeakOver(0.3), 1e-4f);
+
+    // With the group turned down, the line still plays for as long, unheard.
+    audio.SetVOVolume(0);
+    ASSERT_TRUE(vo.TryPlayVO("Welcome", false, false));
+    EXPECT_LT(PeakOver(1.5), 1e-4f);
+    EXPECT_TRUE(vo.IsPlaying());
+    audio.SetVOVolume(1);
+    EXPECT_GT(PeakOver(0.5), 0.05f);
+    // Muting the experience silences the line through the master group above, once the mixer has faded it.
+    audio.SetSettingsVolume(0);
+    PeakOver(0.05);
+    EXPECT_LT(PeakOver(0.3), 1e-4f);
+}
+
+TEST_F(SpokenLinesTest, ALanguageChangeSwapsTheBankAndAMissingBankLeavesTheLinesSilentButTimed) {
+    Speak("en-US");
+    Speak("it");
+    ASSERT_TRUE(vo.TryPlayVO("RaceFirstPlace", false, false));
+    EXPECT_GT(PeakOver(0.8), 0.1f);
+    EXPECT_FALSE(Service<SoundSystem>().IsPlaying("event:/Pylex/VO/en-US/RaceFirstPlace"));
+    PeakOver(2);
+
+    EXPECT_FALSE(vo.TryLoadSoundBank("PylexVO_xx"));
+    ASSERT_TRUE(vo.TryPlayVO("RaceFirstPlace", false, false));
+    EXPECT_LT(PeakOver(0.8), 1e-4f);
+    EXPECT_TRUE(vo.IsPlaying());
 }
 
 } // namespace

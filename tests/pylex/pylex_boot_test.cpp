@@ -107,5 +107,27 @@ TEST_F(PylexBootTest, AnUpdateThatCannotHappenOrLosesThePortalFailsAndCanBeTried
     EXPECT_EQ(Toys().portal.firmwareVersion, "1.3.0");
 }
 
+TEST_F(PylexBootTest, APortalLostMidUpdateWithNoErrorReportedFailsTheUpdateAndATryAgainUpdatesIt) {
+    Toys().portal.firmwareVersion = "1.3.0";
+    // Only the disconnect tells that the transfer is cut off.
+    Toys().bluetooth.reportsCutTransfers = false;
+    RecordPath();
+    BootToFlow();
+    PressOnPanel("SET_VOLUME", "volumeContinue");
+    PressOnPanel("NEEDS_UPDATE", "updateButton");
+    WaitForPanel("UPDATING");
+    StepUntil("the transfer", [] { return Game().PortalOTAManager()->UpdateProgress() > 0.2f; }, 30);
+    Toys().portal.DropLink(std::chrono::seconds(2));
+    WaitForPanel("UPDATE_FAILED", 20);
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.3.0");
+
+    PressOnPanel("UPDATE_FAILED", "retryUpdate");
+    PressOnPanel("NEEDS_UPDATE", "updateButton");
+    WaitForPanel("UPDATE_SUCESSFUL", 60);
+    WaitForPanel("CHECK_GAME_DATA", 30);
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.4.5");
+    EXPECT_EQ(std::ranges::count(path, "UPDATE_FAILED"), 1);
+}
+
 } // namespace
 } // namespace Testing

@@ -60,7 +60,14 @@ TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage
     EXPECT_EQ(Game().RaceGameMode()->CarDriveByCount(), 4);
     StepSeconds(1);
     Shot("pylex_race_fourth_car");
+    // The fourth car crosses in the first lane again, once the three before have left the line.
+    const PylexRaceGameMode::LaneBoard fourth = Game().RaceGameMode()->BoardOfLane(0);
+    EXPECT_TRUE(fourth.Shown);
+    EXPECT_EQ(fourth.Position, 4);
+    EXPECT_FALSE(Game().RaceGameMode()->BoardOfLane(1).Shown);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(std::vector<std::string>{"4", std::to_string(fourth.Speed)}));
     StepUntil("the garage again", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("mph")));
     StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
 }
 

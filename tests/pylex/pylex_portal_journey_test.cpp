@@ -84,6 +84,12 @@ TEST_F(PylexPortalJourneyTest, ADriveByInTheCollectionStartsARaceThatTakesItAndT
     StepUntil("the race's screen", [] { return ScreenOn(0) == "PYLEX_RACE"; }, 2);
     StepSeconds(1);
     Shot("pylex_race");
+    // The board above the first lane tells the car's place and speed, and takes none of home's presses.
+    const Pylex::PylexRaceGameMode::LaneBoard board = Game().RaceGameMode()->BoardOfLane(0);
+    ASSERT_TRUE(board.Shown);
+    EXPECT_GT(board.Speed, 0);
+    EXPECT_THAT(VisibleTexts(),
+                testing::IsSupersetOf(std::vector<std::string>{"1", std::to_string(board.Speed), "mph"}));
 
     Press("home/press");
     StepUntil(

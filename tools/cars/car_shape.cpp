@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace Cars {
 namespace {
 
@@ -11,16 +13,35 @@ namespace Math = Engine::Math;
 
 constexpr int Sections = 56;
 constexpr int SmoothingPasses = 2;
+/// The rows that round off each end.
+constexpr std::array EndShrinks{0.0f, 0.55f, 0.82f, 0.95f};
+/// How high the dark sill runs up the body's side, in metres.
+constexpr float SillHeight = 0.07f;
 
-/// Cuts every corner of an open line, keeping its ends, so that it rounds off.
-std::vector<Vec2> Smooth(std::vector<Vec2> line, int passes) {
+/// The stretches of a cross-section's outline, from the middle of the underside to the middle of the roof. Each face
+/// of the skin takes its material from the stretch that it lies on, so that materials meet along the skin's own lines
+/// instead of zigzagging from one face to the next.
+enum class Stretch { Underside, Sill, Side, Shoulder, Deck, Window, RoofEdge, Roof };
+
+/// A line of points, and for each step from one point to the next the stretch that it lies on.
+struct SectionLine {
+    std::vector<Vec2> points;
+    std::vector<Stretch> steps;
+};
+
+/// Cuts every corner of an open line, keeping its ends, so that it rounds off. A cut corner belongs to the stretch
+/// that follows it.
+SectionLine Smooth(SectionLine line, int passes) {
     for (int pass = 0; pass < passes; ++pass) {
-        std::vector<Vec2> rounder{line.front()};
-        for (size_t i = 0; i + 1 < line.size(); ++i) {
-            rounder.push_back(glm::mix(line[i], line[i + 1], 0.25f));
-            rounder.push_back(glm::mix(line[i], line[i + 1], 0.75f));
+        SectionLine rounder{{line.points.front()}, {}};
+        for (size_t i = 0; i + 1 < line.points.size(); ++i) {
+            rounder.points.push_back(glm::mix(line.points[i], line.points[i + 1], 0.25f));
+            rounder.steps.push_back(line.steps[i]);
+            rounder.points.push_back(glm::mix(line.points[i], line.points[i + 1], 0.75f));
+            rounder.steps.push_back(line.steps[i]);
         }
-        rounder.push_back(line.back());
+        rounder.points.push_back(line.points.back());
+        rounder.steps.push_back(line.steps.back());
         line = std::move(rounder);
     }
     return line;
@@ -28,10 +49,6 @@ std::vector<Vec2> Smooth(std::vector<Vec2> line, int passes) {
 
 float SmoothStep(float t) {
     return t * t * (3 - 2 * t);
-}
-
-float TAt(const CarShape& shape, float z) {
-    return z / shape.length + 0.5f;
 }
 
 /// How high the body's underside lies, with an arch over each wheel.
@@ -49,51 +66,120 @@ float Bottom(const CarShape& shape, float t) {
 }
 
 /// Half a cross-section, from the middle of the underside round the right side to the middle of the roof.
-std::vector<Vec2> HalfSection(const CarShape& shape, const Outline& at, float t) {
+SectionLine HalfSection(const CarShape& shape, const Outline& at, float t) {
+    using enum Stretch;
     const float width = shape.halfWidth * shape.width.At(t);
     const float cabin = width * shape.cabinWidth;
     const float side = at.shoulder - at.bottom;
     const float rise = at.roof - at.shoulder;
     const float corner = 0.35f * (1 - shape.squareness);
-    return Smooth({{0, at.bottom},
-                   {width * (0.75f - 0.2f * corner), at.bottom},
-                   {width, at.bottom + side * (0.15f + corner)},
-                   {width, at.shoulder - side * (0.1f + 0.5f * corner)},
-                   {width * 0.96f, at.shoulder},
-                   {cabin, at.shoulder + 0.02f * std::min(rise, 0.1f) * 10},
-                   {cabin - 0.18f * rise, at.shoulder + 0.88f * rise},
-                   {cabin * 0.55f, at.roof},
-                   {0, at.roof}},
+    const Vec2 turn{width * (0.75f - 0.2f * corner), at.bottom};
+    const Vec2 flank{width, at.bottom + side * (0.15f + corner)};
+    const Vec2 sill = glm::mix(turn, flank, std::min(SillHeight / (flank.y - at.bottom), 0.9f));
+    return Smooth({{{0, at.bottom},
+                    turn,
+                    sill,
+                    flank,
+                    {width, at.shoulder - side * (0.1f + 0.5f * corner)},
+                    {width * 0.96f, at.shoulder},
+                    {cabin, at.shoulder + 0.02f * std::min(rise, 0.1f) * 10},
+                    {cabin - 0.18f * rise, at.shoulder + 0.88f * rise},
+                    {cabin * 0.55f, at.roof},
+                    {0, at.roof}},
+                   {Underside, Sill, Side, Side, Shoulder, Deck, Window, RoofEdge, Roof}},
                   SmoothingPasses);
 }
 
 /// The section as one row of the body's skin: up the left side, over the top, down the right.
-std::vector<Mesh::Vertex> Section(const std::vector<Vec2>& half, float z, float shrink, float bulge) {
+std::vector<Mesh::Vertex> Section(const SectionLine& half, float z, float shrink, float bulge) {
     std::vector<Mesh::Vertex> row;
-    const Vec2 centre = (half.front() + half.back()) * 0.5f;
+    const Vec2 centre = (half.points.front() + half.points.back()) * 0.5f;
     const auto add = [&](Vec2 point) {
         const Vec2 moved = centre + (point - centre) * shrink;
         row.push_back({Vec3(moved, z + bulge)});
     };
-    for (const Vec2& point : half)
+    for (const Vec2& point : half.points)
         add(Vec2(-point.x, point.y));
-    for (auto point = half.rbegin() + 1; point != half.rend(); ++point)
+    for (auto point = half.points.rbegin() + 1; point != half.points.rend(); ++point)
         add(*point);
     return row;
 }
 
-BodyPart Classify(const CarShape& shape, const std::array<Vec3, 3>& corners, Vec3 normal) {
-    const Vec3 centre = (corners[0] + corners[1] + corners[2]) / 3.0f;
-    const float t = Math::Clamp01(TAt(shape, centre.z));
-    const float shoulder = shape.shoulder.At(t);
-    const float bottom = Bottom(shape, t);
-    if (centre.y > shoulder + 0.04f && normal.y < 0.8f && shape.roof.At(t) > shoulder + 0.08f)
-        return BodyPart::Glass;
-    if (centre.y < bottom + 0.07f || normal.y < -0.6f)
+/// The stretch of each step along a row that `Section` makes.
+std::vector<Stretch> RowSteps(const SectionLine& half) {
+    std::vector<Stretch> steps = half.steps;
+    steps.insert(steps.end(), half.steps.rbegin(), half.steps.rend());
+    return steps;
+}
+
+/// The material of the skin between two neighbouring sections, under a roof whose highest point is `top`: the
+/// glass is the side windows wherever there is a cabin, and the whole top of the cabin where the roof falls away from
+/// its highest stretch towards the bonnet or the boot.
+BodyPart Classify(Stretch stretch, const Outline& from, const Outline& to, float top) {
+    constexpr float Cabin = 0.1f, Crown = 0.06f;
+    const bool cabin = std::min(from.roof - from.shoulder, to.roof - to.shoulder) > Cabin;
+    switch (stretch) {
+    case Stretch::Underside:
+    case Stretch::Sill:
         return BodyPart::Trim;
-    if (shape.stripes && normal.y > 0.55f && std::abs(std::abs(centre.x) - 0.16f) < 0.06f)
-        return BodyPart::Accent;
-    return BodyPart::Paint;
+    case Stretch::Window:
+        return cabin ? BodyPart::Glass : BodyPart::Paint;
+    case Stretch::RoofEdge:
+    case Stretch::Roof:
+        return cabin && std::max(from.roof, to.roof) < top - Crown ? BodyPart::Glass : BodyPart::Paint;
+    default:
+        return BodyPart::Paint;
+    }
+}
+
+float HighestRoof(const std::vector<Outline>& outline) {
+    return std::ranges::max(outline, {}, &Outline::roof).roof;
+}
+
+/// The height of a section's top at a distance from the middle, over the stretches from the shoulder in.
+std::optional<float> TopAt(const SectionLine& half, float x) {
+    for (size_t i = 0; i + 1 < half.points.size(); ++i) {
+        const Vec2 a = half.points[i], b = half.points[i + 1];
+        if (half.steps[i] < Stretch::Deck || std::min(a.x, b.x) > x || std::max(a.x, b.x) < x || a.x == b.x)
+            continue;
+        return Math::Lerp(a.y, b.y, (x - a.x) / (b.x - a.x));
+    }
+    return std::nullopt;
+}
+
+/// Two stripes laid over the bonnet, the roof and the boot, broken where the glass is.
+void AddStripes(Mesh& mesh, const std::vector<Outline>& outline, const std::vector<SectionLine>& halves) {
+    constexpr std::array Across{-0.06f, -0.02f, 0.02f, 0.06f};
+    constexpr float Middle = 0.16f, Lift = 0.006f;
+    const float top = HighestRoof(outline);
+    for (const float side : {-1.0f, 1.0f}) {
+        std::vector<std::vector<Mesh::Vertex>> run;
+        const auto close = [&] {
+            if (run.size() > 1)
+                mesh.AddGrid(run, static_cast<size_t>(BodyPart::Accent));
+            run.clear();
+        };
+        for (size_t index = 0; index < outline.size(); ++index) {
+            std::vector<Mesh::Vertex> row;
+            for (const float offset : Across) {
+                // Rows run from left to right across the car, as the skin's do, so that the stripe faces up.
+                const float x = side * Middle + offset;
+                if (const auto top = TopAt(halves[index], std::abs(x)))
+                    row.push_back({Vec3(x, *top + Lift, outline[index].z)});
+            }
+            const auto glass = [&](size_t from) {
+                return from + 1 < outline.size() &&
+                       Classify(Stretch::Roof, outline[from], outline[from + 1], top) == BodyPart::Glass;
+            };
+            const bool onGlass = glass(index) || (index > 0 && glass(index - 1));
+            if (row.size() != Across.size() || onGlass) {
+                close();
+                continue;
+            }
+            run.push_back(std::move(row));
+        }
+        close();
+    }
 }
 
 /// A flattened ball, as a lamp set into the body.
@@ -107,6 +193,31 @@ void AddBox(Mesh& mesh, Vec3 centre, Vec3 size, BodyPart part) {
     mesh.AddBox({centre - size * 0.5f, centre + size * 0.5f}, {}, static_cast<size_t>(part));
 }
 
+/// A dark wall on the inner side of each wheel, up into the body under its arch, so that an arch shows a wheel well
+/// and not the far side of the car.
+void AddWheelWells(Mesh& mesh, const CarShape& shape) {
+    constexpr int Steps = 12;
+    const float inner = WheelCentres(shape)[1].x - shape.wheelWidth * 0.5f - 0.02f;
+    const float archRadius = shape.wheelRadius + 0.07f;
+    // Below the axle an arch cuts nothing.
+    const float low = shape.wheelRadius - 0.02f;
+    for (const float axle : {shape.rearAxle, shape.frontAxle}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            std::vector<std::vector<Mesh::Vertex>> rows;
+            for (int step = 0; step <= Steps; ++step) {
+                const float z = (axle - 0.5f) * shape.length + archRadius * (2.0f * step / Steps - 1);
+                // Into the underside, which is at least 10 cm below the body's top.
+                const float high = Bottom(shape, z / shape.length + 0.5f) + 0.06f;
+                const Vec3 bottom(side * inner, low, z), top(side * inner, high, z);
+                // Each wall faces away from the car's middle.
+                rows.push_back(side > 0 ? std::vector<Mesh::Vertex>{{top}, {bottom}}
+                                        : std::vector<Mesh::Vertex>{{bottom}, {top}});
+            }
+            mesh.AddGrid(rows, static_cast<size_t>(BodyPart::Trim));
+        }
+    }
+}
+
 void AddLightsAndExtras(Mesh& mesh, const CarShape& shape) {
     const float nose = shape.length * 0.5f;
     for (const float side : {-1.0f, 1.0f}) {
@@ -118,8 +229,6 @@ void AddLightsAndExtras(Mesh& mesh, const CarShape& shape) {
         AddLamp(mesh, {headX, headHeight, nose * 0.93f}, {0.34f, 0.11f, 0.2f}, BodyPart::HeadLights);
         AddLamp(mesh, {tailX, tailHeight, -nose * 0.965f}, {0.36f, 0.09f, 0.12f}, BodyPart::TailLights);
     }
-    const float grilleHeight = Math::Lerp(Bottom(shape, 0.97f), shape.shoulder.At(0.97f), 0.3f);
-    AddBox(mesh, {0, grilleHeight, nose * 0.955f}, {shape.halfWidth * 0.9f, 0.1f, 0.12f}, BodyPart::Trim);
 
     const std::optional<Wing> wing = WingOf(shape);
     if (!wing)
@@ -195,36 +304,67 @@ std::vector<Outline> SideOutline(const CarShape& shape, int steps) {
 
 Mesh BuildBody(const CarShape& shape) {
     const std::vector<Outline> outline = SideOutline(shape, Sections);
-    std::vector<std::vector<Mesh::Vertex>> rows;
-    // The ends close over a few shrinking rows, which round off the tail and the nose.
-    constexpr std::array ends{0.0f, 0.55f, 0.82f, 0.95f};
-    const auto section = [&](size_t index) {
-        return HalfSection(shape, outline[index], static_cast<float>(index) / Sections);
-    };
-    for (const float shrink : ends)
-        rows.push_back(Section(section(0), outline.front().z, shrink, -0.09f * (1 - shrink)));
+    std::vector<SectionLine> halves;
     for (size_t index = 0; index < outline.size(); ++index)
-        rows.push_back(Section(section(index), outline[index].z, 1, 0));
-    for (auto shrink = ends.rbegin(); shrink != ends.rend(); ++shrink)
-        rows.push_back(Section(section(outline.size() - 1), outline.back().z, *shrink, 0.12f * (1 - *shrink)));
+        halves.push_back(HalfSection(shape, outline[index], static_cast<float>(index) / Sections));
+
+    // The ends close over a few shrinking rows, which round off the tail and the nose.
+    std::vector<std::vector<Mesh::Vertex>> rows;
+    for (const float shrink : EndShrinks)
+        rows.push_back(Section(halves.front(), outline.front().z, shrink, -0.09f * (1 - shrink)));
+    for (size_t index = 0; index < outline.size(); ++index)
+        rows.push_back(Section(halves[index], outline[index].z, 1, 0));
+    for (auto shrink = EndShrinks.rbegin(); shrink != EndShrinks.rend(); ++shrink)
+        rows.push_back(Section(halves.back(), outline.back().z, *shrink, 0.12f * (1 - *shrink)));
+    const auto outlineOfRow = [&](size_t row) -> const Outline& {
+        return outline[std::clamp<size_t>(row, EndShrinks.size(), EndShrinks.size() + Sections) - EndShrinks.size()];
+    };
 
     Mesh skin;
     skin.AddGrid(rows);
     Mesh body;
     body.vertices = skin.vertices;
     body.parts.resize(static_cast<size_t>(BodyPart::Count));
+    const std::vector<Stretch> steps = RowSteps(halves.front());
+    const float top = HighestRoof(outline);
+    const size_t width = rows.front().size();
     const std::vector<uint32_t>& triangles = skin.parts.front();
     for (size_t at = 0; at < triangles.size(); at += 3) {
-        const std::array corners{skin.vertices[triangles[at]].position, skin.vertices[triangles[at + 1]].position,
-                                 skin.vertices[triangles[at + 2]].position};
-        const Vec3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0]) + Vec3(1e-9f));
-        auto& part = body.parts[static_cast<size_t>(Classify(shape, corners, normal))];
+        // Each cell of the grid is two triangles, whose first corner in the skin's order is the cell's own.
+        const uint32_t first = std::min({triangles[at], triangles[at + 1], triangles[at + 2]});
+        const size_t row = first / width, column = first % width;
+        const BodyPart material = Classify(steps[column], outlineOfRow(row), outlineOfRow(row + 1), top);
+        auto& part = body.parts[static_cast<size_t>(material)];
         part.insert(part.end(), triangles.begin() + static_cast<long>(at),
                     triangles.begin() + static_cast<long>(at) + 3);
     }
+    if (shape.stripes)
+        AddStripes(body, outline, halves);
+    AddWheelWells(body, shape);
     AddLightsAndExtras(body, shape);
     return body;
 }
+
+namespace {
+
+/// A tyre's cross-section from its inner face's rim round the tread to its outer face's rim, as (radius, across):
+/// bulging walls and rounded shoulders, with two grooves in the tread.
+std::vector<Vec2> TyreProfile(float rim, float radius, float half) {
+    constexpr int Points = 24;
+    constexpr float Roundness = 3.2f, Groove = 0.012f;
+    std::vector<Vec2> profile;
+    for (int point = 0; point <= Points; ++point) {
+        const float angle = Math::Pi * (static_cast<float>(point) / Points - 0.5f);
+        const float out = std::pow(std::abs(std::cos(angle)), 2 / Roundness);
+        const float across = std::copysign(std::pow(std::abs(std::sin(angle)), 2 / Roundness), angle);
+        // The grooves lie a third of the way out from the tread's middle.
+        const bool grooved = std::abs(std::abs(across) - 0.33f) < 0.06f;
+        profile.push_back({rim + (radius - rim) * out - (grooved ? Groove : 0), half * across});
+    }
+    return profile;
+}
+
+} // namespace
 
 Mesh BuildWheel(const CarShape& shape) {
     const float radius = shape.wheelRadius;
@@ -233,13 +373,7 @@ Mesh BuildWheel(const CarShape& shape) {
     // Built about y, then turned onto x.
     Mesh wheel;
     wheel.parts.resize(static_cast<size_t>(WheelPart::Count));
-    wheel.AddLathe({{rim, -half},
-                    {radius - 0.04f, -half},
-                    {radius, -half + 0.04f},
-                    {radius, half - 0.04f},
-                    {radius - 0.04f, half},
-                    {rim, half}},
-                   40, {}, static_cast<size_t>(WheelPart::Tyre));
+    wheel.AddLathe(TyreProfile(rim, radius, half), 48, {}, static_cast<size_t>(WheelPart::Tyre));
     wheel.AddLathe(
         {{rim, half - 0.01f}, {rim * 0.96f, half - 0.05f}, {rim * 0.96f, -half + 0.05f}, {rim, -half + 0.01f}}, 40, {},
         static_cast<size_t>(WheelPart::Rim));

@@ -1,9 +1,11 @@
 // Synthesises a sound bank from its recipe: a list of events as `SoundEvent` reads them, whose layers have "voices",
-// a "peak" and, to loop, "loopSeconds" in place of samples. An event of one layer may give those three itself.
+// a "peak" and, to loop, "loopSeconds" in place of samples, or a spoken line as "speech" and a "peak". An event of one
+// layer may give those itself.
 
 #include "engine/sound/sound_bank.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "tools/sounds/speech.h"
 #include "tools/sounds/synthesiser.h"
 
 #include <fmt/core.h>
@@ -15,10 +17,16 @@ using Platform::Json;
 
 /// Moves the recipe out of `source`, appends its samples and says in `layer` where they are.
 void SynthesiseLayer(Json& source, Json& layer, std::vector<int16_t>& samples) {
-    const auto voices = ValueAs<std::vector<Sounds::Voice>>(Value::ParseJson(source.at("voices").dump()));
+    const float peak = source.value("peak", 0.3f);
     const float loopSeconds = source.value("loopSeconds", 0.0f);
-    const std::vector<int16_t> made = Sounds::Synthesise(voices, source.value("peak", 0.3f), loopSeconds);
-    for (const char* name : {"voices", "peak", "loopSeconds"})
+    std::vector<int16_t> made;
+    if (source.contains("speech")) {
+        made = Sounds::Say(ValueAs<Sounds::Speech>(Value::ParseJson(source.at("speech").dump())), peak);
+    } else {
+        const auto voices = ValueAs<std::vector<Sounds::Voice>>(Value::ParseJson(source.at("voices").dump()));
+        made = Sounds::Synthesise(voices, peak, loopSeconds);
+    }
+    for (const char* name : {"voices", "speech", "peak", "loopSeconds"})
         source.erase(name);
 
     layer["offset"] = samples.size();
@@ -31,7 +39,7 @@ std::string BuildBank(const std::filesystem::path& recipe) {
     Json events = Json::parse(Platform::Files::ReadText(recipe).value());
     std::vector<int16_t> samples;
     for (Json& event : events) {
-        if (event.contains("voices")) {
+        if (event.contains("voices") || event.contains("speech")) {
             Json layer;
             SynthesiseLayer(event, layer, samples);
             event["layers"] = Json::array({layer});

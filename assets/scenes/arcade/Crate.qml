@@ -15,7 +15,8 @@ Node {
         scale: Qt.vector3d(1.2, 1.2, 1.2)
         materials: Surface {
             color: crate.tint
-            gloss: 0.3
+            picture: "scenes/arcade/crate_face"
+            gloss: 0.15
         }
     }
     Behaviour {

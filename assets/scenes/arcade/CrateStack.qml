@@ -7,7 +7,8 @@ import Kit3D
 Node {
     id: stack
     property color tint: "#ffc531"
-    readonly property color light: Qt.lighter(tint, 1.35)
+    // Lighter at the same saturation: a lighter colour by value turns grey under the sky.
+    readonly property color light: Qt.hsla(tint.hslHue, tint.hslSaturation, Math.min(tint.hslLightness + 0.08, 0.8), 1)
 
     Crate {
         y: 0.6

@@ -9,21 +9,36 @@ Node {
     property color tint: "#ffc531"
     property alias trigger: volume
 
+    // The pole stops under the star's lower points.
     Mesh {
         mesh: "cylinder"
-        y: -target.y / 2
-        scale: Qt.vector3d(0.2, target.y, 0.2)
+        y: -(target.y + 1.1) / 2
+        scale: Qt.vector3d(0.2, target.y - 1.1, 0.2)
         materials: Surface {
             color: "#2a3670"
         }
     }
-    Mesh {
-        mesh: "box"
-        eulerRotation: Qt.vector3d(45, Game.time * 90, 45)
-        scale: Qt.vector3d(1.6, 1.6, 1.6)
-        materials: Surface {
+    // A star that glows by itself, so that it reads bright against the night sky from the far end of the field;
+    // two faces across each other keep it whole as it turns.
+    Node {
+        eulerRotation.y: Game.time * 90
+        Mesh {
+            mesh: "quad"
+            scale: Qt.vector3d(2.6, 2.6, 1)
+            materials: starFace
+        }
+        Mesh {
+            mesh: "quad"
+            eulerRotation.y: 90
+            scale: Qt.vector3d(2.6, 2.6, 1)
+            materials: starFace
+        }
+        Surface {
+            id: starFace
             color: target.tint
-            gloss: 0.8
+            picture: "scenes/arcade/star"
+            lit: false
+            blend: "alpha"
         }
     }
     Mesh {

@@ -160,14 +160,6 @@ Pressable {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        Label {
-            id: trackName
-            Scene.active: false
-            x: 30
-            anchors.top: description.bottom
-            size: Theme.sizeTiny
-            color: Theme.textFaint
-        }
         RestrictionIcons {
             id: restrictions
             anchors.right: parent.right
@@ -288,7 +280,6 @@ Pressable {
                 "_flagIconDigital": flagDigital,
                 "_flagIconPhysical": flagPhysical,
                 "_lockedPanel": lockedPanel,
-                "_trackText": trackName,
                 "_featureImage": feature,
                 "_eventPanel": panel,
                 "_eventPanelComplete": panelComplete,

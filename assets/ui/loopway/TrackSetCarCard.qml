@@ -23,6 +23,28 @@ Panel {
         height: 44
         size: Theme.sizeSmall
     }
+    // The first event counts whichever car drives: its card stands for any of them.
+    Item {
+        anchors.fill: thumbnail
+        visible: name.text.length === 0
+
+        Picture {
+            anchors.centerIn: parent
+            width: parent.width * 0.6
+            height: parent.height * 0.6
+            sprite: "ui/art/loopway/goal_car"
+            color: Theme.teal
+        }
+    }
+    Label {
+        x: name.x
+        y: name.y
+        width: name.width
+        height: name.height
+        visible: name.text.length === 0
+        textKey: "LOOPWAY_AnyCar"
+        size: Theme.sizeSmall
+    }
     Item {
         id: overlay
         x: 196

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// The in-app browser: a sheet that rises over the game.
+// The in-app browser: a panel over the game, whose page scrolls within it.
 Item {
     objectName: "PhoneBrowser"
     anchors.fill: parent
@@ -15,10 +15,11 @@ Item {
         blocks: true
     }
     Panel {
+        id: pageFrame
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.margin
         width: 1240
-        height: parent.height - y + radius
+        height: parent.height - 2 * y
         color: Theme.ground
 
         Panel {
@@ -58,7 +59,7 @@ Item {
             id: page
             anchors.fill: parent
             anchors.topMargin: addressBar.height + 2 * Theme.gap
-            anchors.bottomMargin: parent.radius
+            anchors.bottomMargin: Theme.gap
             anchors.leftMargin: Theme.gap
             anchors.rightMargin: Theme.gap
             horizontal: false

@@ -220,7 +220,8 @@ Screen {
         id: getReady
         objectName: "GetReady"
         anchors.centerIn: parent
-        width: 720
+        // Narrow enough to stand between the car list and the challenge's display.
+        width: 600
         height: 300
         blocks: true
         Scene.active: false
@@ -243,7 +244,7 @@ Screen {
     Item {
         id: countdown
         anchors.centerIn: parent
-        width: 700
+        width: 600
         height: 360
         Scene.active: false
 
@@ -336,7 +337,7 @@ Screen {
         objectName: "RetryScreen"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 440
-        width: 680
+        width: 600
         height: 400
         blocks: true
         Scene.active: false

@@ -3,7 +3,8 @@ import Engine
 import Kit
 import "../../pylex/ui"
 
-// The race's heads-up: a bar at the top that empties while no car is driven through the portal.
+// The race's heads-up: a bar at the top that empties while no car is driven through the portal, and above each of the
+// three lanes a board with the place and speed of the car that crosses the line there.
 Screen {
     Item {
         id: timer
@@ -41,10 +42,44 @@ Screen {
             animated: true
         }
     }
+    PylexLaneBoard {
+        id: board0
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: -310
+        y: 370
+    }
+    PylexLaneBoard {
+        id: board1
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: 0
+        y: 370
+    }
+    PylexLaneBoard {
+        id: board2
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: 310
+        y: 370
+    }
     Behaviour {
         type: "PylexRaceScreenViewBehaviour"
         fields: ({
-                "_timerFillBarBehaviour": timerBar
+                "_timerFillBarBehaviour": timerBar,
+                "_laneBoards": [{
+                        "ShowHide": board0.animator,
+                        "PlaceText": board0.placeText,
+                        "SpeedText": board0.speedText,
+                        "TheRestImage": board0.restImage
+                    }, {
+                        "ShowHide": board1.animator,
+                        "PlaceText": board1.placeText,
+                        "SpeedText": board1.speedText,
+                        "TheRestImage": board1.restImage
+                    }, {
+                        "ShowHide": board2.animator,
+                        "PlaceText": board2.placeText,
+                        "SpeedText": board2.speedText,
+                        "TheRestImage": board2.restImage
+                    }]
             })
     }
 }

@@ -1,6 +1,7 @@
 #include "app/ui/ui_screen_stack.h"
 
 #include "app/core/routine_runner.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
@@ -67,6 +68,7 @@ Routine UIScreenStack::Counted(Routine action) {
 }
 
 Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request, int flushes) {
+    const int64_t askedInFrame = Time::Frame();
     co_await request;
     const Controller controller = request->Data;
     if (!controller)
@@ -87,10 +89,11 @@ Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request, int flushes) 
     UnloadDeleted();
 
     // The screen shows as it comes in, and a player who presses one of its buttons meanwhile sees the press taken:
-    // it is made as the screen begins to take input, rather than lost.
+    // it is made as the screen begins to take input, rather than lost. The press that asked for the screen is not
+    // one of them, even where a button of the new screen lies under it.
     Ref<Button> pressedEarly;
     while (controller->ViewState() != UIScreenViewState::Activated) {
-        if (const Ref<UIScreenViewBehaviour> view = controller->BaseView())
+        if (const Ref<UIScreenViewBehaviour> view = controller->BaseView(); view && Time::Frame() != askedInFrame)
             if (const Ref<Button> pressed = ButtonPressedOn(*view))
                 pressedEarly = pressed;
         co_await NextFrame{};

@@ -222,8 +222,12 @@ private:
             }
             if (View->GestureTutorial)
                 View->GestureTutorial->SetActive(false);
-            View->ARFindingPlanesScreen->SetActive(true);
-            PlayAnimationAndGetLength("FindingPlanes_Enter", 0);
+            // A surface found while the session started has already put up the panel of the next step.
+            const Ref<ARSceneManager> now = Manager();
+            if (!now || now->PreviousARObjectState == ARSceneManager::ARObjectState::WaitingForPlane) {
+                View->ARFindingPlanesScreen->SetActive(true);
+                PlayAnimationAndGetLength("FindingPlanes_Enter", 0);
+            }
         }
         AllowInputOnTopBar(true);
     }

@@ -5,6 +5,7 @@
 #include "backend/accounts/account_replies.h"
 #include "backend/accounts/account_settings.h"
 #include "backend/dialogs.h"
+#include "backend/save/save_game_manager.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "platform/preferences.h"
 
@@ -77,6 +78,8 @@ Routine GameSparksAccountManager::OnBrowserLoginComplete(Platform::FormFields qu
 
     StoreLogin(*tokens, oauthType, name->displayName);
     co_await BackendDialogs::Show(Strings("Account_ChildConvert_Title"), Strings("ERROR_MessageResumeAccount"));
+    // The reload reads the player's save from the server again, and would lose what changed since it was last sent.
+    co_await ApplicationBehaviour::SaveGameManager()->RequestSaveToServer([](bool) {});
     co_await BackendDialogs::Reload();
 }
 

@@ -10,8 +10,8 @@ namespace Engine {
 
 /// `Back` is the phone's back key (Escape); `Left` and `Right` are the arrows and A and D. The letters serve the
 /// free camera. `F1` and `Shift` are the desktop's own, for what stands in for the world around the phone; the toy
-/// bench also reads `F` and `L`.
-enum class Key { Back, Left, Right, Space, W, S, E, Q, F1, Shift, F, L };
+/// bench also reads `F` and `L`. `D` is the D key itself, which is also `Right`, for a developer's shift with D.
+enum class Key { Back, Left, Right, Space, W, S, E, Q, F1, Shift, F, L, D };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -169,6 +169,8 @@ private:
         if (event.isAutoRepeat())
             return;
         const bool pressed = event.type() == QEvent::KeyPress;
+        if (event.key() == Qt::Key_D)
+            Global<InputFeed>().SetKey(Key::D, pressed);
         if (const std::optional<Key> key = GameKeyFor(event.key()))
             Global<InputFeed>().SetKey(*key, pressed);
         else if (pressed)

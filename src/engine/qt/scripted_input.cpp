@@ -111,8 +111,9 @@ void SendWheel(Vec2 screenPosition, float notches) {
 }
 
 void SendKey(Key key, bool held) {
-    constexpr std::array qtKeys{Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_W, Qt::Key_S,
-                                Qt::Key_E,      Qt::Key_Q,    Qt::Key_F1,    Qt::Key_Shift, Qt::Key_F, Qt::Key_L};
+    constexpr std::array qtKeys{Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_W,
+                                Qt::Key_S,      Qt::Key_E,    Qt::Key_Q,     Qt::Key_F1,    Qt::Key_Shift,
+                                Qt::Key_F,      Qt::Key_L,    Qt::Key_D};
     Send(QKeyEvent(held ? QEvent::KeyPress : QEvent::KeyRelease, qtKeys.at(static_cast<size_t>(key)), Qt::NoModifier));
 }
 

@@ -1,8 +1,11 @@
 #include "engine/sound/audio_mixer.h"
 
+#include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/data/fields.h"
+#include "engine/sound/sound_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -10,6 +13,7 @@ namespace Engine {
 void AudioClip::Bind(Fields& fields) {
     fields.Required("seconds", seconds);
     fields.Optional("frequency", frequency);
+    fields.Optional("sound", sound);
 }
 REGISTER_ASSET(AudioClip);
 
@@ -71,26 +75,60 @@ void AudioSource::Bind(Fields& fields) {
 }
 REGISTER_COMPONENT(AudioSource);
 
+Ref<SoundInstance> AudioSource::Sound(const AudioClip& clip, double fromSeconds) const {
+    SoundSystem* system = clip.sound.empty() ? nullptr : FindService<SoundSystem>();
+    const Ref<SoundInstance> sound = system ? system->CreateInstance(clip.sound) : nullptr;
+    if (sound) {
+        sound->volume = EffectiveVolume();
+        sound->Start(static_cast<float>(fromSeconds));
+        sound->Release();
+    }
+    return sound;
+}
+
+void AudioSource::Silence(Ref<SoundInstance>& sound) {
+    if (sound)
+        sound->Stop(false);
+    sound = nullptr;
+}
+
 void AudioSource::Play() {
     _position = 0;
     _playing = clip != nullptr;
+    Silence(_sound);
+    if (_playing)
+        _sound = Sound(*clip, 0);
 }
 
 void AudioSource::Stop() {
     _playing = false;
     _position = 0;
+    Silence(_sound);
+    for (OneShot& shot : _oneShots)
+        Silence(shot.sound);
     _oneShots.clear();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot) {
-    if (shot)
-        _oneShots.emplace_back(std::move(shot), 0.0);
+    if (!shot)
+        return;
+    Ref<SoundInstance> sound = Sound(*shot, 0);
+    _oneShots.push_back({std::move(shot), 0.0, std::move(sound)});
+}
+
+size_t AudioSource::SoundsPlaying() const {
+    return (_sound ? 1 : 0) + static_cast<size_t>(std::ranges::count_if(
+                                  _oneShots, [](const OneShot& shot) { return static_cast<bool>(shot.sound); }));
 }
 
 void AudioSource::SetTimeSamples(int64_t samples) {
-    if (clip && clip->Frequency() > 0)
+    if (clip && clip->Frequency() > 0) {
         _position =
             std::clamp(static_cast<double>(samples) / clip->Frequency(), 0.0, static_cast<double>(clip->Length()));
+        // What is heard moves with the position.
+        if (_sound)
+            _sound->Start(static_cast<float>(_position));
+    }
 }
 
 float AudioSource::EffectiveVolume() const {
@@ -104,16 +142,37 @@ void AudioSource::OnUpdate() {
         _position += step;
         const double length = clip ? clip->Length() : 0;
         if (_position >= length) {
-            if (loop && length > 0)
+            if (loop && length > 0) {
                 _position = std::fmod(_position, length);
-            else
+                if (_sound)
+                    _sound->Start(static_cast<float>(_position));
+            } else {
                 _playing = false, _position = 0;
+                Silence(_sound);
+            }
         }
     }
-    std::erase_if(_oneShots, [&](auto& shot) { return (shot.second += step) >= shot.first->Length(); });
+    std::erase_if(_oneShots, [&](OneShot& shot) {
+        const bool ended = (shot.position += step) >= shot.clip->Length();
+        if (ended)
+            Silence(shot.sound);
+        return ended;
+    });
+
+    const float heard = EffectiveVolume();
+    if (_sound)
+        _sound->volume = heard;
+    for (const OneShot& shot : _oneShots) {
+        if (shot.sound)
+            shot.sound->volume = heard;
+    }
 }
 
 void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::OnDestroy() {
     Stop();
 }
 

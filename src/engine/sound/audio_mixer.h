@@ -4,10 +4,15 @@
 #include "engine/data/asset.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace Engine {
 
+class SoundInstance;
+
 /// Samples that an `AudioSource` plays, known by their length: playback follows the frame clock, so a clip ends in
-/// the same frame with a sound device or without one.
+/// the same frame with a sound device or without one. What is heard is an event of a loaded sound bank, as long as the
+/// clip; a clip without one is silent.
 class AudioClip : public Asset {
 public:
     void Bind(Fields& fields) override;
@@ -19,6 +24,8 @@ public:
 
     float seconds = 0;
     int frequency = 32000;
+    /// The path of the event that sounds it; empty for silence.
+    std::string sound;
 };
 
 /// A mix of groups whose levels are exposed parameters in decibels; -80 and below is silence.
@@ -56,6 +63,7 @@ public:
     void Bind(Fields& fields) override;
     void OnUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void Play();
     void Stop();
@@ -68,6 +76,8 @@ public:
     /// The level of the source through its group, for what is heard.
     float EffectiveVolume() const;
     size_t OneShotsPlaying() const { return _oneShots.size(); }
+    /// How many of the clips playing are heard through the sound system.
+    size_t SoundsPlaying() const;
 
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
@@ -79,10 +89,21 @@ public:
     std::string outputAudioMixerGroup;
 
 private:
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        double position = 0;
+        Ref<SoundInstance> sound;
+    };
+
+    /// Starts the clip's event, if it has one and a bank holds it, that many seconds in.
+    Ref<SoundInstance> Sound(const AudioClip& clip, double fromSeconds) const;
+    static void Silence(Ref<SoundInstance>& sound);
+
     /// Seconds into the clip.
     double _position = 0;
     bool _playing = false;
-    std::vector<std::pair<std::shared_ptr<AudioClip>, double>> _oneShots;
+    Ref<SoundInstance> _sound;
+    std::vector<OneShot> _oneShots;
 };
 
 } // namespace Engine

@@ -19,7 +19,7 @@ SoundOutput::Clip::~Clip() {
     alDeleteBuffers(1, &_buffer);
 }
 
-SoundOutput::Voice::Voice(std::shared_ptr<Clip> clip, bool loop) : _clip(std::move(clip)) {
+SoundOutput::Voice::Voice(std::shared_ptr<Clip> clip, bool loop, float offsetSeconds) : _clip(std::move(clip)) {
     alGenSources(1, &_source);
     if (_source == 0)
         return;
@@ -27,6 +27,8 @@ SoundOutput::Voice::Voice(std::shared_ptr<Clip> clip, bool loop) : _clip(std::mo
     alSourcei(_source, AL_LOOPING, loop);
     alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(_source, AL_ROLLOFF_FACTOR, 0);
+    if (offsetSeconds > 0)
+        alSourcef(_source, AL_SEC_OFFSET, offsetSeconds);
 }
 
 SoundOutput::Voice::~Voice() {

@@ -31,7 +31,8 @@ public:
     /// One clip sounding. It is silent when the mixer has no room for it.
     class Voice {
     public:
-        Voice(std::shared_ptr<Clip> clip, bool loop);
+        /// Starts that many seconds into the clip.
+        Voice(std::shared_ptr<Clip> clip, bool loop, float offsetSeconds = 0);
         Voice(const Voice&) = delete;
         Voice& operator=(const Voice&) = delete;
         ~Voice();

@@ -8,11 +8,12 @@ namespace Engine {
 SoundInstance::SoundInstance(SoundSystem& system, const SoundBank& bank, const SoundEvent& event)
     : distances(event.distances), _system(system), _bank(bank), _event(event), _parameters(event.parameters) {}
 
-void SoundInstance::Start() {
+void SoundInstance::Start(float fromSeconds) {
     _channels.clear();
+    const float offset = std::max(fromSeconds, 0.0f);
     for (const SoundLayer& layer : _event.layers)
-        _channels.push_back(
-            {std::make_unique<SoundOutput::Voice>(_system.ClipFor(_bank, layer), layer.loop), LevelOf(layer)});
+        _channels.push_back({std::make_unique<SoundOutput::Voice>(_system.ClipFor(_bank, layer), layer.loop, offset),
+                             LevelOf(layer), offset * SoundBank::SampleRate});
     _state = PlaybackState::Playing;
     _fade = 1;
     Advance(0);
@@ -52,7 +53,7 @@ void SoundInstance::Advance(float seconds) {
     for (const auto& [bus, parameter] : _event.busLevels)
         _system._busLevels[bus] = Math::Clamp01(_parameters.at(parameter));
 
-    float gain = _fade * _system.BusLevel(_event.bus);
+    float gain = _fade * Math::Clamp01(volume) * _system.BusLevel(_event.bus);
     float pan = 0;
     if (distances) {
         const Pose ear = _system.listener ? _system.listener->WorldPose() : Pose{};

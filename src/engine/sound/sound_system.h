@@ -18,8 +18,8 @@ public:
     const SoundEvent& Description() const { return _event; }
     PlaybackState State() const { return _state; }
 
-    /// Starts from the beginning, also while playing.
-    void Start();
+    /// Starts from the beginning, or that many seconds into its samples, also while playing.
+    void Start(float fromSeconds = 0);
     void Stop(bool allowFadeOut);
     void Release() { _released = true; }
 
@@ -28,6 +28,8 @@ public:
     void SetParameter(size_t index, float value);
 
     Vec3 position{0};
+    /// A factor of 0 to 1 on top of what the event's parameters and bus give.
+    float volume = 1;
     /// Starts as the event's own.
     std::optional<Vec2> distances;
 

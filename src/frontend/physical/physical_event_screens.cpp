@@ -86,8 +86,13 @@ private:
     void OnEventSelected(EventData event) {
         DataManager& blackboard = DataManager::global();
         blackboard.Set(Keys::SELECTED_EVENT, event.ID());
-        if (!event.Races().empty())
-            blackboard.Set(Keys::SELECTED_RACE, event.Races().front().ID());
+        // The event's races are played in turn: each opens once the one before it is won, and a finished event
+        // plays its first again. Its first alone would leave the rest, and so every later event, out of reach.
+        const std::vector<RaceData>& races = event.Races();
+        if (!races.empty()) {
+            const auto next = std::ranges::find_if(races, [](const RaceData& race) { return !race.Finished(); });
+            blackboard.Set(Keys::SELECTED_RACE, (next != races.end() ? *next : races.front()).ID());
+        }
         blackboard.Set(Keys::PHYSEVENT_SCROLLERPOS, View->_eventScroller->NormalisedPosition().x);
         TransitionScreen(UIActions::SetScreen, ScreenEnums::PHYSICAL_EVENT_CHALLENGES);
     }

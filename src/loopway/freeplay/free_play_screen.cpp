@@ -153,7 +153,17 @@ private:
     void OnBoosterDetached() { AudioManagerUISound::PlayUISound(View->OnPortalDisconnected); }
 
     void CarScanned(const std::string& uid) {
-        LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(uid, [this] { OnBackButton(); }, nullptr);
+        // Once the player has chosen to leave, another car asks nothing more; and the player may answer after the
+        // screen has gone.
+        if (_endTriggered)
+            return;
+        LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
+            uid,
+            [self = Ref<FreePlayScreenController>(this)] {
+                if (self)
+                    self->OnBackButton();
+            },
+            nullptr);
     }
 
     void OnBackButton() {

@@ -54,11 +54,13 @@ private:
             app->OpenURL(Service<AccountSettings>().findToyUrl, true);
     }
 
-    /// A step of the front end's sequence goes on to the next step. Laid over a screen by a listener, it has no
-    /// next step and only steps aside: going on would run the listener's way out of the screen under it.
+    /// A step of the front end's sequence goes on to the next step, or, as its last, into the mode. Laid over a
+    /// screen by a listener, it has nowhere to go on to and only steps aside: going on would run the listener's way
+    /// out of the screen under it.
     void OnPortalConnected() {
         const ScreenSequence sequence = Sequence();
-        if (InFrontend() && sequence && (!sequence->IsEmpty() || sequence->sequenceEndScreen))
+        if (InFrontend() && sequence &&
+            (!sequence->IsEmpty() || sequence->sequenceEndScreen || sequence->switchContextFunction))
             SequencedTransition(true);
         else
             BackOutScreen();

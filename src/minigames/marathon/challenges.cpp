@@ -7,6 +7,7 @@
 #include "minigames/marathon/marathon_manager.h"
 #include "minigames/portal_arcade/mini_game_definitions.h"
 #include "minigames/portal_arcade/slingshot_screen_controller.h"
+#include "minigames/slingshot/debug_stats.h"
 
 namespace Nimbra {
 
@@ -535,6 +536,16 @@ void ChallengeSet::UpdateUI(SlingshotScreenController& screen) const {
     }
 }
 
+void ChallengeSet::UpdateDebugStats(MarathonDebugStats& debugStats) const {
+    for (int i = 0; i < static_cast<int>(_challenges.size()); ++i) {
+        DebugText* row = debugStats.GetChallenge(i);
+        if (!row || !_challenges[i])
+            continue;
+        row->_title = fmt::format("#{} {}", i + 1, _challenges[i]->GetDebugTitle());
+        row->_value = _challenges[i]->GetProgress() + (_challenges[i]->HasCompleted() ? " (*)" : "");
+    }
+}
+
 void ChallengesManager::Init(Ref<SceneObject> parent,
                              std::shared_ptr<const SlingshotChallengeCollectionDefinition> collection,
                              MarathonManager* manager, Ref<SlingshotScreenController> screen) {
@@ -616,6 +627,11 @@ Routine ChallengesManager::WaitForChallengeCelebration() const {
 void ChallengesManager::Update() const {
     if (_challengeSet && _screenController)
         _challengeSet->UpdateUI(*_screenController);
+}
+
+void ChallengesManager::UpdateDebugStats(MarathonDebugStats& debugStats) const {
+    if (_challengeSet)
+        _challengeSet->UpdateDebugStats(debugStats);
 }
 
 bool ChallengesManager::UserQuit() const {

@@ -11,6 +11,7 @@ class PlayableDirector;
 namespace Nimbra {
 
 class ChallengeSet;
+class MarathonDebugStats;
 class MarathonManager;
 class PortalArcadeSlingshotGameDefinition;
 class SlingshotChallengeCollectionDefinition;
@@ -225,6 +226,7 @@ public:
     bool IsCelebrationPlaying() const;
     void ChallengeCompleted(SlingshotCar* car);
     void UpdateUI(SlingshotScreenController& screen) const;
+    void UpdateDebugStats(MarathonDebugStats& debugStats) const;
     const std::vector<Ref<Challenge>>& Challenges() const { return _challenges; }
     int Score() const { return _score; }
     const std::string& Name() const { return _name; }
@@ -258,6 +260,7 @@ public:
     void Reset();
     Routine WaitForChallengeCelebration() const;
     void Update() const;
+    void UpdateDebugStats(MarathonDebugStats& debugStats) const;
     bool IsChallengeActive() const { return _challengeSet != nullptr; }
     bool HasChallengeCompleted() const { return _challengeSet && _challengeSet->HasCompleted(); }
     int GetScore() const { return _challengeSet ? _challengeSet->Score() : 0; }

@@ -10,6 +10,7 @@
 #include "loopway/loopway_utils.h"
 #include "minigames/portal_arcade/mini_game_definitions.h"
 #include "minigames/portal_arcade/slingshot_screen_controller.h"
+#include "minigames/slingshot/debug_stats.h"
 
 namespace Nimbra {
 namespace {
@@ -49,6 +50,7 @@ void MarathonManager::Bind(Fields& fields) {
     fields.Optional("_celebrationTimeline", _celebrationTimeline);
     fields.Optional("_cameraFxAnimator", _cameraFxAnimator);
     fields.Optional("_scoreBoardText", _scoreBoardText);
+    fields.Optional("_debugStats", _debugStats);
 }
 
 void MarathonManager::OnStart() {
@@ -281,7 +283,25 @@ void MarathonManager::OnUpdate() {
     }
     if (_scoreBoardText)
         _scoreBoardText->SetText(std::to_string(_score));
+    if (_debugStats && _debugStats->Show())
+        UpdateDebugStats();
     lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+void MarathonManager::UpdateDebugStats() {
+    const bool active = _challengesManager->IsChallengeActive();
+    _debugStats->SetValue(
+        "Challenge", active ? fmt::format("{}/{}", _challengesManager->Index + 1, _challengesManager->Count()) : "");
+    // A playspace of fewer challenges than the last leaves no rows of the last behind.
+    _debugStats->ResetAllChallenges();
+    _challengesManager->UpdateDebugStats(*_debugStats);
+    _debugStats->SetValue("Timer", _challengeFailed         ? "Failed"
+                                   : _celebrating           ? "Celebrating"
+                                   : _startingNextChallenge ? "-> Next Challenge"
+                                   : _timerWaiting          ? "Waiting"
+                                                            : fmt::format("{:.2f}s", std::floor(_timer * 100) / 100));
+    _debugStats->SetValue("Score", std::to_string(_score));
+    LaunchUpdateDebugStats(*_debugStats);
 }
 
 Routine MarathonManager::StartFirstChallenge() {

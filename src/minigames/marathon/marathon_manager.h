@@ -75,11 +75,13 @@ private:
     void PostAnalytics();
     void HandlePortalConnected(const QXKitEvent&);
     void HandlePortalDisconnected(const QXKitEvent&);
+    void UpdateDebugStats();
 
     Ref<Animator> _portalAnimator, _cameraFxAnimator;
     ChallengeTitles _challengeTitles;
     Ref<PlayableDirector> _celebrationTimeline;
     Ref<Text> _scoreBoardText;
+    Ref<MarathonDebugStats> _debugStats;
     std::shared_ptr<const PortalArcadeSlingshotGameDefinition> _gameDefinition;
     std::unique_ptr<ChallengesManager> _challengesManager;
     std::unique_ptr<PortalAnimationController> _portalAnimationController;

@@ -117,7 +117,12 @@ void SlingshotManager::SwitchToFrontend() {
 
 void SlingshotManager::CarDriveBy(const QXKitEvent& event) {
     if (Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
-            event.id, [self = Ref<SlingshotManager>(this)] { self->SwitchToFrontend(); }, nullptr))
+            event.id,
+            [self = Ref<SlingshotManager>(this)] {
+                if (self)
+                    self->SwitchToFrontend();
+            },
+            nullptr))
         return;
     if (auto* analytics = Analytics())
         analytics->PostCarScannedEvent("Short", event.id, event.speed * LoopwayUtils::SpeedConversion, _recentRPM,
@@ -138,7 +143,12 @@ void SlingshotManager::CarDriveBy(const QXKitEvent& event) {
 
 void SlingshotManager::CarOnPortal(const QXKitEvent& event) {
     Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
-        event.id, [self = Ref<SlingshotManager>(this)] { self->SwitchToFrontend(); }, nullptr);
+        event.id,
+        [self = Ref<SlingshotManager>(this)] {
+            if (self)
+                self->SwitchToFrontend();
+        },
+        nullptr);
     if (auto* analytics = Analytics())
         analytics->PostCarScannedEvent("Long", event.id, 0, _recentRPM, true);
 }

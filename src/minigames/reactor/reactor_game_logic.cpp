@@ -15,6 +15,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "loopway/loopway_utils.h"
 #include "minigames/portal_arcade/slingshot_screen_controller.h"
+#include "minigames/slingshot/debug_stats.h"
 
 #include <fmt/ranges.h>
 
@@ -56,6 +57,7 @@ void ReactorGameLogic::Bind(Fields& fields) {
     fields.Optional("_cameraFxAnimator", _cameraFxAnimator);
     fields.Optional("_scoreBoardText", _scoreBoardText);
     fields.Optional("_reactorBehaviour", _reactorBehaviour);
+    fields.Optional("_debugStats", _debugStats);
 }
 
 void ReactorGameLogic::OnAwake() {
@@ -280,6 +282,8 @@ void ReactorGameLogic::OnUpdate() {
         _screenController->UpdatePoints(_score);
     if (_scoreBoardText)
         _scoreBoardText->SetText(std::to_string(_score));
+    if (_debugStats && _debugStats->Show())
+        LaunchUpdateDebugStats(*_debugStats);
     lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 

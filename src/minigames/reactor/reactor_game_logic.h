@@ -6,6 +6,7 @@
 namespace Nimbra {
 
 class PortalArcadeReactorGameDefinition;
+class ReactorDebugStats;
 
 /// The reactor's two achievements, counted over the whole visit.
 class ReactorPursuits {
@@ -85,6 +86,7 @@ private:
 
     Ref<Animator> _portalAnimator, _cameraFxAnimator;
     Ref<Text> _scoreBoardText;
+    Ref<ReactorDebugStats> _debugStats;
     std::unique_ptr<PortalAnimationController> _portalAnimationController;
     std::unique_ptr<PortalArcadePostFxController> _postFxController;
     bool _initialised = false;

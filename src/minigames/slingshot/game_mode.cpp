@@ -7,6 +7,7 @@
 #include "engine/ui/graphics.h"
 #include "loopway/loopway_utils.h"
 #include "minigames/portal_arcade/slingshot_screen_controller.h"
+#include "minigames/slingshot/debug_stats.h"
 
 namespace Nimbra {
 
@@ -97,6 +98,7 @@ void GameMode::Bind(Fields& fields) {
     fields.Optional("_cameraFxAnimator", _cameraFxAnimator);
     fields.Optional("_scoreBoardText", _scoreBoardText);
     fields.Optional("_displayUnit", _displayUnit);
+    fields.Optional("_debugStats", _debugStats);
 }
 
 float GameMode::WorldUnitToDisplayUnit() const {
@@ -264,7 +266,19 @@ void GameMode::OnUpdate() {
     }
     if (_scoreBoardText)
         _scoreBoardText->SetText(std::to_string(Score()));
+    if (_debugStats && _debugStats->Show())
+        UpdateDebugStats();
     lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+void GameMode::UpdateDebugStats() {
+    // Hundredths of a second, cut rather than rounded.
+    _debugStats->SetValue("Timer", !_timedMode     ? ""
+                                   : _finished     ? "Finished"
+                                   : _timerWaiting ? "Waiting"
+                                                   : fmt::format("{:.2f}s", std::floor(_timer * 100) / 100));
+    _debugStats->SetValue("Score", std::to_string(Score()));
+    LaunchUpdateDebugStats(*_debugStats);
 }
 
 void GameMode::Finished() {

@@ -10,6 +10,7 @@ class VirtualCamera;
 
 namespace Nimbra {
 
+class GameModeDebugStats;
 class SlingshotScreenController;
 
 /// The end of one play of a portal game, with its score.
@@ -158,6 +159,7 @@ protected:
 private:
     void HandlePortalConnected(const QXKitEvent&);
     void HandlePortalDisconnected(const QXKitEvent&);
+    void UpdateDebugStats();
 
     std::vector<ToCloneSet> _objectsToClone;
     float _distanceScaler = 1;
@@ -181,6 +183,7 @@ private:
     /// The player left by the screen's back button.
     bool _endedByPlayer = false;
     Ref<SlingshotSelector> _slingshotSelector;
+    Ref<GameModeDebugStats> _debugStats;
     std::unique_ptr<PortalAnimationController> _portalAnimationController;
     std::unique_ptr<PortalArcadePostFxController> _postFxController;
 };

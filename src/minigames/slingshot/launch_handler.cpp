@@ -14,6 +14,7 @@
 #include "loopway/loopway_manager_behaviour.h"
 #include "loopway/loopway_utils.h"
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
+#include "minigames/slingshot/debug_stats.h"
 
 namespace Nimbra {
 namespace {
@@ -127,7 +128,12 @@ void LaunchHandler::CarDriveBy(const QXKitEvent& event) {
     if (!LaunchIsReady(reason))
         return;
     if (Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
-            event.id, [self = Ref<LaunchHandler>(this)] { self->SwitchToFrontend(); }, nullptr))
+            event.id,
+            [self = Ref<LaunchHandler>(this)] {
+                if (self)
+                    self->SwitchToFrontend();
+            },
+            nullptr))
         return;
     if (auto* analytics = Analytics())
         analytics->PostCarScannedEvent("Short", event.id, event.speed * LoopwayUtils::SpeedConversion, _recentRPM,
@@ -152,7 +158,12 @@ void LaunchHandler::CarDriveBy(const QXKitEvent& event) {
 
 void LaunchHandler::CarOnPortal(const QXKitEvent& event) {
     Loopway::LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
-        event.id, [self = Ref<LaunchHandler>(this)] { self->SwitchToFrontend(); }, nullptr);
+        event.id,
+        [self = Ref<LaunchHandler>(this)] {
+            if (self)
+                self->SwitchToFrontend();
+        },
+        nullptr);
     if (auto* analytics = Analytics())
         analytics->PostCarScannedEvent("Long", event.id, 0, _recentRPM, true);
 }
@@ -386,6 +397,21 @@ LaunchHandler::LaunchStats LaunchHandler::LaunchGetStats() const {
         }
     }
     return stats;
+}
+
+void LaunchHandler::LaunchUpdateDebugStats(DebugStats& debugStats) const {
+    const auto whole = [](auto value) { return fmt::format("{:.0f}", static_cast<double>(value)); };
+    const LaunchStats stats = LaunchGetStats();
+    debugStats.SetValue("Launch Counter", whole(stats._launchCounter));
+    debugStats.SetValue("Distance", whole(stats._furthestDistance));
+    debugStats.SetValue("Height", whole(stats._greatestHeight));
+    debugStats.SetValue("Speed", whole(stats._fastestLaunchSpeed));
+    if (stats._active._count > 0) {
+        debugStats.SetValue("Active Cars", whole(stats._active._count));
+        debugStats.SetValue("Active Distance", whole(stats._active._furthestDistance));
+        debugStats.SetValue("Active Height", whole(stats._active._greatestHeight));
+        debugStats.SetValue("Active Speed", whole(stats._active._fastestLaunchSpeed));
+    }
 }
 
 float LaunchHandler::LaunchGetLapTime(int64_t apn) const {

@@ -8,6 +8,7 @@
 namespace Nimbra {
 
 class AudioManagerSound;
+class DebugStats;
 struct QXKitEvent;
 
 /// The launch core of the portal's launch games: a drive-by of one of the player's cars through the portal loads
@@ -84,6 +85,9 @@ public:
     void LaunchUpdate();
     void LaunchCleanup();
     void LaunchOnDestroy();
+    /// The launch figures of the overlay, as whole numbers: distances and heights in metres, speeds in miles per
+    /// hour.
+    void LaunchUpdateDebugStats(DebugStats& debugStats) const;
 
     /// False, with the reason, while a drive-by may not launch.
     virtual bool LaunchIsReady(std::string& reason);

@@ -1,5 +1,7 @@
 #include "pylex/audio/pylex_vo_manager.h"
 
+#include "engine/sound/sound_system.h"
+
 namespace Pylex {
 
 REGISTER_ASSET(PylexVOLanguageDefinition);
@@ -17,6 +19,9 @@ void PylexVOManager::DeInit() {
     _voIdQueuedEvents.clear();
     _audioBlend.DeInit();
     _keyToLocalisedAudioClipLookup.clear();
+    if (SoundSystem* system = FindService<SoundSystem>(); system && _soundBank)
+        system->RemoveBank(*_soundBank);
+    _soundBank.reset();
 }
 
 void PylexVOManager::Update(float dt) {
@@ -82,6 +87,24 @@ void PylexVOManager::SetVOLanguageDefintion(const PylexVOLanguageDefinition& def
     _keyToLocalisedAudioClipLookup.clear();
     for (const auto& line : definition._voDataList)
         _keyToLocalisedAudioClipLookup[line.ID] = line.Clip;
+}
+
+bool PylexVOManager::TryLoadSoundBank(const std::string& name) {
+    SoundSystem* system = FindService<SoundSystem>();
+    if (!system)
+        return false;
+    if (_soundBank && _soundBank->name == name)
+        return true;
+    if (_soundBank)
+        system->RemoveBank(*std::exchange(_soundBank, nullptr));
+    const std::optional<Bytes> bytes = Resources::LoadBytes(std::string(SoundBankFolder) + name, ".bank");
+    std::shared_ptr<const SoundBank> bank = bytes ? SoundBank::Decode(*bytes) : nullptr;
+    if (!bank || !system->AddBank(bank)) {
+        Log::Warning("The voice-over bank {} cannot be loaded; its lines are silent", name);
+        return false;
+    }
+    _soundBank = std::move(bank);
+    return true;
 }
 
 void PylexVOManager::Play(std::shared_ptr<AudioClip> clip) {

@@ -6,6 +6,10 @@
 #include <deque>
 #include <map>
 
+namespace Engine {
+struct SoundBank;
+}
+
 namespace Pylex {
 
 /// One language's table from voice-over id to clip.
@@ -39,6 +43,9 @@ class PylexVOManager {
 public:
     static constexpr int MaxAudioSourcesToBlend = 2;
     static constexpr std::string_view TablePrefix = "PylexVOMasterDefinition_";
+    /// The bank of a language's lines is this followed by its tag.
+    static constexpr std::string_view SoundBankPrefix = "PylexVO_";
+    static constexpr std::string_view SoundBankFolder = "FMOD/";
 
     void Init(Ref<SceneObject> root, std::shared_ptr<AudioMixer> mixer, const std::string& mixerGroup);
     void DeInit();
@@ -55,6 +62,9 @@ public:
     /// False, keeping the current table, when there is no table of that name.
     bool TryLoadAndSetLanguageDefinition(const std::string& resourceName);
     void SetVOLanguageDefintion(const PylexVOLanguageDefinition& definition);
+    /// Loads the sound bank that the lines of a table sound from, in place of the last one. False, leaving the lines
+    /// silent, when there is no such bank or no sound system.
+    bool TryLoadSoundBank(const std::string& name);
     void Play(std::shared_ptr<AudioClip> clip);
 
     size_t QueuedCount() const { return _voIdQueuedEvents.size(); }
@@ -68,6 +78,7 @@ private:
     int _nextActiveBlendIndex = 0;
     int _lastActiveBlendIndex = 0;
     std::deque<std::string> _voIdQueuedEvents;
+    std::shared_ptr<const SoundBank> _soundBank;
 };
 
 /// Alternative lines for one situation, chosen at random without repeating the last choice, optionally only once.

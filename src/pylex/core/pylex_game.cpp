@@ -239,15 +239,18 @@ void PylexGame::ApplySaveGameSettings() {
     const PylexSaveGame::Data& save = _saveGame->SaveData();
     _localisationManager->TrySetLanguage(save.SettingIETFLanguage);
     std::string table = fmt::format("{}{}{}", VOTableFolder, PylexVOManager::TablePrefix, SupportedVOLanguages[0]);
+    std::string_view spoken = SupportedVOLanguages[0];
     float level = 1.0f;
     for (size_t i = 0; i < SupportedVOLanguages.size(); ++i) {
         if (EqualsIgnoreCase(SupportedVOLanguages[i], save.SettingIETFLanguage)) {
             table = fmt::format("{}{}{}", VOTableFolder, PylexVOManager::TablePrefix, save.SettingIETFLanguage);
+            spoken = SupportedVOLanguages[i];
             level = SupportedVOLevels[i];
             break;
         }
     }
-    _voManager->TryLoadAndSetLanguageDefinition(table);
+    if (_voManager->TryLoadAndSetLanguageDefinition(table))
+        _voManager->TryLoadSoundBank(fmt::format("{}{}", PylexVOManager::SoundBankPrefix, spoken));
     _audio->SetSettingsVolume(save.SettingAudioMuted ? 0.0f : 1.0f);
     _audio->SetVOVolumeUnclamped(level);
 }

@@ -188,6 +188,8 @@ void PylexRaceGameMode::PlayCrossLineAnimation(Ref<SceneObject> car, int speed, 
         return;
     }
     const PylexRaceGameModeBehaviour::CarCrossLineAnimation& slot = slots[static_cast<size_t>(slotIndex)];
+    if (slotIndex < MaxAnimationSlots)
+        _laneDriveBys[static_cast<size_t>(slotIndex)] = {0, speed, position};
     if (slot.SpeedText)
         slot.SpeedText->SetText(std::to_string(speed));
     const bool showNumber = position <= ShowTheRestImageAfterCarCount;
@@ -198,6 +200,17 @@ void PylexRaceGameMode::PlayCrossLineAnimation(Ref<SceneObject> car, int speed, 
     if (!slot.CarRootReplaceBehaviour->TrySwapInCarObject(car) && car)
         Destroy(car);
     PylexUIUtils::PlayPlayableDirector(*slot.PlayableDirector, true);
+}
+
+PylexRaceGameMode::LaneBoard PylexRaceGameMode::BoardOfLane(int slotIndex) const {
+    if (!_behaviour || slotIndex < 0 || slotIndex >= MaxAnimationSlots)
+        return {};
+    const auto& slots = _behaviour->CarCrossLineAnimationList();
+    if (slotIndex >= static_cast<int>(slots.size()))
+        return {};
+    const auto& director = slots[static_cast<size_t>(slotIndex)].PlayableDirector;
+    const CarDriveByData& car = _laneDriveBys[static_cast<size_t>(slotIndex)];
+    return {director && director->GetObject().ActiveInHierarchy(), car.Speed, car.Position};
 }
 
 void PylexRaceGameMode::SwapToOutroAnimation(int slotIndex) {

@@ -83,6 +83,13 @@ public:
         int Position = 0;
     };
 
+    /// What the board above a lane shows: the car that crossed the line there last, while it is on the line.
+    struct LaneBoard {
+        bool Shown = false;
+        int Speed = 0;
+        int Position = 0;
+    };
+
     const std::string FinishReasonUserIdling = "RaceUserIdling";
     const std::string FinishReasonUserExit = "RaceUserExit";
     const std::string FinishReasonUserScanNewCar = "RaceUserScanNewCar";
@@ -102,6 +109,8 @@ public:
     const PylexVOList& ExitModeVOList() const { return _exitModeVOList; }
     const PylexVOList& RaceFollowersVOList() const { return _raceFollowersVOList; }
     const std::vector<PylexVOList>& CarPositionVOListList() const { return _carPositionVOListList; }
+    /// Hidden for a lane outside the race's slots.
+    LaneBoard BoardOfLane(int slotIndex) const;
 
 protected:
     void OnInit() override;
@@ -125,6 +134,7 @@ private:
 
     Ref<PylexRaceGameModeBehaviour> _behaviour;
     std::deque<CarDriveByData> _carDriveByDataQueue;
+    std::array<CarDriveByData, MaxAnimationSlots> _laneDriveBys{};
     CarDriveByData _loadingCarDriveByData;
     int _carDriveByCount = 0;
     int _nextAnimationSlotIndex = 0;

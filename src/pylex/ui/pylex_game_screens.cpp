@@ -8,8 +8,16 @@
 
 namespace Pylex {
 
+void PylexRaceScreenViewBehaviour::LaneBoard::Bind(Fields& fields) {
+    fields.Required("ShowHide", ShowHide);
+    fields.Required("PlaceText", PlaceText);
+    fields.Required("SpeedText", SpeedText);
+    fields.Required("TheRestImage", TheRestImage);
+}
+
 void PylexRaceScreenViewBehaviour::Bind(Fields& fields) {
     fields.Required("_timerFillBarBehaviour", _timerFillBarBehaviour);
+    fields.Optional("_laneBoards", _laneBoards);
 }
 REGISTER_SCREEN(PylexRaceScreenViewBehaviour, PylexRaceScreenController);
 
@@ -21,16 +29,37 @@ void PylexRaceScreenViewBehaviour::SetTimerFillBarVisible(bool visible, bool ins
     _timerFillBarBehaviour->SetState(visible, instant);
 }
 
+void PylexRaceScreenViewBehaviour::SetLaneBoard(size_t lane, bool shown, int place, int speed, bool instant) {
+    if (lane >= _laneBoards.size())
+        return;
+    const LaneBoard& board = _laneBoards[lane];
+    if (shown) {
+        const bool numbered = place <= LastNumberedPlace;
+        board.PlaceText->SetText(numbered ? std::to_string(place) : std::string());
+        board.TheRestImage->GetObject().SetActive(!numbered);
+        board.SpeedText->SetText(std::to_string(speed));
+    }
+    board.ShowHide->SetBool("Active", shown);
+    if (instant && !shown)
+        board.ShowHide->Play("Deactivating", 0, 1.0f);
+}
+
 void PylexRaceScreenController::OnInitView() {
     _transitionData = GetUITransitionData<TransitionData>();
     View->SetTimerFillBar(1);
     View->SetTimerFillBarVisible(false, true);
+    for (size_t lane = 0; lane < View->LaneBoardCount(); ++lane)
+        View->SetLaneBoard(lane, false, 0, 0, true);
 }
 
 void PylexRaceScreenController::Update(float /*dt*/) {
     const PylexRaceGameMode& mode = *_transitionData->_gameMode;
     View->SetTimerFillBar(mode.PercentageTimeLeftUI());
     View->SetTimerFillBarVisible(mode.ShouldShowUITimer(), false);
+    for (size_t lane = 0; lane < View->LaneBoardCount(); ++lane) {
+        const PylexRaceGameMode::LaneBoard board = mode.BoardOfLane(static_cast<int>(lane));
+        View->SetLaneBoard(lane, board.Shown, board.Position, board.Speed, false);
+    }
 }
 
 void PylexDinoBattleScreenViewBehaviour::Bind(Fields& fields) {

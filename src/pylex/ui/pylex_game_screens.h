@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Animator;
+class Image;
 class Text;
 } // namespace Engine
 
@@ -15,15 +16,33 @@ class PylexDinoBattleGameMode;
 class PylexRaceGameMode;
 class PylexUIFillBarBehaviour;
 
-/// The race's heads-up view: a bar that empties while no car is driven through the portal.
+/// The race's heads-up view: a bar that empties while no car is driven through the portal, and above each lane a
+/// board with the place and speed of the car on the line.
 class PylexRaceScreenViewBehaviour : public UIScreenViewBehaviour {
 public:
+    /// Places after this one show a picture of the rest of the field instead of a number.
+    static constexpr int LastNumberedPlace = 9;
+
+    struct LaneBoard {
+        void Bind(Fields& fields);
+
+        /// Follows its bool "Active".
+        Ref<Animator> ShowHide;
+        Ref<Text> PlaceText;
+        Ref<Text> SpeedText;
+        Ref<Image> TheRestImage;
+    };
+
     void Bind(Fields& fields) override;
     void SetTimerFillBar(float fraction);
     void SetTimerFillBarVisible(bool visible, bool instant);
+    size_t LaneBoardCount() const { return _laneBoards.size(); }
+    /// Hidden at once when `instant`.
+    void SetLaneBoard(size_t lane, bool shown, int place, int speed, bool instant);
 
 private:
     Ref<PylexUIFillBarBehaviour> _timerFillBarBehaviour;
+    std::vector<LaneBoard> _laneBoards;
 };
 
 class PylexRaceScreenController : public UIScreenController<PylexRaceScreenViewBehaviour> {

@@ -195,8 +195,9 @@ void ARRoom::Frame() {
 }
 
 void ARRoom::MoveCamera(float dt) {
+    // The phone turns the way the mouse goes: right looks right and up looks up (a positive pitch looks down).
     const Vec2 drag = Input::RightDrag();
-    PlaceCamera(_cameraPosition, _yaw + drag.x * LookDegreesPerPixel, _pitch + drag.y * LookDegreesPerPixel);
+    PlaceCamera(_cameraPosition, _yaw + drag.x * LookDegreesPerPixel, _pitch - drag.y * LookDegreesPerPixel);
     const Quat heading = Math::AngleAxis(_yaw, Math::Up);
     Vec3 walk{0};
     if (!Input::KeyHeld(Key::Shift))

@@ -111,9 +111,14 @@ void Portal::DriveThrough(const CarTag& car, float metresPerSecond) {
         OfflineRuns& runs = _offlineRuns.try_emplace(car.uid, _clock.Now()).first->second;
         runs = {runs.first, _clock.Now(), std::max(runs.topSpeed, metresPerSecond), runs.count + 1};
     }
-    for (const auto gate : {Event::InfraredGateABlocked, Event::InfraredGateBBlocked, Event::InfraredGateAUnblocked,
-                            Event::InfraredGateBUnblocked})
-        Send(EventOf(gate));
+    // The car breaks each beam and clears it again, but a beam that a hand holds stays broken.
+    for (const auto& [gate, held] :
+         {std::pair(Event::InfraredGateABlocked, _gateABlocked), std::pair(Event::InfraredGateBBlocked, _gateBBlocked),
+          std::pair(Event::InfraredGateAUnblocked, _gateABlocked),
+          std::pair(Event::InfraredGateBUnblocked, _gateBBlocked)}) {
+        if (!held)
+            Send(EventOf(gate));
+    }
 
     PortalToApp driveBy = EventOf(Event::CarDriveByEvent, &car);
     Kolo::Qelvo::SpeedMeasurement& measurement = *driveBy.mutable_event()->mutable_speed_measurement();

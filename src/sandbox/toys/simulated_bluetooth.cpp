@@ -127,7 +127,7 @@ bool SimulatedBluetooth::IsGenuine(const Bytes& factoryToken) {
 void SimulatedBluetooth::Disconnect() {
     if (std::exchange(_state, Disconnected) == Disconnected)
         return;
-    if (_transfer)
+    if (_transfer && reportsCutTransfers)
         ReportError(Error::FAILED_OTA);
     _transfer.reset();
     _link.reset();

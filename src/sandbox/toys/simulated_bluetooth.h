@@ -20,6 +20,9 @@ public:
 
     /// So many of the next firmware transfers to the portal break off half-way.
     int transfersToFail = 0;
+    /// Whether a transfer that a lost link cuts off is reported as failed before the disconnect. Off, the plug-in
+    /// reports only the disconnect, as some phones' do.
+    bool reportsCutTransfers = true;
 
     void Initialise(std::shared_ptr<Platform::BleKitBridgeCallback> callback) override;
     void Dispose() override;

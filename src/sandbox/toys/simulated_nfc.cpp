@@ -31,6 +31,9 @@ private:
 };
 
 SimulatedNfcReader::Tag SimulatedNfcReader::TagOf(const CarTag& car) {
+    // A tag whose record was never written, or was wiped, holds neither.
+    if (car.uriRecord.size() < UriHeaderLength)
+        return {};
     Bytes signature{SignatureVersion, SignatureKind, 0, 0, static_cast<uint8_t>(car.signature.size())};
     signature.insert(signature.end(), car.signature.begin(), car.signature.end());
     signature.push_back(SignatureEnd);

@@ -16,8 +16,6 @@ namespace {
 constexpr float BatteryStep = 0.1f;
 /// The portal's clock set this far before it wraps round to 0, in milliseconds.
 constexpr uint32_t BeforeTheWrap = 10'000;
-/// What "Older firmware" puts on the portal: older than the garage play-set experience accepts.
-constexpr std::string_view OlderFirmware = "1.3.0";
 constexpr float SpeedStep = 0.5f;
 constexpr float MaxSpeed = 6;
 /// Seconds between pumps while the pump key is held.
@@ -205,7 +203,7 @@ private:
         else if (name == "gateA" || name == "gateB")
             portal.SetGateBlocked(name == "gateA", !portal.IsGateBlocked(name == "gateA"));
         else if (name == "olderFirmware")
-            portal.InstallOlderFirmware(std::string(OlderFirmware));
+            portal.InstallOlderFirmware(std::string(ToyBench::OlderFirmware));
         else if (name == "charging")
             portal.SetBattery(portal.BatteryLevel(), !portal.IsCharging());
         else if (name == "carPrevious" || name == "carNext")

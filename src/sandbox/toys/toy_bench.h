@@ -10,6 +10,8 @@ namespace Sandbox {
 class ToyBench : public Engine::Object {
 public:
     static constexpr const char* PanelName = "ToyBench";
+    /// What "Old firmware" puts on the portal: older than the garage play-set experience accepts.
+    static constexpr std::string_view OlderFirmware = "1.3.0";
 
     explicit ToyBench(Engine::Runtime& runtime);
 

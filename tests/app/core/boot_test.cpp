@@ -62,6 +62,46 @@ TEST_F(BootTest, EveryLoadingSetupShowsAndTheRotationComesRound) {
     EXPECT_EQ(headlines[0], headlines[3]);
 }
 
+TEST_F(BootTest, TheLoadingArtComesAndGoesOverItsBackdropAndNeverHalfFadedOverTheScene) {
+    StartAsNewPlayer();
+    OpenScreen(ScreenEnums::HOME);
+    const auto opacity = [this](std::string_view name) {
+        float opacity = 1;
+        for (Ref<SceneObject> object = WaitFor("LoadingScreen/" + std::string(name)); object;
+             object = object->Parent()) {
+            if (object->GetPeer()->Has("opacity"))
+                opacity *= ValueAs<float>(object->GetPeer()->Get("opacity"));
+        }
+        return opacity;
+    };
+    // Each frame while the loading screen shows, until it has shown for a second or has gone.
+    const auto watch = [&](ScreenEnums screen, std::shared_ptr<LoadingScreenTransitionData> data) {
+        Screens().TransitionScreen(UIActions::SetScreen, screen, data);
+        std::vector<std::pair<float, float>> frames;
+        for (int frame = 0; frame < 600 && frames.size() < 60; ++frame) {
+            Step();
+            if (FindVisible("LoadingScreen"))
+                frames.emplace_back(opacity("backdrop"), opacity("art"));
+            else if (!frames.empty())
+                break;
+        }
+        return frames;
+    };
+    const auto shown = watch(ScreenEnums::LOADING_SCREEN, LoadingScreenTransitionData::For("Race"));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), std::pair(1.0f, 1.0f)) << "the art stands whole once shown";
+    Shot("loading_shown");
+    const auto hidden = watch(ScreenEnums::HOME, nullptr);
+    for (const auto& frames : {shown, hidden}) {
+        for (const auto& [backdrop, art] : frames) {
+            if (art > 0)
+                EXPECT_EQ(backdrop, 1) << "the art at " << art << " shows through to the scene";
+        }
+    }
+    EXPECT_TRUE(std::ranges::any_of(hidden, [](auto frame) { return frame.first < 1; }))
+        << "the backdrop fades off the scene";
+}
+
 // Until the screens are all there, the back key neither goes back nor sends the game away.
 TEST_F(BootTest, TheBackKeyDoesNothingWhileTheGameBoots) {
     Boot();

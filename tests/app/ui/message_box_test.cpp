@@ -107,7 +107,7 @@ TEST_F(MessageBoxTest, AnImageAndRestrictionsShowOnlyInTheBoxThatHasThem) {
     }
 }
 
-TEST_F(MessageBoxTest, AnImageKeepsItsHeightAndTakesItsWidthFromThePicturesShape) {
+TEST_F(MessageBoxTest, AnImageTakesThePicturesShapeAtItsHeightUnlessThatCrowdsTheMessage) {
     Open(ScreenEnums::HOME);
     const auto picture = [&](int width, int height) {
         const auto file = folder.Path() / fmt::format("picture_{}x{}.svg", width, height);
@@ -117,21 +117,42 @@ TEST_F(MessageBoxTest, AnImageKeepsItsHeightAndTakesItsWidthFromThePicturesShape
                               width, height)));
         return Sprite{file.stem(), "file://" + file.string()};
     };
-    float height = 0;
-    for (const auto& [width, tall] : {std::pair(400, 100), std::pair(100, 200), std::pair(300, 300)}) {
-        UIMessageBox::Show(MessageBoxType::Ok, "Picture", "A picture of its own shape.", picture(width, tall));
+    const auto show = [&](int width, int height) {
+        UIMessageBox::Show(MessageBoxType::Ok, "Locked", "Only cars of one collection may enter this event.",
+                           picture(width, height));
         StepSeconds(0.3);
-        const Vec2 size = WaitFor("MessageBox/image")->GetRect().Size();
-        if (height == 0)
-            height = size.y;
-        EXPECT_FLOAT_EQ(size.y, height);
-        EXPECT_NEAR(size.x, height * static_cast<float>(width) / static_cast<float>(tall), 0.5f)
-            << width << "x" << tall;
+        Shot(fmt::format("message_box_picture_{}x{}", width, height));
+        const Vec2 image = WaitFor("MessageBox/image")->GetRect().Size();
+        const float row = WaitFor("MessageBox/withImage")->GetRect().Size().x;
+        const float message = WaitFor("MessageBox/imageMessage")->GetRect().Size().x;
         UIMessageBox::Hide();
         WaitUntilGone("MessageBox");
         Step(2);
+        return std::tuple(image, row, message);
+    };
+    const auto [square, row, squareMessage] = show(300, 300);
+    const float height = square.y;
+    ASSERT_GT(height, 0);
+    EXPECT_FLOAT_EQ(square.x, height);
+
+    // A picture too wide for half the row is drawn smaller, whole, and the next one is again as tall as the first.
+    const struct {
+        int width, height;
+        Vec2 expected;
+    } cases[] = {
+        {100, 200, {height / 2, height}},
+        {1400, 400, {row / 2, row / 2 * 400 / 1400}},
+        {400, 100, {row / 2, row / 8}},
+        {300, 300, {height, height}},
+    };
+    for (const auto& [width, tall, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, tall));
+        const auto [image, _, message] = show(width, tall);
+        EXPECT_NEAR(image.x, expected.x, 0.5f);
+        EXPECT_NEAR(image.y, expected.y, 0.5f);
+        // The message beside it keeps at least the half of the row that the picture leaves.
+        EXPECT_GE(message, row / 2 - 60);
     }
-    EXPECT_GT(height, 0);
 }
 
 } // namespace

@@ -25,14 +25,18 @@ std::optional<MessageBoxButton> BackKeyAnswer(MessageBoxType type) {
     }
 }
 
-/// Keeps the image's height and gives it the picture's shape.
-void FitToPicture(Image& image, const Sprite& picture) {
+/// A picture takes at most this share of the row beside it, so that the message keeps lines of several words.
+constexpr float PictureShareOfRow = 0.5f;
+
+/// Gives the image the picture's shape at the template's height, or smaller where that shape would crowd the message.
+void FitToPicture(Image& image, const Sprite& picture, float height, float rowWidth) {
     const std::optional<Vec2> size = Service<Host>().PictureSize(picture.url);
-    if (!size)
+    if (!size || size->x <= 0 || size->y <= 0)
         return;
     RectTransform& rect = image.GetRect();
-    const float height = rect.Size().y;
-    rect.SetSize({height * size->x / size->y, height});
+    const float widest = rowWidth * PictureShareOfRow;
+    const float width = std::min(height * size->x / size->y, widest);
+    rect.SetSize({width, width * size->y / size->x});
 }
 
 } // namespace
@@ -72,6 +76,7 @@ void MessageBoxViewBehaviour::Bind(Fields& fields) {
 
 void MessageBoxViewBehaviour::OnCreated() {
     SetVisible(false);
+    _pictureHeight = _messageImage->GetRect().Size().y;
     for (const auto& button : GetObject().GetComponentsInChildren<MessageBoxButtonBehaviour>(true))
         button->Click.Add(this, [this](MessageBoxButton answer) { ButtonClick(answer); });
 }
@@ -89,7 +94,7 @@ void MessageBoxViewBehaviour::Show(const MessageBoxContent& content) {
     _messageImageText->SetText(content.message);
     _messageImage->SetSprite(content.image);
     if (content.image)
-        FitToPicture(*_messageImage, content.image);
+        FitToPicture(*_messageImage, content.image, _pictureHeight, _ContentsWithImage->GetRect().Size().x);
     _ContentsNoImage->SetActive(!content.image);
     _ContentsWithImage->SetActive(static_cast<bool>(content.image));
 

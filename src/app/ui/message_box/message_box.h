@@ -59,6 +59,8 @@ private:
     Ref<Text> _messageText;
     Ref<Text> _messageImageText;
     Ref<Image> _messageImage;
+    /// The image's height as the template has it, which a wide picture may have shrunk since.
+    float _pictureHeight = 0;
     Ref<RestrictionIcons> _restrictionIcons;
     std::vector<ColourChangeGroup> _colourChangeGroups;
     MessageBoxType _visibleMessageBoxType = MessageBoxType::Ok;
