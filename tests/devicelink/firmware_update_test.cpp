@@ -176,6 +176,23 @@ TEST_F(FirmwareUpdateScreens, HomeOffersThePortalUpdateThatWasFoundWhileAnotherS
     WaitForScreen(ScreenEnums::OTA_START_SCREEN);
 }
 
+TEST_F(FirmwareUpdateScreens, APortalSwitchedOffAndOnAsItsUpdateStartsEndsTheUpdateInTime) {
+    Toys().portal.firmwareVersion = "1.0.0";
+    ConnectToys(4, 7);
+    WaitFor(Hw::PortalUpdateRequired);
+    OpenScreen(ScreenEnums::OTA_START_SCREEN);
+    ReadInstructions();
+    Press("start");
+    WaitForScreen(ScreenEnums::OTA_PROGRESS_SCREEN);
+    Toys().portal.SetPowered(false);
+    StepSeconds(2);
+    Toys().portal.SetPowered(true);
+    StepUntil(
+        "the update's end",
+        [this] { return IsOnScreen(ScreenEnums::OTA_FAILED_SCREEN) || IsOnScreen(ScreenEnums::OTA_COMPLETE_SCREEN); },
+        250);
+}
+
 TEST_F(FirmwareUpdateScreens, APortalThatGoesAwayOnTheFailedScreenEndsTheFlowAndItsRecords) {
     FailAPortalUpdate();
 
