@@ -36,6 +36,11 @@ Item {
                 height: 380 * 0.56
                 transformOrigin: Item.TopLeft
                 titleKey: "GENUI_Metadata_TotalRaces"
+                // The dial is drawn at a little over half its size; its caption reads as the card's other texts,
+                // on the dial's whole width about the ring's centre.
+                title.size: Theme.sizeSmall / 0.56
+                title.width: 300
+                title.x: (width - 300) / 2
             }
             StatDial {
                 id: wins
@@ -44,6 +49,9 @@ Item {
                 height: 380 * 0.56
                 transformOrigin: Item.TopLeft
                 titleKey: "GENUI_Metadata_RacesWon"
+                title.size: Theme.sizeSmall / 0.56
+                title.width: 300
+                title.x: (width - 300) / 2
             }
             StatDial {
                 id: speed
@@ -52,6 +60,9 @@ Item {
                 height: 380 * 0.56
                 transformOrigin: Item.TopLeft
                 titleKey: "GENUI_Metadata_TopSpeed"
+                title.size: Theme.sizeSmall / 0.56
+                title.width: 300
+                title.x: (width - 300) / 2
                 showsNext: false
             }
         }

@@ -57,8 +57,10 @@ Scene {
             objectName: "Canvas"
         }
     }
+    // The cards stand under the AR screen, so that its messages and the photo's flash cover them.
     Item {
         objectName: "ARWorldCards"
+        z: -1
         width: 1920
         height: 1080
     }

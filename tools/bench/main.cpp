@@ -444,12 +444,17 @@ double MeasureARFps(Bench& bench) {
     PressWhenShown(bench, "ARAnimOne");
     bench.Until("the show", [&] { return manager()->IsPlayingCarAnim; });
     int frames = 0;
+    std::vector<double> cpu, allCpu;
     const auto started = Clock::now();
     bench.Until("the show's end", [&] {
         ++frames;
+        cpu.push_back(bench.lastFrameCpuMilliseconds);
+        allCpu.push_back(bench.lastFrameAllCpuMilliseconds);
         return !manager()->IsPlayingCarAnim;
     });
     const double fps = frames / std::chrono::duration<double>(Clock::now() - started).count();
+    Detail("AR frame: {:.1f} ms of the main thread's processor time, {:.1f} ms of all threads' (medians)",
+           Percentile(cpu, 50), Percentile(allCpu, 50));
     bench.paced = false;
     const AsyncResult left = NewResult();
     Contexts()->EnterContext(MetaStateContextType::Frontend, nullptr, left);

@@ -15,9 +15,10 @@ Screen {
         property alias textKey: words.textKey
         property alias icon: sign.name
         property color accent: Theme.teal
+        readonly property real naturalWidth: words.implicitWidth + 200
 
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(1300, words.implicitWidth + 200)
+        width: Math.min(1300, naturalWidth)
         height: Math.max(112, words.implicitHeight + 56)
         radius: height / 2
         color: Theme.alpha(Theme.night, 0.82)
@@ -399,11 +400,16 @@ Screen {
         textKey: "ARScreen_ChangeCar"
     }
 
+    // Along the top, right of the car button: the car's card keeps below the top bar, so the message never hides
+    // behind it.
     Item {
         id: tooSmall
         anchors.fill: parent
         Banner {
-            y: 200
+            anchors.horizontalCenter: undefined
+            x: changeCar.x + changeCar.width + Theme.gap
+            y: 8
+            width: Math.min(parent.width - x - 200, naturalWidth)
             icon: "crop_free"
             accent: Theme.gold
             textKey: "ARScreen_AreaTooSmall"
