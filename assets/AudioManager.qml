@@ -9,13 +9,16 @@ Node {
                 "RaceFeedback": feedback,
                 "_audioBankGroups": [{
                         "_audioBankSection": "Frontend",
-                        "_soundBanks": ["Frontend", "VO"]
+                        "_soundBanks": ["Frontend", "Loopway", "VO"]
                     }, {
                         "_audioBankSection": "Gameplay",
-                        "_soundBanks": ["Race", "VO", "Slingshot"]
+                        "_soundBanks": ["Race", "Raillex", "VO", "Slingshot"]
                     }, {
                         "_audioBankSection": "Loopway",
                         "_soundBanks": ["Loopway", "VO"]
+                    }, {
+                        "_audioBankSection": "FreePlay",
+                        "_soundBanks": ["Loopway", "Slingshot", "VO"]
                     }, {
                         "_audioBankSection": "AgileMode",
                         "_soundBanks": ["Loopway", "AgileMode", "VO"]

@@ -137,8 +137,14 @@ ARSceneManager::ARSceneManager(Ref<SceneObject> sessionObject, Ref<SceneObject> 
     }
     if (_session)
         _session->SetEnabled(false);
-    for (size_t i = 0; i < AnimationRows.size(); ++i)
-        _animationSounds[i] = AudioManagerSound::Make(AnimationRows[i].sound, AudioManagerSound::Category::None);
+}
+
+AudioManagerSound* ARSceneManager::AnimationSound(size_t index) {
+    // Made at the first show rather than with the scene, which loads beside AR's sound bank and may be first.
+    std::shared_ptr<AudioManagerSound>& sound = _animationSounds.at(index);
+    if (!sound || !sound->HasValidInstance())
+        sound = AudioManagerSound::Make(AnimationRows.at(index).sound, AudioManagerSound::Category::None);
+    return sound.get();
 }
 
 ARSceneManager::~ARSceneManager() {

@@ -134,6 +134,8 @@ public:
     bool IsPlayingCarAnim = false;
 
 private:
+    /// The sound of the car's show of that index, made when first needed.
+    AudioManagerSound* AnimationSound(size_t index);
     void OnARStateChanged(Platform::ARSessionState state);
     void OnPlanesDetectedChanged(const ARPlaneManagerChanges& changes);
     void OnARFrameReceived(const Platform::ARLightEstimate& estimate);

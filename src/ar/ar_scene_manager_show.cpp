@@ -198,8 +198,8 @@ float ARSceneManager::PlayCarAnimation(bool& canPlay, const std::string& stateNa
             }
             return 0;
         }
-        if (const auto& sound = _animationSounds[static_cast<size_t>(animationIndex)]; sound && _arCar)
-            sound->Play(_arCar->Position());
+        if (_arCar)
+            AnimationSound(static_cast<size_t>(animationIndex))->Play(_arCar->Position());
     }
     if (_carAnimator && _carAnimator->HasState(stateName))
         _carAnimator->Play(stateName, 0, 0.f);

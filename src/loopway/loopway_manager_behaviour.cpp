@@ -8,6 +8,7 @@
 #include "app/core/keys.h"
 #include "app/core/util.h"
 #include "app/debug/gameplay_debug_menu_bindings.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "audio/audio_manager_sound.h"
 #include "carview/effects/camera_effects_manager.h"
 #include "content/assets/asset_manager_context.h"
@@ -25,11 +26,6 @@ namespace {
 struct LatestManager {
     Ref<LoopwayManagerBehaviour> manager;
 };
-
-bool BoosterConnected() {
-    const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
-    return hub && hub->BoosterConnected;
-}
 
 /// The shortest turn that takes one direction to another.
 Quat FromToRotation(Vec3 from, Vec3 to) {
@@ -115,7 +111,7 @@ void LoopwayManagerBehaviour::OnStart() {
                            _portalParent);
     if (!_portal)
         return;
-    if (BoosterConnected())
+    if (IsBoosterConnected())
         _portal->OnActivate();
     else
         _portal->OnDeactivate();
@@ -138,7 +134,7 @@ void LoopwayManagerBehaviour::OnStart() {
             _stadiumParent = Instantiate(layout.StadiumPrefab, _portalParent);
             _stadiumParent->SetActive(false);
         }
-        if (BoosterConnected())
+        if (IsBoosterConnected())
             CreateExamplePreview();
         UpdateRaillexPreview(false, true);
         BuildExpectedTrackTelemetryString(_expectedConfiguration);

@@ -1,6 +1,7 @@
 #include "app/analytics/analytics_manager.h"
 #include "app/analytics/event_dispatch.h"
 #include "app/core/routine_runner.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/cameras/camera.h"
@@ -10,11 +11,6 @@
 
 namespace Loopway {
 namespace {
-
-bool BoosterConnected() {
-    const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
-    return hub && hub->BoosterConnected;
-}
 
 LoopwayPieceBehaviour* Placed(ILoopwayPiece* piece) {
     return dynamic_cast<LoopwayPieceBehaviour*>(piece);
@@ -124,13 +120,13 @@ void LoopwayManagerBehaviour::UpdateRaillexPreview(bool peiceRemoved, bool lastC
     if (!_started)
         return;
     if (_currentGameMode != GameMode::Campaign || !_designedConfiguration) {
-        if (!BoosterConnected())
+        if (!IsBoosterConnected())
             ResetTrack();
         else
             HardCalculateTrackInfo();
         return;
     }
-    const bool booster = BoosterConnected();
+    const bool booster = IsBoosterConnected();
     if (booster) {
         _currentPieces.SetIsLooped(_trackIsLooped);
         ShowExamplePieces();

@@ -3,6 +3,7 @@
 #include "app/core/application_behaviour.h"
 #include "app/core/data_request.h"
 #include "app/core/routine_runner.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "audio/audio_manager_sound.h"
 #include "carview/factory/car_factory.h"
@@ -19,11 +20,6 @@
 
 namespace Loopway {
 namespace {
-
-bool BoosterConnected() {
-    const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
-    return hub && hub->BoosterConnected;
-}
 
 /// Seconds between two readings of the portal's wrapping millisecond clock.
 float LapSeconds(uint32_t end, uint32_t start) {
@@ -167,7 +163,7 @@ void LoopwayManagerBehaviour::OnCarPassedFinish(uint32_t timeStamp) {
 }
 
 void LoopwayManagerBehaviour::PlayAgilePortalEffect() {
-    if (_currentGameMode != GameMode::Agile || !_portal || !BoosterConnected())
+    if (_currentGameMode != GameMode::Agile || !_portal || !IsBoosterConnected())
         return;
     if (const Ref<AgilePortalLoopwayPieceBehaviour> agile = _portal.As<AgilePortalLoopwayPieceBehaviour>())
         agile->PlayCarPassedVFX();

@@ -7,6 +7,7 @@
 #include "app/core/keys.h"
 #include "app/core/routine_runner.h"
 #include "app/metastate/nimbra_meta_state_context_manager.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "gamedata/cars/car_data.h"
 #include "gamedata/cars/car_filter_criteria.h"
@@ -36,11 +37,6 @@ std::string SelectedRaceId() {
 std::string TrackSetup() {
     const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
     return hub ? hub->TelemetryTrackSetup() : "";
-}
-
-bool BoosterConnected() {
-    const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
-    return hub && hub->BoosterConnected;
 }
 
 std::optional<CarData> ScannedCarWithTag(const std::string& uid) {
@@ -179,7 +175,7 @@ void LoopwayPortalOutput::ResetLoopwayStreams() {
 }
 
 void LoopwayPortalOutput::OnTrackChanged(const QXKitEvent& event) {
-    if (!BoosterConnected())
+    if (!IsBoosterConnected())
         return;
     _timer = _waitTime;
     PieceConfigList behindDeltas, aheadDeltas;

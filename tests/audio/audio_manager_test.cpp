@@ -70,6 +70,7 @@ TEST_F(AudioTest, ABusyRaceMixDoesNotClip) {
 }
 
 TEST_F(AudioTest, SwitchingSectionsKeepsSharedBanksAndInvalidatesTheRest) {
+    expectEverySoundHeard = false; // the showroom's ambience is asked for once its bank has gone
     audio->LoadAudioBanksForSection(Section::Frontend);
     Step(2);
     const auto ambience = AudioManagerSound::StartLoopSound("event:/Amb/Showroom", Category::UI);
@@ -133,12 +134,18 @@ TEST_F(AudioTest, ButtonsClickAndASecondManagerRemovesItself) {
     EXPECT_GT(PeakOver(0.1), 0.02f);
 }
 
-TEST_F(AudioTest, EveryEventPathInTheSourcesIsInABank) {
+// An event is heard when one of its layers has samples; one that sets the level of buses is heard through them.
+TEST_F(AudioTest, EveryEventPathInTheSourcesIsInABankAndIsHeard) {
     std::set<std::string> known;
     for (const std::string& path : Resources::List("FMOD")) {
         const auto bank = SoundBank::Decode(*Resources::LoadBytes(path));
-        for (const SoundEvent& event : bank->events)
+        for (const SoundEvent& event : bank->events) {
+            const bool heard =
+                !event.busLevels.empty() ||
+                std::ranges::any_of(event.layers, [](const SoundLayer& layer) { return layer.frames > 0; });
+            EXPECT_TRUE(heard) << event.paths.front() << " in " << path << " is silent";
             known.insert(event.paths.begin(), event.paths.end());
+        }
     }
 
     const auto root = std::filesystem::canonical(Main::GameInstance::ShareFolder() / "assets").parent_path();

@@ -1,3 +1,4 @@
+#include "audio/audio_manager.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "minigames/slingshot/game_mode_jumps.h"
@@ -14,6 +15,10 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Boot();
+        // The pad sounds as in the arcade, whose banks the front end lacks.
+        StepUntil("the audio manager", [] { return static_cast<bool>(AudioManager::instance()); });
+        AudioManager::instance()->LoadAudioBanksForSection(AudioManager::AudioBankSection::Gameplay);
+        Step(3);
         Physics::SetAutoSimulation(true);
         pad = SceneObject::Create("Pad");
         pad->SetPosition({0, 20, 0});

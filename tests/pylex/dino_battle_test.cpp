@@ -2,58 +2,29 @@
 #include "pylex/core/pylex_car_loader.h"
 #include "pylex/garage/pylex_car_root_replace_behaviour.h"
 #include "pylex/modes/pylex_dino_battle_game_mode.h"
-#include "support/journey_fixture.h"
+#include "pylex/pylex_mode_fixture.h"
 
 namespace Testing {
 namespace {
 using namespace Pylex;
 using State = PylexDinoBattleGameMode::GameState;
 
-class PylexDinoBattleTest : public JourneyTest {
+class PylexDinoBattleTest : public PylexModeTest<PylexDinoBattleGameMode> {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
-        StartAsReturningPlayer();
-        manifest.Init(true);
-        loader.Init(ApplicationBehaviour::AssetManager(), ApplicationBehaviour::DynamicAssetManager(), &manifest, 20);
-        for (const int64_t apn : {PylexCarLoader::DefaultCarApn, int64_t{1}, int64_t{2}, int64_t{3}, int64_t{4}})
-            loader.RegisterAPNToAssetBundleMapping(apn, "brisko_diecast_1000000007");
-        scene = Show("pylex/DinoBattle");
-        subScene.Init(scene->GetComponent<PylexSubSceneBehaviour>(), true);
-        mode.Init(&subScene, nullptr, &loader, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        mode.OnGameModeReadyToFinish = [this](const std::string& reason) { finished = reason; };
-        Service<Runtime>().FrameStarted.Add(this, [this] {
-            loader.UpdateLoading();
-            mode.Update(FrameSeconds, FrameSeconds);
+        StartMode("pylex/DinoBattle", {PylexCarLoader::DefaultCarApn, 1, 2, 3, 4}, [this] {
+            mode.Init(&subScene, nullptr, &loader, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            mode.OnGameModeReadyToFinish = [this](const std::string& reason) { finished = reason; };
         });
     }
-    void TearDown() override {
-        mode.Finish();
-        mode.DeInit();
-        subScene.DeInit();
-        Run(loader.ClearQueueAndUnloadAll());
-        loader.DeInit();
-        JourneyTest::TearDown();
-    }
 
-    static PylexCarEvent DriveBy(int64_t apn, float speed) {
-        PylexCarEvent car;
-        car.Apn = apn;
-        car.Speed = speed;
-        car.IsSupported = car.IsLicensed = true;
-        return car;
-    }
     int64_t ApnIn(std::string_view slotName, int index) const {
         Ref<SceneObject> car;
         scene->FindChild(slotName)->GetComponent<PylexCarRootReplaceBehaviour>()->TryGetCarObject(index, car);
         return car ? car->GetComponent<PylexCarLoaderTrackerBehaviour>()->_apn : 0;
     }
 
-    Ref<SceneObject> scene;
-    PylexSubScene subScene;
-    PylexAssetManifestCMS manifest;
-    PylexCarLoader loader;
-    PylexDinoBattleGameMode mode;
     std::string finished;
 };
 

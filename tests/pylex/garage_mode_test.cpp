@@ -3,7 +3,7 @@
 #include "pylex/core/pylex_car_records.h"
 #include "pylex/core/pylex_portal_state.h"
 #include "pylex/modes/pylex_garage_game_mode.h"
-#include "support/journey_fixture.h"
+#include "pylex/pylex_mode_fixture.h"
 
 namespace Testing {
 namespace {
@@ -11,34 +11,17 @@ using namespace Pylex;
 using Hub = PylexGarageGameMode::Hub;
 using CarState = PylexGarageCarController::State;
 
-class PylexGarageModeTest : public JourneyTest {
+class PylexGarageModeTest : public PylexModeTest<PylexGarageGameMode> {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
-        StartAsReturningPlayer();
-        manifest.Init(true);
-        loader.Init(ApplicationBehaviour::AssetManager(), ApplicationBehaviour::DynamicAssetManager(), &manifest, 20);
-        for (const int64_t apn : {PylexCarLoader::DefaultCarApn, int64_t{1}, int64_t{2}, int64_t{3}})
-            loader.RegisterAPNToAssetBundleMapping(apn, "brisko_diecast_1000000007");
-        records.Init();
-        portal.Init();
-        scene = Show("pylex/Garage");
-        subScene.Init(scene->GetComponent<PylexSubSceneBehaviour>(), true);
-        mode.Init(&subScene, &records, &loader, &portal, nullptr, nullptr, nullptr, nullptr, nullptr, {});
-        mode.OnHubFinishedEntering = [this](const std::string& hub) { entered.push_back(hub); };
-        mode.SetHasFocus(true);
-        Service<Runtime>().FrameStarted.Add(this, [this] {
-            loader.UpdateLoading();
-            mode.Update(FrameSeconds, FrameSeconds);
+        StartMode("pylex/Garage", {PylexCarLoader::DefaultCarApn, 1, 2, 3}, [this] {
+            records.Init();
+            portal.Init();
+            mode.Init(&subScene, &records, &loader, &portal, nullptr, nullptr, nullptr, nullptr, nullptr, {});
+            mode.OnHubFinishedEntering = [this](const std::string& hub) { entered.push_back(hub); };
+            mode.SetHasFocus(true);
         });
-    }
-    void TearDown() override {
-        mode.Finish();
-        mode.DeInit();
-        subScene.DeInit();
-        Run(loader.ClearQueueAndUnloadAll());
-        loader.DeInit();
-        JourneyTest::TearDown();
     }
 
     void Put(int64_t apn, bool supported = true) {
@@ -70,13 +53,8 @@ protected:
         StepUntil("the car still", [&] { return !mode.RequestingHideUI(); }, 10);
     }
 
-    Ref<SceneObject> scene;
-    PylexSubScene subScene;
-    PylexAssetManifestCMS manifest;
-    PylexCarLoader loader;
     PylexCarRecords records;
     PylexPortalState portal;
-    PylexGarageGameMode mode;
     std::vector<std::string> entered;
 };
 

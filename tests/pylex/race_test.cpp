@@ -4,48 +4,26 @@
 #include "pylex/core/pylex_car_records.h"
 #include "pylex/garage/pylex_car_root_replace_behaviour.h"
 #include "pylex/modes/pylex_race_game_mode.h"
-#include "support/journey_fixture.h"
+#include "pylex/pylex_mode_fixture.h"
 
 namespace Testing {
 namespace {
 using namespace Pylex;
 
-class PylexRaceTest : public JourneyTest {
+class PylexRaceTest : public PylexModeTest<PylexRaceGameMode> {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
-        StartAsReturningPlayer();
-        manifest.Init(true);
-        loader.Init(ApplicationBehaviour::AssetManager(), ApplicationBehaviour::DynamicAssetManager(), &manifest, 20);
-        for (int64_t apn = 1; apn <= 12; ++apn)
-            loader.RegisterAPNToAssetBundleMapping(apn, "brisko_diecast_1000000007");
-        loader.RegisterAPNToAssetBundleMapping(PylexCarLoader::DefaultCarApn, "brisko_diecast_1000000007");
-        records.Init();
-        scene = Show("pylex/Race");
-        subScene.Init(Named("race")->GetComponent<PylexSubSceneBehaviour>(), true);
-        mode.Init(&subScene, &records, &loader, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {});
-        mode.OnGameModeReadyToFinish = [this](const std::string& reason) { finished = reason; };
-        Service<Runtime>().FrameStarted.Add(this, [this] {
-            loader.UpdateLoading();
-            mode.Update(FrameSeconds, FrameSeconds);
-        });
-    }
-    void TearDown() override {
-        mode.Finish();
-        mode.DeInit();
-        subScene.DeInit();
-        Run(loader.ClearQueueAndUnloadAll());
-        loader.DeInit();
-        JourneyTest::TearDown();
+        StartMode(
+            "pylex/Race", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, PylexCarLoader::DefaultCarApn},
+            [this] {
+                records.Init();
+                mode.Init(&subScene, &records, &loader, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {});
+                mode.OnGameModeReadyToFinish = [this](const std::string& reason) { finished = reason; };
+            },
+            "race");
     }
 
-    static PylexCarEvent DriveBy(int64_t apn, float speed = 1) {
-        PylexCarEvent car;
-        car.Apn = apn;
-        car.Speed = speed;
-        car.IsSupported = car.IsLicensed = true;
-        return car;
-    }
     /// The texts are on the overlay, beside the 3D scene.
     static Ref<SceneObject> Named(std::string_view name) {
         for (const Ref<SceneObject>& root : AllRootObjects())
@@ -64,12 +42,7 @@ protected:
         StepUntil(fmt::format("{} cars", count), [&] { return mode.CarLoadedCount() == count; }, 20);
     }
 
-    Ref<SceneObject> scene;
-    PylexSubScene subScene;
-    PylexAssetManifestCMS manifest;
-    PylexCarLoader loader;
     PylexCarRecords records;
-    PylexRaceGameMode mode;
     std::string finished;
 };
 

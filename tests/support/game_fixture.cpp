@@ -2,6 +2,7 @@
 
 #include "engine/qt/qt_host.h"
 #include "engine/qt/scripted_input.h"
+#include "engine/sound/sound_system.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
@@ -47,6 +48,10 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
     if (HasFailure() && _game)
         Shot(std::string("failed_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    if (const SoundSystem* sounds = FindService<SoundSystem>(); sounds && expectEverySoundHeard) {
+        for (const std::string& path : sounds->UnheardPaths())
+            ADD_FAILURE() << "No loaded sound bank had " << path << " when it was played";
+    }
     _game.reset();
 }
 

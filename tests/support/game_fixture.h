@@ -57,6 +57,9 @@ protected:
     std::string DescribeScreen() const override;
 
     Main::LaunchConfig config;
+    /// Whether a sound that the game plays while no loaded bank has it fails the test. Off for a test that leaves a
+    /// bank out on purpose.
+    bool expectEverySoundHeard = true;
 
 protected:
     Main::GameInstance& Game() { return *_game; }

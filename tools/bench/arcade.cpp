@@ -1,6 +1,6 @@
 #include "arcade.h"
 
-#include "percentile.h"
+#include "figures.h"
 
 #include "app/core/application_behaviour.h"
 #include "app/metastate/ftue_manager.h"

@@ -12,7 +12,7 @@
 // `qelvo-bench --returning-player FOLDER` for the player's earlier sessions.
 
 #include "arcade.h"
-#include "percentile.h"
+#include "figures.h"
 #include "pylex.h"
 
 #include "app/core/application_behaviour.h"
@@ -54,6 +54,7 @@
 namespace {
 
 using namespace Nimbra;
+using BenchFigures::CpuMilliseconds;
 using BenchFigures::Percentile;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
@@ -67,12 +68,6 @@ template <class... Args>
 void Detail(fmt::format_string<Args...> format, Args&&... arguments) {
     if (std::getenv("QELVO_BENCH_DETAILS"))
         fmt::print(stderr, "{}\n", fmt::format(format, std::forward<Args>(arguments)...));
-}
-
-double CpuMilliseconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 struct Bench {
@@ -520,6 +515,7 @@ void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, 
 
     AssetManagerContext cars;
     StandInForMissingCars(cars, bench);
+    peaks.Detail("the stand-in cars' bundles");
     fmt::print("ar_fps: {:.1f}\n", MeasureARFps(bench));
     peaks.Detail("AR");
     const auto detailMemory = [&](int race) {
@@ -572,7 +568,7 @@ void MeasurePylexGame(Main::LaunchConfig config, MemoryPeaks& peaks) {
     Bench bench{game};
     game.Boot();
     bench.StartPacing();
-    const double fps = PylexBench::MeasurePylex(
+    const PylexBench::PylexFigures figures = PylexBench::MeasurePylex(
         [&] {
             bench.Frame();
             bench.Pace();
@@ -581,7 +577,9 @@ void MeasurePylexGame(Main::LaunchConfig config, MemoryPeaks& peaks) {
     bench.paced = false;
     ExpectMeasuredAsBound("the garage play-set experience");
     peaks.Detail("the garage play-set experience");
-    fmt::print("pylex_fps: {:.1f}\n", fps);
+    fmt::print("pylex_fps: {:.1f}\n", figures.fps);
+    Detail("the car wash: {:.1f} ms of the main thread's processor time a frame and {:.1f} ms of the whole process's",
+           figures.mainThreadCpuMilliseconds, figures.processCpuMilliseconds);
     game.ShutDown();
 }
 

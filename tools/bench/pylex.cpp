@@ -1,5 +1,7 @@
 #include "pylex.h"
 
+#include "figures.h"
+
 #include "app/core/application_behaviour.h"
 #include "app/ui/ui_screen_manager.h"
 #include "engine/qt/scripted_input.h"
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <time.h>
 
 namespace PylexBench {
 
@@ -82,8 +85,8 @@ std::function<bool()> PassingTheFlowUntil(std::function<bool()> done) {
 
 } // namespace
 
-double MeasurePylex(const std::function<void()>& frame,
-                    const std::function<void(const char*, const std::function<bool()>&)>& until) {
+PylexFigures MeasurePylex(const std::function<void()>& frame,
+                          const std::function<void(const char*, const std::function<bool()>&)>& until) {
     Sandbox::Portal& portal = Service<Sandbox::Toys>().portal;
     until("the experience's home",
           PassingTheFlowUntil([] { return Game() && Game()->GarageGameMode() && InHub(Hub::Collection); }));
@@ -111,6 +114,8 @@ double MeasurePylex(const std::function<void()>& frame,
     int frames = 0;
     float mostFoam = 0;
     const auto started = Clock::now();
+    const double threadStarted = BenchFigures::CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processStarted = BenchFigures::CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     for (double elapsed = 0; elapsed < MeasuredSeconds;
          elapsed = std::chrono::duration<double>(Clock::now() - started).count()) {
         const bool foaming = std::fmod(elapsed, FoamSeconds + RinseSeconds) < FoamSeconds;
@@ -125,12 +130,16 @@ double MeasurePylex(const std::function<void()>& frame,
             foam += area.Level;
         mostFoam = std::max(mostFoam, foam);
     }
-    const double fps = frames / std::chrono::duration<double>(Clock::now() - started).count();
+    const PylexFigures figures{
+        .fps = frames / std::chrono::duration<double>(Clock::now() - started).count(),
+        .mainThreadCpuMilliseconds = (BenchFigures::CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStarted) / frames,
+        .processCpuMilliseconds = (BenchFigures::CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStarted) / frames,
+    };
     portal.SetGateBlocked(false, false);
     portal.SetGateBlocked(true, false);
     if (mostFoam <= 0)
         throw std::runtime_error("no foam built up on the car in the car wash");
-    return fps;
+    return figures;
 }
 
 } // namespace PylexBench

@@ -1,6 +1,6 @@
 #include "track_set.h"
 
-#include "percentile.h"
+#include "figures.h"
 
 #include "app/core/application_behaviour.h"
 #include "app/metastate/nimbra_meta_state_context_manager.h"

@@ -11,6 +11,11 @@ bool IsPortalConnected() {
     return hub && hub->GetPortalConnectionManager() && hub->GetPortalConnectionManager()->IsConnected();
 }
 
+bool IsBoosterConnected() {
+    const auto hub = QXKitBehaviour::Instance();
+    return hub && hub->BoosterConnected;
+}
+
 void NimbraPortalDisconnectListener::Update() {
     if (!EnablePortalDisconnectScanning)
         return;

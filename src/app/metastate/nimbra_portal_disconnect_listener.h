@@ -6,6 +6,8 @@ namespace Nimbra {
 
 /// False too while the hardware hub has not started.
 bool IsPortalConnected();
+/// Whether the portal reports the booster attached; false too while the hardware hub has not started.
+bool IsBoosterConnected();
 
 /// Asks the player to connect the portal again when it drops during play. Its context updates it each frame.
 class NimbraPortalDisconnectListener {

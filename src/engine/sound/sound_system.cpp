@@ -1,5 +1,6 @@
 #include "engine/sound/sound_system.h"
 
+#include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/runtime.h"
 
@@ -110,6 +111,8 @@ Ref<SoundInstance> SoundSystem::CreateInstance(std::string_view path) {
                 return *_instances.emplace_back(new SoundInstance(*this, *bank, event));
         }
     }
+    if (!_banks.empty() && _unheardPaths.emplace(path).second)
+        Log::Warning("No loaded sound bank has {}", path);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/sound/sound_output.h"
 
 #include <map>
+#include <set>
 
 namespace Engine {
 
@@ -76,6 +77,8 @@ public:
 
     /// Absent when no loaded bank has the path.
     Ref<SoundInstance> CreateInstance(std::string_view path);
+    /// The paths asked for while banks were loaded but none of them had the path: sounds that the player never hears.
+    const std::set<std::string, std::less<>>& UnheardPaths() const { return _unheardPaths; }
     void PlayOneShot(std::string_view path, Vec3 position = {});
 
     /// Whether an occurrence of the event with that path is playing.
@@ -101,6 +104,7 @@ private:
     std::map<const SoundLayer*, std::shared_ptr<SoundOutput::Clip>> _clips;
     std::vector<std::unique_ptr<SoundInstance>> _instances;
     std::map<std::string, float> _busLevels;
+    std::set<std::string, std::less<>> _unheardPaths;
 };
 
 } // namespace Engine
