@@ -55,7 +55,8 @@ Scene {
                     "viewCamera": trackCamera,
                     "_database": "loopway/LoopwayDatabase",
                     "CurrentGameMode": "Campaign",
-                    "CameraRadius": 8
+                    "CameraRadius": 22,
+                    "CameraZPos": -0.018
                 })
         }
     }

@@ -275,12 +275,14 @@ Scene {
     Node {
         id: reactorTuning
         objectName: "ReactorTuning"
+        // The bays fill round the ring from the one nearest the camera, so that the first car is not hidden behind
+        // the core.
         Behaviour {
             type: "ReactorBehaviour"
             fields: ({
                     "_reactorAnimator": core,
                     "_environmentReactorAnimator": surroundings,
-                    "_reactorCars": [bay1, bay2, bay3, bay4],
+                    "_reactorCars": [bay3, bay2, bay1, bay4],
                     "_endCarLocation": endCar,
                     "_reactorMinDificultyCurve": [[0, 0.012], [1, 0.035]],
                     "_reactorMaxDificultyCurve": [[0, 0.025], [1, 0.07]],

@@ -513,7 +513,8 @@ Scene {
                     tracks: [{
                             "type": "PoseTrack",
                             "target": garageCamera,
-                            "position": [[0, 0, 7, -18], [3.5, 0, 3.6, -10.5]]
+                            "position": [[0, 0, 7, -18], [3.5, 0, 3.6, -10.5]],
+                            "rotation": [[0, 12, 0, 0], [3.5, 12, 0, 0]]
                         }]
                 }
             }
@@ -530,7 +531,8 @@ Scene {
                     tracks: [{
                             "type": "PoseTrack",
                             "target": garageCamera,
-                            "position": [[0, 0, 3.6, -10.5], [1.0, 0, 3.2, -9.5]]
+                            "position": [[0, 0, 3.6, -10.5], [1.0, 0, 3.2, -9.5]],
+                            "rotation": [[0, 12, 0, 0], [1.0, 12, 0, 0]]
                         }]
                 }
             }
@@ -547,7 +549,8 @@ Scene {
                     tracks: [{
                             "type": "PoseTrack",
                             "target": garageCamera,
-                            "position": [[0, 0, 3.2, -9.5], [1.0, -0.6, 2.4, -6.2]]
+                            "position": [[0, 0, 3.2, -9.5], [1.0, -0.6, 2.4, -6.2]],
+                            "rotation": [[0, 12, 0, 0], [1.0, 12, 0, 0]]
                         }]
                 }
             }
@@ -557,6 +560,7 @@ Scene {
                     duration: 0.4
                 }
             }
+            // Up to the car raised on the jack, with its roof clear of the heads-up bar.
             Node {
                 id: wheelChangeEntry
                 Director {
@@ -564,7 +568,8 @@ Scene {
                     tracks: [{
                             "type": "PoseTrack",
                             "target": garageCamera,
-                            "position": [[0, 0, 3.2, -9.5], [1.0, 0.6, 1.7, -5.6]]
+                            "position": [[0, 0, 3.2, -9.5], [1.0, 0.6, 1.9, -6.4]],
+                            "rotation": [[0, 12, 0, 0], [1.0, 4, 0, 0]]
                         }]
                 }
             }
@@ -927,6 +932,7 @@ Scene {
                         "outputAudioMixerGroup": "GarageSFX"
                     })
             }
+            // Its bays fill from the middle of the wall outwards, where neither the gantry nor the jack hides them.
             Behaviour {
                 id: collectionBehaviour
                 type: "PylexCollectionBehaviour"
@@ -957,20 +963,20 @@ Scene {
                                 }
                             }],
                         "_carBayList": [{
-                                "CarRootReplaceBehaviour": bay0,
-                                "BayAnimator": bay0
-                            }, {
-                                "CarRootReplaceBehaviour": bay1,
-                                "BayAnimator": bay1
-                            }, {
                                 "CarRootReplaceBehaviour": bay2,
                                 "BayAnimator": bay2
                             }, {
                                 "CarRootReplaceBehaviour": bay3,
                                 "BayAnimator": bay3
                             }, {
+                                "CarRootReplaceBehaviour": bay1,
+                                "BayAnimator": bay1
+                            }, {
                                 "CarRootReplaceBehaviour": bay4,
                                 "BayAnimator": bay4
+                            }, {
+                                "CarRootReplaceBehaviour": bay0,
+                                "BayAnimator": bay0
                             }, {
                                 "CarRootReplaceBehaviour": bay5,
                                 "BayAnimator": bay5

@@ -34,8 +34,9 @@ constexpr int Copies = 3;
 constexpr double PumpRepeat = 0.3;
 /// Seconds between drive-bys and finish-gate passes unless a step says otherwise.
 constexpr double Repeat = 2;
-/// Seconds that an answer waits for its question.
-constexpr double AnswerWithin = 10;
+/// Seconds that an answer waits for its question: less than home waits, idle, before its tour of the car takes the
+/// interface away.
+constexpr double AnswerWithin = 4;
 /// What a repeated step may take beyond its repeats.
 constexpr double RepeatSlack = 10;
 

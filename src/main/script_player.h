@@ -20,7 +20,7 @@ namespace Main {
 ///                             experience (PYLEX_...) on top of the experience's own
 ///     wait NAME ["TEXT"] [SECONDS]    until a control of that name is visible; with a text, one that shows it
 ///     press NAME ["TEXT"] [SECONDS]   until a press reaches that control, then clicks it
-///     answer NAME ["TEXT"] [SECONDS]  presses that control if a press reaches it within SECONDS, 10 by default;
+///     answer NAME ["TEXT"] [SECONDS]  presses that control if a press reaches it within SECONDS, 4 by default;
 ///                             for news and questions that come only at times
 ///     click NAME ["TEXT"] DX DY       clicks this far from that control's centre, in pixels of the 1920x1080 layout,
 ///                             y down

@@ -99,6 +99,17 @@ TEST_F(HubTest, PutsACarFromThePortalOnTheBlackboardAndReportsItsRun) {
     EXPECT_LT(log->events.back().timeStamp, 100u);
 }
 
+TEST_F(HubTest, ScansACarThatAlreadyRestsOnThePortalWhenItLinks) {
+    const CarTag tag = CarTag::Of(Apn);
+    Toys().portal.PutCarOn(tag);
+    Connection().ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal's session", [&] { return Connection().IsConnected(); });
+    StepSeconds(0.5);
+    ASSERT_EQ(log->Of(Type::carOnPortal).size(), 1u);
+    const Nimbra::ScannedCarData scanned = Nimbra::DataManager::global().Get(Nimbra::Keys::QXKIT_SCANNED_CAR_ID);
+    EXPECT_EQ(scanned.Apn, Apn);
+}
+
 TEST_F(HubTest, OffersRunsMadeWithoutTheAppOnlyForCarsOfThePlayer) {
     const CarTag tag = CarTag::OfCatalogue(Nimbra::Catalogue()).at(0);
     Toys().portal.DriveThrough(tag, 3);

@@ -131,9 +131,11 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     EXPECT_TRUE(Physics::AutoSimulation()) << "the arcade runs the physics";
     Shot("hoops_waiting");
     EXPECT_EQ(Hoops()->Timer(), 45) << "the clock waits for the first launch";
+    EXPECT_TRUE(FindVisible("waitingForLaunch")) << "the screen says what to do";
     for (int launch = 0; launch < 6; ++launch)
         Drive(cars[launch % 3], 2.0f + 0.4f * static_cast<float>(launch % 3));
     Shot("hoops_playing");
+    EXPECT_FALSE(FindVisible("waitingForLaunch"));
     EXPECT_GT(Hoops()->Score(), 0) << "cars thrown at the hoops score";
     EXPECT_NE(Hoops()->Timer(), 45) << "the clock runs from the first launch";
     PlayOut();
@@ -145,6 +147,7 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     WaitForScreen(PORTAL_ARCADE_INTRO, 30);
     WaitForScreen(SLINGSHOT, 30);
     EXPECT_FALSE(IsOnScreen(FTUE_HOOPS)) << "a replay shows no slide show";
+    EXPECT_TRUE(FindVisible("waitingForLaunch")) << "a new play waits for its first launch";
     Drive(cars[2], 2.2f);
     PlayOut();
     Press("NextButton");
@@ -235,6 +238,7 @@ TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEac
     StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 200);
     WaitUntilSettled();
     StepSeconds(2);
+    Shot("marathon_outro");
     Press("NextButton");
     StepUntil(
         "the way back",

@@ -28,14 +28,24 @@ protected:
     void SetUp() override {
         JourneyTest::SetUp();
         StartAsReturningPlayer();
-        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
-        StepUntil("the portal", [] { return IsPortalConnected(); });
+        if (linkPortal)
+            LinkPortal();
         for (const auto& [apn, car] : Catalogue().Cars | std::views::take(2))
             cars.push_back(Sandbox::CarTag::Of(apn));
         WaitForScreen(HOME);
         WaitUntilSettled();
         ApplicationBehaviour::NimbraMetaStateManager()->GetCurrentContext()->SwitchContext(
             MetaStateContextType::Slingshot);
+        if (linkPortal)
+            PlayThroughTheSlides();
+    }
+
+    void LinkPortal() {
+        QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+        StepUntil("the portal", [] { return IsPortalConnected(); });
+    }
+
+    void PlayThroughTheSlides() {
         StepUntil("the playground", [this] { return IsOnScreen(HOWTOSLINGSHOT) || IsOnScreen(SLINGSHOT); }, 60);
         WaitUntilSettled();
         if (IsOnScreen(HOWTOSLINGSHOT)) {
@@ -58,6 +68,13 @@ protected:
     }
 
     std::vector<Sandbox::CarTag> cars;
+    bool linkPortal = true;
+};
+
+/// The playground opened, as its launch option can be at a first start, before any portal was linked.
+class SlingshotPlaygroundWithoutPortalTest : public SlingshotPlaygroundTest {
+protected:
+    SlingshotPlaygroundWithoutPortalTest() { linkPortal = false; }
 };
 
 TEST_F(SlingshotPlaygroundTest, LaunchesPlayTheTasksRoundAndRoundAndBackLeaves) {
@@ -112,6 +129,16 @@ TEST_F(SlingshotPlaygroundTest, APortalThatDropsAsksForItAgainAndBackReturnsToTh
     Press("PesterBackButton");
     WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
     EXPECT_FALSE(Physics::AutoSimulation());
+}
+
+TEST_F(SlingshotPlaygroundWithoutPortalTest, AsksForThePortalAndPlaysOnceItIsLinked) {
+    WaitForScreen(CONNECT_LOOPWAY, 60);
+    WaitUntilSettled();
+    Shot("playground_asks_for_portal");
+    LinkPortal();
+    PlayThroughTheSlides();
+    Drive(cars[0], 2.4f);
+    EXPECT_EQ(Playground()->ActiveCars.size(), 1u) << "the linked portal launches";
 }
 
 } // namespace

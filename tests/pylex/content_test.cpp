@@ -1,7 +1,10 @@
+#include "platform/files.h"
 #include "pylex/audio/pylex_localisation_manager.h"
 #include "pylex/ui/pylex_hardware_back_button.h"
 #include "pylex/ui/pylex_message_box.h"
 #include "support/game_fixture.h"
+
+#include <regex>
 
 namespace Testing {
 namespace {
@@ -35,6 +38,34 @@ TEST_F(PylexContentTest, EveryLanguageHasEveryTextAndEveryMessageFindsItsTexts) 
         EXPECT_TRUE(message->PrimaryButtonLocId.empty() || english.contains(message->PrimaryButtonLocId));
         EXPECT_TRUE(message->LeftSprite);
     }
+}
+
+// The experience names its texts by fields and constants whose names end in "LocId" or "LocKey" (a template's
+// `pylexLocId`, a message's "MessageLocId", a panel's `UpdateButtonLocKey`), or by a literal that it looks up.
+TEST_F(PylexContentTest, EveryKeyTheExperienceNamesHasATextInEveryLanguage) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::set<std::string>> keysOf;
+    for (const auto& table : Resources::LoadAll<PylexLocalisationDataDefinition>("pylex/strings"))
+        keysOf[table->LocalisationData.IETFLanguageTag] = KeysOf(table->LocalisationData);
+    ASSERT_EQ(keysOf.size(), 5u);
+
+    const fs::path project = fs::canonical(Main::GameInstance::ShareFolder() / "assets").parent_path();
+    static const std::regex named(R"re((?:Lo[cd](?:Id|Key)\w*"?\s*[:=]\s*"|LocalisedString\(")([A-Za-z0-9_-]+)")re");
+    int found = 0;
+    for (const char* root : {"src/pylex", "assets/pylex", "assets/ui"}) {
+        for (const fs::path& file : fs::recursive_directory_iterator(project / root)) {
+            const std::string path = file.string();
+            if (path.find("/assets/ui/") != path.npos && file.filename().string().find("Pylex") == std::string::npos)
+                continue;
+            const std::string source = Platform::Files::ReadText(file).value_or("");
+            for (auto match = std::sregex_iterator(source.begin(), source.end(), named);
+                 match != std::sregex_iterator(); ++match, ++found) {
+                for (const auto& [tag, keys] : keysOf)
+                    EXPECT_TRUE(keys.contains(match->str(1))) << match->str(1) << " in " << file << " in " << tag;
+            }
+        }
+    }
+    EXPECT_GT(found, 50);
 }
 
 TEST_F(PylexContentTest, AMessageFromItsDefinitionShowsInTheLanguageInUse) {

@@ -1,7 +1,11 @@
+#include "app/ui/ui_definition.h"
+#include "platform/files.h"
 #include "pylex/core/pylex_save_game.h"
 #include "pylex/pylex_journey.h"
 #include "sandbox/releases/release_service.h"
 #include "sandbox/toys/portal.h"
+
+#include <regex>
 
 namespace Testing {
 namespace {
@@ -57,6 +61,27 @@ TEST_F(PylexBootTest, AFirstStartUpdatesAnOldPortalFetchesTheContentAndShowsTheS
                              "SCAN_CAR", "screen PYLEX_HOME"}));
     StepSeconds(3);
     Shot("pylex_home");
+}
+
+TEST_F(PylexBootTest, EveryScreenThatTheExperienceNamesHasARowAndEveryRowATemplate) {
+    BootToFlow();
+    std::set<std::string> listed;
+    for (const Nimbra::UIScreenDefinition& screen : Game().ScreenManager()->Definition().ScreenDefinitions) {
+        SCOPED_TRACE(screen.Identifier.Value);
+        EXPECT_TRUE(listed.insert(screen.Identifier.Value).second);
+        EXPECT_TRUE(Resources::Load<Template>(screen.TemplateResourcePath));
+    }
+    namespace fs = std::filesystem;
+    const fs::path src = fs::canonical(Main::GameInstance::ShareFolder() / "assets").parent_path() / "src/pylex";
+    static const std::regex named("\"(PYLEX_[A-Z_]+)\"");
+    int found = 0;
+    for (const fs::path& file : fs::recursive_directory_iterator(src)) {
+        const std::string source = Platform::Files::ReadText(file).value_or("");
+        for (auto match = std::sregex_iterator(source.begin(), source.end(), named); match != std::sregex_iterator();
+             ++match, ++found)
+            EXPECT_TRUE(listed.contains(match->str(1))) << match->str(1) << " in " << file.filename();
+    }
+    EXPECT_GT(found, 8);
 }
 
 TEST_F(PylexBootTest, AnUpdateThatCannotHappenOrLosesThePortalFailsAndCanBeTriedAgain) {

@@ -1,4 +1,7 @@
+#include "engine/animation/animator.h"
+#include "engine/rendering/particles.h"
 #include "pylex/core/pylex_car_records.h"
+#include "pylex/modes/pylex_car_wash.h"
 #include "pylex/modes/pylex_dino_battle_game_mode.h"
 #include "pylex/modes/pylex_garage_game_mode.h"
 #include "pylex/modes/pylex_race_game_mode.h"
@@ -69,6 +72,70 @@ TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage
     StepUntil("the garage again", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
     EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("mph")));
     StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
+}
+
+TEST_F(PylexModesJourney, TheCarWashAndTheWheelChangeArePlayedWithThePortalsGates) {
+    StartAtHome();
+    // Read once, each hub's slate lets its play begin.
+    const auto enter = [this](std::string_view button, Hub hub) {
+        StepUntil("the controls", [&] { return CanPress(FindVisible(std::string(button) + "/press")); }, 20);
+        Press(std::string(button) + "/press");
+        PressOnPanel("FTUE_SLATE 1", "ftueButton");
+        StepUntil("the hub", [&] { return InHub(hub); }, 20);
+    };
+
+    enter("carWash", Hub::CarWash);
+    StepUntil("the default car", [] { return InTheMiddle() == PylexGame::DieCastCarFakeApn; }, 20);
+    StepUntil("the car still", [] { return !Game().GarageGameMode()->IsCarTransitioning(); }, 10);
+    Toys().portal.SetGateBlocked(false, true);
+    StepUntil("foam", [] { return Game().GarageGameMode()->CarWash()->IsFoamActive(); }, 5);
+    StepSeconds(1.5);
+    Shot("pylex_car_wash_foam");
+    // Made while the garage runs, the foam is on the layer that the garage's camera draws.
+    const PylexCarWash& wash = *Game().GarageGameMode()->CarWash();
+    ASSERT_GT(wash.RenderLayer(), 0);
+    int foaming = 0;
+    for (const auto& area : wash.Foam().FoamAreaDataList) {
+        for (const Ref<ParticleSystem>& particles : area.ParticleSystemList) {
+            EXPECT_EQ(particles->GetObject().Layer(), wash.RenderLayer());
+            foaming += particles->emissionEnabled;
+        }
+    }
+    EXPECT_GT(foaming, 10);
+    Toys().portal.SetGateBlocked(false, false);
+    Toys().portal.SetGateBlocked(true, true);
+    StepSeconds(1.5);
+    Shot("pylex_car_wash_rinse");
+    Toys().portal.SetGateBlocked(true, false);
+
+    Press("home/press");
+    StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
+    enter("wheelChange", Hub::WheelChange);
+    Toys().portal.PutCarOn(Car());
+    StepUntil("the car on the jack", [] { return Game().GarageGameMode()->CarController()->IsCarOnFullyOnJack(); }, 20);
+    Toys().portal.SetGateBlocked(true, true);
+    StepUntil("a wheel off", [] { return Game().GarageGameMode()->WheelChange()->GetNumberOfWheelsRemoved() == 1; }, 5);
+    StepSeconds(0.5);
+    Shot("pylex_wheel_change");
+    // Let go, the old wheel is thrown away and a new one picked up; held again, the new one goes on.
+    Toys().portal.SetGateBlocked(true, false);
+    StepSeconds(2.5);
+    Toys().portal.SetGateBlocked(true, true);
+    StepUntil(
+        "the new wheel on", [] { return Game().GarageGameMode()->WheelChange()->GetNumberOfWheelsRemoved() == 0; }, 10);
+    Toys().portal.SetGateBlocked(true, false);
+    Toys().portal.TakeCarOff();
+    Press("home/press");
+    StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
+    StepSeconds(1);
+    Shot("pylex_collection");
+    // Home is where the player is: its button is gone, and its backing with it.
+    const auto shown = [this](std::string_view name) {
+        return FindVisible(name)->GetComponentInChildren<Animator>()->CurrentState().name == "Activating";
+    };
+    EXPECT_FALSE(shown("home"));
+    EXPECT_FALSE(shown("homeBacking"));
+    EXPECT_TRUE(shown("settingsBacking"));
 }
 
 } // namespace

@@ -137,6 +137,10 @@ double MemoryMegabytes(std::string_view entry) {
 /// The largest memory held, over the whole run and since the last call to `Next`.
 class MemoryPeaks {
 public:
+    /// With QELVO_BENCH_DETAILS set, says what is held now and the most held since the last call.
+    void Detail(std::string_view since) {
+        ::Detail("{}: {:.0f} MB held, at most {:.0f} MB", since, MemoryMegabytes("VmRSS"), Next());
+    }
     /// The largest held since the last call; the kernel's record of it starts again from what is held now.
     double Next() {
         const double since = MemoryMegabytes("VmHWM");
@@ -512,11 +516,12 @@ void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, 
     ExpectMeasuredAsBound("the game");
     fmt::print("menu_fps: {:.1f}\n", MeasureMenuFps(bench));
     fmt::print("screen_open_p95_ms: {:.1f}\n", Percentile(MeasureScreenOpenings(bench), 95));
+    peaks.Detail("from the start to the screens' openings");
 
     AssetManagerContext cars;
     StandInForMissingCars(cars, bench);
     fmt::print("ar_fps: {:.1f}\n", MeasureARFps(bench));
-    Detail("before the races: {:.0f} MB held, at most {:.0f} MB", MemoryMegabytes("VmRSS"), peaks.Next());
+    peaks.Detail("AR");
     const auto detailMemory = [&](int race) {
         const double held = MemoryMegabytes("VmRSS");
         Detail("race {}: {:.0f} MB held after it, at most {:.0f} MB while it ran", race, held, peaks.Next());
@@ -531,6 +536,7 @@ void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, 
     const TrackSetFigures track = MeasureTrackSet(
         [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
     bench.paced = false;
+    peaks.Detail("free play");
     fmt::print("track_fps: {:.1f}\n", track.fps);
     fmt::print("track_logic_p99_ms: {:.3f}\n", track.logicP99Milliseconds);
 
@@ -552,6 +558,7 @@ void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, 
         },
         [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
     bench.paced = false;
+    peaks.Detail("the arcade");
     fmt::print("arcade_fps: {:.1f}\narcade_logic_p99_ms: {:.3f}\n", arcade.fps, arcade.logicP99Milliseconds);
     cars.DeInit();
     game.ShutDown();
@@ -559,7 +566,7 @@ void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, 
 
 /// The same player's next start, with `--pylex`: the garage play-set experience from its first start to its car
 /// wash.
-void MeasurePylexGame(Main::LaunchConfig config) {
+void MeasurePylexGame(Main::LaunchConfig config, MemoryPeaks& peaks) {
     config.pylex = true;
     Main::GameInstance game(config);
     Bench bench{game};
@@ -573,6 +580,7 @@ void MeasurePylexGame(Main::LaunchConfig config) {
         [&](const char* what, const std::function<bool()>& condition) { bench.Until(what, condition); });
     bench.paced = false;
     ExpectMeasuredAsBound("the garage play-set experience");
+    peaks.Detail("the garage play-set experience");
     fmt::print("pylex_fps: {:.1f}\n", fps);
     game.ShutDown();
 }
@@ -586,7 +594,7 @@ int Run(const std::string& raceName, int races) {
     const auto toolkit = Engine::StartToolkit(false);
     MemoryPeaks peaks;
     MeasureGame(config, raceName, races, peaks);
-    MeasurePylexGame(config);
+    MeasurePylexGame(config, peaks);
     fmt::print("peak_rss_mb: {:.0f}\n", peaks.Overall());
     return 0;
 }

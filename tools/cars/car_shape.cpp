@@ -226,8 +226,9 @@ void AddLightsAndExtras(Mesh& mesh, const CarShape& shape) {
         const float tailHeight = Math::Lerp(Bottom(shape, back), shape.shoulder.At(back), 0.7f);
         const float headX = side * shape.halfWidth * shape.width.At(front) * 0.62f;
         const float tailX = side * shape.halfWidth * shape.width.At(back) * 0.66f;
-        AddLamp(mesh, {headX, headHeight, nose * 0.93f}, {0.34f, 0.11f, 0.2f}, BodyPart::HeadLights);
-        AddLamp(mesh, {tailX, tailHeight, -nose * 0.965f}, {0.36f, 0.09f, 0.12f}, BodyPart::TailLights);
+        // Set into the rounded ends so that they stand a little proud of them.
+        AddLamp(mesh, {headX, headHeight, nose + 0.03f}, {0.34f, 0.11f, 0.12f}, BodyPart::HeadLights);
+        AddLamp(mesh, {tailX, tailHeight, -nose - 0.02f}, {0.36f, 0.09f, 0.1f}, BodyPart::TailLights);
     }
 
     const std::optional<Wing> wing = WingOf(shape);
@@ -333,7 +334,11 @@ Mesh BuildBody(const CarShape& shape) {
         // Each cell of the grid is two triangles, whose first corner in the skin's order is the cell's own.
         const uint32_t first = std::min({triangles[at], triangles[at + 1], triangles[at + 2]});
         const size_t row = first / width, column = first % width;
-        const BodyPart material = Classify(steps[column], outlineOfRow(row), outlineOfRow(row + 1), top);
+        // The sill runs round the ends on their outer ring, but the rings within close the ends in paint, where
+        // the underside's stretch would draw a dark wedge into the middle of the tail and the nose.
+        const bool endFace = row + 1 < EndShrinks.size() || row > EndShrinks.size() + Sections;
+        const BodyPart material =
+            endFace ? BodyPart::Paint : Classify(steps[column], outlineOfRow(row), outlineOfRow(row + 1), top);
         auto& part = body.parts[static_cast<size_t>(material)];
         part.insert(part.end(), triangles.begin() + static_cast<long>(at),
                     triangles.begin() + static_cast<long>(at) + 3);

@@ -103,13 +103,23 @@ Screen {
                 })
         }
     }
+    // On a shade of its own, so that it reads over the play-room floor.
+    Panel {
+        x: howToBuild.x - Theme.gapSmall
+        y: howToBuild.y - Theme.gapSmall
+        width: howToBuild.width + 2 * Theme.gapSmall
+        height: howToBuild.height + 2 * Theme.gapSmall
+        color: Theme.alpha(Theme.panel, 0.85)
+        opacity: howToBuild.opacity
+        visible: howToBuild.visible
+    }
     Label {
         id: howToBuild
         objectName: "HowToBuild"
-        x: Theme.margin
+        x: Theme.margin + Theme.gapSmall
         y: 252
         width: 640
-        color: Theme.textSoft
+        color: Theme.text
         textKey: "AgileMode_BuildHint"
         opacity: 1 - playMode.opacity
     }

@@ -10,14 +10,23 @@ Screen {
     ScreenTitle {
         textKey: "LOOPWAY_FreePlayTitle"
     }
+    // On a shade of its own, so that it reads over the play-room floor.
+    Panel {
+        anchors.horizontalCenter: hint.horizontalCenter
+        anchors.verticalCenter: hint.verticalCenter
+        width: hint.contentWidth + 2 * Theme.gap
+        height: hint.height + Theme.gapSmall
+        color: Theme.alpha(Theme.panel, 0.85)
+        visible: hint.visible
+    }
     Label {
         id: hint
         objectName: "HowToBuild"
         x: (parent.width - width) / 2
-        y: gauges.y - height - Theme.gapSmall
+        y: gauges.y - height - Theme.gap
         width: 1000
         centered: true
-        color: Theme.textSoft
+        color: Theme.text
         textKey: "LOOPWAY_FreePlayHint"
     }
     Row {

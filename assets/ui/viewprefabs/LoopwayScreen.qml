@@ -2,29 +2,24 @@ import QtQuick
 import Engine
 import Kit
 import "../loopway"
+import "../backgrounds"
 
 // The track-set campaign over the built track: build guidance, then the race's challenges one after another.
 Screen {
     id: screen
 
-    // While the challenges run, the track gives way to a plain ground.
+    // While the challenges run, the scene's camera rests and the track gives way to the track set's blueprint.
     Item {
         id: buildPart
         anchors.fill: parent
         Scene.active: false
 
-        Rectangle {
+        Backdrop {
             anchors.fill: parent
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: Theme.ground
-                }
-                GradientStop {
-                    position: 1
-                    color: Theme.night
-                }
-            }
+            motif: "blueprint"
+            leftColor: Theme.blue
+            rightColor: Theme.teal
+            groundColor: Theme.panel
         }
     }
     Item {

@@ -23,10 +23,14 @@ Screen {
             borderColor: Theme.teal
             borderWidth: 6
         }
+        // Within the slanted card's edges at that height, whose middle lies right of the card's middle.
         Heading {
             id: name
             objectName: "gameName"
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: 50
+            width: 820
+            centered: true
             y: 50
             size: Theme.sizeTitle
             color: Theme.teal

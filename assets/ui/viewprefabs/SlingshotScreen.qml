@@ -38,12 +38,14 @@ Screen {
             color: Theme.good
         }
     }
-    // The tasks of the playspace, each with its progress and a tick once it is done.
+    // The tasks of the playspace, each with its progress and a tick once it is done. They stand in the lower right
+    // corner, across from the launch speed, where they hide none of the targets in the field.
     Column {
         id: challengeRows
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        y: Theme.topBarHeight + Theme.gap + 190
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
         spacing: 14
         ChallengeRow {
             id: row0
@@ -114,6 +116,31 @@ Screen {
         anchors.bottomMargin: Theme.margin
         captionKey: "SLINGSHOT_LaunchSpeed"
         accent: Theme.magenta
+    }
+    // Says what to do until the first car of a play is launched, between the launch speed and the challenge rows.
+    Item {
+        id: waitingForLaunch
+        objectName: "waitingForLaunch"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 33
+        width: 540
+        height: 84
+        opacity: 0.75 + 0.25 * Math.sin(Game.time * 4)
+        Slant {
+            Scene.sealed: true
+            anchors.fill: parent
+            color: Theme.alpha(Theme.panel, 0.9)
+            borderColor: Theme.gold
+            borderWidth: 3
+        }
+        Label {
+            anchors.fill: parent
+            anchors.margins: 12
+            textKey: "SLINGSHOT_WaitingForLaunch"
+            size: Theme.sizeBody
+            centered: true
+        }
     }
     // The reactor's charge: its glow between two gauges that flash as a bar is won or lost.
     Item {
@@ -218,6 +245,7 @@ Screen {
                 "_timeRemainingText": timerPanel.valueItem,
                 "_timeAddedText": timeAdded,
                 "_speedText": speedPanel.valueItem,
+                "_waitingForLaunch": waitingForLaunch,
                 "_timerContainer": timerPanel,
                 "_pointsContainer": pointsPanel,
                 "_reactorObject": reactorPanel,

@@ -95,13 +95,15 @@ std::vector<Vec3> LoopwayPieceBehaviour::AreaCorners() const {
     const float scale = GetObject().LocalScale().x;
     if (scale < 0.01f || !_colliderArea)
         return {};
-    const SceneObject& box = _colliderArea->GetObject();
-    Bounds bounds{box.TransformPoint(_colliderArea->center), box.TransformPoint(_colliderArea->center)};
+    // The camera asks for every piece's footprint in every frame: the box's pose is read once, not for each corner.
+    const Pose box = _colliderArea->GetObject().WorldPose();
+    const auto toWorld = [&](Vec3 local) { return box.position + box.rotation * (box.scale * local); };
+    Bounds bounds{toWorld(_colliderArea->center), toWorld(_colliderArea->center)};
     const Vec3 half = _colliderArea->size * 0.5f;
     for (const float x : {-half.x, half.x}) {
         for (const float y : {-half.y, half.y}) {
             for (const float z : {-half.z, half.z})
-                bounds.Encapsulate(box.TransformPoint(_colliderArea->center + Vec3(x, y, z)));
+                bounds.Encapsulate(toWorld(_colliderArea->center + Vec3(x, y, z)));
         }
     }
     const Vec3 centre = bounds.Center();

@@ -4,6 +4,7 @@
 #include "app/core/loading_screen_transition_data.h"
 #include "app/core/util.h"
 #include "app/metastate/ftue_manager.h"
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/metastate/screen_sequence.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "carview/effects/camera_effects_manager.h"
@@ -39,7 +40,12 @@ Routine SlingshotMetaStateContext::EnterContextRoutine(AsyncResult result) {
         co_await NextFrame{};
     if (screens)
         TransitionScreen(nullptr, UIActions::SetScreen, first, nullptr);
-    QXKitBehaviour::Register(Hw::disconnect, this, &SlingshotMetaStateContext::OnPortalDisconnected);
+    // Opened with no portal linked, as its launch option can be at a first start, it asks for one at once; else
+    // when the portal goes.
+    if (IsPortalConnected())
+        QXKitBehaviour::Register(Hw::disconnect, this, &SlingshotMetaStateContext::OnPortalDisconnected);
+    else
+        OnPortalDisconnected({});
     result->SetSuccess();
 }
 

@@ -85,6 +85,7 @@ public:
     void Bind(Fields& fields) override {
         fields.Optional("_speedoBehaviour", _speedoBehaviour);
         fields.Optional("_speedText", _speedText);
+        fields.Optional("_waitingForLaunch", _waitingForLaunch);
         fields.Optional("_currentPointsText", _currentPointsText);
         fields.Optional("_currentMultiplierText", _currentMultiplierText);
         fields.Optional("_timeRemainingText", _timeRemainingText);
@@ -122,6 +123,9 @@ public:
         if (_speedoBehaviour)
             _speedoBehaviour->SetCurrent(speed);
         SetText(_speedText, Engine::Format(Localised("SLINGSHOT_Speed"), static_cast<int>(std::lround(speed))));
+        // No launch yet: the screen says how to make one.
+        if (_waitingForLaunch)
+            _waitingForLaunch->SetActive(speed <= 0);
     }
 
     void SetCurrentPoints(int points) const { SetText(_currentPointsText, std::to_string(points)); }
@@ -214,6 +218,7 @@ public:
     Ref<SliderViewBehaviour> _speedoBehaviour;
     /// The speed as a number, for a screen without the gauge.
     Ref<Text> _speedText;
+    Ref<SceneObject> _waitingForLaunch;
     Ref<Text> _currentPointsText;
     Ref<Text> _currentMultiplierText;
     Ref<Text> _timeRemainingText;

@@ -73,7 +73,9 @@ void SliderViewBehaviour::Ease(float frameSeconds) {
 
 void SliderViewBehaviour::OnUpdate() {
     Ease(Time::Delta());
-    Draw();
+    const Drawn now{CurrentValue, ShowDNF, _RPMGoal, _RPMMaxThreshold, _RPMRedLine};
+    if (std::exchange(_drawn, now) != now)
+        Draw();
 }
 
 void SliderViewBehaviour::Draw() {

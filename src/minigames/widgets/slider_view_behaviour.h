@@ -58,11 +58,20 @@ public:
     bool ShowDNF = false;
 
 private:
+    /// What a drawing shows: a gauge at rest is not drawn again, which would lay its text out anew in every frame.
+    struct Drawn {
+        float value;
+        bool dnf;
+        float goal, maxThreshold, redLine;
+        bool operator==(const Drawn&) const = default;
+    };
+
     void Draw();
 
     float _RPMGoal = 0;
     float _RPMMaxThreshold = 5000;
     float _RPMRedLine = 3000;
+    std::optional<Drawn> _drawn;
 };
 
 } // namespace Nimbra

@@ -282,6 +282,7 @@ void PylexGame::Update() {
             _requestGameModeType == GameModeType::None)
             _gameModeTransitioning = false;
         _hardwareBackButton->MinimiseApplicationIfRequested();
+        StartGarageWhenReady();
         UpdateGameModeSwitch(dt);
     }
 }
@@ -356,6 +357,19 @@ void PylexGame::RequestDimissBootupFlow() {
     _screenManager->FlushLayer(FlowLayer);
     if (_activeGameModeType != GameModeType::None)
         return;
+    // A flow played through before the splash has gone waits for it, as the garage takes the splash's layer.
+    _garagePending = true;
+    StartGarageWhenReady();
+}
+
+void PylexGame::StartGarageWhenReady() {
+    if (!_garagePending || !_inited)
+        return;
+    for (const int layer : {SplashLayer, HomeLayer, ForegroundLayer}) {
+        if (!_screenManager->CanLayerAct(layer))
+            return;
+    }
+    _garagePending = false;
     StartGameMode(GameModeType::Garage, "StartApp");
     _screenManager->FlushAndPushScreen(HomeLayer, "PYLEX_HOME",
                                        std::make_shared<PylexHomeScreenController::TransitionData>(

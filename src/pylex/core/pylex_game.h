@@ -142,6 +142,9 @@ private:
     void SetGameModeHasFocus(bool hasFocus);
     void BeginExitActiveGameMode();
     void UpdateGameModeSwitch(float dt);
+    /// Opens the garage, its home and the foreground once the boot flow has gone, the experience has finished its
+    /// start and the layers take screens.
+    void StartGarageWhenReady();
     void StartGameMode(GameModeType type, const std::string& reason);
     PylexGameMode* GameModeOf(GameModeType type) const;
     void OnRaceGameModeNotifyReadyToFinish(const std::string& reason) { RequestGameMode(GameModeType::Garage, reason); }
@@ -219,6 +222,8 @@ private:
     /// The services and modes can take pause and focus notices: from their initialisation to the shut-down.
     bool _servicesInited = false;
     bool _inited = false;
+    /// The boot flow has gone and the garage waits to open.
+    bool _garagePending = false;
     PylexPortalOTAManager::Version RequiredMinimumFirmwareVersion;
 };
 

@@ -1,5 +1,6 @@
 #include "pylex/modes/pylex_car_wash.h"
 
+#include "app/core/util.h"
 #include "engine/core/random.h"
 #include "engine/rendering/mesh.h"
 #include "engine/rendering/particles.h"
@@ -101,9 +102,11 @@ void PylexCarWash::OnInit() {
     }
     _foamData = {};
     _foamParticlesRootObject = SceneObject::Create("FormParticlesRoot", root);
+    ShowOnGarageLayer(*_foamParticlesRootObject);
     _bubbleAudioBlend.Init("BubbleAudioBlend", root, 2, b.AudioMixer(), b.AudioMixerGroup(), 5);
     if (b.SparkleTemplate()) {
         _sparkleObject = Instantiate(b.SparkleTemplate(), root);
+        ShowOnGarageLayer(*_sparkleObject);
         _sparkleParticleSystem = _sparkleObject->GetComponentInChildren<ParticleSystem>(true);
     }
     UpdateSparkle(0);
@@ -129,6 +132,12 @@ void PylexCarWash::OnDeInit() {
                                                &_enterModeVOList, &_exitModeVOList, &_promptPlayVOList, &_idleVOList})
         PylexVOList::DestroyVOList(*list);
     _carWashBehaviour = {};
+}
+
+void PylexCarWash::ShowOnGarageLayer(SceneObject& effect) const {
+    // Made while the garage runs, the effects are seen only by its camera once they are on its layer.
+    if (RenderLayer() > 0)
+        Util::SetObjectAndChildrensLayer(effect, RenderLayer());
 }
 
 bool PylexCarWash::IsFoamActive() const {
@@ -225,6 +234,7 @@ void PylexCarWash::SetupFoam(Vec2 planeMin, Vec2 planeMax, float depth, Vec2 spa
             area.Location = point;
             if (_carWashBehaviour->FoamClearTemplate()) {
                 area.FoamClearObject = Instantiate(_carWashBehaviour->FoamClearTemplate(), _foamParticlesRootObject);
+                ShowOnGarageLayer(*area.FoamClearObject);
                 area.FoamClearObject->SetLocalPosition(point);
                 area.FoamClearObject->SetActive(false);
             }
@@ -232,6 +242,7 @@ void PylexCarWash::SetupFoam(Vec2 planeMin, Vec2 planeMax, float depth, Vec2 spa
                 if (!layer.ParticleTemplate)
                     continue;
                 const Ref<SceneObject> effect = Instantiate(layer.ParticleTemplate, _foamParticlesRootObject);
+                ShowOnGarageLayer(*effect);
                 effect->SetLocalPosition(point);
                 const Ref<ParticleSystem> particles = effect->GetComponentInChildren<ParticleSystem>(true);
                 if (particles)

@@ -214,6 +214,7 @@ protected:
     void OnStartExitingHub() override;
 
 private:
+    void ShowOnGarageLayer(SceneObject& effect) const;
     void ResetFoam();
     void SetupFoam(Vec2 planeMin, Vec2 planeMax, float depth, Vec2 spacing);
     void SetCarBounds(const SceneObject& car, const Mesh& mesh);

@@ -162,7 +162,8 @@ void PylexHomeScreenController::SetButtonInteractableStates(bool instant) {
     view.SetDinoBattleButtonState(!inactive && !portalLess, garage && !portalLess, instant);
     view.SetCarWashButtonState(!inactive, garage && hub != Hub::CarWash, instant);
     view.SetWheelChangeButtonState(!inactive, garage && hub != Hub::WheelChange, instant);
-    view.SetHomeBackingState(!inactive, instant);
+    // The home button's backing goes with it: alone it would be an empty panel in the corner.
+    view.SetHomeBackingState(!inactive && homeActive, instant);
     view.SetCarWashWheelChangeBackingState(garage && !inactive, instant);
     view.SetDinoBattleRaceBackingState(garage && !inactive, instant);
     view.SetSettingsBackingState(garage && !inactive, instant);

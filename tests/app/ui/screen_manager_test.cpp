@@ -25,12 +25,12 @@ TEST_F(ScreensTest, EveryScreenOfTheTableIsKnownListedOnceAndHasATemplateAndEver
         EXPECT_TRUE(Resources::Load<Template>(screen.TemplateResourcePath));
     }
 
-    // A screen with no row cannot be opened: its push fails and the player stays where they were. These belong to
-    // the track-set modes and portal games still to come, which no flow of the game reaches yet.
-    const std::set<std::string> ofModesToCome{"FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_CIRCUIT",
-                                              "FTUE_PORTAL_CONNECT_TO_DEVICE", "FTUE_PORTAL_CONNECT_TO_LOOPWAY"};
-    for (const std::string& screen : ofModesToCome)
-        EXPECT_FALSE(listed.contains(screen)) << screen << " has come: it needs no exception";
+    // A screen with no row cannot be opened: its push fails and the player stays where they were. These three have
+    // entries in the onboarding's map of screens, and no flow pushes them; named anywhere else, they need a row.
+    const std::set<std::string> neverPushed{"FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_CIRCUIT",
+                                            "FTUE_PORTAL_CONNECT_TO_DEVICE", "FTUE_PORTAL_CONNECT_TO_LOOPWAY"};
+    for (const std::string& screen : neverPushed)
+        EXPECT_FALSE(listed.contains(screen)) << screen << " has a row: it needs no exception";
     namespace fs = std::filesystem;
     const fs::path src = fs::canonical(Main::GameInstance::ShareFolder() / "assets").parent_path() / "src";
     const std::string_view named = "ScreenEnums::";
@@ -40,8 +40,20 @@ TEST_F(ScreensTest, EveryScreenOfTheTableIsKnownListedOnceAndHasATemplateAndEver
             const size_t start = at + named.size();
             const size_t end = source.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", start);
             const std::string screen = source.substr(start, end - start);
-            EXPECT_TRUE(screen.empty() || listed.contains(screen) || ofModesToCome.contains(screen))
+            const bool inOnboardingMap = file.filename() == "ftue_manager.cpp" && neverPushed.contains(screen);
+            EXPECT_TRUE(screen.empty() || listed.contains(screen) || inOnboardingMap)
                 << screen << " in " << file.filename();
+        }
+        // Pushed by name, as the onboarding's screens of a game are, or through `using enum ScreenEnums`.
+        if (file.filename() == "ftue_manager.cpp" || file.filename() == "screen_enums.h")
+            continue;
+        const auto isNamePart = [](char c) { return std::isupper(static_cast<unsigned char>(c)) || c == '_'; };
+        for (const std::string& screen : neverPushed) {
+            for (size_t at = source.find(screen); at != source.npos; at = source.find(screen, at + 1)) {
+                const size_t end = at + screen.size();
+                EXPECT_TRUE((at > 0 && isNamePart(source[at - 1])) || (end < source.size() && isNamePart(source[end])))
+                    << screen << " is named in " << file.filename();
+            }
         }
     }
 }
