@@ -134,6 +134,13 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     Service<Sandbox::ToyBench>().Toggle();
     StepSeconds(0.5);
     Shot("lap_race_bench");
+    // The bench moves to the left edge, where it leaves the speed panel in view.
+    EXPECT_TRUE(Overlap(ScreenRectOf(WaitFor("ToyBenchPanel")), ScreenRectOf(WaitFor("passSpeed"))));
+    Press("BenchSideButton");
+    StepSeconds(0.5);
+    Shot("lap_race_bench_left");
+    EXPECT_FALSE(Overlap(ScreenRectOf(WaitFor("ToyBenchPanel")), ScreenRectOf(WaitFor("passSpeed"))));
+    Press("BenchSideButton");
     Service<Sandbox::ToyBench>().Toggle();
     StepSeconds(0.5);
     const std::vector<std::string> names = Column("rowName");
