@@ -37,18 +37,21 @@ Item {
 
     Panel {
         id: panel
+        objectName: "ToyBenchPanel"
 
         // Slides on the game clock, so that the panel stands where a press expects it.
         property real toggledAt: -10
         readonly property real slid: Theme.easeOut(Math.min(1, (Game.time - toggledAt) / 0.22))
         readonly property real shown: bench.open ? slid : 1 - slid
 
-        x: parent.width + 20 - shown * (width + 20 - Theme.radius)
+        // It slides in from the right edge, or from the left one once moved there.
+        x: bench.left ? shown * (width + 20 - Theme.radius) - width - 20 : parent.width + 20 - shown * (width + 20 - Theme.radius)
         y: Theme.gapSmall
-        width: 1160 + 3 * Theme.gap
+        // On the left it ends short of the panels that screens keep at their right.
+        width: 1120 + 3 * Theme.gap + (bench.left ? 0 : 40)
         height: Math.min(parent.height - 2 * Theme.gapSmall, 790)
         blocks: true
-        visible: x < root.width
+        visible: shown > 0
         color: Theme.alpha(Theme.night, 0.96)
 
         Connections {
@@ -58,13 +61,23 @@ Item {
             }
         }
         Heading {
-            x: Theme.gap
+            x: Theme.gap + (bench.left ? Theme.radius : 0)
             y: Theme.gapSmall
             text: "Toy bench"
             size: Theme.sizeHeading
         }
+        Key {
+            id: side
+            objectName: "BenchSideButton"
+            x: parent.width - width - Theme.gap - (bench.left ? 0 : Theme.radius)
+            y: Theme.gapSmall + 6
+            width: 230
+            icon: bench.left ? "arrow_forward" : "arrow_back"
+            text: bench.left ? "Move right" : "Move left"
+            secondary: true
+        }
         Row {
-            x: Theme.gap
+            x: Theme.gap + (bench.left ? Theme.radius : 0)
             y: Theme.gapSmall + Theme.sizeHeading + 24
             spacing: Theme.gap
 
@@ -432,6 +445,7 @@ Item {
     Behaviour {
         id: bench
         property bool open
+        property bool left
         property bool powered
         property string battery
         property bool charging
@@ -459,6 +473,7 @@ Item {
         type: "ToyBenchPanel"
         fields: ({
                 "buttons": {
+                    "side": side,
                     "power": power,
                     "charging": charging,
                     "gateA": gateA,

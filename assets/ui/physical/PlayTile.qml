@@ -22,11 +22,12 @@ Pressable {
         borderColor: tile.interactable ? (tile.hovered ? Qt.lighter(tile.accent, 1.2) : tile.accent) : Theme.line
         borderWidth: tile.hovered ? 5 : 3
     }
+    // Sized to the tile so that a name and a two-line line beneath it never reach it.
     Icon {
         x: 48
-        y: 40
+        y: 26
         name: tile.icon
-        size: Math.min(120, tile.height * 0.4)
+        size: Math.min(120, tile.height * 0.24)
         color: tile.interactable ? tile.accent : Theme.disabled
     }
     Column {

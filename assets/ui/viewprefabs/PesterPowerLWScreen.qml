@@ -47,10 +47,18 @@ Screen {
             textKey: "LOOPWAY_ConnectExtra"
         }
         Button {
+            id: connect
+            objectName: "ConnectPortalButton"
+            width: 520
+            icon: "bluetooth_searching"
+            textKey: "LOOPWAY_ConnectButton"
+        }
+        Button {
             id: howToBuy
             objectName: "HowToBuyButton"
             width: 520
             icon: "storefront"
+            secondary: true
             textKey: "GENUI_NFCScan_WhereToBuy"
         }
         Button {
@@ -66,6 +74,7 @@ Screen {
         type: "PesterPowerLWScreenViewBehaviour"
         fields: ({
                 "_backgroundTag": "Physical",
+                "ConnectButton": connect,
                 "HowToBuyButton": howToBuy,
                 "BackButton": back
             })

@@ -28,13 +28,9 @@ Screen {
             icon: "flag"
             accent: Theme.magenta
 
-            Picture {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -30
-                width: 360
-                height: 240
-                sprite: "ui/art/brand/track_loop"
-                opacity: race.interactable ? 1 : 0.35
+            TileArt {
+                sprite: "ui/art/raillex/configuration_b"
+                lit: race.interactable
             }
         }
         PlayTile {
@@ -47,13 +43,9 @@ Screen {
             icon: "speed"
             accent: Theme.teal
 
-            Picture {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -30
-                width: 360
-                height: 240
-                sprite: "ui/art/brand/track_straight"
-                opacity: speeder.interactable ? 1 : 0.35
+            TileArt {
+                sprite: "ui/art/raillex/configuration_a"
+                lit: speeder.interactable
             }
         }
         PlayTile {
@@ -65,6 +57,46 @@ Screen {
             subKey: "RACEWAY_Build_Sub"
             icon: "construction"
             accent: Theme.gold
+
+            TileArt {
+                lit: build.interactable
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: Theme.gapSmall
+
+                    Repeater {
+                        model: ["piece_curve", "piece_loop", "piece_jump"]
+
+                        Picture {
+                            width: 110
+                            height: 110
+                            sprite: "ui/art/raillex/" + modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The dark well in the middle of a tile that shows what the mode plays on.
+    component TileArt: Rectangle {
+        property string sprite
+        property bool lit: true
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        width: 400
+        height: 250
+        radius: Theme.radius
+        color: Theme.alpha(Theme.ground, 0.7)
+        opacity: lit ? 1 : 0.35
+
+        Picture {
+            visible: parent.sprite !== ""
+            anchors.centerIn: parent
+            width: 340
+            height: 200
+            sprite: parent.sprite
         }
     }
     Behaviour {

@@ -5,6 +5,7 @@
 #include "backend/accounts/account_settings.h"
 #include "engine/ui/controls.h"
 #include "frontend/context/frontend_meta_state_context.h"
+#include "frontend/physical/portal_status.h"
 
 namespace Loopway {
 using namespace Nimbra;
@@ -15,10 +16,12 @@ namespace {
 class PesterPowerLWScreenViewBehaviour : public UIScreenViewBehaviour {
 public:
     void Bind(Fields& fields) override {
+        fields.Optional("ConnectButton", ConnectButton);
         fields.Required("HowToBuyButton", HowToBuyButton);
         fields.Required("BackButton", BackButton);
     }
 
+    Ref<Button> ConnectButton;
     Ref<Button> HowToBuyButton;
     Ref<Button> BackButton;
 };
@@ -28,7 +31,11 @@ class PesterPowerLWController : public NimbraUISequentialScreenController<Pester
 protected:
     using C = PesterPowerLWController;
 
-    void OnInitView() override { View->HowToBuyButton->OnClick.Add(this, &C::OnWhereToBuy); }
+    void OnInitView() override {
+        View->HowToBuyButton->OnClick.Add(this, &C::OnWhereToBuy);
+        if (View->ConnectButton)
+            View->ConnectButton->OnClick.Add(this, &C::OnConnectPortal);
+    }
     void OnActivationStart() override {
         View->BackButton->OnClick.Add(this, &C::OnBack);
         SetBackFunction([this] { OnBack(); });
@@ -48,6 +55,18 @@ protected:
 
 private:
     bool InFrontend() const { return static_cast<bool>(Context().As<FrontendMetaStateContext>()); }
+
+    /// Does what the top bar's portal button does: asks for Bluetooth and location if need be, then looks for the
+    /// portal while its search dialog shows.
+    void OnConnectPortal() {
+        Ref<PortalStatusViewBehaviour> chosen;
+        for (const Ref<PortalStatusViewBehaviour>& status : FindComponents<PortalStatusViewBehaviour>()) {
+            if (!chosen || status->GetObject().ActiveInHierarchy())
+                chosen = status;
+        }
+        if (chosen)
+            chosen->OnScanButtonPressed();
+    }
 
     void OnWhereToBuy() {
         if (const auto app = ApplicationBehaviour::Instance())

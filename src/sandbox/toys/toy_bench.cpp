@@ -195,7 +195,9 @@ private:
         const auto cycle = [](size_t& index, size_t count, int step) {
             index = count == 0 ? 0 : (index + count + step) % count;
         };
-        if (name == "power")
+        if (name == "side")
+            _left = !_left;
+        else if (name == "power")
             portal.SetPowered(!portal.IsPowered());
         else if (name == "batteryDown" || name == "batteryUp")
             portal.SetBattery(Math::Clamp01(portal.BatteryLevel() + (name == "batteryUp" ? BatteryStep : -BatteryStep)),
@@ -257,6 +259,7 @@ private:
     void Show() const {
         const Portal& portal = Toys().portal;
         const TrackSet& track = Toys().trackSet;
+        Publish("left", _left);
         Publish("powered", portal.IsPowered());
         Publish("battery", fmt::format("{:.0f}%", portal.BatteryLevel() * 100));
         Publish("charging", portal.IsCharging());
@@ -305,6 +308,8 @@ private:
     double _nextLap = 0;
     double _nextPump = 0;
     bool _open = false;
+    // The panel stands at the window's left edge instead of its right, to uncover what the right holds.
+    bool _left = false;
 };
 
 } // namespace

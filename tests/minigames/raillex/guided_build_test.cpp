@@ -123,7 +123,10 @@ TEST_F(GuidedBuildTest, FromTheHubABuiltRingLeadsThroughTheFirstCarScanIntoALapR
 
     Press("RacemodeButton");
     WaitForScreen(CONNECT_LOOPWAY);
-    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    WaitUntilSettled();
+    Shot("connect_loopway");
+    // The screen's own button looks for the portal, as the top bar's does, and the sequence goes on once it links.
+    Press("ConnectPortalButton");
     WaitForScreen(FTUE_PORTAL_SCAN_CAR);
     WaitUntilSettled();
     const Sandbox::CarTag car = Sandbox::CarTag::Of(Catalogue().Cars.begin()->first);

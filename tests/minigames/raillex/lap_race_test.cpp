@@ -8,6 +8,7 @@
 #include "platform/encoding.h"
 #include "platform/json.h"
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
@@ -130,6 +131,18 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     StepSeconds(0.5);
     EXPECT_EQ(TextOf("passSpeed/Value"), "215");
     Shot("lap_race_overtake");
+    Service<Sandbox::ToyBench>().Toggle();
+    StepSeconds(0.5);
+    Shot("lap_race_bench");
+    // The bench moves to the left edge, where it leaves the speed panel in view.
+    EXPECT_TRUE(Overlap(ScreenRectOf(WaitFor("ToyBenchPanel")), ScreenRectOf(WaitFor("passSpeed"))));
+    Press("BenchSideButton");
+    StepSeconds(0.5);
+    Shot("lap_race_bench_left");
+    EXPECT_FALSE(Overlap(ScreenRectOf(WaitFor("ToyBenchPanel")), ScreenRectOf(WaitFor("passSpeed"))));
+    Press("BenchSideButton");
+    Service<Sandbox::ToyBench>().Toggle();
+    StepSeconds(0.5);
     const std::vector<std::string> names = Column("rowName");
     EXPECT_EQ(Column("rowLaps"), (std::vector<std::string>{"2", "1"}));
     Pass(a);
