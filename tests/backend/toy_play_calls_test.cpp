@@ -157,12 +157,14 @@ TEST_F(ToyPlayCallsTest, AgileModePaysTheCoinsItReportsAndTheLapRaceCountsUnderT
     EXPECT_EQ(Soft(), soft + 35);
 }
 
-TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUids) {
+// The first model's toy is held already, scanned in the set-up; the stand-in gives the toys again at every start.
+TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUidsEachHeldOnce) {
+    Server().GiveStarterToyCars();
     Server().GiveStarterToyCars();
     const PlayerState player = Server().Player();
-    ASSERT_EQ(player.scannedCars.size(), 4u);
+    ASSERT_EQ(player.scannedCars.size(), 3u);
     std::set<int64_t> models;
-    for (const Sandbox::ServerCar& car : player.scannedCars | std::views::drop(1)) {
+    for (const Sandbox::ServerCar& car : player.scannedCars) {
         models.insert(car.apn);
         EXPECT_EQ(car.uid, Sandbox::CarTag::Of(car.apn).PortalUid());
         EXPECT_EQ(car.uid.size(), 14u) << "seven bytes, as the portal reports them";
