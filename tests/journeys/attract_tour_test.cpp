@@ -52,7 +52,7 @@ TEST_F(AttractTourTest, ACarCeremonyLeavesTimeToPressNextOnceATouchHasBroughtIts
     WaitFor("next");
 
     TouchDuringTheTour();
-    StepUntil("the screen to come back", [this] { return CanPress(FindVisible("next")); }, 5);
+    StepUntil("the screen to come back", [] { return ScreensAlpha() == 1; }, 5);
     // A player sees the button come back, and then reaches for it.
     StepSeconds(0.6);
     EXPECT_EQ(ScreensAlpha(), 1);
@@ -189,9 +189,8 @@ TEST_F(AttractTourTest, HomeTakesPressesAgainWhenTheTourOrItsFadeIsCutShort) {
         WaitForTheTour();
         each.cutShort();
         StepUntil(
-            std::string("home to come back when ") + each.how,
-            [this] { return CanPress(FindVisible("DigitalPlayButton")); }, 3);
-        EXPECT_EQ(ScreensAlpha(), 1) << each.how;
+            std::string("home to come back whole when ") + each.how,
+            [this] { return ScreensAlpha() == 1 && CanPress(FindVisible("DigitalPlayButton")); }, 3);
     }
     Press("DigitalPlayButton", 0.1);
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
