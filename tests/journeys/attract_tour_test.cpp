@@ -192,9 +192,8 @@ TEST_F(AttractTourTest, HomeTakesPressesAgainWhenTheTourOrItsFadeIsCutShort) {
         WaitForTheTour();
         each.cutShort();
         StepUntil(
-            std::string("home to come back when ") + each.how,
-            [this] { return CanPress(FindVisible("DigitalPlayButton")); }, 3);
-        EXPECT_EQ(ScreensAlpha(), 1) << each.how;
+            std::string("home to come back whole when ") + each.how,
+            [this] { return ScreensAlpha() == 1 && CanPress(FindVisible("DigitalPlayButton")); }, 3);
     }
     Press("DigitalPlayButton", 0.1);
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
