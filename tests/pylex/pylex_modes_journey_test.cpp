@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/qt/scripted_input.h"
 #include "engine/rendering/particles.h"
 #include "engine/rendering/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "pylex/core/pylex_car_records.h"
 #include "pylex/modes/pylex_car_wash.h"
 #include "pylex/modes/pylex_dino_battle_game_mode.h"
@@ -49,6 +51,24 @@ TEST_F(PylexModesJourney, ACarOnThePortalDrivesIntoTheGarageAndOutWhenTakenOff) 
     EXPECT_NEAR(lowest, turntable.max.y, 0.01f);
     Toys().portal.TakeCarOff();
     StepUntil("an empty garage again", [] { return InTheMiddle() == 0; }, 20);
+}
+
+TEST_F(PylexModesJourney, IdleTheGarageShowsItsAttractTimelinesAndAPressOnItsDimmedControlsEndsThem) {
+    StartAtHome();
+    PylexGarageGameMode& garage = *Game().GarageGameMode();
+    StepUntil("an attract timeline", [&] { return garage.AttractAnimations()->IsPlaying(); }, 15);
+    StepSeconds(0.5);
+    Shot("pylex_garage_attract");
+    EXPECT_FALSE(CanPress(FindVisible("carWash/press"))) << "the controls are dimmed while it plays";
+    // The press on the dimmed car-wash button reaches the garage, which wakes; then the button takes presses.
+    const Vec2 button = FindVisible("carWash/press")->GetRect().ScreenRect().Center();
+    Engine::ScriptedInput::SendMouse(Engine::ScriptedInput::MouseAction::Press, button);
+    Step(3);
+    Engine::ScriptedInput::SendMouse(Engine::ScriptedInput::MouseAction::Release, button);
+    Step();
+    EXPECT_FALSE(garage.AttractAnimations()->IsPlaying());
+    Press("carWash/press", 3);
+    StepUntil("the car wash", [&] { return garage.ActiveHub() == Hub::CarWash; }, 10);
 }
 
 TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage) {
