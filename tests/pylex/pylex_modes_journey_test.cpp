@@ -4,6 +4,7 @@
 #include "engine/rendering/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "pylex/core/pylex_car_records.h"
+#include "pylex/garage/pylex_robot_arm.h"
 #include "pylex/modes/pylex_car_wash.h"
 #include "pylex/modes/pylex_dino_battle_game_mode.h"
 #include "pylex/modes/pylex_garage_game_mode.h"
@@ -117,6 +118,20 @@ TEST_F(PylexModesJourney, TheCarWashAndTheWheelChangeArePlayedWithThePortalsGate
     StepUntil("the car still", [] { return !Game().GarageGameMode()->IsCarTransitioning(); }, 10);
     Toys().portal.SetGateBlocked(false, true);
     StepUntil("foam", [] { return Game().GarageGameMode()->CarWash()->IsFoamActive(); }, 5);
+    // Sweeping along the car, the foam arm's nozzle stands over the point of the car that its jet foams.
+    float farthestOff = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const auto& arm = Game().GarageGameMode()->CarWash()->Arms()[1];
+        PylexRobotArmController::JointData turning;
+        ASSERT_TRUE(arm.RobotArmController->TryGetJointData("RotateArm", turning));
+        const Vec3 aim =
+            arm.RobotArmController->Behaviour()->HandAimLocator()->Position() - turning.Transform->Position();
+        const float wanted =
+            arm.TargetLeftCarDistance + (arm.TargetRightCarDistance - arm.TargetLeftCarDistance) * arm.Position;
+        farthestOff = std::max(farthestOff, std::abs(glm::length(Vec2(aim.x, aim.z)) - wanted));
+    }
+    EXPECT_LT(farthestOff, 0.35f);
     StepSeconds(1.5);
     Shot("pylex_car_wash_foam");
     // Made while the garage runs, the foam is on the layer that the garage's camera draws.
