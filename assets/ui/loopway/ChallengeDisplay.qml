@@ -27,23 +27,27 @@ Panel {
 
         Row {
             visible: display.laps
-            spacing: 4
+            spacing: 0
             Label {
                 width: 260
                 height: 90
-                textKey: display.kind === "FuelRace" ? "LOOPWAY_LapsLeft" : "LOOPWAY_LapsDriven"
+                textKey: ({
+                        "LoopCount": "LOOPWAY_LoopsDriven",
+                        "JumpCount": "LOOPWAY_JumpsDriven"
+                    })[display.kind] || "LOOPWAY_LapsDriven"
                 color: Theme.textSoft
             }
+            // Two digits that read as one number, as the clock's do.
             Heading {
                 id: lapTens
-                width: 60
+                width: 44
                 height: 90
                 text: "0"
                 size: Theme.sizeTitle
             }
             Heading {
                 id: lapOnes
-                width: 60
+                width: 44
                 height: 90
                 text: "0"
                 size: Theme.sizeTitle
