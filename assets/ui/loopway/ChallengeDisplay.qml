@@ -37,18 +37,20 @@ Panel {
                     })[display.kind] || "LOOPWAY_LapsDriven"
                 color: Theme.textSoft
             }
-            // Two digits that read as one number, as the clock's do.
+            // Two digits that meet in the middle, to read as one number.
             Heading {
                 id: lapTens
-                width: 44
+                width: 70
                 height: 90
+                horizontalAlignment: Text.AlignRight
                 text: "0"
                 size: Theme.sizeTitle
             }
             Heading {
                 id: lapOnes
-                width: 44
+                width: 70
                 height: 90
+                horizontalAlignment: Text.AlignLeft
                 text: "0"
                 size: Theme.sizeTitle
             }
