@@ -97,7 +97,7 @@ Scene {
                     "_defaultFreeLookValues": [35, 0.4]
                 })
         }
-        // The idle tour fades the interface out: a new car's ceremony keeps its way on in view as long as home does.
+        // The idle tour fades the interface out, but for a new car's ceremony, whose card and way on stay in view.
         Behaviour {
             type: "AttractCameraBehaviour"
             fields: ({

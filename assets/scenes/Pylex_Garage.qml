@@ -102,11 +102,12 @@ Scene {
                 }
             }
         }
-        // The turntable in the middle, where the car stands.
+        // The turntable in the middle, where the car stands: a low disc, which the car's placeholder stands on.
         Mesh {
+            objectName: "Turntable"
             mesh: "cylinder"
-            y: 0.08
-            scale: Qt.vector3d(5.2, 0.16, 5.2)
+            y: 0.02
+            scale: Qt.vector3d(5.2, 0.04, 5.2)
             materials: Surface {
                 color: "#22357e"
                 gloss: 0.6
@@ -114,8 +115,8 @@ Scene {
         }
         Mesh {
             mesh: "cylinder"
-            y: 0.07
-            scale: Qt.vector3d(5.5, 0.12, 5.5)
+            y: 0.015
+            scale: Qt.vector3d(5.5, 0.03, 5.5)
             materials: Surface {
                 color: Theme.teal
                 lit: false
@@ -202,6 +203,7 @@ Scene {
                 Node {
                     id: carPlaceholder
                     objectName: "CarRoot"
+                    y: 0.04
                 }
                 Behaviour {
                     type: "PylexCarWheelsControllerBehaviour"
@@ -212,8 +214,8 @@ Scene {
             id: jackLift
             Mesh {
                 mesh: "box"
-                y: 0.16
-                scale: Qt.vector3d(1.6, 0.12, 0.9)
+                y: 0.07
+                scale: Qt.vector3d(1.6, 0.06, 0.9)
                 materials: Surface {
                     color: "#ffc531"
                     gloss: 0.4

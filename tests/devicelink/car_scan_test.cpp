@@ -100,6 +100,37 @@ TEST_F(CarScan, ACarPutOnThePortalIsRegisteredWithTheServerAndKeepsItsIdWhenScan
     EXPECT_EQ(Server().Player().scannedCars.size(), 1u);
 }
 
+TEST_F(CarScan, AToyThatCameWithTheGameStaysOneCarWhenItIsScannedOnThePortalOrThePhone) {
+    Server().GiveStarterToyCars();
+    StartScanning();
+    ConnectPortal();
+    const auto toysOfTheModel = [] {
+        std::vector<std::string> ids;
+        for (const CarInstanceData& car : PlayerInventory::PhysicalCarInstanceData()) {
+            if (car.APN == KnownApn())
+                ids.push_back(car.Id);
+        }
+        return ids;
+    };
+    const std::vector<std::string> given = toysOfTheModel();
+    ASSERT_EQ(given.size(), 1u);
+    const size_t toys = PhysicalCars();
+
+    const CarTag tag = CarTag::Of(KnownApn());
+    Toys().portal.PutCarOn(tag);
+    PassCeremony();
+    WaitForScreen(ScreenEnums::SETTINGS);
+    EXPECT_EQ(toysOfTheModel(), given);
+    Toys().portal.TakeCarOff();
+    EnableScanning();
+    Toys().nfc.Tap(tag);
+    PassCeremony();
+    WaitForScreen(ScreenEnums::SETTINGS);
+    EXPECT_EQ(toysOfTheModel(), given);
+    EXPECT_EQ(PhysicalCars(), toys);
+    EXPECT_EQ(Server().Player().scannedCars.size(), toys);
+}
+
 TEST_F(CarScan, ACarHeldToThePhoneIsReadAsTheSameTagAsOnThePortal) {
     StartScanning();
     const CarTag tag = CarTag::Of(KnownApn(), 3);

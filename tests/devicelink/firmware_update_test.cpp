@@ -193,6 +193,39 @@ TEST_F(FirmwareUpdateScreens, APortalSwitchedOffAndOnAsItsUpdateStartsEndsTheUpd
         250);
 }
 
+TEST_F(FirmwareUpdateScreens, AnUpdateThatFailsAsItsScreenComesInEndsOnTheFailedScreen) {
+    Toys().portal.firmwareVersion = "1.0.0";
+    ConnectToys(4, 7);
+    WaitFor(Hw::PortalUpdateRequired);
+    OpenScreen(ScreenEnums::OTA_START_SCREEN);
+    ReadInstructions();
+    // The firmware does not arrive whole, so the update fails before the progress screen has finished coming in.
+    Releases().SetDownloadFault("", Fault::Corrupt, 1);
+    Press("start");
+    WaitForScreen(ScreenEnums::OTA_FAILED_SCREEN, 10);
+    EXPECT_EQ(Manager().State(Device::Portal), State::OTAFailed);
+}
+
+TEST_F(FirmwareUpdateScreens, APortalThatGoesAwaySilentlyMidTransferEndsTheUpdateByItsTimeOut) {
+    Toys().portal.firmwareVersion = "1.0.0";
+    // A link that ends without an error, as some phones report a cut transfer.
+    Toys().bluetooth.reportsCutTransfers = false;
+    ConnectToys(4, 7);
+    WaitFor(Hw::PortalUpdateRequired);
+    OpenScreen(ScreenEnums::OTA_START_SCREEN);
+    ReadInstructions();
+    Press("start");
+    StepUntil("the transfer", [] { return Manager().Info(Device::Portal).percentageUpdated > 10; }, 60);
+    Toys().portal.SetPowered(false);
+
+    // The transfer's time-out, and no longer: the progress screen stays for it, then gives the player the way out.
+    StepSeconds(110);
+    EXPECT_TRUE(IsOnScreen(ScreenEnums::OTA_PROGRESS_SCREEN));
+    WaitForScreen(ScreenEnums::OTA_FAILED_SCREEN, 20);
+    EXPECT_EQ(Manager().State(Device::Portal), State::OTAFailed);
+    EXPECT_EQ(Toys().portal.firmwareVersion, "1.0.0");
+}
+
 TEST_F(FirmwareUpdateScreens, APortalThatGoesAwayOnTheFailedScreenEndsTheFlowAndItsRecords) {
     FailAPortalUpdate();
 

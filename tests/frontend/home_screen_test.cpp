@@ -25,6 +25,11 @@ namespace {
 using enum ScreenEnums;
 using Tip = tooltip::ToolTipId;
 
+/// How much of the screens over the showroom shows, which the idle tour fades out.
+float ScreensAlpha() {
+    return FindComponent<UIScreenViewManagerBehaviour>()->ScreensContainer->GetComponent<CanvasGroup>()->Alpha();
+}
+
 class HomeScreenTest : public JourneyTest {
 protected:
     static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
@@ -104,7 +109,7 @@ TEST_F(HomeScreenTest, AfterTheIdleTourATapBringsHomeBackAndTheNextTapOnATileIsT
         });
         WaitForScreen(HOME);
         WaitUntilSettled();
-        StepSeconds(8);
+        StepUntil("the tour to hide home", [] { return ScreensAlpha() == 0; }, 20);
         ASSERT_FALSE(CanPress(FindVisible("DigitalPlayButton"))) << "the idle tour hides home";
         const Rect race = FindVisible("DigitalPlayButton")->GetRect().ScreenRect();
         Click(race.min + race.size * 0.5f);
@@ -113,6 +118,33 @@ TEST_F(HomeScreenTest, AfterTheIdleTourATapBringsHomeBackAndTheNextTapOnATileIsT
         Click(race.min + race.size * 0.5f);
         StepSeconds(2);
         EXPECT_FALSE(IsOnScreen(HOME)) << "the tap on the tile went nowhere";
+    }
+}
+
+// A tile that can still be seen takes its tap: while the tour fades home out, and while home fades back in after it.
+TEST_F(HomeScreenTest, ATapOnATileThatIsFadingWithTheTourIsTaken) {
+    for (const bool fadingIn : {false, true}) {
+        SCOPED_TRACE(fadingIn ? "fading in" : "fading out");
+        if (ApplicationBehaviour::Instance())
+            Restart();
+        StartAsReturningPlayer();
+        WaitForScreen(HOME);
+        WaitUntilSettled();
+        const Rect race = FindVisible("DigitalPlayButton")->GetRect().ScreenRect();
+        if (fadingIn) {
+            StepUntil("the tour to hide home", [] { return ScreensAlpha() == 0; }, 20);
+            Click(race.min + race.size * 0.5f);
+            StepUntil("home to come back", [] { return ScreensAlpha() > 0; }, 2);
+        } else {
+            StepUntil("the tour to start", [] { return ScreensAlpha() < 1; }, 20);
+        }
+        StepSeconds(0.3);
+        const float seen = ScreensAlpha();
+        ASSERT_GT(seen, 0.2f);
+        ASSERT_LT(seen, 0.9f);
+        Click(race.min + race.size * 0.5f);
+        StepUntil(
+            "the tap on the tile to take the player on", [&] { return IsOnScreen(DIGITAL_CAMPAIGN_SELECTION); }, 10);
     }
 }
 
@@ -147,9 +179,6 @@ TEST_F(HomeScreenTest, TheFirstTapOnATileTakesThePlayerOnAsSoonAsHomeShows) {
 class HomeFirstRacesTipTest : public BackendTest {
 protected:
     static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
-    static float ScreensAlpha() {
-        return FindComponent<UIScreenViewManagerBehaviour>()->ScreensContainer->GetComponent<CanvasGroup>()->Alpha();
-    }
 
     static constexpr const char* Bubble = "ToolTip_HomeScreen_CityTrack/bubble";
 

@@ -20,6 +20,13 @@ namespace {
 using enum ScreenEnums;
 using Fault = Sandbox::WebStandIn::Fault;
 
+/// The first event, played without a choice of cars, and a later one, which asks for them.
+struct EventPlay {
+    const char* event;
+    bool choosesCars;
+};
+constexpr EventPlay FirstAndLaterEvent[] = {{"P_C1_E1", false}, {"P_C1_E2", true}};
+
 class PhysicalEventsTest : public FrontendTest {
 protected:
     static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
@@ -49,6 +56,18 @@ protected:
     static void GiveToyCar() { Server().GiveCar(Catalogue().Cars.begin()->first, "04A1B2C3D4E5F6"); }
 
     void PressEvent(const char* id) { Press(CardReading("eventCard", EventData(id).Name())); }
+
+    /// A returning player who has won the first event plays `event` as far as the prompt to link the portal.
+    void PlayToThePortalPrompt(const char* event) {
+        FinishFirstEvent();
+        StartAsReturningPlayer();
+        StandInFor(MetaStateContextType::Loopway);
+        OpenEvents();
+        PressEvent(event);
+        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+        Press("challengesPlay");
+        WaitForScreen(CONNECT_LOOPWAY);
+    }
 
     /// The toy cars listed that the player has scanned; the others are shown to be found.
     int ScannedCards() const {
@@ -174,22 +193,10 @@ TEST_F(PhysicalEventsTest, AWonEventIsCelebratedOnceAndASingleCharacterIsNot) {
 }
 
 TEST_F(PhysicalEventsTest, PlayLeadsThroughThePortalAndTheCarsAndRemembersTheEventUnlessItIsTheFirst) {
-    struct Case {
-        const char* event;
-        bool choosesCars;
-    };
     // The first-time event goes first: the other is remembered from then on.
-    for (const Case& row : {Case{"P_C1_E1", false}, Case{"P_C1_E2", true}}) {
+    for (const EventPlay& row : FirstAndLaterEvent) {
         SCOPED_TRACE(row.event);
-        FinishFirstEvent();
-        StartAsReturningPlayer();
-        StandInFor(MetaStateContextType::Loopway);
-        StandInFor(CONNECT_LOOPWAY);
-        OpenEvents();
-        PressEvent(row.event);
-        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
-        Press("challengesPlay");
-        WaitForScreen(CONNECT_LOOPWAY);
+        PlayToThePortalPrompt(row.event);
         const auto sequence = std::dynamic_pointer_cast<NimbraSequentialScreenTransitionData>(
             Screens().GetCurrentTopScreen()->GetUITransitionData());
         ASSERT_TRUE(sequence);
@@ -235,20 +242,9 @@ TEST_F(PhysicalEventsTest, AnEventOffersItsFirstRaceNotYetWonAndItsFirstOnceAllA
 }
 
 TEST_F(PhysicalEventsTest, LinkingThePortalOnItsPromptGoesOnToTheCarsOrStraightOntoTheTrack) {
-    struct Case {
-        const char* event;
-        bool choosesCars;
-    };
-    for (const Case& row : {Case{"P_C1_E1", false}, Case{"P_C1_E2", true}}) {
+    for (const EventPlay& row : FirstAndLaterEvent) {
         SCOPED_TRACE(row.event);
-        FinishFirstEvent();
-        StartAsReturningPlayer();
-        StandInFor(MetaStateContextType::Loopway);
-        OpenEvents();
-        PressEvent(row.event);
-        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
-        Press("challengesPlay");
-        WaitForScreen(CONNECT_LOOPWAY);
+        PlayToThePortalPrompt(row.event);
         WaitUntilSettled();
         ConnectPortal();
         if (row.choosesCars)

@@ -1,3 +1,4 @@
+#include "engine/ui/controls.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/physical/portal_status.h"
 #include "frontend_fixture.h"
@@ -13,7 +14,37 @@ using enum ScreenEnums;
 class PortalJourney : public FrontendTest {
 protected:
     static Sandbox::Toys& Toys() { return Service<Sandbox::Toys>(); }
+    static size_t Scans() { return Service<Sandbox::GameServer>().Calls(BackendEvents::CarScan).size(); }
     size_t PipsShown() const { return FindAllVisible("batteryPip").size(); }
+
+    /// Links the portal with the top bar's button, as a player does.
+    void ConnectPortal() {
+        Press("portal");
+        WaitFor("PortalConnectDialog");
+        WaitUntilGone("PortalConnectDialog");
+        StepUntil("the first report", [&] { return PipsShown() == 4; }, 5);
+    }
+
+    /// The player takes in the new car, and works the toy bench a while, before pressing Next once: the press goes
+    /// on, also when the showroom's idle tour has begun.
+    void PassCeremonyAfterIdling() {
+        WaitForScreen(CAR_CEREMONY_SCREEN, 60);
+        WaitFor("next", 60);
+        StepSeconds(12);
+        Press("next", 0.1);
+        StepUntil(
+            "the way on",
+            [&] {
+                return !IsOnScreen(CAR_CEREMONY_SCREEN) && !IsOnScreen(CAR_REWARD_SCREEN) && !IsOnScreen(CAR_SCANNED);
+            },
+            30);
+    }
+};
+
+/// A new player of the game as it ships, who has the first copies of three models as toys.
+class NewPlayerPortalJourney : public PortalJourney {
+protected:
+    NewPlayerPortalJourney() { config.starterToyCars = true; }
 };
 
 TEST_F(PortalJourney, ConnectThePortalSeeItsBatteryScanACarAndFindItInTheCollection) {
@@ -60,45 +91,43 @@ TEST_F(PortalJourney, ConnectThePortalSeeItsBatteryScanACarAndFindItInTheCollect
 }
 
 TEST_F(PortalJourney, ACarLeftOnThePortalIsScannedOnceAndItsCeremonyLetsThePlayerGoOn) {
-    StartAsReturningPlayer();
-    WaitForScreen(HOME);
-    Press("portal");
-    WaitFor("PortalConnectDialog");
-    WaitUntilGone("PortalConnectDialog");
-    StepUntil("the first report", [&] { return PipsShown() == 4; }, 5);
-    Press("portal");
-    WaitFor("PortalConnectedPopup");
-    Press("DismissPopupButton");
-    WaitUntilGone("PortalConnectedPopup");
+    const struct {
+        ScreenEnums entry;
+        std::vector<const char*> way;
+    } entries[] = {{HOME, {}}, {PORTAL_ARCADE_GAME_MODES, {"PhysicalPlayButton", "PlayArcadeButton"}}};
+    for (const auto& row : entries) {
+        SCOPED_TRACE(EnumName(row.entry));
+        StartAsReturningPlayer();
+        WaitForScreen(HOME);
+        ConnectPortal();
+        for (const char* button : row.way)
+            Press(button);
+        WaitForScreen(row.entry);
+        WaitUntilSettled();
 
-    // A car that the player has never had, which stays on the portal as a real toy would.
-    int64_t apn = 0;
-    for (const auto& [model, car] : Catalogue().Cars) {
-        if (!PlayerInventory::DoesPlayerOwnCar(model, true, true) && model != Catalogue().Cars.begin()->first)
-            apn = model;
+        // A car that the player has never had, which stays on the portal as a real toy would.
+        int64_t apn = 0;
+        for (const auto& [model, car] : Catalogue().Cars) {
+            if (!PlayerInventory::DoesPlayerOwnCar(model, true, true) && model != Catalogue().Cars.begin()->first)
+                apn = model;
+        }
+        ASSERT_NE(apn, 0);
+        const size_t before = Scans();
+        Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
+        PassCeremonyAfterIdling();
+        WaitForScreen(row.entry);
+        WaitUntilSettled();
+        StepSeconds(3);
+        EXPECT_TRUE(IsOnScreen(row.entry));
+        EXPECT_EQ(Scans(), before + 1) << "the car that rests on the portal is scanned once";
+
+        Toys().portal.TakeCarOff();
+        StepSeconds(0.5);
+        Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
+        WaitForScreen(CAR_SCANNED);
+        StepUntil("the second scan", [&] { return Scans() == before + 2; });
+        Restart();
     }
-    ASSERT_NE(apn, 0);
-    const auto scans = [] { return Service<Sandbox::GameServer>().Calls(BackendEvents::CarScan).size(); };
-    Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
-    WaitForScreen(CAR_CEREMONY_SCREEN);
-    WaitFor("next", 60);
-    StepSeconds(1);
-    Press("next");
-    StepUntil(
-        "the way on",
-        [&] { return !IsOnScreen(CAR_CEREMONY_SCREEN) && !IsOnScreen(CAR_REWARD_SCREEN) && !IsOnScreen(CAR_SCANNED); },
-        30);
-    WaitForScreen(HOME);
-    WaitUntilSettled();
-    StepSeconds(3);
-    EXPECT_TRUE(IsOnScreen(HOME));
-    EXPECT_EQ(scans(), 1u) << "the car that rests on the portal is scanned once";
-
-    Toys().portal.TakeCarOff();
-    StepSeconds(0.5);
-    Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
-    WaitForScreen(CAR_SCANNED);
-    StepUntil("the second scan", [&] { return scans() == 2; });
 }
 
 TEST_F(PortalJourney, TheBatteryShowsInPipsAndAnEmptyMark) {
@@ -135,6 +164,32 @@ TEST_F(PortalJourney, CancellingTheSearchClosesTheDialogAndALostPortalShowsAsDis
     StepUntil("the first report", [&] { return PipsShown() == 4; }, 5);
     Toys().portal.SetPowered(false);
     StepUntil("the lost link", [&] { return PipsShown() == 0; }, 10);
+}
+
+TEST_F(NewPlayerPortalJourney, TheFirstCarPutOnThePortalOnTheWayToTheTrackIsRevealedAndThePlayerGoesOn) {
+    StartAsNewPlayer();
+    WaitForScreen(AGEGATE);
+    WaitFor("ages")->GetComponent<Dropdown>()->SetValue(8);
+    Press("accept");
+    WaitForScreen(PROLOGUE_SELECT);
+    Press("physical");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    WaitUntilSettled();
+    ConnectPortal();
+
+    // The first copy of the first model, which came with the game, stays on the portal.
+    const int64_t apn = Catalogue().Cars.begin()->first;
+    const size_t toys = PlayerInventory::PhysicalCarCount();
+    Toys().portal.PutCarOn(Sandbox::CarTag::Of(apn));
+    // The cars that the road ahead needs are fetched first.
+    Press("download", 60);
+    PassCeremonyAfterIdling();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    WaitUntilSettled();
+    StepSeconds(3);
+    EXPECT_TRUE(IsOnScreen(PHYSICAL_PLAY_SELECTION));
+    EXPECT_EQ(Scans(), 1u);
+    EXPECT_EQ(PlayerInventory::PhysicalCarCount(), toys) << "the toy that came with the game counts twice";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 
 using enum ScreenEnums;
 
-/// The showroom's idle tour fades the screens out; a touch brings them back.
+/// The showroom's idle tour fades the screens out, but for a car's ceremony; a touch brings them back.
 class AttractTourTest : public JourneyTest {
 protected:
     static float ScreensAlpha() {
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(AttractTourTest, ACarCeremonyLeavesTimeToPressNextOnceATouchHasBroughtItsScreenBack) {
+TEST_F(AttractTourTest, ACarCeremonysTourKeepsItsCardAndNextInViewAndTheFirstPressGoesOn) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);
     Press("TopBar/scan");
@@ -51,14 +51,17 @@ TEST_F(AttractTourTest, ACarCeremonyLeavesTimeToPressNextOnceATouchHasBroughtIts
     WaitForScreen(CAR_CEREMONY_SCREEN);
     WaitFor("next");
 
-    TouchDuringTheTour();
-    StepUntil("the screen to come back", [this] { return CanPress(FindVisible("next")); }, 5);
-    // A player sees the button come back, and then reaches for it.
-    StepSeconds(0.6);
+    const Ref<FreeLookCamera> orbit = FindComponent<AttractCameraBehaviour>()->GetComponent<FreeLookCamera>();
+    StepUntil("the tour", [&] { return !orbit->Enabled(); }, 20);
+    StepSeconds(2);
     EXPECT_EQ(ScreensAlpha(), 1);
-    EXPECT_TRUE(CanPress(FindVisible("next")));
+    EXPECT_TRUE(FindVisible("CarCeremonyScreen/card"));
+    ASSERT_TRUE(CanPress(FindVisible("next")));
     Press("next", 0.1);
     WaitForScreen(FTUE_SCAN_WITH_DEVICE);
+    StepSeconds(1);
+    EXPECT_TRUE(orbit->Enabled()) << "the ceremony's tour goes on past it";
+    EXPECT_EQ(ScreensAlpha(), 1);
 }
 
 TEST_F(AttractTourTest, HomeReachedFromACarCeremonyUnderLoadWaitsTheWholeIdleTimeBeforeItsTour) {
@@ -189,9 +192,8 @@ TEST_F(AttractTourTest, HomeTakesPressesAgainWhenTheTourOrItsFadeIsCutShort) {
         WaitForTheTour();
         each.cutShort();
         StepUntil(
-            std::string("home to come back when ") + each.how,
-            [this] { return CanPress(FindVisible("DigitalPlayButton")); }, 3);
-        EXPECT_EQ(ScreensAlpha(), 1) << each.how;
+            std::string("home to come back whole when ") + each.how,
+            [this] { return ScreensAlpha() == 1 && CanPress(FindVisible("DigitalPlayButton")); }, 3);
     }
     Press("DigitalPlayButton", 0.1);
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);

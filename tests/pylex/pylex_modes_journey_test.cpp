@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/rendering/particles.h"
+#include "engine/rendering/renderer.h"
 #include "pylex/core/pylex_car_records.h"
 #include "pylex/modes/pylex_car_wash.h"
 #include "pylex/modes/pylex_dino_battle_game_mode.h"
@@ -39,6 +40,13 @@ TEST_F(PylexModesJourney, ACarOnThePortalDrivesIntoTheGarageAndOutWhenTakenOff) 
     StepSeconds(0.6);
     Shot("pylex_garage_car_driving_in");
     StepUntil("the car still", [] { return !Game().GarageGameMode()->IsCarTransitioning(); }, 10);
+    // It stands on the turntable's top, its tyres whole, not sunk into it.
+    float lowest = std::numeric_limits<float>::max();
+    for (const Ref<Renderer>& part :
+         Game().GarageGameMode()->CarController()->GetCarInstance()->GetComponentsInChildren<Renderer>())
+        lowest = std::min(lowest, part->WorldBounds().min.y);
+    const Bounds turntable = SceneObject::Find("Turntable")->GetComponent<Renderer>()->WorldBounds();
+    EXPECT_NEAR(lowest, turntable.max.y, 0.01f);
     Toys().portal.TakeCarOff();
     StepUntil("an empty garage again", [] { return InTheMiddle() == 0; }, 20);
 }

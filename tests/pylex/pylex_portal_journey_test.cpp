@@ -125,6 +125,9 @@ TEST_F(PylexPortalJourneyTest, TheCarWashExplainsItselfOnTheFirstVisitOnly) {
     EXPECT_EQ(TextOf("ftueButton"), "Let's go!") << "its one slate is the last";
     StepSeconds(1);
     Shot("pylex_ftue_car_wash");
+    // The slate keeps presses from the garage's controls that show dimmed below it.
+    for (const char* control : {"home/press", "settings/press", "wheelChange/press", "race/press", "dinoBattle/press"})
+        EXPECT_FALSE(CanPress(FindVisible(control))) << control;
     Press("ftueButton");
     StepUntil("the garage", [] { return ScreenOn(FlowLayer).empty(); });
     EXPECT_TRUE(Game().SaveGame()->SaveData().FTUECarWashSeen);

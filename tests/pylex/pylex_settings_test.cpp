@@ -1,3 +1,4 @@
+#include "engine/ui/rect_transform.h"
 #include "pylex/audio/pylex_vo_manager.h"
 #include "pylex/core/pylex_save_game.h"
 #include "pylex/modes/pylex_garage_game_mode.h"
@@ -13,6 +14,11 @@ protected:
     static float WelcomeLineSeconds() {
         std::shared_ptr<Engine::AudioClip> clip;
         return Game().VOManager()->TryGetVOAudioClip("Welcome", clip) ? clip->Length() : 0;
+    }
+    /// The share of the settings card left empty below the given control.
+    float EmptyBelow(std::string_view control) const {
+        const Rect card = FindVisible("card")->GetRect().ScreenRect();
+        return (FindVisible(control)->GetRect().ScreenRect().min.y - card.min.y) / card.size.y;
     }
     void ChooseLanguage(const std::string& tag) {
         Press("languageButton");
@@ -63,9 +69,13 @@ TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTh
     Press("languageButton");
     StepSeconds(0.5);
     Shot("pylex_settings_languages");
+    // The card is as tall as what it shows, the list of languages or the settings.
+    EXPECT_LT(EmptyBelow("language_es-es"), 0.15f);
     PressBack();
     WaitFor("licenseButton");
+    StepSeconds(0.5);
     Shot("pylex_settings_fr");
+    EXPECT_LT(EmptyBelow("privacyButton"), 0.15f);
 
     path.clear();
     Press("connectButton");

@@ -12,6 +12,8 @@ Screen {
     component FlowPanel: Item {
         id: panel
         property string icon
+        // A picture in place of the icon, such as the portal's own, with `icon` as a badge at its corner.
+        property string sprite
         property color glow: Theme.teal
         property string titleLocId
         property string bodyLocId
@@ -44,6 +46,32 @@ Screen {
                     name: panel.icon
                     size: 180
                     color: panel.glow
+                    visible: panel.sprite === ""
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -8
+                    width: 200
+                    height: 200
+                    sprite: panel.sprite
+                    visible: panel.sprite !== ""
+                }
+                Rectangle {
+                    x: parent.width - width + 8
+                    y: parent.height - height + 8
+                    width: 112
+                    height: 112
+                    radius: 56
+                    color: Theme.well
+                    border.color: panel.glow
+                    border.width: 6
+                    visible: panel.sprite !== ""
+                    Icon {
+                        anchors.centerIn: parent
+                        name: panel.icon
+                        size: 72
+                        color: panel.glow
+                    }
                 }
             }
             Column {
@@ -89,10 +117,15 @@ Screen {
         }
     }
 
+    // The flow's backdrop, which keeps presses from the garage's controls below it while a card or slate shows.
     Rectangle {
         Scene.sealed: true
         anchors.fill: parent
         anchors.margins: -400
+        MouseArea {
+            anchors.fill: parent
+            onWheel: wheel => wheel.accepted = true
+        }
         gradient: Gradient {
             GradientStop {
                 position: 0
@@ -147,7 +180,8 @@ Screen {
     }
     FlowPanel {
         id: needsUpdate
-        icon: "system_update"
+        sprite: "pylex/ui/art/portal"
+        icon: "download"
         glow: Theme.gold
         titleLocId: "BOOTUP_NEEDS_UPDATE_TITLE"
         bodyLocId: "BOOTUP_NEEDS_UPDATE_BODY"
@@ -163,6 +197,7 @@ Screen {
     }
     FlowPanel {
         id: updating
+        sprite: "pylex/ui/art/portal"
         icon: "downloading"
         glow: Theme.gold
         titleLocId: "BOOTUP_UPDATING_TITLE"
@@ -175,6 +210,7 @@ Screen {
     }
     FlowPanel {
         id: updateDone
+        sprite: "pylex/ui/art/portal"
         icon: "task_alt"
         glow: Theme.good
         titleLocId: "BOOTUP_UPDATE_DONE_TITLE"
@@ -182,6 +218,7 @@ Screen {
     }
     FlowPanel {
         id: updateFailed
+        sprite: "pylex/ui/art/portal"
         icon: "sync_problem"
         glow: Theme.bad
         titleLocId: "BOOTUP_UPDATE_FAILED_TITLE"

@@ -41,32 +41,35 @@ Screen {
             animated: true
         }
     }
+    // Over the top of the view, where the bar stood, so that the dinosaur's defeat plays in full view below it.
     Item {
         id: damage
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 180
         width: 900
-        height: 420
+        height: 210
         opacity: damageShowHide.shown
         scale: 0.6 + 0.4 * damageShowHide.shown
 
         Panel {
             anchors.fill: parent
-            Column {
+            Row {
                 anchors.centerIn: parent
-                spacing: Theme.gapSmall
+                spacing: Theme.gap * 2
                 PylexText {
-                    width: 800
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 340
                     height: 80
-                    centered: true
                     font.family: Theme.headingFont
                     size: Theme.sizeHeading
                     color: Theme.textSoft
+                    horizontalAlignment: Text.AlignRight
                     pylexLocId: "DINO_DAMAGE"
                 }
                 Heading {
                     id: damageAmount
-                    width: 800
-                    centered: true
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 380
                     size: Theme.sizeHero
                     color: Theme.gold
                 }

@@ -24,7 +24,10 @@ Screen {
         id: card
         anchors.centerIn: parent
         width: 1440
-        height: 880
+        // As tall as what it shows: the four rows of settings, or the languages' title and rows.
+        readonly property real settingsHeight: 170 + 4 * Theme.buttonHeight + 5 * Theme.gap
+        readonly property real languagesHeight: languageMenu.y + languageMenu.height + 2 * Theme.gap
+        height: languageMenu.visible ? languagesHeight : settingsHeight
         blocks: true
         opacity: screen.shown
         anchors.verticalCenterOffset: 60 * (1 - screen.shown)
@@ -145,7 +148,7 @@ Screen {
             x: 740
             y: 170
             width: 620
-            height: 600
+            height: 2 * Theme.buttonHeight + Theme.gap
             PylexButton {
                 id: ratingSeal
                 width: 620
@@ -160,7 +163,7 @@ Screen {
             x: 740
             y: 170
             width: 620
-            height: 600
+            height: 2 * Theme.buttonHeight + Theme.gap
             PylexButton {
                 id: connectButton
                 width: 620
@@ -183,7 +186,7 @@ Screen {
             x: Theme.gap * 2
             y: 170
             width: card.width - Theme.gap * 4
-            height: 660
+            height: languageItems.y + languageItems.height
             PylexText {
                 width: parent.width
                 height: 70

@@ -7,6 +7,8 @@ Screen {
     id: screen
 
     ScreenTitle {
+        id: title
+
         textKey: "METADATA_Title"
     }
     FeatureCarCard {
@@ -14,42 +16,69 @@ Screen {
 
         x: Theme.margin - 80 * (1 - screen.shown)
     }
-    Column {
-        x: 720
-        y: 300
-        width: 1000
-        spacing: Theme.gap
+    // Beside the card, as the race record stands beside an owned car's: how to get this one.
+    Panel {
+        id: howToGet
 
-        Label {
-            id: earnBlueprints
+        x: 700
+        anchors.verticalCenter: feature.verticalCenter
+        width: parent.width - x - Theme.margin
+        height: ways.y + ways.height + Theme.gap * 2
 
-            width: parent.width
-            textKey: "METADATA_EarnBlueprints"
-            color: Theme.textSoft
+        Heading {
+            id: howToGetTitle
+
+            x: Theme.gap
+            y: Theme.gap
+            textKey: "METADATA_HowToGet"
+            size: Theme.sizeSubheading
+            color: Theme.teal
         }
-        Button {
-            id: store
+        Column {
+            id: ways
 
-            width: 560
-            icon: "shopping_cart"
-            textKey: "METADATA_Store"
-        }
-        Button {
-            id: findToy
+            x: Theme.gap
+            y: howToGetTitle.y + howToGetTitle.height + Theme.gap
+            width: parent.width - 2 * Theme.gap
+            spacing: Theme.gap
 
-            width: 560
-            secondary: true
-            icon: "storefront"
-            textKey: "METADATA_FindToy"
-        }
-        Button {
-            id: details
+            Label {
+                id: earnBlueprints
 
-            width: 560
-            secondary: true
-            icon: "info"
-            textKey: "METADATA_Details"
+                width: parent.width
+                textKey: "METADATA_EarnBlueprints"
+                color: Theme.textSoft
+            }
+            Row {
+                spacing: Theme.gap
+
+                Button {
+                    id: store
+
+                    width: 520
+                    icon: "shopping_cart"
+                    textKey: "METADATA_Store"
+                }
+                Button {
+                    id: findToy
+
+                    width: 520
+                    secondary: true
+                    icon: "storefront"
+                    textKey: "METADATA_FindToy"
+                }
+            }
         }
+    }
+    Button {
+        id: details
+
+        x: parent.width - width - Theme.margin
+        anchors.verticalCenter: title.verticalCenter
+        width: 300
+        secondary: true
+        icon: "info"
+        textKey: "METADATA_Details"
     }
     CarDetailsPanel {
         id: detailsPanel

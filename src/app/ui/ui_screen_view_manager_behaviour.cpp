@@ -49,9 +49,10 @@ bool UIScreenViewManagerBehaviour::CheckForActiveTooltips() const {
     return static_cast<bool>(GetComponentInChildren<tooltip>());
 }
 
+// The screens take presses for as long as they can be seen: while the tour fades them out, a tap on a tile still
+// takes the player on, and the fade back in after a tour takes them from its start.
 void UIScreenViewManagerBehaviour::OnAttractCameraStart() {
     _hiddenForTour = true;
-    _canvasGroup->SetInteractable(false);
     StartFade(0);
 }
 
@@ -59,6 +60,7 @@ void UIScreenViewManagerBehaviour::OnAttractCameraEnd() {
     if (const auto audio = AudioManager::instance())
         audio->StopAndReleaseTrackedSounds();
     _hiddenForTour = false;
+    _canvasGroup->SetInteractable(true);
     StartFade(1);
 }
 

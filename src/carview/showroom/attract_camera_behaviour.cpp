@@ -78,7 +78,8 @@ void AttractCameraBehaviour::OnStart() {
 
 void AttractCameraBehaviour::OnDisable() {
     // A tour that goes with its showroom still gives the screens back.
-    if (std::exchange(_touring, false))
+    _touring = false;
+    if (std::exchange(_screensHidden, false))
         OnAttractCamEnd()();
 }
 
@@ -102,26 +103,27 @@ void AttractCameraBehaviour::OnUpdate() {
         // The change of screen ends a running tour and brings the screens back.
         if (!_freeLookCamera->Enabled())
             EndCarEffect();
-        _touring = false;
+        _touring = _screensHidden = false;
         OnScreenChange()();
         RestartCountdown(false);
         SetOrbiting(true);
         _screenInUse = CurrentScreen;
     } else if (_freeLookCamera->Enabled()) {
         if (_currentAttractCameraDelay <= 0 && !std::exchange(_isInitializingAnimation, true))
-            StartRoutine(StartAttractAnimation());
+            StartRoutine(StartAttractAnimation(onCeremony));
     } else if (_currentAttractCameraDelay > 0) {
         EndAttractMode(touchedDuringTour);
     }
 }
 
-Routine AttractCameraBehaviour::StartAttractAnimation() {
+Routine AttractCameraBehaviour::StartAttractAnimation(bool keepScreens) {
     const Ref<MetaGameEffect> effect = Garage ? Garage->Effect() : nullptr;
     if (effect) {
         effect->StartCarAttractCameraEffect();
         SetRigAttractMode(true);
     }
-    if (!std::exchange(_touring, true))
+    _touring = true;
+    if (!keepScreens && !std::exchange(_screensHidden, true))
         OnAttractCamStart()();
     SetOrbiting(false);
     _attractCameraAnimator->Play(effect ? effect->AttractCameraAnimator() : _originalAttractAnimController,
@@ -136,7 +138,8 @@ void AttractCameraBehaviour::EndAttractMode(bool resetOrbit) {
         _dragToDollycam->ResetCameraPosition();
     SetOrbiting(true);
     _touring = false;
-    OnAttractCamEnd()();
+    if (std::exchange(_screensHidden, false))
+        OnAttractCamEnd()();
 }
 
 void AttractCameraBehaviour::EndCarEffect() const {

@@ -49,7 +49,9 @@ public:
 
     /// Ends a running tour, returns to the orbit camera, starts the countdown again, and clears `PauseUpdate`.
     void Reset(bool ceremonyScreen);
-    Routine StartAttractAnimation();
+    /// With `keepScreens`, the screens stay in view and take presses while the camera tours: a new car's ceremony
+    /// keeps its card and its way on, so that the player's press on Next is never spent on ending the tour.
+    Routine StartAttractAnimation(bool keepScreens = false);
 
     Ref<Nimbra::Garage> Garage;
     std::string CurrentScreen;
@@ -74,8 +76,10 @@ private:
     Ref<DragToDollycamFreeLookAxes> _dragToDollycam;
     std::shared_ptr<Timeline> _originalAttractAnimController;
     bool _isInitializingAnimation = false;
-    /// From the tour's start event until its end event or a change of screen, which bring the screens back.
+    /// While the camera tours.
     bool _touring = false;
+    /// From the tour's start event until its end event or a change of screen, which bring the screens back.
+    bool _screensHidden = false;
     /// The last screen that the orbit camera was restored for.
     std::string _screenInUse;
 };

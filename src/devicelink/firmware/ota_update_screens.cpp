@@ -156,6 +156,7 @@ public:
 class OTAUpdateProgressScreenController : public NimbraUIScreenController<OTAUpdateProgressScreenViewBehaviour> {
 public:
     void OnActivationStart() override {
+        _activated = true;
         _timer = 0;
         _timeoutTarget = PreparingTimeout;
         _updatesToComplete = _updatesCompleted = 0;
@@ -183,8 +184,11 @@ public:
     }
 
     void Update(float) override {
-        if (_left)
+        // The screen is updated while it comes in, before it has counted the updates to do.
+        if (!_activated || _left)
             return;
+        if (_leavingFor)
+            return TryToLeave();
         if (_updatesToComplete <= 0)
             return Leave(ScreenEnums::OTA_COMPLETE_SCREEN);
         if (_timer < 0)
@@ -286,17 +290,29 @@ private:
         QXKitBehaviour::DeRegister(events.failed, this, &C::OnReceiveFWUpdateFailed);
     }
 
-    /// Once: a handler may still run in the frame that the screen is left.
+    /// Once: a handler may still run in the frame that the screen is left. While the screens cannot change, such as
+    /// while this one is still coming in, the way on waits for them.
     void Leave(ScreenEnums next) {
-        _left = true;
         _timer = -1;
-        TransitionScreenNoFlow(UIActions::SetScreen, next);
+        if (_leavingFor)
+            return;
+        _leavingFor = next;
+        TryToLeave();
+    }
+
+    void TryToLeave() {
+        if (!_context->CanTransition())
+            return;
+        _left = true;
+        TransitionScreenNoFlow(UIActions::SetScreen, *_leavingFor);
     }
 
     float _timer = -1;
     float _timeoutTarget = PreparingTimeout;
     int _updatesToComplete = 0;
     int _updatesCompleted = 0;
+    bool _activated = false;
+    std::optional<ScreenEnums> _leavingFor;
     bool _left = false;
 };
 

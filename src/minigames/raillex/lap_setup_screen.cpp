@@ -38,7 +38,7 @@ public:
     /// The template's pointer handlers.
     void OnMessage(std::string_view method, const std::string& /*argument*/) override {
         if (method == "DecreaseButtonDown")
-            Press(_decreaseButtonState, _increaseButtonState);
+            Press(_decreaseButtonState, _increaseButtonState, _decreaseTapped);
         else if (method == "DecreaseButtonUp")
             _decreaseButtonState = ButtonState::Up;
         else if (method == "DecreaseButtonExit")
@@ -46,7 +46,7 @@ public:
         else if (method == "DecreaseButtonEnter")
             Enter(_decreaseButtonState, _increaseButtonState);
         else if (method == "IncreaseButtonDown")
-            Press(_increaseButtonState, _decreaseButtonState);
+            Press(_increaseButtonState, _decreaseButtonState, _increaseTapped);
         else if (method == "IncreaseButtonUp")
             _increaseButtonState = ButtonState::Up;
         else if (method == "IncreaseButtonExit")
@@ -59,6 +59,11 @@ public:
     void ResetIncreaseButtonState() { _increaseButtonState = ButtonState::Up; }
     bool DecreaseButtonPressed() const { return _decreaseButtonState == ButtonState::Down; }
     bool IncreaseButtonPressed() const { return _increaseButtonState == ButtonState::Down; }
+
+    /// Whether the button went down since the last frame took this, also when it has come up again: a tap shorter
+    /// than a frame still counts as held for that frame, which takes its one step.
+    bool TakeDecreaseTap() { return std::exchange(_decreaseTapped, false); }
+    bool TakeIncreaseTap() { return std::exchange(_increaseTapped, false); }
 
     /// Shows a count within the limits that differs from the one shown.
     void UpdateLaps(int laps) {
@@ -111,9 +116,10 @@ public:
     ButtonState _increaseButtonState = ButtonState::Up;
 
 private:
-    static void Press(ButtonState& pressed, ButtonState& other) {
+    static void Press(ButtonState& pressed, ButtonState& other, bool& tapped) {
         pressed = ButtonState::Down;
         other = ButtonState::Up;
+        tapped = true;
     }
     static void Exit(ButtonState& button) {
         if (button == ButtonState::Down)
@@ -134,6 +140,8 @@ private:
 
     Ref<Animator> _animator;
     int _displayedLaps = 0;
+    bool _decreaseTapped = false;
+    bool _increaseTapped = false;
 };
 
 class Raillex_LapsModeSetupScreenController
@@ -179,10 +187,13 @@ protected:
         if (!View->_useHoldableButton)
             return;
         const int target = Context()->TargetLapsForRace;
-        Repeat(_decrease, View->DecreaseButtonPressed() && target > View->_minimumLaps, deltaTime,
+        const bool decreaseTapped = View->TakeDecreaseTap();
+        const bool increaseTapped = View->TakeIncreaseTap();
+        Repeat(_decrease, (View->DecreaseButtonPressed() || decreaseTapped) && target > View->_minimumLaps, deltaTime,
                [this] { DecreaseLaps(1); });
-        Repeat(_increase, View->IncreaseButtonPressed() && Context()->TargetLapsForRace < View->_maximumLaps, deltaTime,
-               [this] { IncreaseLaps(1); });
+        Repeat(_increase,
+               (View->IncreaseButtonPressed() || increaseTapped) && Context()->TargetLapsForRace < View->_maximumLaps,
+               deltaTime, [this] { IncreaseLaps(1); });
     }
 
 private:

@@ -102,11 +102,16 @@ TEST_F(LapRaceTest, HoldingMinusRepeatsFasterUntilTheLeastLapsAndPlusThenMinusSt
     EXPECT_EQ(TextOf("lapCount"), "3");
     EXPECT_FALSE(FindVisible("DecreaseButton"));
     EXPECT_TRUE(FindVisible("DecreaseDisabled"));
-    // A short press is one step.
+    // A short press is one step, and so is a click that is over before a frame has seen the button held.
     Hold("IncreaseButton", 0.05);
     EXPECT_EQ(TextOf("lapCount"), "4");
     Hold("DecreaseButton", 0.05);
     EXPECT_EQ(TextOf("lapCount"), "3");
+    Press("IncreaseButton");
+    EXPECT_EQ(TextOf("lapCount"), "4");
+    Press("IncreaseButton");
+    Press("DecreaseButton");
+    EXPECT_EQ(TextOf("lapCount"), "4");
 }
 
 TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheLapsAndQuitLeavesForTheMenu) {

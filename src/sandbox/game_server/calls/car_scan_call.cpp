@@ -19,16 +19,26 @@ ScannedCarData ReadTag(const std::string& uri, const std::string& sig) {
     return *tag;
 }
 
+/// The player's car with this tag: one scanned before, under the id that its tag gives, or a toy that the player had
+/// before it was ever scanned, such as those that come with the game, under the UID of its tag.
+ServerCar* FindToy(PlayerState& player, const ScannedCarData& tag) {
+    if (ServerCar* car = player.FindCar(tag.GetInstanceId()))
+        return car;
+    const auto sameTag = std::ranges::find_if(player.scannedCars, [&](const ServerCar& car) {
+        return car.apn == tag.Apn && ToUpper(car.uid) == ToUpper(tag.Uid);
+    });
+    return sameTag == player.scannedCars.end() ? nullptr : &*sameTag;
+}
+
 /// The same tag is the same car, kept under the same id in every scan.
 void ScanCar(Call& call) {
     const ScannedCarData tag = ReadTag(call.Get<std::string>("uri"), call.Get<std::string>("sig"));
     Require(call.catalogue.Cars.Find(tag.Apn), "This car is not known yet");
 
-    const std::string id = tag.GetInstanceId();
-    ServerCar* car = call.player.FindCar(id);
+    ServerCar* car = FindToy(call.player, tag);
     if (!car) {
         car = &call.player.AddCar(call.catalogue, tag.Apn, call.now, tag.Uid);
-        car->id = id;
+        car->id = tag.GetInstanceId();
     }
     if (std::ranges::find(call.player.scannedApns, tag.Apn) == call.player.scannedApns.end()) {
         call.player.scannedApns.push_back(tag.Apn);
