@@ -1,6 +1,7 @@
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/car_progress.h"
 
+#include "devicelink/scan/scanned_car_data.h"
 #include "gamedata/catalogue/definitions_file.h"
 #include "platform/crypto.h"
 #include "sandbox/billing/billing.h"
@@ -242,7 +243,14 @@ void GameServer::GiveStarterToyCars() {
     EditPlayer([this](PlayerState& player) {
         constexpr int Models = 3;
         for (const auto& [apn, car] : GetCatalogue().Cars | std::views::take(Models)) {
-            player.AddCar(GetCatalogue(), apn, Now(), CarTag::Of(apn).PortalUid());
+            // Kept under the id that a scan of the car's tag looks for, so that neither the next start nor a scan
+            // gives the player the same toy twice.
+            const CarTag tag = CarTag::Of(apn);
+            const std::string id =
+                Nimbra::ScannedCarData(Platform::ToBase64(tag.uriRecord), Platform::ToBase64(tag.signature))
+                    .GetInstanceId();
+            if (!player.FindCar(id))
+                player.AddCar(GetCatalogue(), apn, Now(), tag.PortalUid()).id = id;
             if (std::ranges::count(player.scannedApns, apn) == 0)
                 player.scannedApns.push_back(apn);
         }
