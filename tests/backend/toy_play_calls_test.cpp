@@ -157,9 +157,8 @@ TEST_F(ToyPlayCallsTest, AgileModePaysTheCoinsItReportsAndTheLapRaceCountsUnderT
     EXPECT_EQ(Soft(), soft + 35);
 }
 
-// The first model's toy is held already, scanned in the set-up; the stand-in gives the toys again at every start.
-TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUidsEachHeldOnce) {
-    Server().GiveStarterToyCars();
+// The first model's toy is held already, scanned in the set-up.
+TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUids) {
     Server().GiveStarterToyCars();
     const PlayerState player = Server().Player();
     ASSERT_EQ(player.scannedCars.size(), 3u);
@@ -175,14 +174,15 @@ TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUidsE
 TEST_F(ToyPlayCallsTest, EveryStartGivesTheStarterToyCarsAgainButThePlayerKeepsOneOfEachAsTheirScansFindThem) {
     for (int start = 0; start < 3; ++start)
         Server().GiveStarterToyCars();
-    ASSERT_EQ(Server().Player().scannedCars.size(), 4u);
+    // The set-up's toy is the first model's.
+    ASSERT_EQ(Server().Player().scannedCars.size(), 3u);
     const Sandbox::ServerCar starter = Server().Player().scannedCars.at(2);
     const Sandbox::CarTag tag = Sandbox::CarTag::Of(starter.apn);
 
     const std::optional<Json> scan =
         Call("CarScan", {{"uri", Platform::ToBase64(tag.uriRecord)}, {"sig", Platform::ToBase64(tag.signature)}});
     ASSERT_TRUE(scan);
-    EXPECT_EQ(Server().Player().scannedCars.size(), 4u);
+    EXPECT_EQ(Server().Player().scannedCars.size(), 3u);
     EXPECT_EQ(Server().Player().FindCar(starter.id)->stats.ToDictionary()[CarStats::TimesScannedP], 1);
 }
 
