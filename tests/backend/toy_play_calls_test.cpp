@@ -157,8 +157,9 @@ TEST_F(ToyPlayCallsTest, AgileModePaysTheCoinsItReportsAndTheLapRaceCountsUnderT
     EXPECT_EQ(Soft(), soft + 35);
 }
 
-// The first model's toy is held already, scanned in the set-up.
-TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUids) {
+// The first model's toy is held already, scanned in the set-up; the stand-in gives the toys again at every start.
+TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUidsEachHeldOnce) {
+    Server().GiveStarterToyCars();
     Server().GiveStarterToyCars();
     const PlayerState player = Server().Player();
     ASSERT_EQ(player.scannedCars.size(), 3u);
@@ -174,7 +175,6 @@ TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUids)
 TEST_F(ToyPlayCallsTest, EveryStartGivesTheStarterToyCarsAgainButThePlayerKeepsOneOfEachAsTheirScansFindThem) {
     for (int start = 0; start < 3; ++start)
         Server().GiveStarterToyCars();
-    // The set-up's toy is the first model's.
     ASSERT_EQ(Server().Player().scannedCars.size(), 3u);
     const Sandbox::ServerCar starter = Server().Player().scannedCars.at(2);
     const Sandbox::CarTag tag = Sandbox::CarTag::Of(starter.apn);
