@@ -4,11 +4,15 @@
 #include "carview/effects/screen_flash.h"
 #include "carview/quality/nimbra_quality_settings.h"
 #include "engine/qt/qt_host.h"
+#include "engine/qt/qt_peer.h"
 #include "engine/ui/controls.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
 
 #include <QImage>
+#include <QImageReader>
+#include <QQmlFile>
+#include <QQmlListReference>
 
 #include <fstream>
 
@@ -110,6 +114,56 @@ TEST_F(LookTest, EachPartOfAMeshFileTakesItsOwnMaterial) {
     Destroy(pair);
     Step();
     EXPECT_FALSE(Meshes::Find("file://" + file));
+}
+
+TEST_F(LookTest, TheLevelsTextureQualitySkipsTheLargestLevelsOfAPictureAndItsChangeReloadsIt) {
+    ShowStage(2);
+    std::ofstream(folder.Path() / "tile.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
+        <rect width="64" height="32" fill="red"/></svg>)";
+    std::ofstream(folder.Path() / "Tile.qml") << R"(import Kit3D
+        Mesh { mesh: "box"; materials: [Surface { picture: Qt.resolvedUrl("tile.svg") }] })";
+    const Ref<SceneObject> tile =
+        Instantiate(Service<Host>().LoadTemplate("file://" + (folder.Path() / "Tile.qml").string()));
+    // The size of the picture that the material's texture is made from.
+    const auto drawnSize = [&] {
+        Step(2);
+        QObject* material = QQmlListReference(QtObjectOf(tile->GetPeer()), "materials").at(0);
+        const auto* input = material->property("uPicture").value<QObject*>();
+        const auto* texture = input->property("texture").value<QObject*>();
+        return QImageReader(QQmlFile::urlToLocalFileOrQrc(texture->property("source").toUrl())).size();
+    };
+    EXPECT_EQ(drawnSize(), QSize(64, 32)) << "the highest level draws pictures whole";
+    NimbraQualitySettings::TrySetQualityLevel(-1, true);
+    EXPECT_EQ(drawnSize(), QSize(32, 16)) << "the lowest level skips the largest";
+    NimbraQualitySettings::TrySetQualityLevel(2, true);
+    EXPECT_EQ(drawnSize(), QSize(64, 32));
+}
+
+TEST_F(LookTest, TheRendererLetsGoOfThePipelinesThatOnlyMeshesThatHaveGoneUsed) {
+    ShowStage(-1);
+    QtHost& host = Service<QtHost>();
+    const auto keptAfterRelease = [&] {
+        host.ReleaseUnusedDrawingResources();
+        Step();
+        return host.CachedPipelines();
+    };
+    SeenAt(ball);
+    const std::optional<size_t> before = keptAfterRelease();
+    if (!before)
+        GTEST_SKIP() << "this toolkit version does not let the host read the renderer's caches";
+    // A material of features that nothing else on the stage has.
+    std::ofstream(folder.Path() / "Glow.qml") << R"(import Kit3D
+        Mesh { mesh: "sphere"; y: 2; materials: [Surface { color: "red"; lit: false; rim: true; blend: "add" }] })";
+    const Ref<SceneObject> glow =
+        Instantiate(Service<Host>().LoadTemplate("file://" + (folder.Path() / "Glow.qml").string()));
+    SeenAt(ball);
+    ASSERT_GT(host.CachedPipelines(), before) << "the glowing sphere was drawn with pipelines of its own";
+    EXPECT_GT(keptAfterRelease(), before) << "what is still drawn keeps its pipelines";
+
+    Destroy(glow);
+    Step(2);
+    EXPECT_EQ(keptAfterRelease(), before);
+    EXPECT_TRUE(IsRed(SeenAt(ball))) << "the stage draws on";
 }
 
 TEST_F(LookTest, AFloorIsHandedItsBlurStepsAndItsCameraGoesWithIt) {

@@ -154,9 +154,13 @@ TEST_F(RaceTest, ARaceLeftMidwayOrThroughItsResultsLeavesNothingBehind) {
     EXPECT_EQ(Census::Take(), back) << "after a race left through its results";
 }
 
-TEST_F(RaceTest, RacingAgainAndAgainKeepsNoMoreOfTheRenderersBindings) {
+TEST_F(RaceTest, RacingAgainAndAgainKeepsNoMoreOfTheRenderersBindingsOrPipelines) {
     QtHost& host = Service<QtHost>();
     WaitUntilSettled();
+    struct Kept {
+        std::optional<size_t> bindingSets, pipelines;
+        bool operator==(const Kept&) const = default;
+    };
     // Each race draws its scenery once, as the window would every frame, and is left at the start.
     const auto raceAndReturn = [&](const char* race) {
         Prepare(race);
@@ -165,16 +169,17 @@ TEST_F(RaceTest, RacingAgainAndAgainKeepsNoMoreOfTheRenderersBindings) {
         host.Grab();
         EnterContext(MetaStateContextType::Frontend);
         WaitUntilSettled();
-        return host.CachedBindingSets();
+        return Kept{host.CachedBindingSets(), host.CachedPipelines()};
     };
-    const std::optional<size_t> first = raceAndReturn("VastwayRace1");
-    // The host reaches the renderer's cache only on the toolkit version that the game ships on. On another it must
+    const Kept first = raceAndReturn("VastwayRace1");
+    // The host reaches the renderer's caches only on the toolkit version that the game ships on. On another it must
     // say that it cannot tell, rather than answer with a count it did not read.
     if (QT_VERSION_MAJOR != 6 || QT_VERSION_MINOR != 4) {
-        EXPECT_FALSE(first) << "a count of a cache that this toolkit version does not let the host read";
+        EXPECT_FALSE(first.bindingSets) << "a count of a cache that this toolkit version does not let the host read";
+        EXPECT_FALSE(first.pipelines) << "a count of a cache that this toolkit version does not let the host read";
         return;
     }
-    ASSERT_TRUE(first) << "the renderer's cache could not be read";
+    ASSERT_TRUE(first.bindingSets && first.pipelines) << "the renderer's caches could not be read";
     raceAndReturn("VastwayRace2");
     EXPECT_EQ(raceAndReturn("VastwayRace1"), first) << "after a race on another track and the first one again";
 }

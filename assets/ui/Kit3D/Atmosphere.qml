@@ -8,6 +8,8 @@ QtObject {
     // Written by the screen's viewport: the graphics settings and the global shader parameters.
     property var settings: ({})
     readonly property bool shadows: sky !== null && settings.shadowQuality > 0
+    // How many of the largest levels of each picture the texture quality skips.
+    readonly property int textureMipLimit: settings.textureMipLimit || 0
     readonly property vector3d toSun: sky ? sky.toSun.normalized() : Qt.vector3d(0.4, 0.8, 0.45)
     readonly property vector3d sun: rgb(sky ? sky.sunColor : Qt.color("#8c877d"))
     readonly property vector3d ambient: rgb(sky ? sky.ambientColor : Qt.color("#99a3b3"))

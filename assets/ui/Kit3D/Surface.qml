@@ -42,7 +42,7 @@ CustomMaterial {
     readonly property vector4d uFog: Atmosphere.fog
     readonly property TextureInput uPicture: TextureInput {
         texture: Texture {
-            source: surface.picture.includes(":") ? surface.picture : Game.sprite(surface.picture)
+            source: Graphics.picture(surface.picture.includes(":") ? surface.picture : Game.sprite(surface.picture), Atmosphere.textureMipLimit)
             generateMipmaps: true
             mipFilter: Atmosphere.shadows ? Texture.Linear : Texture.Nearest
         }

@@ -27,28 +27,29 @@ Screen {
         Scene.active: false
         anchors.fill: parent
         onOpacityChanged: shownFully = opacity === 1 || (shownFully && opacity > 0)
-        onHoldingChanged: if (holding)
-            held.scheduleUpdate()
 
         Item {
             id: body
             anchors.fill: parent
         }
-        // While it fades out, its last frame stands still in its place: one picture instead of all it draws.
-        ShaderEffectSource {
-            id: held
+        // While it fades out, its last frame stands still in its place: one picture instead of all it draws. The
+        // picture is taken as it is made, and goes with it once the fade is over, so that no background keeps a
+        // window's worth of pixels for the next time it fades.
+        Loader {
             anchors.fill: parent
-            visible: entry.holding
-            sourceItem: entry.holding ? body : null
-            // At the window's own pixels, so that it is the very picture it replaces.
-            textureSize: {
-                const scale = Theme.shownScale(entry);
-                return Qt.size(Math.round(width * scale), Math.round(height * scale));
+            active: entry.holding
+            sourceComponent: ShaderEffectSource {
+                sourceItem: body
+                // At the window's own pixels, so that it is the very picture it replaces.
+                textureSize: {
+                    const scale = Theme.shownScale(entry);
+                    return Qt.size(Math.round(width * scale), Math.round(height * scale));
+                }
+                hideSource: true
+                // Each pixel of the picture falls on its own: there is nothing to smooth.
+                smooth: false
+                live: false
             }
-            hideSource: true
-            // Each pixel of the picture falls on its own: there is nothing to smooth.
-            smooth: false
-            live: false
         }
         Behaviour {
             type: "CanvasGroup"

@@ -21,6 +21,7 @@ namespace {
 #define QELVO_REACHES_BINDING_SETS 1
 
 using BindingSets = QHash<QSSGRhiShaderResourceBindingList, QRhiShaderResourceBindings*>;
+using Pipelines = QHash<QSSGGraphicsPipelineStateKey, QRhiGraphicsPipeline*>;
 using DrawCalls = QHash<QSSGRhiDrawCallDataKey, QSSGRhiDrawCallData>;
 
 // The renderer has no call that reaches its caches. An explicit instantiation may name a private member, so these
@@ -33,11 +34,16 @@ struct BindingSetsMember {
     using Member = BindingSets QSSGRhiContext::*;
     friend Member MemberOf(BindingSetsMember);
 };
+struct PipelinesMember {
+    using Member = Pipelines QSSGRhiContext::*;
+    friend Member MemberOf(PipelinesMember);
+};
 struct DrawCallsMember {
     using Member = DrawCalls QSSGRhiContext::*;
     friend Member MemberOf(DrawCallsMember);
 };
 template struct Reach<BindingSetsMember, &QSSGRhiContext::m_srbCache>;
+template struct Reach<PipelinesMember, &QSSGRhiContext::m_pipelines>;
 template struct Reach<DrawCallsMember, &QSSGRhiContext::m_drawCallData>;
 
 QSSGRhiContext* RendererOf(const QQuickWindow& window) {
@@ -56,25 +62,50 @@ std::optional<size_t> CachedBindingSets([[maybe_unused]] const QQuickWindow& win
     return std::nullopt;
 }
 
-size_t ReleaseUnusedBindingSets([[maybe_unused]] const QQuickWindow& window) {
+std::optional<size_t> CachedPipelines([[maybe_unused]] const QQuickWindow& window) {
+#ifdef QELVO_REACHES_BINDING_SETS
+    if (QSSGRhiContext* renderer = RendererOf(window))
+        return static_cast<size_t>((renderer->*MemberOf(PipelinesMember{})).size());
+#endif
+    return std::nullopt;
+}
+
+#ifdef QELVO_REACHES_BINDING_SETS
+namespace {
+
+/// Deletes each resource of the cache that no draw holds, and tells how many.
+template <class Cache, class Resource>
+size_t ReleaseUnused(Cache& cache, const std::unordered_set<const Resource*>& used) {
     size_t released = 0;
+    for (auto entry = cache.begin(); entry != cache.end();) {
+        if (used.contains(entry.value())) {
+            ++entry;
+            continue;
+        }
+        delete entry.value();
+        entry = cache.erase(entry);
+        ++released;
+    }
+    return released;
+}
+
+} // namespace
+#endif
+
+DrawingResourcesReleased ReleaseUnusedDrawingResources([[maybe_unused]] const QQuickWindow& window) {
+    DrawingResourcesReleased released;
 #ifdef QELVO_REACHES_BINDING_SETS
     QSSGRhiContext* renderer = RendererOf(window);
     if (!renderer)
-        return 0;
-    std::unordered_set<const QRhiShaderResourceBindings*> used;
-    for (const QSSGRhiDrawCallData& call : std::as_const(renderer->*MemberOf(DrawCallsMember{})))
-        used.insert(call.srb);
-    BindingSets& sets = renderer->*MemberOf(BindingSetsMember{});
-    for (auto set = sets.begin(); set != sets.end();) {
-        if (used.contains(set.value())) {
-            ++set;
-            continue;
-        }
-        delete set.value();
-        set = sets.erase(set);
-        ++released;
+        return released;
+    std::unordered_set<const QRhiShaderResourceBindings*> usedSets;
+    std::unordered_set<const QRhiGraphicsPipeline*> usedPipelines;
+    for (const QSSGRhiDrawCallData& call : std::as_const(renderer->*MemberOf(DrawCallsMember{}))) {
+        usedSets.insert(call.srb);
+        usedPipelines.insert(call.pipeline);
     }
+    released.bindingSets = ReleaseUnused(renderer->*MemberOf(BindingSetsMember{}), usedSets);
+    released.pipelines = ReleaseUnused(renderer->*MemberOf(PipelinesMember{}), usedPipelines);
 #endif
     return released;
 }

@@ -7,6 +7,8 @@
 #include "engine/rendering/mesh.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QQmlFile>
 
 namespace Engine {
@@ -98,6 +100,27 @@ QUrl GraphicsElement::shader(const QStringList& files, const QStringList& defini
     if (!variant.open(QIODevice::WriteOnly) || variant.write(code) != code.size())
         Log::Error("The shader {} cannot be written", variant.fileName().toStdString());
     return _variants[name] = QUrl::fromLocalFile(variant.fileName());
+}
+
+QUrl GraphicsElement::picture(const QUrl& source, int skippedLevels) {
+    if (skippedLevels <= 0 || source.isEmpty())
+        return source;
+    const QPair key(source, skippedLevels);
+    if (const auto made = _pictures.constFind(key); made != _pictures.constEnd())
+        return *made;
+
+    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(source));
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return source;
+    reader.setScaledSize({std::max(1, size.width() >> skippedLevels), std::max(1, size.height() >> skippedLevels)});
+    const QImage smaller = reader.read();
+    const QString file = _folder.filePath(QString("picture%1.png").arg(_pictures.size()));
+    if (smaller.isNull() || !smaller.save(file, "PNG")) {
+        Log::Error("The picture {} cannot be made smaller", source.toString().toStdString());
+        return source;
+    }
+    return _pictures[key] = QUrl::fromLocalFile(file);
 }
 
 void RegisterQmlTypes3D() {

@@ -42,10 +42,14 @@ public:
     /// Joins files of the kit's shader folder under the given definitions. A software renderer runs both sides of a
     /// branch, so the features of a material are chosen before its shader is compiled.
     Q_INVOKABLE QUrl shader(const QStringList& files, const QStringList& definitions);
+    /// The picture of a material with its largest levels skipped, as the texture quality asks: each level skipped
+    /// halves its sides. The picture itself where none is, or where it cannot be read.
+    Q_INVOKABLE QUrl picture(const QUrl& source, int skippedLevels);
 
 private:
     QTemporaryDir _folder;
     QHash<QString, QUrl> _variants;
+    QHash<QPair<QUrl, int>, QUrl> _pictures;
 };
 
 void RegisterQmlTypes3D();

@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <clocale>
+#include <malloc.h>
 
 namespace Engine {
 namespace {
@@ -93,6 +94,11 @@ QQuickItem* FindPressTarget(QQuickItem& item, const QPointF& position) {
 } // namespace
 
 std::shared_ptr<void> StartToolkit(bool headless) {
+    // The allocator would give each thread that allocates an arena of its own, up to eight for each processor, and
+    // the renderer's, the network's and the toolkit's threads are many: each arena keeps what was freed in it for
+    // that thread alone. The main thread's own and one shared by the rest hold far less, and those threads allocate
+    // little as they work.
+    mallopt(M_ARENA_MAX, 2);
     const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!headless && !hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         throw std::runtime_error("there is no display to open a window on");
@@ -100,6 +106,14 @@ std::shared_ptr<void> StartToolkit(bool headless) {
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     // Drawing is a step of our frame, on our thread.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // The toolkit makes the texture that holds small pictures together as large as the window's next power of two
+    // across and down, at once and whole: 2048 x 2048 for a window of 1920 x 1080, and for each surface that a
+    // picture of an item is taken on. The game's small pictures fill a fraction of that; one that does not fit is
+    // drawn from a texture of its own, which looks the same.
+    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (qEnvironmentVariableIsEmpty(side))
+            qputenv(side, "1024");
+    }
     qputenv("QT_QUICK_BACKEND", "rhi");
     qInstallMessageHandler(LogQtMessage);
 
@@ -226,8 +240,10 @@ void QtHost::Draw() {
     // Drawing is when the renderer lets go of the models that have gone, but not of their bindings.
     if (std::exchange(_releaseAfterDrawing, false)) {
         _surface->Synchronise();
-        if (const size_t released = ReleaseUnusedBindingSets(Window()))
-            Log::Info("The renderer let go of {} sets of resource bindings", released);
+        const DrawingResourcesReleased released = Engine::ReleaseUnusedDrawingResources(Window());
+        if (released.bindingSets > 0 || released.pipelines > 0)
+            Log::Info("The renderer let go of {} sets of resource bindings and {} pipelines", released.bindingSets,
+                      released.pipelines);
     }
 }
 
@@ -323,6 +339,9 @@ void QtHost::ReleaseUnusedDrawingResources() {
 
 std::optional<size_t> QtHost::CachedBindingSets() const {
     return Engine::CachedBindingSets(Window());
+}
+std::optional<size_t> QtHost::CachedPipelines() const {
+    return Engine::CachedPipelines(Window());
 }
 
 QQuickWindow& QtHost::Window() const {

@@ -56,8 +56,10 @@ public:
     QQuickItem& UiRoot() const;
     QQuick3DObject& WorldRoot() const;
     QImage Grab();
-    /// How many sets of shader resource bindings the 3D renderer keeps, where the toolkit can tell.
+    /// How many sets of shader resource bindings, and how many pipelines, the 3D renderer keeps, where the toolkit
+    /// can tell.
     std::optional<size_t> CachedBindingSets() const;
+    std::optional<size_t> CachedPipelines() const;
 
     /// Between screen positions (y up) and the window's own (y down).
     QPointF ToWindow(Vec2 position) const;

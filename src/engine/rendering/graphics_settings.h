@@ -21,9 +21,12 @@ struct GraphicsSettings {
     /// Inputs of every shader.
     ShaderParameters globals;
 
+    /// How many of the largest levels of a material's picture are skipped: each halves its sides. Applied by the
+    /// kit's materials.
+    int textureMipLimit = 0;
+
     // The toolkit has no control for these, so they are only kept.
     int vSyncCount = 1;
-    int textureMipLimit = 0;
     int pixelLightCount = 4;
     bool stableShadowFit = true;
     bool distanceShadowMask = false;

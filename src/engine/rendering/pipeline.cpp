@@ -17,6 +17,7 @@ Value DescribeSettings(const Camera& camera) {
     Value::Record record{{"shadowQuality", static_cast<int>(settings.shadows)},
                          {"shadowResolution", static_cast<int>(settings.shadowResolution)},
                          {"shadowDistance", settings.shadowDistance},
+                         {"textureMipLimit", settings.textureMipLimit},
                          {"flares", flare && flare->Enabled()}};
     settings.globals.AppendTo(record);
     return record;

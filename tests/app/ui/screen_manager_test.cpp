@@ -9,6 +9,7 @@
 #include "screens_fixture.h"
 
 #include <QImage>
+#include <QQuickItem>
 
 namespace Testing {
 namespace {
@@ -212,9 +213,20 @@ TEST_F(ScreensTest, ABackgroundFadesOutAsAStillPictureOfItsLastFrameOverWhatCome
     };
     // Fades the floor out over the black that comes in, and gives the picture drawn as it was asked to: the one that
     // it holds, taken before the fade's first frame, which draws the next background as well.
+    // Each holds a picture of a window's size while it lasts.
+    const auto stills = [] {
+        const auto count = [](const auto& self, const QQuickItem& item) -> int {
+            int found = item.inherits("QQuickShaderEffectSource");
+            for (const QQuickItem* child : item.childItems())
+                found += self(self, *child);
+            return found;
+        };
+        return count(count, Service<QtHost>().Stage());
+    };
     const auto fadeOut = [&](std::string_view shot) {
         background->SetBackground("Default");
         Settle();
+        const int before = stills();
         background->SetBackground("Transparent");
         const QImage first = Service<QtHost>().Grab();
         Step();
@@ -223,8 +235,10 @@ TEST_F(ScreensTest, ABackgroundFadesOutAsAStillPictureOfItsLastFrameOverWhatCome
         const float ratio = WaitFor("Default")->GetComponent<CanvasGroup>()->Alpha();
         EXPECT_LT(ratio, 0.8f);
         EXPECT_EQ(moved(first, Service<QtHost>().Grab(), ratio), 0) << "the moving floor stands still as it goes";
+        EXPECT_EQ(stills(), before + 1);
         Settle();
         EXPECT_FALSE(FindVisible("Default"));
+        EXPECT_EQ(stills(), before) << "the still picture goes with the fade";
         return first;
     };
 
