@@ -131,6 +131,15 @@ void RaceTest::Racer(RaceTest& test) {
     const float offset = physics.HorizontalOffset() / physics.UsableTrackWidth;
     test.Hold(Key::Left, offset > 0.25f);
     test.Hold(Key::Right, offset < -0.25f);
+    Booster(test);
+}
+
+void RaceTest::Booster(RaceTest& test) {
+    const Ref<Gameplay::GameplayDirector> director = Gameplay::GameplayDirector::instance();
+    if (!director || !director->RaceStarted() || !director->playerCar)
+        return;
+    const Gameplay::Car& car = *director->playerCar;
+    const Gameplay::CarPhysicsModel& physics = *car.GetCarPhysicsModel();
     const Gameplay::CarBoostController* boosts = car.GetCarDropBoostController();
     const bool boost = boosts->HaveBoostsRemaining() && !physics.BoostModule.Boosting() && !physics.IsJumping();
     test.Hold(Key::Space, boost);

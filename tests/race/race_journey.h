@@ -41,6 +41,8 @@ protected:
 
     /// Stays in its lane's middle and boosts whenever a booster is held.
     static void Racer(RaceTest& test);
+    /// Boosts whenever a booster is held, and never steers.
+    static void Booster(RaceTest& test);
     static void Idle(RaceTest&) {}
 
     double PlayerTime() const { return DataManager::global().Get(Keys::RACE_PLAYER_TIME); }

@@ -68,6 +68,16 @@ TEST_P(RaceOnTrack, ADriverWhoSteersAndBoostsBeatsAnEqualRivalAndAnIdleOneLoses)
 }
 INSTANTIATE_TEST_SUITE_P(, RaceOnTrack, testing::Values("VastwayRace1", "VastwayRace2", "VastwayRace3"));
 
+TEST_F(RaceTest, ADriverWhoOnlyBoostsIsRacingSoTheStrongerCarWins) {
+    // The boost gesture is spent by the player's car before the rival looks for input: it still counts as racing,
+    // so the rival does not take the player for idle and pull away.
+    Prepare("VastwayRace1", -165);
+    Random::Seed(5);
+    Race(Booster);
+    EXPECT_LT(PlayerTime(), OpponentTime());
+    LeaveRace();
+}
+
 TEST_F(RaceTest, TheSameSeedAndInputRepeatTheSameTimesWheneverTheRaceStarts) {
     std::vector<std::pair<double, double>> times;
     const auto race = [&] {

@@ -19,7 +19,11 @@ CarRubberBandingController::CarRubberBandingController(std::shared_ptr<const Rub
 float CarRubberBandingController::Update(float dt) {
     const RubberBandingDefinition& tuning = *rubberBandingDefinition;
     ICarInput& player = *opponentCar.GetCarController();
-    const bool boosts = player.Boost();
+    // The player's car is stepped first and spends the boost gesture, so a boost it fired counts as input too:
+    // a player who only boosts is racing, not idle.
+    const int playerBoosts = opponentCar.CarRaceGameplayData.timesBoosted;
+    const bool fired = std::exchange(playerBoostsSeen, playerBoosts) != playerBoosts;
+    const bool boosts = player.Boost() || fired;
     timeSinceOpponentInput = player.Steering() != 0 || boosts ? 0 : timeSinceOpponentInput + dt;
 
     const Standing standing = CurrentStanding();

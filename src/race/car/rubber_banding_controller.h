@@ -42,6 +42,8 @@ private:
     Car& thisCar;
     bool inFTUE;
     float timeSinceOpponentInput = 0;
+    /// The player's boosts seen so far: the player's car takes the boost gesture before this controller can poll it.
+    int playerBoostsSeen = 0;
 };
 
 } // namespace Gameplay
