@@ -78,6 +78,10 @@ private:
     std::unique_ptr<WindowWatcher> _watcher;
     GameElement* _game = nullptr;
     bool _releaseAfterDrawing = false;
+    /// Frames until what a screen or scene that has gone leaves is let go of, or 0.
+    int _releaseInFrames = 0;
+    bool _freeAfterRelease = false;
+    size_t _peersGone = 0;
 };
 
 } // namespace Engine
