@@ -153,7 +153,7 @@ Scene {
             tracks: [{
                     "type": "PoseTrack",
                     "target": carLocator,
-                    "position": [[0, 0, 2.6, 0], [0.7, 0, 0, 0], [0.85, 0, 0.12, 0], [1.0, 0, 0, 0], [4.2, 0, 0, 0]],
+                    "position": [[0, 0, 1.5, 0], [0.6, 0, 0, 0], [0.75, 0, 0.1, 0], [0.9, 0, 0, 0], [4.2, 0, 0, 0]],
                     "rotation": [[0, 0, -40, 0], [1.0, 0, 0, 0], [3.6, 0, 360, 0], [4.2, 0, 360, 0]]
                 }, {
                     "type": "ActivationTrack",
@@ -167,10 +167,10 @@ Scene {
                     "target": mainCamera,
                     "cuts": [{
                             "start": 0,
-                            "camera": revealLow
+                            "camera": revealHigh
                         }, {
-                            "start": 2.2,
-                            "camera": revealHigh,
+                            "start": 1.6,
+                            "camera": revealLow,
                             "blend": 1.2
                         }, {
                             "start": 3.8,

@@ -1015,7 +1015,7 @@ Scene {
             }
             Node {
                 id: waterArm
-                position: Qt.vector3d(-3.2, 0, 1.9)
+                position: Qt.vector3d(-2.73, 0, 1.9)
                 readonly property bool spraying: waterAnim.current.length > 1 && waterAnim.current[1].state !== "SprayIdle"
                 readonly property real shown: waterAnim.state === "Entry" ? waterAnim.progress : waterAnim.state === "Exit" ? 1 - waterAnim.progress : 1
                 Mesh {
@@ -1041,8 +1041,8 @@ Scene {
                         id: waterExtend1
                         Mesh {
                             mesh: "box"
-                            z: -0.75
-                            scale: Qt.vector3d(0.2, 0.2, 1.5)
+                            z: -1.485
+                            scale: Qt.vector3d(0.2, 0.2, 2.97)
                             materials: Surface {
                                 color: "#dfe6ff"
                                 gloss: 0.6
@@ -1050,11 +1050,11 @@ Scene {
                         }
                         Node {
                             id: waterExtend2
-                            z: -1.5
+                            z: -2.97
                             Mesh {
                                 mesh: "box"
-                                z: -0.5
-                                scale: Qt.vector3d(0.16, 0.16, 1.0)
+                                z: -1.185
+                                scale: Qt.vector3d(0.16, 0.16, 2.37)
                                 materials: Surface {
                                     color: "#dfe6ff"
                                     gloss: 0.6
@@ -1062,7 +1062,7 @@ Scene {
                             }
                             Node {
                                 id: waterExtend3
-                                z: -1.0
+                                z: -2.37
                                 Mesh {
                                     mesh: "cylinder"
                                     y: -0.18
@@ -1173,7 +1173,7 @@ Scene {
             }
             Node {
                 id: foamArm
-                position: Qt.vector3d(3.2, 0, 1.9)
+                position: Qt.vector3d(2.73, 0, 1.9)
                 readonly property bool spraying: foamAnim.current.length > 1 && foamAnim.current[1].state !== "SprayIdle"
                 readonly property real shown: foamAnim.state === "Entry" ? foamAnim.progress : foamAnim.state === "Exit" ? 1 - foamAnim.progress : 1
                 Mesh {
@@ -1199,8 +1199,8 @@ Scene {
                         id: foamExtend1
                         Mesh {
                             mesh: "box"
-                            z: -0.75
-                            scale: Qt.vector3d(0.2, 0.2, 1.5)
+                            z: -1.485
+                            scale: Qt.vector3d(0.2, 0.2, 2.97)
                             materials: Surface {
                                 color: "#dfe6ff"
                                 gloss: 0.6
@@ -1208,11 +1208,11 @@ Scene {
                         }
                         Node {
                             id: foamExtend2
-                            z: -1.5
+                            z: -2.97
                             Mesh {
                                 mesh: "box"
-                                z: -0.5
-                                scale: Qt.vector3d(0.16, 0.16, 1.0)
+                                z: -1.185
+                                scale: Qt.vector3d(0.16, 0.16, 2.37)
                                 materials: Surface {
                                     color: "#dfe6ff"
                                     gloss: 0.6
@@ -1220,7 +1220,7 @@ Scene {
                             }
                             Node {
                                 id: foamExtend3
-                                z: -1.0
+                                z: -2.37
                                 Mesh {
                                     mesh: "cylinder"
                                     y: -0.18
@@ -1336,16 +1336,16 @@ Scene {
                         "_armDataList": [{
                                 "RobotArmBehaviour": waterArm,
                                 "ClosestArmLayoutData": {
-                                    "Rotation1": 8,
-                                    "Rotation2": 55,
-                                    "Rotation3": -55,
-                                    "BaseToEndLength": 2.6
+                                    "Rotation1": -52.8,
+                                    "Rotation2": 169.8,
+                                    "Rotation3": -121.0,
+                                    "BaseToEndLength": 0.75
                                 },
                                 "FurthestArmLayoutdata": {
-                                    "Rotation1": -6,
-                                    "Rotation2": 25,
-                                    "Rotation3": -20,
-                                    "BaseToEndLength": 4.2
+                                    "Rotation1": -23.2,
+                                    "Rotation2": 59.5,
+                                    "Rotation3": -46.9,
+                                    "BaseToEndLength": 4.71
                                 },
                                 "LoopingAudioClip": {
                                     "type": "AudioClip",
@@ -1360,16 +1360,16 @@ Scene {
                             }, {
                                 "RobotArmBehaviour": foamArm,
                                 "ClosestArmLayoutData": {
-                                    "Rotation1": 10,
-                                    "Rotation2": 50,
-                                    "Rotation3": -50,
-                                    "BaseToEndLength": 2.5
+                                    "Rotation1": -40.0,
+                                    "Rotation2": 155.5,
+                                    "Rotation3": -108.0,
+                                    "BaseToEndLength": 1.2
                                 },
                                 "FurthestArmLayoutdata": {
-                                    "Rotation1": -4,
-                                    "Rotation2": 28,
-                                    "Rotation3": -22,
-                                    "BaseToEndLength": 4.3
+                                    "Rotation1": -29.5,
+                                    "Rotation2": 58.4,
+                                    "Rotation3": -36.3,
+                                    "BaseToEndLength": 4.71
                                 },
                                 "LoopingAudioClip": {
                                     "type": "AudioClip",
@@ -2652,11 +2652,11 @@ Scene {
                 }
             }
             Director {
-                duration: 3.2
+                duration: 5.6
                 tracks: [{
                         "type": "PoseTrack",
                         "target": out0Mover0,
-                        "position": [[0, -3, 0, -14], [1.2, -1.5, 0, 2.8], [1.6, -1.2000000000000002, 0, 3.4], [3.2, -6.6000000000000005, 0, -6]],
+                        "position": [[0, -3, 0, -14], [1.2, -2.1, 0, 2.8], [1.6, -1.9, 0, 3.4], [3.2, -6.6000000000000005, 0, -6]],
                         "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [3.2, 0, 150, 0]]
                     }, {
                         "type": "PoseTrack",
@@ -2666,13 +2666,13 @@ Scene {
                     }, {
                         "type": "PoseTrack",
                         "target": out0Mover2,
-                        "position": [[0, 3, 0, -14], [1.5, 1.5, 0, 2.8], [1.9000000000000001, 1.2000000000000002, 0, 3.4], [3.2, 6.6000000000000005, 0, -6]],
+                        "position": [[0, 3, 0, -14], [1.5, 2.1, 0, 2.8], [1.9, 1.9, 0, 3.4], [3.2, 6.6000000000000005, 0, -6]],
                         "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [3.2, 0, 210, 0]]
                     }, {
                         "type": "PoseTrack",
                         "target": dinoBody,
-                        "position": [[0, 0, 0, 5], [1.6, 0, 0, 5], [2.4, 0, -0.6, 6], [3.2, 0, -0.6, 6]],
-                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [2.4, 0, 0, 80], [3.2, 0, 0, 80]]
+                        "position": [[0, 0, 0, 5], [1.6, 0, 0, 5], [2.4, 0, -0.6, 6], [5.6, 0, -0.6, 6]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [2.4, 0, 0, 80], [5.6, 0, 0, 80]]
                     }]
             }
             Behaviour {
@@ -2707,11 +2707,11 @@ Scene {
                 }
             }
             Director {
-                duration: 6.2
+                duration: 8.6
                 tracks: [{
                         "type": "PoseTrack",
                         "target": out1Mover0,
-                        "position": [[0, -3, 0, -14], [1.2, -1.5, 0, 2.8], [1.6, -1.2000000000000002, 0, 3.4], [6.2, -6.6000000000000005, 0, -6]],
+                        "position": [[0, -3, 0, -14], [1.2, -2.1, 0, 2.8], [1.6, -1.9, 0, 3.4], [6.2, -6.6000000000000005, 0, -6]],
                         "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [6.2, 0, 150, 0]]
                     }, {
                         "type": "PoseTrack",
@@ -2721,13 +2721,13 @@ Scene {
                     }, {
                         "type": "PoseTrack",
                         "target": out1Mover2,
-                        "position": [[0, 3, 0, -14], [1.5, 1.5, 0, 2.8], [1.9000000000000001, 1.2000000000000002, 0, 3.4], [6.2, 6.6000000000000005, 0, -6]],
+                        "position": [[0, 3, 0, -14], [1.5, 2.1, 0, 2.8], [1.9, 1.9, 0, 3.4], [6.2, 6.6000000000000005, 0, -6]],
                         "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [6.2, 0, 210, 0]]
                     }, {
                         "type": "PoseTrack",
                         "target": dinoBody,
-                        "position": [[0, 0, 0, 5], [1.6, 0, 0, 5], [2.4, 0, -0.6, 6], [4.6, 0, -0.6, 6], [5.6, 0, 0.4, 5], [6.2, 0, 0, 5]],
-                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [2.4, 0, 0, 80], [4.6, 0, 0, 80], [5.6, 0, 0, -6], [6.2, 0, 0, 0]]
+                        "position": [[0, 0, 0, 5], [1.6, 0, 0, 5], [2.4, 0, -0.6, 6], [7.0, 0, -0.6, 6], [8.0, 0, 0.4, 5], [8.6, 0, 0, 5]],
+                        "rotation": [[0, 0, 0, 0], [1.6, 0, 0, 0], [2.4, 0, 0, 80], [7.0, 0, 0, 80], [8.0, 0, 0, -6], [8.6, 0, 0, 0]]
                     }]
             }
             Behaviour {

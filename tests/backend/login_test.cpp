@@ -189,6 +189,21 @@ TEST_F(LoginTest, ARefusedRefreshAsksForALoginAndWithoutOneStartsOver) {
     EXPECT_NE(Player().PlayerId(), accountId);
 }
 
+TEST_F(LoginTest, ALoginThatTheStartAsksForAfterARefusedRefreshKeepsTheAccount) {
+    LogIn();
+    const std::string accountId = Player().PlayerId();
+    ComeBackAfter(100);
+    Boot();
+    // The start asks before the player's save is there to send.
+    Press(Riley);
+    const auto root = ApplicationBehaviour::Instance();
+    Dismiss("ERROR_MessageResumeAccount");
+    StepUntil("the reload", [&] { return !root; });
+    WaitUntilInitialised();
+    EXPECT_EQ(Player().Account(), Accounts::Registered);
+    EXPECT_EQ(Player().PlayerId(), accountId);
+}
+
 TEST_F(LoginTest, LogoutIsCalledOffForAsLongAsTheSaveFails) {
     LogIn();
     Server().Disrupt(BackendEvents::Save, Fault::Refuse);

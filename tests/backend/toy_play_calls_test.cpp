@@ -157,17 +157,33 @@ TEST_F(ToyPlayCallsTest, AgileModePaysTheCoinsItReportsAndTheLapRaceCountsUnderT
     EXPECT_EQ(Soft(), soft + 35);
 }
 
-TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUids) {
+// The first model's toy is held already, scanned in the set-up; the stand-in gives the toys again at every start.
+TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUidsEachHeldOnce) {
+    Server().GiveStarterToyCars();
     Server().GiveStarterToyCars();
     const PlayerState player = Server().Player();
-    ASSERT_EQ(player.scannedCars.size(), 4u);
+    ASSERT_EQ(player.scannedCars.size(), 3u);
     std::set<int64_t> models;
-    for (const Sandbox::ServerCar& car : player.scannedCars | std::views::drop(1)) {
+    for (const Sandbox::ServerCar& car : player.scannedCars) {
         models.insert(car.apn);
         EXPECT_EQ(car.uid, Sandbox::CarTag::Of(car.apn).PortalUid());
         EXPECT_EQ(car.uid.size(), 14u) << "seven bytes, as the portal reports them";
     }
     EXPECT_EQ(models.size(), 3u);
+}
+
+TEST_F(ToyPlayCallsTest, EveryStartGivesTheStarterToyCarsAgainButThePlayerKeepsOneOfEachAsTheirScansFindThem) {
+    for (int start = 0; start < 3; ++start)
+        Server().GiveStarterToyCars();
+    ASSERT_EQ(Server().Player().scannedCars.size(), 4u);
+    const Sandbox::ServerCar starter = Server().Player().scannedCars.at(2);
+    const Sandbox::CarTag tag = Sandbox::CarTag::Of(starter.apn);
+
+    const std::optional<Json> scan =
+        Call("CarScan", {{"uri", Platform::ToBase64(tag.uriRecord)}, {"sig", Platform::ToBase64(tag.signature)}});
+    ASSERT_TRUE(scan);
+    EXPECT_EQ(Server().Player().scannedCars.size(), 4u);
+    EXPECT_EQ(Server().Player().FindCar(starter.id)->stats.ToDictionary()[CarStats::TimesScannedP], 1);
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include <QQmlFile>
 #include <QSvgRenderer>
 
+#include <ranges>
+#include <set>
+
 namespace Testing {
 namespace {
 
@@ -37,6 +40,26 @@ protected:
         const AssetManager& assets = *ApplicationBehaviour::AssetManager();
         const auto uid = assets.TryGetBundleUID(bundle);
         return uid && assets.HasBundle(*uid) && assets.ReferenceCount(*uid) > 0;
+    }
+
+    /// The paint closes the body in a tip at the nose and at the tail. Its vertices there take one normal, out of
+    /// the end, so that the tip shades smoothly instead of as a star of dark and light wedges.
+    static void ExpectTipsShadedWhole(const Mesh& mesh, const std::string& car) {
+        const std::set<uint32_t> paint(mesh.parts.at(0).begin(), mesh.parts.at(0).end());
+        const auto [back, front] = std::ranges::minmax(
+            paint | std::views::transform([&](uint32_t index) { return mesh.vertices[index].position.z; }));
+        for (const float end : {back, front}) {
+            std::vector<Vec3> normals;
+            for (const uint32_t index : paint) {
+                if (std::abs(mesh.vertices[index].position.z - end) < 1e-4f)
+                    normals.push_back(mesh.vertices[index].normal);
+            }
+            ASSERT_GT(normals.size(), 2u) << car;
+            for (const Vec3& normal : normals) {
+                EXPECT_GT(glm::dot(normal, normals.front()), 0.999f) << car << " at z " << end;
+                EXPECT_GT(std::abs(normal.z), 0.9f) << car << " at z " << end;
+            }
+        }
     }
 
     /// Which cells of a grid laid over a car's side, from the nose's tip to the tail's and from the ground to the top,
@@ -178,6 +201,7 @@ TEST_F(ShowroomCarsTest, EveryCarLoadsStandsOnItsWheelsAndLetsGoOfItsBundlesWhen
         sizes.insert({body.Size().x, body.Size().y, body.Size().z});
         // Its card and blueprint draw the car that the model is: with a wing exactly when the model has one.
         const std::vector<std::vector<uint32_t>>& parts = renderer->GetMesh()->parts;
+        ExpectTipsShadedWhole(*renderer->GetMesh(), car.AssetBundleName);
         const bool winged = parts.size() > WingPart && !parts[WingPart].empty();
         for (const Sprite& picture : {car.CarCardThumbnail, car.BlueprintThumbnail}) {
             const std::string drawn = PictureText(picture);

@@ -148,6 +148,21 @@ TEST_F(HomeScreenTest, ATapOnATileThatIsFadingWithTheTourIsTaken) {
     }
 }
 
+TEST_F(HomeScreenTest, TheFirstTapOnATileOnceTheNewsHasGoneTakesThePlayerOn) {
+    announcesShowdown = true;
+    StartAsReturningPlayer();
+    WaitForScreen(ANNOUNCEMENTS);
+    WaitUntilSettled();
+    Press("continueButton");
+    // The player taps as soon as home stands whole again, the news gone.
+    StepUntil(
+        "home to show",
+        [&] { return !FindVisible("continueButton") && FindVisible("DigitalPlayButton") && ScreensAlpha() == 1; }, 10);
+    const Rect race = FindVisible("DigitalPlayButton")->GetRect().ScreenRect();
+    Click(race.min + race.size * 0.5f);
+    StepUntil("the tap to take the player on", [&] { return IsOnScreen(DIGITAL_CAMPAIGN_SELECTION); }, 10);
+}
+
 TEST_F(HomeScreenTest, TheFirstTapOnATileTakesThePlayerOnAsSoonAsHomeShows) {
     const struct {
         const char* tile;

@@ -31,6 +31,7 @@ protected:
         WaitForScreen(CAR_CEREMONY_SCREEN, 60);
         WaitFor("next", 60);
         StepSeconds(12);
+        Shot("ceremony_after_idling");
         Press("next", 0.1);
         StepUntil(
             "the way on",

@@ -1,6 +1,7 @@
 #include "app/core/application_behaviour.h"
 #include "app/core/util.h"
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/ui/message_box/ui_message_box.h"
 #include "backend/save/general_save.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/graphics.h"
@@ -160,6 +161,22 @@ TEST_F(AgileModeTest, APlayBegunBeforeTheBuildStartIsAnsweredIsStillBracketedAnd
     EXPECT_TRUE(ends[0].at("playerStats").empty());
     EXPECT_EQ(ends[1].at("playerStats").at("PlayerTotalLapsAgilePlayModeP").get<float>(), 5);
     EXPECT_EQ(Phases().back(), "start AgileBuildMode");
+}
+
+TEST_F(AgileModeTest, CarsThatPassWhileTheModeClosesBeginNoPlayAndAskNothing) {
+    StartWithAToyCar();
+    EnterAgileMode();
+    BuildRing();
+    Toys().portal.DriveThrough(Sandbox::CarTag::Of(tag.apn, 7), 3);
+    AnswerMessageBox(MessageBoxButton::Yes);
+    // The player's own car would start Play, another stranger's would ask again.
+    Toys().portal.DriveThrough(tag, 3);
+    Toys().portal.DriveThrough(Sandbox::CarTag::Of(tag.apn, 8), 3);
+    WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);
+    WaitUntilSettled();
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "asked after the player chose to leave";
+    EXPECT_EQ(Phases(), std::vector<std::string>{"start AgileBuildMode"});
+    EXPECT_EQ(Server().Calls(BackendEvents::MiniGameEnd).size(), 1u);
 }
 
 } // namespace

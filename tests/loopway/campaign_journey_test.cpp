@@ -152,11 +152,37 @@ TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAnd
         StepSeconds(1);
         Toys().trackSet.CrossFinishLine();
         StepSeconds(1);
+        if (launch == 0) {
+            // The read-out and the card that stands for any car count the first launch.
+            EXPECT_EQ(TextOf("dLapCount/lapTens") + TextOf("dLapCount/lapOnes"), "01");
+            EXPECT_EQ(TextOf("ChallengeCars/overlay/count"), "1 / 3");
+        }
     }
     EXPECT_FALSE(WaitForMessageBox().empty()) << "the attempt's end could not be saved";
     Shot("loopway_end_failed");
     AnswerMessageBox();
     EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Soft)], soft);
+}
+
+TEST_F(CampaignJourneyTest, LeavingForAStrangersCarAsksOnceEvenWhenAnotherDrivesByAsTheRaceCloses) {
+    WaitForScreen(HOME);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    Press("PlayLoopwayButton");
+    WaitForScreen(PHYSICAL_EVENT_SELECT);
+    WaitUntilSettled();
+    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
+    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    Press("challengesPlay");
+    WaitForScreen(LOOPWAY, 60);
+    WaitUntilSettled();
+
+    Toys().portal.DriveThrough(Sandbox::CarTag::Of(car.apn, 7), 2);
+    AnswerMessageBox(MessageBoxButton::Yes);
+    Toys().portal.DriveThrough(Sandbox::CarTag::Of(car.apn, 8), 2);
+    WaitForScreen(PHYSICAL_EVENT_SELECT, 60);
+    WaitUntilSettled();
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "asked again after the player chose to leave";
 }
 
 } // namespace

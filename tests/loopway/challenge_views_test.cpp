@@ -1,7 +1,12 @@
+#include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "gamedata/careers/challenge_data.h"
 #include "loopway/campaign/challenge_view_behaviour.h"
 #include "loopway/campaign/challenge_view_representation_behaviour.h"
+#include "loopway/loopway_manager_behaviour.h"
+#include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
 namespace Testing {
@@ -55,6 +60,30 @@ TEST_F(ChallengeViewsTest, TheCardPhrasesEachKindsGoalsAndHidesTheLinesItLacks) 
     }
     EXPECT_FALSE(FindVisible("divider1")) << "a win has no goals to divide";
     EXPECT_FALSE(FindVisible("divider2"));
+}
+
+TEST_F(ChallengeViewsTest, ACardFilledBeforeTheRingWasBuiltSaysLapsOnceItIs) {
+    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", [] { return IsPortalConnected(); }, 10);
+    Service<Sandbox::Toys>().trackSet.SetBoosterAttached(true);
+    Engine::Scenes::Load("MetaState_LoopwayFreeWorld", Engine::LoadMode::Additive);
+    Step(3);
+    const Ref<ChallengeViewBehaviour> card = Show("UI/Loopway/ChallengeCard")->GetComponent<ChallengeViewBehaviour>();
+    card->SetChallengeData(Challenge(LapCount, {.Count = 3, .CarCount = 1}));
+    Step(2);
+    EXPECT_EQ(Lines()[1], "3 launches") << "no ring yet";
+
+    using Sandbox::TrackSet;
+    for (const auto piece :
+         {TrackSet::PieceType::Track12Inch, TrackSet::PieceType::BankedCurve, TrackSet::PieceType::Track12Inch,
+          TrackSet::PieceType::Track12Inch, TrackSet::PieceType::BankedCurve})
+        Service<Sandbox::Toys>().trackSet.AddPiece(TrackSet::Side::Ahead, TrackSet::Piece{piece});
+    StepSeconds(3);
+    ASSERT_TRUE(Loopway::LoopwayManagerBehaviour::Instance()->TrackIsLooped());
+    card->FollowTrack();
+    Step(2);
+    EXPECT_EQ(Lines()[1], "3 laps");
+    EXPECT_EQ(TextOf("difficulty"), "Easy") << "following the track is no new filling";
 }
 
 TEST_F(ChallengeViewsTest, PagingOnPastTheHardestKeepsItsLabel) {

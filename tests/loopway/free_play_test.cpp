@@ -118,6 +118,26 @@ TEST_F(FreePlayTest, AForeignCarIsRefusedAndADroppedPortalAsksForItThenLeadsBack
     EXPECT_TRUE(Server().Calls(BackendEvents::MiniGameEnd).empty());
 }
 
+TEST_F(FreePlayTest, APortalSwitchedBackOnAfterTheGameGaveUpLookingIsLinkedByConnectAndPlayGoesOn) {
+    StartWithAToyCar();
+    EnterFreePlay();
+    Toys().portal.SetPowered(false);
+    WaitForScreen(CONNECT_LOOPWAY);
+    StepSeconds(5);
+    Toys().portal.SetPowered(true);
+    StepSeconds(5);
+    ASSERT_TRUE(IsOnScreen(CONNECT_LOOPWAY)) << "the game stopped looking for the portal by itself";
+    Press("ConnectPortalButton");
+    WaitForScreen(FREEPLAY, 20);
+    EXPECT_TRUE(IsPortalConnected());
+    Toys().trackSet.SetBoosterAttached(true);
+    Toys().portal.DriveThrough(tag, 1.5f);
+    StepSeconds(2);
+    Toys().portal.DriveThrough(tag, 1.5f);
+    StepSeconds(1);
+    EXPECT_EQ(GaugeText("SpeedGauge"), "107") << "the mode hears the portal again";
+}
+
 TEST_F(FreePlayTest, LeavingForAForeignCarAsksOnceEvenWhenAnotherDrivesByAsTheModeCloses) {
     StartWithAToyCar();
     EnterFreePlay();

@@ -1,3 +1,4 @@
+#include "app/ui/message_box/ui_message_box.h"
 #include "backend/server/requests.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "gamedata/catalogue/definitions.h"
@@ -86,7 +87,10 @@ TEST_F(SpeedTrapTest, TwoCarsRaceForTheBestSpeedAndLeavingReportsTheVisit) {
 
     Press("SpeedTrapReset");
     EXPECT_EQ(board->GetLapsDone(), 0);
+    EXPECT_FALSE(FindVisible("SpeedTrapCar")) << "a new round shows no car until one passes";
+    EXPECT_FALSE(CanPress(WaitFor("SpeedTrapReset"))) << "nothing to reset yet";
     Drive(cars[0], 2.5f);
+    EXPECT_TRUE(CanPress(WaitFor("SpeedTrapReset")));
     PressBack();
     WaitForScreen(RACEWAY_MENU);
 
@@ -103,13 +107,17 @@ TEST_F(SpeedTrapTest, TwoCarsRaceForTheBestSpeedAndLeavingReportsTheVisit) {
     EXPECT_EQ(speeder[0].at("carsUsed"), "2");
 }
 
-TEST_F(SpeedTrapTest, AForeignCarIsTurnedAwayAndAYesLeaves) {
+TEST_F(SpeedTrapTest, AForeignCarIsTurnedAwayAndAYesLeavesWithoutAskingAgain) {
     OpenSpeedTrap();
     Drive(Sandbox::CarTag::Of(Catalogue().Cars.begin()->first, 2), 2);
     EXPECT_THAT(WaitForMessageBox(), testing::HasSubstr(Localise(Strings("MESSAGEBOX_CarNotOwned"))));
     EXPECT_EQ(Board()->GetLapsDone(), 0);
     AnswerMessageBox(MessageBoxButton::Yes);
+    // Another stranger's car passing while the screen closes asks nothing more.
+    Service<Sandbox::Toys>().portal.DriveThrough(Sandbox::CarTag::Of(Catalogue().Cars.begin()->first, 3), 2);
     WaitForScreen(RACEWAY_MENU);
+    WaitUntilSettled();
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "asked again after the player chose to leave";
     EXPECT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).size(), 1u);
 }
 

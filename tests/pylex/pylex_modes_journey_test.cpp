@@ -1,7 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/qt/scripted_input.h"
 #include "engine/rendering/particles.h"
 #include "engine/rendering/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "pylex/core/pylex_car_records.h"
+#include "pylex/garage/pylex_robot_arm.h"
 #include "pylex/modes/pylex_car_wash.h"
 #include "pylex/modes/pylex_dino_battle_game_mode.h"
 #include "pylex/modes/pylex_garage_game_mode.h"
@@ -51,6 +54,24 @@ TEST_F(PylexModesJourney, ACarOnThePortalDrivesIntoTheGarageAndOutWhenTakenOff) 
     StepUntil("an empty garage again", [] { return InTheMiddle() == 0; }, 20);
 }
 
+TEST_F(PylexModesJourney, IdleTheGarageShowsItsAttractTimelinesAndAPressOnItsDimmedControlsEndsThem) {
+    StartAtHome();
+    PylexGarageGameMode& garage = *Game().GarageGameMode();
+    StepUntil("an attract timeline", [&] { return garage.AttractAnimations()->IsPlaying(); }, 15);
+    StepSeconds(0.5);
+    Shot("pylex_garage_attract");
+    EXPECT_FALSE(CanPress(FindVisible("carWash/press"))) << "the controls are dimmed while it plays";
+    // The press on the dimmed car-wash button reaches the garage, which wakes; then the button takes presses.
+    const Vec2 button = FindVisible("carWash/press")->GetRect().ScreenRect().Center();
+    Engine::ScriptedInput::SendMouse(Engine::ScriptedInput::MouseAction::Press, button);
+    Step(3);
+    Engine::ScriptedInput::SendMouse(Engine::ScriptedInput::MouseAction::Release, button);
+    Step();
+    EXPECT_FALSE(garage.AttractAnimations()->IsPlaying());
+    Press("carWash/press", 3);
+    StepUntil("the car wash", [&] { return garage.ActiveHub() == Hub::CarWash; }, 10);
+}
+
 TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage) {
     StartAtHome();
     for (int copy = 1; copy <= 4; ++copy) {
@@ -97,6 +118,20 @@ TEST_F(PylexModesJourney, TheCarWashAndTheWheelChangeArePlayedWithThePortalsGate
     StepUntil("the car still", [] { return !Game().GarageGameMode()->IsCarTransitioning(); }, 10);
     Toys().portal.SetGateBlocked(false, true);
     StepUntil("foam", [] { return Game().GarageGameMode()->CarWash()->IsFoamActive(); }, 5);
+    // Sweeping along the car, the foam arm's nozzle stands over the point of the car that its jet foams.
+    float farthestOff = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const auto& arm = Game().GarageGameMode()->CarWash()->Arms()[1];
+        PylexRobotArmController::JointData turning;
+        ASSERT_TRUE(arm.RobotArmController->TryGetJointData("RotateArm", turning));
+        const Vec3 aim =
+            arm.RobotArmController->Behaviour()->HandAimLocator()->Position() - turning.Transform->Position();
+        const float wanted =
+            arm.TargetLeftCarDistance + (arm.TargetRightCarDistance - arm.TargetLeftCarDistance) * arm.Position;
+        farthestOff = std::max(farthestOff, std::abs(glm::length(Vec2(aim.x, aim.z)) - wanted));
+    }
+    EXPECT_LT(farthestOff, 0.35f);
     StepSeconds(1.5);
     Shot("pylex_car_wash_foam");
     // Made while the garage runs, the foam is on the layer that the garage's camera draws.

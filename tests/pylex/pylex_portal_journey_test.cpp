@@ -159,6 +159,10 @@ TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
     StepSeconds(0.5);
     EXPECT_EQ(TextOf("damageAmount"), std::to_string(static_cast<int>(2 * 71.58208f)));
     Shot("pylex_dino_battle_damage");
+    // It stays while the dinosaur falls and lies defeated, long enough to be read.
+    StepSeconds(2.5);
+    EXPECT_TRUE(FindVisible("damageAmount")) << "the damage went before it could be read";
+    EXPECT_EQ(Game().DinoBattleGameMode()->State(), Pylex::PylexDinoBattleGameMode::GameState::Outro);
     StepUntil(
         "the garage again", [] { return Game().ActiveGameModeType() == Pylex::PylexGame::GameModeType::Garage; }, 15);
 }

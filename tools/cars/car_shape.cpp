@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <span>
 
 namespace Cars {
 namespace {
@@ -103,6 +104,20 @@ std::vector<Mesh::Vertex> Section(const SectionLine& half, float z, float shrink
     for (auto point = half.points.rbegin() + 1; point != half.points.rend(); ++point)
         add(*point);
     return row;
+}
+
+/// The skin's first and last rows are drawn together into the tips of the nose and the tail, where each vertex took
+/// the slope of its own column: the tip shaded as a star of dark and light wedges. They share one normal instead, the
+/// mean of theirs, which faces straight out of the end.
+void RoundOffTheTips(Mesh& skin, size_t width) {
+    for (const size_t first : {size_t{0}, skin.vertices.size() - width}) {
+        const auto tip = std::span(skin.vertices).subspan(first, width);
+        Vec3 sum(0);
+        for (const Mesh::Vertex& vertex : tip)
+            sum += vertex.normal;
+        for (Mesh::Vertex& vertex : tip)
+            vertex.normal = glm::normalize(sum);
+    }
 }
 
 /// The stretch of each step along a row that `Section` makes.
@@ -323,6 +338,7 @@ Mesh BuildBody(const CarShape& shape) {
 
     Mesh skin;
     skin.AddGrid(rows);
+    RoundOffTheTips(skin, rows.front().size());
     Mesh body;
     body.vertices = skin.vertices;
     body.parts.resize(static_cast<size_t>(BodyPart::Count));

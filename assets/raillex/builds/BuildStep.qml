@@ -51,9 +51,11 @@ Node {
         id: target
         position: step.focus
     }
+    // The camera stands back far enough that the pieces already laid stay in the picture, clear of the track's name
+    // at the top left and the steps at the bottom.
     Node {
         id: camera
-        position: Qt.vector3d(step.focus.x + step.offset.x, step.focus.y + step.offset.y, step.focus.z + step.offset.z)
+        position: step.focus.plus(step.offset.times(1.25))
 
         Behaviour {
             type: "VirtualCamera"

@@ -33,10 +33,15 @@ Panel {
     }
     Row {
         id: goals
-        x: card.centred ? (parent.width - width) / 2 : Theme.gap
+        // Three long lines are drawn smaller, to stay within the card.
+        readonly property real fit: Math.min(1, (card.width - 2 * Theme.gap) / Math.max(1, width))
+
+        x: card.centred ? (parent.width - width * fit) / 2 : Theme.gap
         y: 100
         height: 96
         spacing: Theme.gap
+        scale: fit
+        transformOrigin: Item.Left
 
         Row {
             id: line1

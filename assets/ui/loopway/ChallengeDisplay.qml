@@ -27,24 +27,30 @@ Panel {
 
         Row {
             visible: display.laps
-            spacing: 4
+            spacing: 0
             Label {
                 width: 260
                 height: 90
-                textKey: display.kind === "FuelRace" ? "LOOPWAY_LapsLeft" : "LOOPWAY_LapsDriven"
+                textKey: ({
+                        "LoopCount": "LOOPWAY_LoopsDriven",
+                        "JumpCount": "LOOPWAY_JumpsDriven"
+                    })[display.kind] || "LOOPWAY_LapsDriven"
                 color: Theme.textSoft
             }
+            // Two digits that meet in the middle, to read as one number.
             Heading {
                 id: lapTens
-                width: 60
+                width: 70
                 height: 90
+                horizontalAlignment: Text.AlignRight
                 text: "0"
                 size: Theme.sizeTitle
             }
             Heading {
                 id: lapOnes
-                width: 60
+                width: 70
                 height: 90
+                horizontalAlignment: Text.AlignLeft
                 text: "0"
                 size: Theme.sizeTitle
             }

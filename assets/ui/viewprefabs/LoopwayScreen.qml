@@ -92,13 +92,16 @@ Screen {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 150
     }
+    // The cards of the cars that have played, up to the room there is; more scroll. The panel holds no more than
+    // the cards shown, and is not there until one is.
     Panel {
         id: carListBackground
         x: Theme.margin
         y: 400
         width: 420
-        height: 600
+        height: Math.min(600, carList.height + 40)
         color: Theme.alpha(Theme.panel, 0.8)
+        opacity: carList.height > 0 ? 1 : 0
         Scene.active: false
     }
     ScrollView {
@@ -106,13 +109,12 @@ Screen {
         x: carListBackground.x + 20
         y: carListBackground.y + 20
         width: carListBackground.width - 40
-        height: carListBackground.height - 40
+        height: 560
         horizontal: false
 
         Column {
             id: carList
             objectName: "ChallengeCars"
-            y: view.carListScrolls ? 0 : Math.max(0, (viewport.height - height) / 2)
             width: viewport.width
             spacing: Theme.gapSmall
             Scene.active: false
@@ -387,7 +389,7 @@ Screen {
     }
     Behaviour {
         id: view
-        // More than three cars scroll from the top; fewer stand in the middle of the list.
+        // More than three cars scroll from the top; the panel fits fewer.
         property bool carListScrolls
 
         type: "LoopwayViewBehaviour"

@@ -23,12 +23,14 @@ Screen {
         opacity: showHide.shown
         scale: 0.6 + 0.4 * showHide.shown
 
+        // Dimmed, it lets a press through to the garage below, so that touching it wakes an idle garage.
         IconButton {
             id: press
             anchors.horizontalCenter: parent.horizontalCenter
             width: 150
             icon: hud.icon
             color: hud.color
+            enabled: interactable
         }
         PylexText {
             y: 158

@@ -13,8 +13,8 @@ Screen {
         objectName: "BuildNamePanel"
         x: Theme.margin - 200 * (1 - screen.shown)
         y: Theme.topBarHeight + Theme.gapSmall
-        width: 760
-        height: 150
+        width: 560
+        height: 136
 
         Label {
             x: Theme.gap

@@ -80,14 +80,22 @@ Screen {
         width: parent.width - x - Theme.margin
         height: parent.height - y - Theme.gap
 
-        Row {
-            x: Theme.gap
+        // The columns' titles, over the rows' columns as they spread.
+        Item {
+            id: titles
+            readonly property real k: rows.width / 940
+
+            x: scroller.x
             y: 20
+            width: rows.width
+            height: 40
             Repeater {
-                model: [["SPEEDTRAP_Rank", 150], ["SPEEDTRAP_Car", 180], ["SPEEDTRAP_BestSpeed", 270], ["SPEEDTRAP_Laps", 140], ["SPEEDTRAP_BestLap", 180]]
+                model: [["SPEEDTRAP_Rank", 20, 110, false], ["SPEEDTRAP_Car", 150, 160, true], ["SPEEDTRAP_BestSpeed", 330, 250, false], ["SPEEDTRAP_Laps", 600, 120, true], ["SPEEDTRAP_BestLap", 740, 180, true]]
 
                 Label {
-                    width: modelData[1]
+                    x: modelData[1] * titles.k
+                    width: modelData[2] * titles.k
+                    centered: modelData[3]
                     textKey: modelData[0]
                     size: Theme.sizeSmall
                     color: Theme.textSoft
@@ -139,6 +147,7 @@ Screen {
         id: standing
 
         SpeedTrapCarStanding {
+            width: rows.width
         }
     }
     Behaviour {

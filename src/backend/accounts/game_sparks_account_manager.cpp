@@ -79,7 +79,9 @@ Routine GameSparksAccountManager::OnBrowserLoginComplete(Platform::FormFields qu
     StoreLogin(*tokens, oauthType, name->displayName);
     co_await BackendDialogs::Show(Strings("Account_ChildConvert_Title"), Strings("ERROR_MessageResumeAccount"));
     // The reload reads the player's save from the server again, and would lose what changed since it was last sent.
-    co_await ApplicationBehaviour::SaveGameManager()->RequestSaveToServer([](bool) {});
+    // A login that the start asks for comes before the save is there, and has nothing to send.
+    if (const Ref<SaveGameManager> saves = ApplicationBehaviour::SaveGameManager())
+        co_await saves->RequestSaveToServer([](bool) {});
     co_await BackendDialogs::Reload();
 }
 

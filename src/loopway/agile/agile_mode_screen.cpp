@@ -496,12 +496,13 @@ void AgileModeScreenController::PlayBuildCompleteVoice() {
 // Track events.
 
 void AgileModeScreenController::OnLapStarted(const std::string& uid, int, float, bool) {
-    if (IsCarScanned(uid))
+    // A screen on its way out begins no phase: its end closes the one under way.
+    if (!ScreenExiting && IsCarScanned(uid))
         SwitchMode(AgileMode::Play);
 }
 
 void AgileModeScreenController::OnLapComplete(const std::string& uid, float time, float speed, int, bool cheat) {
-    if (!IsCarScanned(uid))
+    if (ScreenExiting || !IsCarScanned(uid))
         return;
     AgileModeViewBehaviour& view = *View;
     if (cheat) {
@@ -565,16 +566,22 @@ void AgileModeScreenController::AddChallengeStat(PlayerStats stat) {
 }
 
 void AgileModeScreenController::OnTrackPiecesAdded() {
+    if (ScreenExiting)
+        return;
     SwitchMode(AgileMode::Build);
     AudioManagerUISound::PlayUISound(View->AudioPieceAdded);
 }
 
 void AgileModeScreenController::OnTrackPiecesRemoved() {
+    if (ScreenExiting)
+        return;
     SwitchMode(AgileMode::Build);
     AudioManagerUISound::PlayUISound(View->AudioPieceRemoved);
 }
 
 void AgileModeScreenController::OnBoosterDetached() {
+    if (ScreenExiting)
+        return;
     SwitchMode(AgileMode::Build);
     AudioManagerUISound::PlayUISound(View->AudioPiecePortal);
     SubscribeToLaps(false);
@@ -586,6 +593,9 @@ void AgileModeScreenController::OnBoosterAttached() {
 }
 
 void AgileModeScreenController::OnCarScanned(const std::string& uid) {
+    // Once the player has chosen to leave, a car asks nothing more.
+    if (ScreenExiting)
+        return;
     const Ref<AgileModeScreenController> self(this);
     LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(
         uid,

@@ -62,6 +62,15 @@ void ChallengeViewBehaviour::SetupLocStrings() {
         _words[key] = Localise(key);
 }
 
+void ChallengeViewBehaviour::FollowTrack() {
+    const Ref<Loopway::LoopwayManagerBehaviour> manager = Loopway::LoopwayManagerBehaviour::Instance();
+    const bool looped = manager && manager->TrackIsLooped();
+    if (looped == _isTrackLooped || !_data)
+        return;
+    _isTrackLooped = looped;
+    SetGoalText();
+}
+
 void ChallengeViewBehaviour::SetChallengeData(const ChallengeData& challenge) {
     SetupLocStrings();
     const Ref<Loopway::LoopwayManagerBehaviour> manager = Loopway::LoopwayManagerBehaviour::Instance();

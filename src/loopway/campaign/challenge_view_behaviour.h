@@ -18,6 +18,8 @@ public:
 
     void SetChallengeData(const ChallengeData& challenge);
     void SetGoalText();
+    /// Says laps or launches as the track now built is a ring or a line: the card may have been filled before.
+    void FollowTrack();
     /// Once laid out, the lines settle after a frame.
     Routine FixLayoutGroups();
 

@@ -109,8 +109,11 @@ public:
         Show(PressToContinueParent, false);
         Show(GetReadyOverlay, false);
         Show(ChallengeCompletedScreen, false);
-        if (ChallengeDescriptor)
+        if (ChallengeDescriptor) {
+            // The first card was filled before the track was built.
+            ChallengeDescriptor->FollowTrack();
             ChallengeDescriptor->StartRoutine(ChallengeDescriptor->FixLayoutGroups());
+        }
     }
     void OnChallengeRetry() { Show(RetryScreen, false); }
     void OnChallengeStart() {
@@ -323,7 +326,8 @@ private:
     }
 
     void OnTrackStateChanged(bool isReady, bool isWrong, int numPieces, bool pieceRemoved) {
-        if (_completedEvent)
+        // A screen on its way out builds nothing more.
+        if (_completedEvent || _exiting)
             return;
         _isReady = isReady;
         if (isReady) {
@@ -524,7 +528,7 @@ private:
         for (const auto& [uid, card] : _carRepresentationsByUid) {
             if (!card)
                 continue;
-            const auto [current, max] = tracker->GetCarLapProgress(uid);
+            const auto [current, max] = CarProgress(*tracker, uid);
             if (tracker->HasTimerProgress)
                 card->SetTimerCount(challenge.TimeGoal() - tracker->GetTimeRemaining(), challenge.TimeGoal());
             else if (tracker->HasPumpProgress)
@@ -536,6 +540,19 @@ private:
             else if (tracker->HasCompletedProgress)
                 card->SetLaunchCompleted(current == max);
         }
+    }
+
+    /// The first event's card stands for any of the player's cars: it follows the one that has come furthest.
+    std::pair<int, int> CarProgress(const LoopwayChallengeTracker& tracker, const std::string& uid) const {
+        if (!uid.empty())
+            return tracker.GetCarLapProgress(uid);
+        std::pair<int, int> furthest = tracker.GetCarLapProgress(uid);
+        for (const auto& [other, card] : _carRepresentationsByUid) {
+            const std::pair<int, int> progress = tracker.GetCarLapProgress(other);
+            if (!other.empty() && progress.first > furthest.first)
+                furthest = progress;
+        }
+        return furthest;
     }
 
     void OnChallengeProgressed() {
@@ -680,6 +697,10 @@ private:
     }
 
     void OnCarScanned(const std::string& uid) {
+        // Once the player has chosen to leave, a car asks nothing more; and the player may answer after the screen
+        // has gone.
+        if (_exiting)
+            return;
         const bool foreign =
             LoopwayManagerBehaviour::ShowMessageBoxIfCarNotScanned(uid,
                                                                    [self = Ref<LoopwayScreenController>(this)] {

@@ -31,6 +31,8 @@ public:
     using LoopwayChallengeTracker::LoopwayChallengeTracker;
 
     std::pair<int, int> GetCarLapProgress(const std::string& carUid) const override;
+    /// What the cars have counted so far together, for the challenge's read-out.
+    int GetTotalLaps() const override { return TotalCount(); }
 
 protected:
     /// Raises the car's count by the step, up to the goal.
@@ -75,7 +77,6 @@ private:
 class LoopwayLapCountPumpCountChallengeTracker : public LoopwayCountingTracker {
 public:
     explicit LoopwayLapCountPumpCountChallengeTracker(ChallengeData challenge);
-    int GetTotalLaps() const override { return TotalCount(); }
     int GetPumps() const override { return _pumpsRemaining; }
     void OnLapStarted(const std::string& carUid, int rpm, float speed, bool cheat) override;
     void OnLapCompleted(const std::string& carUid, float lapTime, float speed, int launchRpm, bool cheat) override;
@@ -177,7 +178,6 @@ private:
 class LoopwayFuelChallengeTracker : public LoopwayCountingTracker {
 public:
     explicit LoopwayFuelChallengeTracker(ChallengeData challenge);
-    int GetTotalLaps() const override { return TotalCount(); }
     int GetLapsRemaining() const override { return Challenge().CountGoal() - TotalCount(); }
     std::pair<int, int> GetCarLapProgress(const std::string& carUid) const override;
     void OnLapStarted(const std::string& carUid, int rpm, float speed, bool cheat) override;

@@ -131,6 +131,10 @@ private:
     }
 
     void CarPassed(const QXKitEvent& event) {
+        // The visit has been reported and the screen is on its way out: a late pass counts for nothing and asks
+        // nothing.
+        if (_endTriggered)
+            return;
         const std::string& uid = event.id;
         if (!IsPlayersCar(uid))
             return;
@@ -188,7 +192,7 @@ private:
     }
 
     void CarScanned(const QXKitEvent& event) {
-        if (!IsPlayersCar(event.id))
+        if (_endTriggered || !IsPlayersCar(event.id))
             return;
         if (auto* analytics = Analytics())
             analytics->PostCarScannedEvent("Long", event.id, 0, _recentRPM, true);
@@ -203,6 +207,9 @@ private:
         View->LeaderBoard()->ResetContestants();
         View->SpeedoFiller->SetCurrent(0);
         View->TimerFiller->SetCurrent(0);
+        View->CarImage()->GetObject().SetActive(false);
+        // Nothing to reset again until a car has passed.
+        View->ResetButton()->SetInteractable(false);
     }
 
     void OnExitScreen() {

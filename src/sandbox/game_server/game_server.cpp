@@ -239,10 +239,13 @@ void GameServer::GiveCar(int64_t apn, std::string uid) {
 }
 
 void GameServer::GiveStarterToyCars() {
+    // Asked at every start: a toy the player already holds is not given a second time.
     EditPlayer([this](PlayerState& player) {
         constexpr int Models = 3;
         for (const auto& [apn, car] : GetCatalogue().Cars | std::views::take(Models)) {
-            player.AddCar(GetCatalogue(), apn, Now(), CarTag::Of(apn).PortalUid());
+            const std::string uid = CarTag::Of(apn).PortalUid();
+            if (std::ranges::count(player.scannedCars, uid, &ServerCar::uid) == 0)
+                player.AddCar(GetCatalogue(), apn, Now(), uid);
             if (std::ranges::count(player.scannedApns, apn) == 0)
                 player.scannedApns.push_back(apn);
         }
