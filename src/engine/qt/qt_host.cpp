@@ -258,8 +258,12 @@ void QtHost::Draw() {
             Log::Info("The renderer let go of {} sets of resource bindings and {} pipelines", released.bindingSets,
                       released.pipelines);
     }
-    if (std::exchange(_freeAfterRelease, false))
+    // At most once a second, as handing pages back takes the main thread a millisecond or more.
+    if (_freeAfterRelease && std::chrono::steady_clock::now() - _lastFreed >= std::chrono::seconds(1)) {
+        _freeAfterRelease = false;
+        _lastFreed = std::chrono::steady_clock::now();
         malloc_trim(0);
+    }
 }
 
 Vec2 QtHost::ScreenSize() const {
