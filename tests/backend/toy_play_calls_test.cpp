@@ -175,14 +175,14 @@ TEST_F(ToyPlayCallsTest, TheStarterToyCarsAreDifferentModelsUnderThePortalsUidsE
 TEST_F(ToyPlayCallsTest, EveryStartGivesTheStarterToyCarsAgainButThePlayerKeepsOneOfEachAsTheirScansFindThem) {
     for (int start = 0; start < 3; ++start)
         Server().GiveStarterToyCars();
-    ASSERT_EQ(Server().Player().scannedCars.size(), 4u);
+    ASSERT_EQ(Server().Player().scannedCars.size(), 3u);
     const Sandbox::ServerCar starter = Server().Player().scannedCars.at(2);
     const Sandbox::CarTag tag = Sandbox::CarTag::Of(starter.apn);
 
     const std::optional<Json> scan =
         Call("CarScan", {{"uri", Platform::ToBase64(tag.uriRecord)}, {"sig", Platform::ToBase64(tag.signature)}});
     ASSERT_TRUE(scan);
-    EXPECT_EQ(Server().Player().scannedCars.size(), 4u);
+    EXPECT_EQ(Server().Player().scannedCars.size(), 3u);
     EXPECT_EQ(Server().Player().FindCar(starter.id)->stats.ToDictionary()[CarStats::TimesScannedP], 1);
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
+#include "app/metastate/ftue_manager.h"
 #include "app/metastate/screen_sequence.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "app/ui/top_bar/top_bar.h"
@@ -116,6 +117,34 @@ TEST_F(StoreScreenTest, ABundleShowsItsRewardsAndGrantsThemAll) {
     EXPECT_EQ(Owned(Currencies::Soft), coins + 10000);
     EXPECT_EQ(Owned(Currencies::Hard), gems + 100);
     // Fifty blueprints build the bundle's car.
+    EXPECT_TRUE(PlayerInventory::DoesPlayerOwnCar(1101783092, false, true));
+}
+
+TEST_F(StoreScreenTest, ABundlesNewCarIsRevealedAndItsNextLeadsBackToTheStore) {
+    StartAsReturningPlayer([] {
+        for (int tip = 0; tip < FTUEManager::MaxTooltipsCount; ++tip)
+            ApplicationBehaviour::FTUEManager()->SetTooltipSeen(tip, false);
+    });
+    OpenStore();
+    Press("bundles/buy");
+    Billing().answers = {Answer::Buy};
+    Press("bundleOverlay/buy");
+    WaitForScreen(ScreenEnums::GENERIC_REWARDS);
+    Press("next");
+    WaitForScreen(ScreenEnums::CAR_REWARD_SCREEN);
+    StepSeconds(1);
+    Shot("store_bundle_car_reward");
+    // The first car reward explains the series first.
+    Press("walkthrough");
+    Press("next");
+    WaitForScreen(ScreenEnums::CAR_CEREMONY_SCREEN);
+    // The first press ends the reveal, the second goes on; neither waits for the idle tour.
+    WaitFor("CarCeremonyScreen/next");
+    Press("CarCeremonyScreen/next", 2);
+    StepSeconds(1);
+    if (IsOnScreen(ScreenEnums::CAR_CEREMONY_SCREEN))
+        Press("CarCeremonyScreen/next", 2);
+    WaitForScreen(ScreenEnums::SHOP, 10);
     EXPECT_TRUE(PlayerInventory::DoesPlayerOwnCar(1101783092, false, true));
 }
 

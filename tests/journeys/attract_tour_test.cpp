@@ -34,12 +34,6 @@ protected:
 
     /// Touches the showroom low in the middle.
     void TouchTheShowroom() { Click(Input::ScreenSize() * Vec2(0.5f, 0.1f)); }
-
-    /// Waits for the tour to have faded the screens out, then touches the showroom.
-    void TouchDuringTheTour() {
-        WaitForTheTour();
-        TouchTheShowroom();
-    }
 };
 
 TEST_F(AttractTourTest, ACarCeremonysTourKeepsItsCardAndNextInViewAndTheFirstPressGoesOn) {
@@ -104,14 +98,30 @@ TEST_F(AttractTourTest, HomeReachedFromACarCeremonyUnderLoadWaitsTheWholeIdleTim
     WaitForTheTour();
 }
 
-TEST_F(AttractTourTest, HomeTakesPressesOnceATouchHasBroughtItBack) {
+/// A way off home, pressed once a touch has ended a tour that went on for some seconds more.
+struct AfterATour {
+    const char* button;
+    ScreenEnums screen;
+    double tourSeconds;
+};
+
+class HomeAfterATourTest : public AttractTourTest, public testing::WithParamInterface<AfterATour> {};
+
+TEST_P(HomeAfterATourTest, TakesTheFirstPressOnItsTilesAndTopBar) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);
-    TouchDuringTheTour();
-    StepUntil("home to come back", [this] { return CanPress(FindVisible("DigitalPlayButton")); }, 5);
-    Press("DigitalPlayButton", 0.1);
-    WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
+    WaitForTheTour();
+    StepSeconds(GetParam().tourSeconds);
+    TouchTheShowroom();
+    StepUntil("home to come back", [this] { return CanPress(FindVisible(GetParam().button)); }, 5);
+    Press(GetParam().button, 0.1);
+    WaitForScreen(GetParam().screen, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, HomeAfterATourTest,
+                         testing::Values(AfterATour{"DigitalPlayButton", DIGITAL_CAMPAIGN_SELECTION, 0},
+                                         AfterATour{"TopBar/shop", SHOP, 0},
+                                         AfterATour{"TopBar/missions", MISSIONS, 30}));
 
 TEST_F(AttractTourTest, AChangeOfScreenEndsTheTourOfACarWithAShowroomEffect) {
     StartAsReturningPlayer([] {

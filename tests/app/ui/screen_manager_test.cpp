@@ -283,7 +283,7 @@ TEST_F(ScreensTest, TheSceneStandsStillUnderAnOpaqueBackgroundFadingInAndIsLiveW
     EXPECT_EQ(middle(), QColor(0, 255, 0));
 }
 
-TEST_F(ScreensTest, TheAttractCameraFadesTheScreensOutUntilTheyAreFullyBack) {
+TEST_F(ScreensTest, TheAttractCameraFadesTheScreensOutAndTheyTakePressesAsSoonAsTheyShowAgain) {
     Open(HOME);
     const Vec2 button = WaitFor("action")->GetRect().ScreenRect().Center();
     EXPECT_TRUE(root->DoesPointHitAnyUIElements(button));
@@ -293,10 +293,11 @@ TEST_F(ScreensTest, TheAttractCameraFadesTheScreensOutUntilTheyAreFullyBack) {
     StepSeconds(1.1);
     EXPECT_EQ(root->ScreensContainer->GetComponent<CanvasGroup>()->Alpha(), 0);
     root->OnAttractCameraEnd();
-    StepSeconds(0.9);
-    EXPECT_FALSE(CanPress(FindVisible("action")));
     StepSeconds(0.2);
-    EXPECT_TRUE(CanPress(FindVisible("action")));
+    EXPECT_GT(root->ScreensContainer->GetComponent<CanvasGroup>()->Alpha(), 0);
+    EXPECT_TRUE(CanPress(FindVisible("action"))) << "the screens take presses as soon as they show again";
+    StepSeconds(0.9);
+    EXPECT_EQ(root->ScreensContainer->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 } // namespace
