@@ -15,7 +15,8 @@ Node {
                 "shader": "Surface",
                 "parameters": {
                     "lit": false,
-                    "blend": "alpha"
+                    "blend": "alpha",
+                    "sizedForQuality": true
                 }
             }]
     }

@@ -4,9 +4,14 @@
 #include "ar/ar_meta_state_context.h"
 #include "ar/ar_scene_manager.h"
 #include "ar/session/ar_plane.h"
+#include "ar/worldcard/ar_world_card_anchor.h"
 #include "backend/server/requests.h"
+#include "carview/quality/nimbra_quality_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/rendering/graphics_settings.h"
+#include "engine/rendering/renderer.h"
 #include "engine/ui/controls.h"
+#include "frontend/cards/baseball_card.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
@@ -14,6 +19,8 @@
 #include "sandbox/phone/ar_room.h"
 #include "sandbox/phone/phone.h"
 #include "support/journey_fixture.h"
+
+#include <QImage>
 
 #include <fstream>
 
@@ -164,6 +171,27 @@ TEST_F(ARJourneyTest, ACarGoesFromTheHubOntoTheTableIsShownOffPhotographedMovedA
     Press("store");
     WaitForScreen(SHOP);
     EXPECT_EQ(DataManager::global().Get(Keys::SHOP_SELECTED_SECTION), 3);
+}
+
+TEST_F(ARJourneyTest, TheCarsCardIsDrawnAtTheSizeThatTheTextureQualityGivesItsPictureAndKeepsIt) {
+    StartAsReturningPlayer();
+    // The level that a software renderer gets, whose texture quality skips the largest level of each picture.
+    NimbraQualitySettings::TrySetQualityLevel(QualitySettings::MinQualityLevels, false);
+    ASSERT_EQ(Global<GraphicsSettings>().textureMipLimit, 1);
+    EnterAR();
+    std::vector<Ref<ARInfoCardPicture>> cards;
+    for (const Ref<SceneObject>& root : AllRootObjects()) {
+        for (const Ref<ARInfoCardPicture>& card : root->GetComponentsInChildren<ARInfoCardPicture>(true))
+            cards.push_back(card);
+    }
+    ASSERT_EQ(cards.size(), 1u);
+    const Ref<Renderer> face = cards[0]->GetObject().GetComponentInChildren<Renderer>(true);
+    ASSERT_TRUE(face);
+    const std::shared_ptr<Material> material = face->SharedMaterials().at(0);
+    const QSize drawn = QImage(QString::fromStdString(material->Get<std::string>("_MainTex")).mid(7)).size();
+    EXPECT_EQ(drawn, QSize(BaseballCard::PictureSize / 2, BaseballCard::PictureSize / 2));
+    EXPECT_TRUE(material->Get<bool>("sizedForQuality"))
+        << "the card's material does not make its picture smaller again";
 }
 
 TEST_F(ARJourneyTest, ASessionThatCannotSeeTheRoomOffersCancelAndRetryAfterSixChecks) {

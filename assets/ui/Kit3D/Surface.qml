@@ -9,6 +9,8 @@ CustomMaterial {
     property color color: "white"
     // A resource path or a URL; it repeats. `tiling` is its scale (x, y) and offset (z, w).
     property string picture
+    // Whether the picture was made at the size that the texture quality asks for, which it then keeps.
+    property bool sizedForQuality: false
     property vector4d tiling: Qt.vector4d(1, 1, 0, 0)
     // Unlit surfaces show their own colour, as lamps and neon do.
     property bool lit: true
@@ -42,7 +44,7 @@ CustomMaterial {
     readonly property vector4d uFog: Atmosphere.fog
     readonly property TextureInput uPicture: TextureInput {
         texture: Texture {
-            source: Graphics.picture(surface.picture.includes(":") ? surface.picture : Game.sprite(surface.picture), Atmosphere.textureMipLimit)
+            source: Graphics.picture(surface.picture.includes(":") ? surface.picture : Game.sprite(surface.picture), sizedForQuality ? 0 : Atmosphere.textureMipLimit)
             generateMipmaps: true
             mipFilter: Atmosphere.shadows ? Texture.Linear : Texture.Nearest
         }

@@ -4,6 +4,7 @@
 #include "engine/cameras/camera.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/input/input.h"
+#include "engine/rendering/graphics_settings.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -120,7 +121,11 @@ Vec2 ARWorldCardAnchor::IntoFreeArea(const Rect& card) {
 ARInfoCardPicture::~ARInfoCardPicture() = default;
 
 void ARInfoCardPicture::SetData(const CarData& car) {
-    const Bytes picture = BaseballCard::CreateCard("UI/ViewPrefabs/BaseballCard", car);
+    // Drawn at the size that the texture quality gives a material's picture, rather than whole and then made smaller:
+    // the surface that it is drawn on holds a quarter as much for each level that the quality skips.
+    const int skipped = std::clamp(Global<GraphicsSettings>().textureMipLimit, 0, 3);
+    const Bytes picture =
+        BaseballCard::CreateCard("UI/ViewPrefabs/BaseballCard", car, BaseballCard::PictureSize >> skipped);
     const Ref<Renderer> face = _face ? _face->GetComponent<Renderer>() : nullptr;
     if (picture.empty() || !face || face->SharedMaterials().empty())
         return;

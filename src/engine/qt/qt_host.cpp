@@ -29,6 +29,11 @@
 namespace Engine {
 namespace {
 
+/// As many items and nodes as a small screen has.
+constexpr size_t ManyPeersGone = 40;
+/// The toolkit deletes items in the frame after they go, and the renderer lets go of their textures as it next draws.
+constexpr int FramesUntilFreed = 3;
+
 /// A warning from Qt means that a template or the engine is wrong, unless it is about the machine.
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::string_view category = context.category ? context.category : "";
@@ -237,6 +242,14 @@ void QtHost::PumpEvents() {
 void QtHost::Draw() {
     _game->SetTime(Time::Now());
     _surface->Present();
+    // A screen or scene that has gone is freed over the next frames, as the toolkit deletes its items and the renderer
+    // their textures and buffers. Then the renderer's bindings and pipelines that only it used go too, and the
+    // allocator hands back the pages that all of it left free, rather than keep them for the next screen.
+    const size_t gone = std::exchange(_peersGone, PeersGone());
+    if (_peersGone - gone >= ManyPeersGone)
+        _releaseInFrames = FramesUntilFreed;
+    else if (_releaseInFrames > 0 && --_releaseInFrames == 0)
+        _releaseAfterDrawing = _freeAfterRelease = true;
     // Drawing is when the renderer lets go of the models that have gone, but not of their bindings.
     if (std::exchange(_releaseAfterDrawing, false)) {
         _surface->Synchronise();
@@ -244,6 +257,12 @@ void QtHost::Draw() {
         if (released.bindingSets > 0 || released.pipelines > 0)
             Log::Info("The renderer let go of {} sets of resource bindings and {} pipelines", released.bindingSets,
                       released.pipelines);
+    }
+    // At most once a second, as handing pages back takes the main thread a millisecond or more.
+    if (_freeAfterRelease && std::chrono::steady_clock::now() - _lastFreed >= std::chrono::seconds(1)) {
+        _freeAfterRelease = false;
+        _lastFreed = std::chrono::steady_clock::now();
+        malloc_trim(0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/host.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -78,6 +79,11 @@ private:
     std::unique_ptr<WindowWatcher> _watcher;
     GameElement* _game = nullptr;
     bool _releaseAfterDrawing = false;
+    /// Frames until what a screen or scene that has gone leaves is let go of, or 0.
+    int _releaseInFrames = 0;
+    bool _freeAfterRelease = false;
+    std::chrono::steady_clock::time_point _lastFreed;
+    size_t _peersGone = 0;
 };
 
 } // namespace Engine

@@ -17,6 +17,7 @@ namespace {
 
 struct Links {
     std::unordered_map<const QObject*, Ref<SceneObject>> objects;
+    size_t peersGone = 0;
 };
 
 class QtElement : public virtual Element {
@@ -78,7 +79,10 @@ private:
 class QtPeer : public Peer, public QtElement {
 public:
     QtPeer(QObject& object, Document document) : QtElement(object), _key(&object), _document(std::move(document)) {}
-    ~QtPeer() override { Global<Links>().objects.erase(_key); }
+    ~QtPeer() override {
+        Global<Links>().objects.erase(_key);
+        ++Global<Links>().peersGone;
+    }
 
     /// The engine's 3D side follows this dynamic property.
     void SetLayer(int layer) override { Live().setProperty("sceneLayer", layer); }
@@ -267,6 +271,10 @@ QQuickItem* ContainerFor(SceneObject* parent) {
 
 void LinkSceneObject(SceneObject& object) {
     Global<Links>().objects[QtObjectOf(object.GetPeer())] = object;
+}
+
+size_t PeersGone() {
+    return Global<Links>().peersGone;
 }
 
 Ref<SceneObject> SceneObjectOf(const QObject* object) {

@@ -21,5 +21,7 @@ void LinkSceneObject(SceneObject& object);
 /// Absent for an item or node that has no scene object of its own.
 Ref<SceneObject> SceneObjectOf(const QObject* object);
 QObject* QtObjectOf(const Element* element);
+/// How many peers have gone, with the objects that they showed, since the game started.
+size_t PeersGone();
 
 } // namespace Engine

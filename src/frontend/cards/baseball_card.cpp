@@ -10,7 +10,7 @@ namespace Nimbra {
 
 REGISTER_COMPONENT(BaseballCard);
 
-Bytes BaseballCard::CreateCard(std::string_view resourceName, const CarData& car) {
+Bytes BaseballCard::CreateCard(std::string_view resourceName, const CarData& car, int size) {
     const auto source = Resources::Load<Template>(resourceName);
     const Ref<SceneObject> object = source ? Instantiate(source) : nullptr;
     const Ref<BaseballCard> card = object ? object->GetComponent<BaseballCard>() : nullptr;
@@ -20,7 +20,7 @@ Bytes BaseballCard::CreateCard(std::string_view resourceName, const CarData& car
         return {};
     }
     card->SetData(car);
-    Bytes picture = Service<Host>().CapturePng(*object->GetPeer(), PictureSize, PictureSize);
+    Bytes picture = Service<Host>().CapturePng(*object->GetPeer(), size, size);
     Destroy(object);
     return picture;
 }

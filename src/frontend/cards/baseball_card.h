@@ -13,8 +13,8 @@ class BaseballCard : public Component {
 public:
     static constexpr int PictureSize = 1080;
 
-    /// A PNG picture of the card made from the template, 1080 pixels square; empty when the template makes no card.
-    static Bytes CreateCard(std::string_view resourceName, const CarData& car);
+    /// A PNG picture of the card made from the template, `size` pixels square; empty when the template makes no card.
+    static Bytes CreateCard(std::string_view resourceName, const CarData& car, int size = PictureSize);
 
     void Bind(Fields& fields) override;
     void OnAwake() override;
