@@ -3,6 +3,7 @@
 #include "app/core/routine_runner.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/host.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 
@@ -27,6 +28,20 @@ Ref<Button> ButtonPressedOn(const UIScreenViewBehaviour& view) {
         }
     }
     return pressed;
+}
+
+/// Where a press begun in this frame is, if any.
+std::optional<Vec2> PressBegun() {
+    for (const Touch& touch : Input::Touches())
+        if (touch.phase == TouchPhase::Began)
+            return touch.position;
+    return std::nullopt;
+}
+
+/// The button under `root` that a press at `point` reaches now, if any.
+Ref<Button> ButtonOf(const SceneObject& root, Vec2 point) {
+    const Ref<SceneObject> hit = Service<Host>().HitTest(point);
+    return hit && hit->IsWithin(root) ? hit->GetComponentInParent<Button>() : nullptr;
 }
 
 } // namespace
@@ -91,16 +106,30 @@ Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request, int flushes) 
     // The screen shows as it comes in, and a player who presses one of its buttons meanwhile sees the press taken:
     // it is made as the screen begins to take input, rather than lost. The press that asked for the screen is not
     // one of them, even where a button of the new screen lies under it.
+    // A press on the bar that comes in with it is made as well, where it lands once the bar takes input.
     Ref<Button> pressedEarly;
+    std::optional<Vec2> pressedOnBar;
     while (controller->ViewState() != UIScreenViewState::Activated) {
-        if (const Ref<UIScreenViewBehaviour> view = controller->BaseView(); view && Time::Frame() != askedInFrame)
-            if (const Ref<Button> pressed = ButtonPressedOn(*view))
+        if (const Ref<UIScreenViewBehaviour> view = controller->BaseView(); view && Time::Frame() != askedInFrame) {
+            if (const Ref<Button> pressed = ButtonPressedOn(*view)) {
                 pressedEarly = pressed;
+                pressedOnBar.reset();
+            } else if (const std::optional<Vec2> point = PressBegun();
+                       point && ComesInWith && ComesInWith->Visible() && !ButtonOf(ComesInWith->GetObject(), *point)) {
+                pressedEarly = nullptr;
+                pressedOnBar = point;
+            }
+        }
         co_await NextFrame{};
     }
     Log::Guarded(typeid(*this), [&] { OnActivated(*controller); });
     controller->BaseView()->SetInputEnabled(true);
     --_waitingForActivated;
+    if (pressedOnBar && ComesInWith) {
+        // The layers block presses until the frame's end after the screen has come in.
+        co_await NextFrame{};
+        pressedEarly = ComesInWith ? ButtonOf(ComesInWith->GetObject(), *pressedOnBar) : nullptr;
+    }
     if (pressedEarly && pressedEarly->IsActiveAndEnabled() && pressedEarly->Interactable())
         pressedEarly->OnClick();
 }
