@@ -158,9 +158,11 @@ TEST_F(ARJourneyTest, ACarGoesFromTheHubOntoTheTableIsShownOffPhotographedMovedA
     EXPECT_EQ(manager->PhotoSuccesses(), 1);
     Shot("ar_photo");
 
+    // The info card has been up for a while, and a reset still puts it away with the car.
     Press("ARReset");
     WaitForState(ObjectState::WaitingForPlacement);
     EXPECT_NEAR(manager->ScaleParent()->LocalScale().x, ARSceneManager::_smallestScale, 1e-3);
+    EXPECT_LT(info->LocalScale().x, 1e-4f) << "the info card stays behind on the surface";
     PlaceCar();
 
     Press("ARChangeCar");

@@ -14,7 +14,7 @@ Screen {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 170 + 80 * (1 - screen.shown)
         width: 1100
-        height: 640
+        height: 720
 
         Slant {
             Scene.sealed: true
@@ -75,9 +75,8 @@ Screen {
             id: reward
             objectName: "reward"
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: 25
-            y: 450
-            width: 860
+            y: 445
+            width: 780
             centered: true
             color: Theme.gold
         }
