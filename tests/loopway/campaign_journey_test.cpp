@@ -132,6 +132,7 @@ TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAnd
     WaitUntilSettled();
     Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
     WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    EXPECT_EQ(TextOf("challenge1/challengeText"), "Launch 3 times with 1 car") << "the track is a line";
     Press("challengesPlay");
     WaitForScreen(LOOPWAY, 60);
     WaitUntilSettled();
@@ -154,7 +155,9 @@ TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAnd
         StepSeconds(1);
         if (launch == 0) {
             // The read-out and the card that stands for any car count the first launch.
-            EXPECT_EQ(TextOf("dLapCount/lapTens") + TextOf("dLapCount/lapOnes"), "01");
+            EXPECT_EQ(TextOf("dLapCount/lapsLabel") + " " + TextOf("dLapCount/lapTens") + TextOf("dLapCount/lapOnes"),
+                      "Launches 01");
+            EXPECT_EQ(TextOf("ChallengeCard/line2/goal2"), "3 launches");
             EXPECT_EQ(TextOf("ChallengeCars/overlay/count"), "1 / 3");
         }
     }
