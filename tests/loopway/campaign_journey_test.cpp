@@ -58,6 +58,20 @@ protected:
         Press("ReadyButton", 10);
         StepSeconds(2.7);
     }
+    /// From home to the track-set screen of the first event, which the player's own cars may play without a choice.
+    void PlayTheFirstEvent() {
+        WaitForScreen(HOME);
+        Press("PhysicalPlayButton");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+        Press("PlayLoopwayButton");
+        WaitForScreen(PHYSICAL_EVENT_SELECT);
+        WaitUntilSettled();
+        Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
+        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+        Press("challengesPlay");
+        WaitForScreen(LOOPWAY, 60);
+        WaitUntilSettled();
+    }
 
     Sandbox::CarTag car;
 };
@@ -124,17 +138,7 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
 }
 
 TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAndChangesNothing) {
-    WaitForScreen(HOME);
-    Press("PhysicalPlayButton");
-    WaitForScreen(PHYSICAL_PLAY_SELECTION);
-    Press("PlayLoopwayButton");
-    WaitForScreen(PHYSICAL_EVENT_SELECT);
-    WaitUntilSettled();
-    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
-    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
-    Press("challengesPlay");
-    WaitForScreen(LOOPWAY, 60);
-    WaitUntilSettled();
+    PlayTheFirstEvent();
 
     Toys().portal.PutCarOn(car);
     StepSeconds(1);
@@ -165,17 +169,7 @@ TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAnd
 }
 
 TEST_F(CampaignJourneyTest, LeavingForAStrangersCarAsksOnceEvenWhenAnotherDrivesByAsTheRaceCloses) {
-    WaitForScreen(HOME);
-    Press("PhysicalPlayButton");
-    WaitForScreen(PHYSICAL_PLAY_SELECTION);
-    Press("PlayLoopwayButton");
-    WaitForScreen(PHYSICAL_EVENT_SELECT);
-    WaitUntilSettled();
-    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
-    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
-    Press("challengesPlay");
-    WaitForScreen(LOOPWAY, 60);
-    WaitUntilSettled();
+    PlayTheFirstEvent();
 
     Toys().portal.DriveThrough(Sandbox::CarTag::Of(car.apn, 7), 2);
     AnswerMessageBox(MessageBoxButton::Yes);

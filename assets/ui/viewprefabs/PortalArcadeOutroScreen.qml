@@ -70,6 +70,17 @@ Screen {
             color: Theme.magenta
             textKey: "PortalArcade_NewHighScore"
         }
+        // What the visit has earned so far, or what it takes to earn anything.
+        Label {
+            id: reward
+            objectName: "reward"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: 25
+            y: 450
+            width: 860
+            centered: true
+            color: Theme.gold
+        }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -109,6 +120,7 @@ Screen {
                 "_gameModeNameText": name,
                 "_highScoreText": best,
                 "_scoreText": score,
+                "_rewardText": reward,
                 "_playAgainButton": again,
                 "_nextButton": next,
                 "_timeToTickUp": 1.2,
