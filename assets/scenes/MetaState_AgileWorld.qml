@@ -55,8 +55,8 @@ Scene {
                     "viewCamera": trackCamera,
                     "_database": "loopway/AgileDatabase",
                     "CurrentGameMode": "Agile",
-                    "CameraRadius": 90,
-                    "CameraZPos": 0
+                    "CameraRadius": 30,
+                    "CameraZPos": 0.015
                 })
         }
     }

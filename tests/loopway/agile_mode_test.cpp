@@ -4,12 +4,14 @@
 #include "app/ui/message_box/ui_message_box.h"
 #include "backend/save/general_save.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/cameras/camera.h"
 #include "engine/ui/graphics.h"
 #include "gamedata/catalogue/definitions.h"
 #include "loopway/agile/agile_challenge_manager.h"
 #include "loopway/agile/agile_cta.h"
 #include "loopway/agile/agile_mode_screen.h"
 #include "loopway/loopway_manager_behaviour.h"
+#include "loopway/pieces/loopway_piece_behaviour.h"
 #include "platform/encoding.h"
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
@@ -44,6 +46,22 @@ protected:
         }
     }
 
+    /// How much of the window's width the built track spans, as the track's camera shows it.
+    static float TrackShareOfWidth() {
+        const auto track = Loopway::LoopwayManagerBehaviour::Instance();
+        float left = 1, right = 0;
+        for (const Loopway::ILoopwayPiece* piece : track->CurrentPieces().Pieces()) {
+            if (const auto* placed = dynamic_cast<const Loopway::LoopwayPieceBehaviour*>(piece)) {
+                for (const Vec3& corner : placed->AreaCorners()) {
+                    const float x = track->ViewCamera()->WorldToScreenPoint(corner).x / Input::ScreenSize().x;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right - left;
+    }
+
     static Ref<AgileChallengeManager> Manager() {
         const auto manager = Loopway::LoopwayManagerBehaviour::Instance();
         return manager ? Nimbra::Util::GetFirstComponentInScene<AgileChallengeManager>("MetaState_AgileMode", 8)
@@ -72,6 +90,8 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::LaunchCTA) << "a ring is built: launch a car";
     Shot("agile_build");
     EXPECT_EQ(Server().Calls(BackendEvents::MiniGameStart).size(), 1u);
+    const float built = TrackShareOfWidth();
+    EXPECT_GT(built, 0.3f) << "the track being built is seen up close";
 
     // A scanned car's lap switches to Play and deals the challenges.
     Laps(1, 1.2);
@@ -83,6 +103,7 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_EQ(Phases(), (std::vector<std::string>{"start AgileBuildMode", "start AgilePlayMode"}));
     EXPECT_EQ(manager->Challenge(0)->X_Selection, Loopway::Challenge_X_Selection::Laps) << "a ring offers laps";
     Shot("agile_play");
+    EXPECT_LT(TrackShareOfWidth(), built * 0.75f) << "in Play the track stands back from the panels";
 
     EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::End);
     Press("LeaderboardPanelTab");

@@ -58,6 +58,22 @@ protected:
         Press("ReadyButton", 10);
         StepSeconds(2.7);
     }
+    /// From home to the challenges of the first event, which the player's own cars may play without a choice.
+    void OpenTheFirstEventsChallenges() {
+        WaitForScreen(HOME);
+        Press("PhysicalPlayButton");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+        Press("PlayLoopwayButton");
+        WaitForScreen(PHYSICAL_EVENT_SELECT);
+        WaitUntilSettled();
+        Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
+        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    }
+    void PlayTheChallenges() {
+        Press("challengesPlay");
+        WaitForScreen(LOOPWAY, 60);
+        WaitUntilSettled();
+    }
 
     Sandbox::CarTag car;
 };
@@ -124,17 +140,9 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
 }
 
 TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAndChangesNothing) {
-    WaitForScreen(HOME);
-    Press("PhysicalPlayButton");
-    WaitForScreen(PHYSICAL_PLAY_SELECTION);
-    Press("PlayLoopwayButton");
-    WaitForScreen(PHYSICAL_EVENT_SELECT);
-    WaitUntilSettled();
-    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
-    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
-    Press("challengesPlay");
-    WaitForScreen(LOOPWAY, 60);
-    WaitUntilSettled();
+    OpenTheFirstEventsChallenges();
+    EXPECT_EQ(TextOf("challenge1/challengeText"), "Launch 3 times with 1 car") << "the track is a line";
+    PlayTheChallenges();
 
     Toys().portal.PutCarOn(car);
     StepSeconds(1);
@@ -154,7 +162,9 @@ TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAnd
         StepSeconds(1);
         if (launch == 0) {
             // The read-out and the card that stands for any car count the first launch.
-            EXPECT_EQ(TextOf("dLapCount/lapTens") + TextOf("dLapCount/lapOnes"), "01");
+            EXPECT_EQ(TextOf("dLapCount/lapsLabel") + " " + TextOf("dLapCount/lapTens") + TextOf("dLapCount/lapOnes"),
+                      "Launches 01");
+            EXPECT_EQ(TextOf("ChallengeCard/line2/goal2"), "3 launches");
             EXPECT_EQ(TextOf("ChallengeCars/overlay/count"), "1 / 3");
         }
     }
@@ -165,17 +175,8 @@ TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAnd
 }
 
 TEST_F(CampaignJourneyTest, LeavingForAStrangersCarAsksOnceEvenWhenAnotherDrivesByAsTheRaceCloses) {
-    WaitForScreen(HOME);
-    Press("PhysicalPlayButton");
-    WaitForScreen(PHYSICAL_PLAY_SELECTION);
-    Press("PlayLoopwayButton");
-    WaitForScreen(PHYSICAL_EVENT_SELECT);
-    WaitUntilSettled();
-    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
-    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
-    Press("challengesPlay");
-    WaitForScreen(LOOPWAY, 60);
-    WaitUntilSettled();
+    OpenTheFirstEventsChallenges();
+    PlayTheChallenges();
 
     Toys().portal.DriveThrough(Sandbox::CarTag::Of(car.apn, 7), 2);
     AnswerMessageBox(MessageBoxButton::Yes);

@@ -1,11 +1,15 @@
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "gamedata/careers/challenge_data.h"
+#include "gamedata/catalogue/definitions.h"
+#include "gamedata/localisation/localisation_manager.h"
 #include "loopway/campaign/challenge_view_behaviour.h"
 #include "loopway/campaign/challenge_view_representation_behaviour.h"
 #include "loopway/loopway_manager_behaviour.h"
+#include "loopway/pieces/loopway_piece_behaviour.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
@@ -84,6 +88,44 @@ TEST_F(ChallengeViewsTest, ACardFilledBeforeTheRingWasBuiltSaysLapsOnceItIs) {
     Step(2);
     EXPECT_EQ(Lines()[1], "3 laps");
     EXPECT_EQ(TextOf("difficulty"), "Easy") << "following the track is no new filling";
+}
+
+// The challenges screen tells the goal in a sentence, the card in a word: both must count what the track counts.
+TEST_F(ChallengeViewsTest, EveryTrackSetRaceDescribesLapsOnARingAndLaunchesAlongALine) {
+    // The kinds whose card counts laps or launches by the track's shape.
+    const std::set<CareerRaceChallenges> counted{
+        LapCount,          LapCountAverageTime, LapCountAverageSpeed, CarCountLapCount,
+        LapCountPumpCount, LaunchRPM,           LaunchSpeedRPMLow,    FuelRace};
+    int lines = 0;
+    for (const auto& [id, race] : Catalogue().CareerRaces) {
+        const auto layout =
+            Engine::Resources::Load<Loopway::LoopwayConfiguration>("Definitions/LoopwayConfigurations/" + race.Track);
+        if (!layout)
+            continue;
+        lines += !layout->IsLooped;
+        const std::string said = layout->IsLooped ? "lap" : "launch";
+        const std::string other = layout->IsLooped ? "launch" : "lap";
+        for (const auto& [kind, goals] : race.Challenges) {
+            if (!counted.contains(kind))
+                continue;
+            std::string text = ChallengeData(id, kind).Description();
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            const bool agrees = text.find(said) != std::string::npos && text.find(other) == std::string::npos;
+            EXPECT_TRUE(agrees) << id << " " << EnumName(kind) << ": " << text;
+        }
+    }
+    EXPECT_GT(lines, 0) << "no race is laid along a line";
+}
+
+TEST_F(ChallengeViewsTest, TheLapDigitsAreNamedLapsOnARingAndLaunchesAlongALine) {
+    const auto display = Show("UI/Loopway/ChallengeDisplay")->GetComponent<ChallengeViewRepresentationBehaviour>();
+    const auto label = [] { return SceneObject::Find("lapsLabel")->GetComponent<Text>()->GetText(); };
+    display->SetTrackIsLooped(false);
+    Step();
+    EXPECT_EQ(label(), "Launches");
+    display->SetTrackIsLooped(true);
+    Step();
+    EXPECT_EQ(label(), "Laps");
 }
 
 TEST_F(ChallengeViewsTest, PagingOnPastTheHardestKeepsItsLabel) {

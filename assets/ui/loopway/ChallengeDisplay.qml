@@ -12,6 +12,7 @@ Panel {
     readonly property bool revs: ["LaunchRPM", "DragAndBurn", "HighRPMSolo", "LowRPMSolo", "LaunchSpeedRPMLow", "LapCountPumpCount", "PumpCountSolo"].indexOf(kind) >= 0
     readonly property bool pumps: ["LapCountPumpCount", "PumpCountSolo"].indexOf(kind) >= 0
     readonly property bool averages: ["LapCountAverageTime", "LapCountAverageSpeed"].indexOf(kind) >= 0
+    readonly property bool countsLoopsOrJumps: kind === "LoopCount" || kind === "JumpCount"
     readonly property bool launches: kind === "FranticLaunchCountTime"
     readonly property bool flash: kind === "DragAndBurn"
 
@@ -29,6 +30,7 @@ Panel {
             visible: display.laps
             spacing: 0
             Label {
+                id: lapsLabel
                 width: 260
                 height: 90
                 textKey: ({
@@ -226,6 +228,7 @@ Panel {
     Behaviour {
         type: "ChallengeViewRepresentationBehaviour"
         fields: ({
+                "LapsLabel": display.countsLoopsOrJumps ? null : lapsLabel,
                 "LapDigit1": lapTens,
                 "LapDigit2": lapOnes,
                 "LaunchedCarsRemaining": launchedCars,

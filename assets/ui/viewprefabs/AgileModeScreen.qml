@@ -416,7 +416,9 @@ Screen {
                 "ChallengePanelTab": challengeTab,
                 "LeaderboardPanelTab": boardTab,
                 "ChallengePanelAnimator": challengeAnimator,
-                "LeaderboardPanelAnimator": leaderboardAnimator
+                "LeaderboardPanelAnimator": leaderboardAnimator,
+                "BuildCameraRadius": 30,
+                "PlayCameraRadius": 90
             })
     }
 }

@@ -205,6 +205,8 @@ void AgileModeViewBehaviour::Bind(Fields& fields) {
     fields.Optional("LeaderboardPanelTab", LeaderboardPanelTab);
     fields.Optional("ChallengePanelAnimator", ChallengePanelAnimator);
     fields.Optional("LeaderboardPanelAnimator", LeaderboardPanelAnimator);
+    fields.Optional("BuildCameraRadius", BuildCameraRadius);
+    fields.Optional("PlayCameraRadius", PlayCameraRadius);
     for (auto [name, sound] : {std::pair{"AudioPieceAdded", &AudioPieceAdded},
                                {"AudioPieceRemoved", &AudioPieceRemoved},
                                {"AudioPiecePortal", &AudioPiecePortal},
@@ -273,6 +275,7 @@ void AgileModeScreenController::OnInitView() {
         track->CarScanned.Add(this, &C::OnCarScanned);
         track->ScreenEntered();
     }
+    FrameTrack(AgileMode::Build);
     if (view.ChallengePanelTab)
         view.ChallengePanelTab->OnClick.Add(this, &AgileModeScreenController::OnChallengeTab);
     if (view.LeaderboardPanelTab)
@@ -408,7 +411,13 @@ void AgileModeScreenController::SwitchMode(AgileMode next) {
             manager->StopAllChallenges();
         View->CallToAction->IsCarLaunched = false;
     }
+    FrameTrack(next);
     _timeOfModeStart = Time::Now();
+}
+
+void AgileModeScreenController::FrameTrack(AgileMode mode) const {
+    if (const Ref<LoopwayManagerBehaviour> track = LoopwayManagerBehaviour::Instance())
+        track->CameraRadius = mode == AgileMode::Play ? View->PlayCameraRadius : View->BuildCameraRadius;
 }
 
 void AgileModeScreenController::ResetStats() {

@@ -110,6 +110,10 @@ public:
     Ref<Button> LeaderboardPanelTab;
     Ref<Animator> ChallengePanelAnimator;
     Ref<Animator> LeaderboardPanelAnimator;
+    /// The track manager's extra camera distance in each phase, in world units: close enough while building to see
+    /// each piece join, further back in Play so that the track stays clear of the panels at either side.
+    float BuildCameraRadius = 0;
+    float PlayCameraRadius = 0;
 
     std::string AudioPieceAdded = "event:/Loopway2.1/Raillex/TrackPieceAppear";
     std::string AudioPieceRemoved = "event:/Loopway2.1/Raillex/TrackPieceDisppear";
@@ -183,6 +187,7 @@ private:
     void UpdateBoosterGauge();
     void SubscribeToLaps(bool subscribe);
     void PostModeSwitch(AgileMode to) const;
+    void FrameTrack(AgileMode mode) const;
 
     void OnLapStarted(const std::string& uid, int rpm, float speed, bool cheat);
     void OnLapComplete(const std::string& uid, float time, float speed, int rpm, bool cheat);

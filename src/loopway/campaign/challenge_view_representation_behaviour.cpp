@@ -4,6 +4,7 @@
 #include "engine/math/math.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/view_parts.h"
+#include "gamedata/localisation/loc_ui_text.h"
 #include "minigames/widgets/slider_view_behaviour.h"
 
 namespace Nimbra {
@@ -17,6 +18,7 @@ constexpr int RedLine = 3000;
 } // namespace
 
 void ChallengeViewRepresentationBehaviour::Bind(Fields& fields) {
+    fields.Optional("LapsLabel", LapsLabel);
     fields.Optional("LapDigit1", LapDigit1);
     fields.Optional("LapDigit2", LapDigit2);
     fields.Optional("LaunchedCarsDigit1", LaunchedCarsDigit1);
@@ -54,6 +56,11 @@ void ChallengeViewRepresentationBehaviour::SetDigits(int value, const Ref<Text>&
 
 void ChallengeViewRepresentationBehaviour::SetLaps(int laps) {
     SetDigits(laps, LapDigit1, LapDigit2);
+}
+
+void ChallengeViewRepresentationBehaviour::SetTrackIsLooped(bool looped) {
+    if (LapsLabel)
+        LapsLabel->SetKey(looped ? "LOOPWAY_LapsDriven" : "LOOPWAY_LaunchesDriven");
 }
 
 void ChallengeViewRepresentationBehaviour::SetLapsRemaining(int laps) {

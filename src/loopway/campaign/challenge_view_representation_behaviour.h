@@ -9,6 +9,7 @@ class Text;
 
 namespace Nimbra {
 
+class LocUIText;
 class ScrollingCounterController;
 class SliderViewBehaviour;
 
@@ -34,10 +35,13 @@ public:
     void SetAverageTime(float seconds);
     void SetFlashActive(bool on);
     void SetLaunchedCars(int cars, int goal);
+    /// Names what the lap digits count: laps round a ring, launches along a line to its finish.
+    void SetTrackIsLooped(bool looped);
 
 private:
     void SetDigits(int value, const Ref<Text>& tens, const Ref<Text>& ones) const;
 
+    Ref<LocUIText> LapsLabel;
     Ref<Text> LapDigit1, LapDigit2, LaunchedCarsDigit1, LaunchedCarsDigit2, LaunchedCarsRemaining, PumpCount;
     Ref<ScrollingCounterController> RemainingLapsScrollingCount;
     std::vector<Ref<Text>> TimeCounterSeconds;

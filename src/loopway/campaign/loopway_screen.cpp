@@ -408,6 +408,10 @@ private:
             if (shown)
                 _activeChallengeScreen = display.Screen;
         }
+        if (_activeChallengeScreen) {
+            const Ref<LoopwayManagerBehaviour> manager = LoopwayManagerBehaviour::Instance();
+            _activeChallengeScreen->SetTrackIsLooped(manager && manager->TrackIsLooped());
+        }
         View->OnUserStartedChallenge();
         if (View->RetryScreen && View->RetryScreen->ActiveSelf()) {
             View->OnChallengeRetry();
