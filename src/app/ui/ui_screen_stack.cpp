@@ -63,13 +63,13 @@ void UIScreenStack::PushScreen(std::shared_ptr<ScreenResult> request) {
 
 void UIScreenStack::PopScreen() {
     if (!_screenControllers.empty())
-        StartAction(Remove(false));
+        StartAction(Remove(false, {}));
 }
 
 void UIScreenStack::Flush() {
     ++_flushes;
     if (!_screenControllers.empty())
-        StartAction(Remove(true));
+        StartAction(Remove(true, _screenControllers));
 }
 
 void UIScreenStack::StartAction(Routine action) {
@@ -88,13 +88,14 @@ Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request, int flushes) 
     const Controller controller = request->Data;
     if (!controller)
         co_return;
-    // Placed after the flush, it would stand on the screen that replaced it, or beside it.
+    while (_waitingForDeactivated > 0)
+        co_await NextFrame{};
+    // Placed after a flush asked for since, while it loaded or waited for the screen before it to hide, it would
+    // stand beside the screen that replaced it.
     if (flushes != _flushes) {
         Unload(controller);
         co_return;
     }
-    while (_waitingForDeactivated > 0)
-        co_await NextFrame{};
 
     ++_waitingForActivated;
     _screenControllers.push_back(controller);
@@ -134,18 +135,25 @@ Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request, int flushes) 
         pressedEarly->OnClick();
 }
 
-Routine UIScreenStack::Remove(bool all) {
+Routine UIScreenStack::Remove(bool all, std::vector<Controller> flushed) {
     // Waiting for other removals too keeps two of them from taking the same screen.
     while (IsBusy())
         co_await NextFrame{};
-    if (_screenControllers.empty())
+    // A flush takes only the screens that stood when it was asked for: one placed since is the one that replaces them.
+    std::vector<Controller> taken;
+    if (all)
+        std::ranges::copy_if(_screenControllers, std::back_inserter(taken),
+                             [&](const Controller& controller) { return std::ranges::count(flushed, controller) > 0; });
+    else if (!_screenControllers.empty())
+        taken.push_back(_screenControllers.back());
+    if (taken.empty())
         co_return;
 
     ++_waitingForDeactivated;
-    const Controller top = _screenControllers.back();
+    const Controller top = taken.back();
     if (all) {
-        _screenControllers.pop_back();
-        const std::vector covered(_screenControllers.rbegin(), _screenControllers.rend());
+        std::erase(_screenControllers, top);
+        const std::vector covered(taken.rbegin() + 1, taken.rend());
         for (const Controller& controller : covered)
             controller->Deactivate();
         for (const Controller& controller : covered) {
@@ -161,7 +169,11 @@ Routine UIScreenStack::Remove(bool all) {
     OnDeactivated(*top);
     --_waitingForDeactivated;
     std::erase(_screenControllers, top);
-    _toDelete.push_back(top);
+    // The screen that replaces a flushed one may have been placed already, and nothing would unload it after.
+    if (all && !_screenControllers.empty())
+        Unload(top);
+    else
+        _toDelete.push_back(top);
 }
 
 void UIScreenStack::UnloadDeleted() {

@@ -41,7 +41,8 @@ private:
     void StartAction(Routine action);
     Routine Counted(Routine action);
     Routine Push(std::shared_ptr<ScreenResult> request, int flushes);
-    Routine Remove(bool all);
+    /// Takes the top screen, or all of those flushed that still stand.
+    Routine Remove(bool all, std::vector<Controller> flushed);
     void UnloadDeleted();
     void Unload(const Controller& controller) const;
 
