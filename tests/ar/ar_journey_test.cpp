@@ -143,6 +143,14 @@ TEST_F(ARJourneyTest, ACarGoesFromTheHubOntoTheTableIsShownOffPhotographedMovedA
     Press("ARInfo");
     StepSeconds(1);
     Shot("ar_info_card");
+    // The card lies beside the car just above the surface, not in it, where the two would fight over each pixel.
+    const Ref<SceneObject> info = manager->ScaleParent()->FindChild("Baseball Card");
+    ASSERT_TRUE(info && info->ActiveInHierarchy());
+    const Ref<Renderer> face = info->GetComponentInChildren<Renderer>();
+    ASSERT_TRUE(face);
+    const float surface = manager->AnimationParent()->Position().y;
+    EXPECT_GT(face->WorldBounds().min.y - surface, 0.0005f);
+    EXPECT_LT(face->WorldBounds().max.y - surface, 0.01f) << "the card still lies on the surface";
 
     const size_t pictures = Pictures().size();
     Press("ARPhoto");
@@ -150,9 +158,11 @@ TEST_F(ARJourneyTest, ACarGoesFromTheHubOntoTheTableIsShownOffPhotographedMovedA
     EXPECT_EQ(manager->PhotoSuccesses(), 1);
     Shot("ar_photo");
 
+    // The info card has been up for a while, and a reset still puts it away with the car.
     Press("ARReset");
     WaitForState(ObjectState::WaitingForPlacement);
     EXPECT_NEAR(manager->ScaleParent()->LocalScale().x, ARSceneManager::_smallestScale, 1e-3);
+    EXPECT_LT(info->LocalScale().x, 1e-4f) << "the info card stays behind on the surface";
     PlaceCar();
 
     Press("ARChangeCar");
@@ -280,9 +290,10 @@ TEST_F(ARJourneyTest, SizeStepsTakeTheCarFromToySizeUpOneStepAPinchAndNoFurtherT
     Press("ARStart");
     Press("ARGestureDone");
     PlaceCar();
+    EXPECT_FALSE(FindVisible("scaleText")) << "free sizes have no step to name";
+    Press("ARSizeSteps");
     EXPECT_EQ(TextOf("scaleText"), "Toy");
     Shot("ar_size_toy");
-    Press("ARSizeSteps");
     const Ref<ARSceneManager> manager = Manager();
     const std::tuple<float, const char*, const char*> steps[] = {
         {0.12f, "Big", "ar_size_big"}, {0.18f, "Huge", "ar_size_huge"}, {0.18f, "Huge", nullptr}};
@@ -302,6 +313,8 @@ TEST_F(ARJourneyTest, SizeStepsTakeTheCarFromToySizeUpOneStepAPinchAndNoFurtherT
     PlaceCar();
     EXPECT_NEAR(manager->ScaleParent()->LocalScale().x, ARSceneManager::_smallestScale, 1e-4f);
     EXPECT_EQ(TextOf("scaleText"), "Toy");
+    Press("ARSizeSteps");
+    EXPECT_FALSE(FindVisible("scaleText"));
 }
 
 TEST_F(ARJourneyTest, StandingInsideTheCarShowsTheTooCloseMessageUntilThePhoneStepsBack) {

@@ -149,8 +149,7 @@ TEST_F(LookTest, TheRendererLetsGoOfThePipelinesThatOnlyMeshesThatHaveGoneUsed) 
     };
     SeenAt(ball);
     const std::optional<size_t> before = keptAfterRelease();
-    if (!before)
-        GTEST_SKIP() << "this toolkit version does not let the host read the renderer's caches";
+    ASSERT_TRUE(before) << "the host cannot read the renderer's pipeline cache, so it cannot let go of what it holds";
     // A material of features that nothing else on the stage has.
     std::ofstream(folder.Path() / "Glow.qml") << R"(import Kit3D
         Mesh { mesh: "sphere"; y: 2; materials: [Surface { color: "red"; lit: false; rim: true; blend: "add" }] })";

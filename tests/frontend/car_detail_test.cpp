@@ -1,4 +1,5 @@
 #include "app/core/keys.h"
+#include "engine/qt/qt_host.h"
 #include "frontend/cards/baseball_card.h"
 #include "frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"
@@ -134,6 +135,32 @@ TEST_F(CarDetailTest, TheGarageCarsStatCardIsSavedAsASquarePicture) {
     EXPECT_GT(painted, 500) << "the card's picture is empty";
     EXPECT_THAT(Reported("sharestats", "savesuccess"), testing::ElementsAre("true"));
     EXPECT_THAT(Reported("sharestats", "qelvo"), testing::ElementsAre(carId));
+}
+
+TEST_F(CarDetailTest, TheSavedCardsPreviewNeverShowsAsABlankCard) {
+    OpenScreen(METADATA);
+    WaitUntilSettled();
+    const auto white = [](const QImage& frame, double x, double y) {
+        const QColor seen = frame.pixelColor(static_cast<int>(x * frame.width()), static_cast<int>(y * frame.height()));
+        return seen.redF() > 0.95 && seen.greenF() > 0.95 && seen.blueF() > 0.95;
+    };
+    Press("share");
+    int blank = 0;
+    int previewed = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        const QImage shown = Service<QtHost>().Grab();
+        // Once the flash has faded, the middle of the window is the preview: the card, or a blank card.
+        if (white(shown, 0.05, 0.5))
+            continue;
+        blank += white(shown, 0.5, 0.5);
+        const bool previewing = static_cast<bool>(FindVisible("preview"));
+        if (previewed > 0 && !previewing)
+            break;
+        previewed += previewing;
+    }
+    EXPECT_EQ(blank, 0) << "frames with the preview's white frame and no picture in it";
+    EXPECT_GT(previewed, 0);
 }
 
 TEST_F(CarDetailTest, ASaveGoesOnAndIsReportedWhenTheScreenIsLeft) {

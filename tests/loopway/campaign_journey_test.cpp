@@ -58,6 +58,22 @@ protected:
         Press("ReadyButton", 10);
         StepSeconds(2.7);
     }
+    /// From home to the challenges of the first event, which the player's own cars may play without a choice.
+    void OpenTheFirstEventsChallenges() {
+        WaitForScreen(HOME);
+        Press("PhysicalPlayButton");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+        Press("PlayLoopwayButton");
+        WaitForScreen(PHYSICAL_EVENT_SELECT);
+        WaitUntilSettled();
+        Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
+        WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    }
+    void PlayTheChallenges() {
+        Press("challengesPlay");
+        WaitForScreen(LOOPWAY, 60);
+        WaitUntilSettled();
+    }
 
     Sandbox::CarTag car;
 };
@@ -124,18 +140,9 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
 }
 
 TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAndChangesNothing) {
-    WaitForScreen(HOME);
-    Press("PhysicalPlayButton");
-    WaitForScreen(PHYSICAL_PLAY_SELECTION);
-    Press("PlayLoopwayButton");
-    WaitForScreen(PHYSICAL_EVENT_SELECT);
-    WaitUntilSettled();
-    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
-    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    OpenTheFirstEventsChallenges();
     EXPECT_EQ(TextOf("challenge1/challengeText"), "Launch 3 times with 1 car") << "the track is a line";
-    Press("challengesPlay");
-    WaitForScreen(LOOPWAY, 60);
-    WaitUntilSettled();
+    PlayTheChallenges();
 
     Toys().portal.PutCarOn(car);
     StepSeconds(1);
@@ -168,17 +175,8 @@ TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAnd
 }
 
 TEST_F(CampaignJourneyTest, LeavingForAStrangersCarAsksOnceEvenWhenAnotherDrivesByAsTheRaceCloses) {
-    WaitForScreen(HOME);
-    Press("PhysicalPlayButton");
-    WaitForScreen(PHYSICAL_PLAY_SELECTION);
-    Press("PlayLoopwayButton");
-    WaitForScreen(PHYSICAL_EVENT_SELECT);
-    WaitUntilSettled();
-    Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
-    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
-    Press("challengesPlay");
-    WaitForScreen(LOOPWAY, 60);
-    WaitUntilSettled();
+    OpenTheFirstEventsChallenges();
+    PlayTheChallenges();
 
     Toys().portal.DriveThrough(Sandbox::CarTag::Of(car.apn, 7), 2);
     AnswerMessageBox(MessageBoxButton::Yes);

@@ -141,6 +141,10 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     PlayOut();
     Shot("hoops_outro");
     const int firstPlay = Hoops()->HighestScore;
+    // Two bands are passed, each paying its coins, and the outro names the next one.
+    ASSERT_GE(firstPlay, 1500);
+    ASSERT_LT(firstPlay, 3000);
+    EXPECT_EQ(TextOf("reward"), "350 coins are yours when you leave. 3000 points in all earn 500 more.");
 
     Press("PlayAgainButton");
     WaitForScreen(LOADING_SCREEN);
@@ -173,6 +177,29 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
     ASSERT_EQ(games.size(), 2u) << "a report of each play";
     EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, TheHowToPagesOnTheWayInLeadBackToTheMenu) {
+    OpenArcade();
+    // The top bar's back button before the game, and the back key at the game's own how-to pages.
+    Press("HoopsButton");
+    WaitForScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_HOOPS);
+    WaitUntilSettled();
+    Press("back");
+    StepUntil("the menu", [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES); }, 30);
+
+    Press("HoopsButton");
+    WaitForScreen(FTUE_PORTAL_CONNECT_TO_CLASSICTRACK_HOOPS);
+    WaitUntilSettled();
+    TurnPagesAndGoOn();
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    Press("physicalPlay");
+    WaitForScreen(FTUE_HOOPS, 90);
+    WaitUntilSettled();
+    PressBack();
+    StepUntil("the menu", [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES); }, 60);
+    EXPECT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).size(), 1u)
+        << "the visit is reported as any other";
 }
 
 TEST_F(PortalArcadeTest, ShiftWithDShowsTheLaunchFiguresOverHoopsAndHidesThemAgain) {
@@ -286,6 +313,8 @@ TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusi
     WaitUntilSettled();
     StepSeconds(2);
     Shot("reactor_outro");
+    ASSERT_LT(reactor->Score(), 500) << "below the first band";
+    EXPECT_EQ(TextOf("reward"), "No coins yet: 500 points over this visit's plays earn 100.");
     Press("NextButton");
     StepUntil(
         "the way back",

@@ -105,6 +105,12 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
     Shot("announcement_showdown");
     EXPECT_THAT(VisibleTexts(), testing::Contains(Localise("SHOWDOWN_Card_PickSide"))) << "the player has no side yet";
     EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(Localise("SHOWDOWN_ANNOUNCEMENT_END_3"))));
+    const ShowdownInstanceData& showdown = PlayerInventory::ShowdownManager()->ActiveShowdown();
+    ASSERT_NE(showdown.TeamA.Score, showdown.TeamB.Score);
+    const ShowdownTeamInstanceData& leader =
+        showdown.TeamA.Score > showdown.TeamB.Score ? showdown.TeamA : showdown.TeamB;
+    EXPECT_EQ(TextOf("leader/name"), ToUpper(EnumName(leader.Team))) << "the page shows the team in the lead";
+    EXPECT_EQ(TextOf("leader/points"), std::to_string(static_cast<int>(leader.Score)));
     Press("continueButton");
 
     StepUntil("the gift", [&] { return Join(VisibleTexts(), " ").find("A gift for you") != std::string::npos; });

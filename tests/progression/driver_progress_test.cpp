@@ -62,6 +62,14 @@ protected:
     std::vector<Ref<MetaDataMilestoneCard>> Cards() {
         return WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<MetaDataMilestoneCard>();
     }
+
+    /// Goes on after a claim: what it paid is shown, and then home.
+    void GoOnThroughWhatTheClaimsPaid() {
+        Press("DriverProgressScreen/next", 10);
+        WaitForScreen(GENERIC_REWARDS);
+        Press("GenericRewardsScreen/next", 60);
+        WaitForScreen(HOME);
+    }
 };
 
 TEST_F(DriverProgressTest, ANewDriverIsTaughtTheFirstClaimWhichMakesADriverOfLevelOne) {
@@ -88,8 +96,7 @@ TEST_F(DriverProgressTest, ANewDriverIsTaughtTheFirstClaimWhichMakesADriverOfLev
     StepSeconds(1);
     Shot("driver_progress_after_claim");
 
-    Press("DriverProgressScreen/next");
-    WaitForScreen(HOME);
+    GoOnThroughWhatTheClaimsPaid();
     EXPECT_TRUE(PlayerInventory::PendingNotifications().MilestoneProgressedCars.empty());
 }
 
@@ -118,8 +125,7 @@ TEST_F(DriverProgressTest, ANewDriverWhoHasSeenTheClaimTipClaimsOnWhicheverCarIs
     ASSERT_NE(inSight, cards.end()) << "no claim in sight takes a press\n" << DescribeScreen();
     Press((*inSight)->GetClaimButton()->GetObject());
     StepUntil("the driver level", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) == 1; });
-    Press("DriverProgressScreen/next", 10);
-    WaitForScreen(HOME);
+    GoOnThroughWhatTheClaimsPaid();
 }
 
 TEST_F(DriverProgressTest, ANewDriverIsTaughtOnTheFirstCarWithAClaimWhenATouchedCarWithNoneSortsFirst) {
@@ -158,8 +164,7 @@ TEST_F(DriverProgressTest, ANewDriverIsTaughtOnTheFirstCarWithAClaimWhenATouched
 
     Press(open.front()->GetClaimButton()->GetObject());
     StepUntil("the driver level", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) == 1; });
-    Press("DriverProgressScreen/next", 10);
-    WaitForScreen(HOME);
+    GoOnThroughWhatTheClaimsPaid();
 }
 
 TEST_F(DriverProgressTest, AClaimedMilestoneMakesWayForTheNextOneThatIsWaiting) {
@@ -240,6 +245,36 @@ TEST_F(DriverProgressTest, AClaimOnTheSecondCarOfAModelRefreshesThatCarsOwnMiles
     ASSERT_EQ(twinCards().size(), 3u);
     for (const auto& card : twinCards())
         EXPECT_FALSE(card->Data().Claimed()) << card->Data().ID() << " is one of the other car's";
+}
+
+TEST_F(DriverProgressTest, WhatTheClaimsOfAMilestoneAndALevelPayIsShownNextAndTheCoinsMoveByThat) {
+    // Level 1 with nothing claimed: the milestone's claim makes level 2, whose reward waits.
+    Start(1, {{"TotalRacesD", 1}});
+    StepSeconds(1.5);
+    const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    const std::vector<Ref<MetaDataMilestoneCard>> cards = Cards();
+    const auto waiting = std::ranges::find_if(cards, [](const auto& card) { return !card->Data().Claimed(); });
+    ASSERT_NE(waiting, cards.end());
+    Press((*waiting)->GetClaimButton()->GetObject());
+    StepUntil("driver level 2", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) == 2; });
+    const int paidForTheMilestone = PlayerInventory::GetCurrencyOwned(Currencies::Soft) - coins;
+    StepSeconds(2);
+    Press("DriverProgressScreen/progress/claim");
+    StepUntil("the claim", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevelRewardClaimed) == 2; });
+    StepSeconds(2);
+
+    Press("DriverProgressScreen/next");
+    WaitForScreen(GENERIC_REWARDS);
+    WaitFor("GenericRewardsScreen/next", 60);
+    int shown = 0;
+    for (const RewardData& reward : RevealedRewards())
+        shown += reward.Type == RewardKey(Currencies::Soft) ? reward.Value : 0;
+    EXPECT_GT(paidForTheMilestone, 0) << "the stand-in pays coins for a milestone";
+    EXPECT_EQ(shown, PlayerInventory::GetCurrencyOwned(Currencies::Soft) - coins)
+        << "the milestone's coins and the level's are shown, once";
+    Press("GenericRewardsScreen/next");
+    WaitForScreen(HOME);
+    EXPECT_FALSE(PlayerInventory::PendingNotifications().NotificationsToShow());
 }
 
 TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaimsMilestonesAndALevelReward) {
@@ -331,8 +366,7 @@ TEST_F(DriverProgressTest, AfterAnEventANewDriverSeesTheRewardsAndTheNewCarClaim
     Press(claimable().front()->GetClaimButton()->GetObject());
     StepUntil("driver level 2", [] { return PlayerInventory::GetStatInt(PlayerStats::PlayerLevel) == 2; });
     StepSeconds(2);
-    Press("DriverProgressScreen/next");
-    WaitForScreen(HOME);
+    GoOnThroughWhatTheClaimsPaid();
     EXPECT_EQ(DataManager::global().Get(Keys::UI_CAR_GARAGE_CARDATA), unlocked.InstanceID())
         << "the revealed car became the garage car";
 

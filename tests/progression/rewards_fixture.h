@@ -3,6 +3,7 @@
 #include "app/metastate/nimbra_sequentials_helper.h"
 #include "app/ui/ui_definition.h"
 #include "backend/backend_fixture.h"
+#include "progression/rewards/reward_representation_view_behaviour.h"
 
 namespace Testing {
 
@@ -33,6 +34,18 @@ protected:
         context.TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen, first, sequence);
         WaitForScreen(first);
         return first;
+    }
+
+    /// The reward cards of "You earned" in the order in which they stand in the row, which is the order in which they
+    /// appeared.
+    std::vector<RewardData> RevealedRewards() {
+        std::vector<RewardData> shown;
+        for (const Ref<SceneObject>& card : WaitFor("cards")->Children()) {
+            const auto reward = card->GetComponent<RewardRepresentationViewBehaviour>();
+            if (reward && card->ActiveInHierarchy() && reward->HasData())
+                shown.push_back(reward->Data());
+        }
+        return shown;
     }
 
     /// Shows the screens while the game is in no context of its own.

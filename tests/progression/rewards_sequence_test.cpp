@@ -41,17 +41,6 @@ protected:
         }
     }
 
-    /// The reward cards in the order in which they stand in the row, which is the order in which they appeared.
-    std::vector<RewardData> RevealedRewards() {
-        std::vector<RewardData> shown;
-        for (const Ref<SceneObject>& card : WaitFor("cards")->Children()) {
-            const auto reward = card->GetComponent<RewardRepresentationViewBehaviour>();
-            if (reward && card->ActiveInHierarchy() && reward->HasData())
-                shown.push_back(reward->Data());
-        }
-        return shown;
-    }
-
     static CarData Owned(int64_t apn) {
         for (const CarData& car : PlayerInventory::GetAllCarData())
             if (car.APN() == apn && car.IsInstance())

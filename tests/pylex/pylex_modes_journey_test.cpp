@@ -181,5 +181,44 @@ TEST_F(PylexModesJourney, TheCarWashAndTheWheelChangeArePlayedWithThePortalsGate
     EXPECT_TRUE(shown("settingsBacking"));
 }
 
+// While a car drives out and the default car comes in, home and settings are dimmed like the other controls: the
+// first press that they look ready for is taken, in each hub where a car comes and goes.
+TEST_F(PylexModesJourney, WhileTheCarsChangeHomeAndSettingsTakeThePressThatTheyLookReadyFor) {
+    StartAtHome();
+    PylexGarageGameMode& garage = *Game().GarageGameMode();
+    const auto carMoving = [&] { return garage.IsCarTransitioning(); };
+    const auto enter = [this](std::string_view button, Hub hub) {
+        Press(std::string(button) + "/press");
+        PressOnPanel("FTUE_SLATE 1", "ftueButton");
+        StepUntil("the hub", [&] { return InHub(hub); }, 20);
+    };
+    struct Case {
+        std::string_view button;
+        Hub hub;
+        std::function<bool()> settled;
+    };
+    const Case cases[] = {
+        {"carWash", Hub::CarWash, [&] { return !garage.IsCarTransitioning(); }},
+        {"wheelChange", Hub::WheelChange, [&] { return garage.CarController()->IsCarOnFullyOnJack(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        enter(each.button, each.hub);
+        Toys().portal.PutCarOn(Car());
+        StepUntil("the portal's read", [] { return Game().PortalState()->CarOnPortal().IsValid(); }, 5);
+        StepUntil("the car in place", each.settled, 20);
+        Toys().portal.TakeCarOff();
+        StepUntil("the car leaving", carMoving, 5);
+        EXPECT_FALSE(CanPress(FindVisible("home/press"))) << "home looks ready while its press would be lost";
+        Press("home/press");
+        StepUntil("the collection", [] { return InHub(Hub::Collection); }, 10);
+    }
+
+    Toys().portal.PutCarOn(Car());
+    StepUntil("the car driving in", carMoving, 5);
+    Press("settings/press");
+    StepUntil("the settings", [] { return ScreenOn(FlowLayer) == "PYLEX_SETTINGS"; }, 5);
+}
+
 } // namespace
 } // namespace Testing

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "pylex/audio/pylex_vo_manager.h"
 #include "pylex/core/pylex_save_game.h"
@@ -48,6 +49,12 @@ TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTh
                    garage.CarController()->CurrentAPN() == 0;
         },
         20);
+    // Without the race and the battle, their backing is gone too: no empty panel is left in the corner.
+    const auto shown = [this](std::string_view name) {
+        return FindVisible(name)->GetComponentInChildren<Engine::Animator>()->CurrentState().name == "Activating";
+    };
+    EXPECT_TRUE(shown("carWashWheelChangeBacking"));
+    EXPECT_FALSE(shown("dinoBattleRaceBacking"));
     Press("settings/press");
     WaitFor("licenseButton");
     // Each language's texts and voice: German has no voice of its own and speaks English.

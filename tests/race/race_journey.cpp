@@ -73,6 +73,10 @@ void RaceTest::LeaveRewardsForTheMap() {
         if (FindVisible("DriverProgressScreen/claim"))
             Press("DriverProgressScreen/claim");
         Press("DriverProgressScreen/next", 60);
+        // What a claim there paid is shown next.
+        StepUntil("the way on", [&] { return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(RACE_SELECT); }, 60);
+        if (IsOnScreen(GENERIC_REWARDS))
+            Press("GenericRewardsScreen/next", 60);
     }
     WaitForScreen(RACE_SELECT, 60);
 }

@@ -33,6 +33,7 @@ Item {
     property real decodedHeight: 0
     // Set once there is a size to decode at, which the image has taken by then.
     property bool sized: false
+    readonly property bool ready: image.status === Image.Ready
     // Our own loaders size a picture as it is shown, where Qt's would decode a fitted one to cover its box.
     readonly property string drawnSource: {
         const url = String(source);

@@ -1,6 +1,7 @@
 import QtQuick
 import Engine
 import Kit
+import "../showdowns"
 
 // A showdown's news: which team leads, and what to do about it.
 Item {
@@ -34,9 +35,13 @@ Item {
             id: subtitle2
 
             width: parent.width
-            height: 160
+            height: 100
             color: Theme.textSoft
             verticalAlignment: Text.AlignTop
+        }
+        // The team in the lead, with its points.
+        ShowdownTeamBanner {
+            id: leader
         }
     }
     AnnouncementContinue {
@@ -47,7 +52,8 @@ Item {
         fields: ({
                 "_continue": continueButton,
                 "_subtitle_1": headings.subtitle,
-                "_subtitle_2": subtitle2
+                "_subtitle_2": subtitle2,
+                "_showdownTeamRepresentationViewBehaviourPanel": leader
             })
     }
 }

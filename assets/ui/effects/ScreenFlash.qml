@@ -14,8 +14,10 @@ Item {
         y: parent.height * 0.2
         width: parent.width * 0.3
         height: parent.height * 0.6
-        visible: animator.state === "Preview"
-        opacity: 1 - departed
+        // Drawn unseen from the flash on, so that the picture is decoded by the time it shows, and never as a blank
+        // frame.
+        visible: animator.state !== "Idle"
+        opacity: animator.state === "Preview" && screenShot.ready ? 1 - departed : 0
         rotation: -4 * arrived
         scale: 1.3 - 0.3 * arrived - 0.5 * departed
         // Its width changes with the picture, and its left edge stays.

@@ -355,6 +355,7 @@ Screen {
                 textKey: "ARScreen_SizeSteps"
             }
             Rectangle {
+                id: scaleSteps
                 width: 260
                 height: Theme.buttonHeight
                 radius: Theme.radius
@@ -473,6 +474,7 @@ Screen {
                 "ScreenAnimator": guide,
                 "ScreenCanvasGroup": canvasGroup,
                 "ScaleText": scaleText,
+                "ScaleStepsPanel": scaleSteps,
                 "ScreenFlash": flash,
                 "ARPlaneTooSmallDisplayTime": 5,
                 "ARCarScaleInfo": [{

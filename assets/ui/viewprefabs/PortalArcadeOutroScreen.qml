@@ -14,7 +14,7 @@ Screen {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 170 + 80 * (1 - screen.shown)
         width: 1100
-        height: 640
+        height: 720
 
         Slant {
             Scene.sealed: true
@@ -70,6 +70,16 @@ Screen {
             color: Theme.magenta
             textKey: "PortalArcade_NewHighScore"
         }
+        // What the visit has earned so far, or what it takes to earn anything.
+        Label {
+            id: reward
+            objectName: "reward"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 445
+            width: 780
+            centered: true
+            color: Theme.gold
+        }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -109,6 +119,7 @@ Screen {
                 "_gameModeNameText": name,
                 "_highScoreText": best,
                 "_scoreText": score,
+                "_rewardText": reward,
                 "_playAgainButton": again,
                 "_nextButton": next,
                 "_timeToTickUp": 1.2,

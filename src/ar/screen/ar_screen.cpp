@@ -44,6 +44,7 @@ public:
         fields.Required("ScreenAnimator", ScreenAnimator);
         fields.Required("ScreenCanvasGroup", ScreenCanvasGroup);
         fields.Optional("ScaleText", ScaleText);
+        fields.Optional("ScaleStepsPanel", ScaleStepsPanel);
         fields.Required("ScreenFlash", ScreenFlash);
         fields.Optional("ARPlaneTooSmallDisplayTime", ARPlaneTooSmallDisplayTime);
         fields.Required("ARCarScaleInfo", ARCarScaleInfo);
@@ -57,6 +58,8 @@ public:
 
     Ref<SceneObject> ARWelcomeScreen, ARFindingPlanesScreen, ARPlacementScreen, ARRotationScreen, ARScaleScreen,
         ARPlaneTooSmallForScaleScreen, ArObjectTooCloseScreen, EditorOnlyScreen, GestureTutorial;
+    /// What shows the step's label: only while sizes go in steps, as free sizes leave the label behind.
+    Ref<SceneObject> ScaleStepsPanel;
     Ref<Button> ChangeCarButton, ArStartSessionButton, BuildARCarButton, RemoveWorldSpaceUI, ResetARStateButton,
         CameraTakePicturebutton, DebugToggleScaleStyle, AnimButtonOne, AnimButtonTwo, AnimButtonThree,
         BaseballCardButton;
@@ -115,6 +118,7 @@ protected:
                 panel->SetActive(false);
         }
         View->ARWelcomeScreen->SetActive(true);
+        ShowScaleSteps();
     }
 
     void OnActivationStart() override {
@@ -354,7 +358,15 @@ private:
                                                    step._arCarScaleTime);
     }
 
-    void DebugToggleScale() { _debugSteppedScale = !_debugSteppedScale; }
+    void DebugToggleScale() {
+        _debugSteppedScale = !_debugSteppedScale;
+        ShowScaleSteps();
+    }
+
+    void ShowScaleSteps() const {
+        if (View->ScaleStepsPanel)
+            View->ScaleStepsPanel->SetActive(_debugSteppedScale);
+    }
 
     void ToggleBaseballCard() {
         if (const Ref<ARSceneManager> manager = Manager())

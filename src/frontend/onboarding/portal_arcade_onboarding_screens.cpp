@@ -92,6 +92,16 @@ private:
         Show(View->_buttonContainer, false);
     }
 
+    // Back leaves the arcade for the menu that the game was chosen from, as the in-game screen's back does.
+    void OnActivationStart() override {
+        if (const Ref<PortalArcadeMetaStateContext> arcade = _context.As<PortalArcadeMetaStateContext>())
+            SetBackFunction([arcade] {
+                if (arcade)
+                    arcade->SwitchToFrontend();
+            });
+    }
+    void OnDeactivationEnd() override { SetBackFunction({}); }
+
     void OnActivationEnd() override { ScanForPortalDisconnect(true); }
     void OnDeactivationStart() override { ScanForPortalDisconnect(false); }
 

@@ -162,6 +162,11 @@ Routine PortalArcadeGameController::GameplayRoutine() {
     data->Score = play->score;
     data->HighScore = _introHighScore;
     data->PlayOutroBeforeShowingScores = play->outroFirst;
+    data->VisitReward = GetReward();
+    if (const auto next = NextRewardBand()) {
+        data->NextRewardScore = next->first;
+        data->NextReward = next->second;
+    }
     const auto outro = std::make_shared<ScreenResult>();
     if (play->outroFirst) {
         ScreenManager->TransitionScreen(UIActions::SetScreen, ScreenEnums::SLINGSHOT_EMPTY);
@@ -216,6 +221,23 @@ int PortalArcadeGameController::GetReward() const {
             reward += soft->second;
     }
     return reward;
+}
+
+std::optional<std::pair<int, int>> PortalArcadeGameController::NextRewardBand() const {
+    const int score = _model->GetCumulativeScore();
+    const auto& games = Catalogue().MiniGames;
+    const auto found = games.find(_miniGame);
+    if (found == games.end())
+        return std::nullopt;
+    std::optional<std::pair<int, int>> next;
+    for (const auto& [threshold, band] : found->second.Rewards) {
+        const auto soft = band.find(RewardKey(Currencies::Soft));
+        if (threshold <= score || soft == band.end() || soft->second <= 0)
+            continue;
+        if (!next || threshold < next->first)
+            next = std::pair{threshold, soft->second};
+    }
+    return next;
 }
 
 Routine PortalArcadeGameController::DeInit(AsyncResult result) {

@@ -41,6 +41,8 @@ public:
     Routine DeInit(AsyncResult result);
     /// The soft currency that the visit's points earn: every band at or below them.
     int GetReward() const;
+    /// The lowest band above the visit's points that pays soft currency: its score and amount, or none.
+    std::optional<std::pair<int, int>> NextRewardBand() const;
 
     IPortalArcadeGameplayModel& GameplayModel() const { return *_model; }
     std::shared_ptr<const PortalArcadeGameDefinition> BaseDefinition() const { return _model->BaseDefinition(); }

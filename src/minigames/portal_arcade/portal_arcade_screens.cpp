@@ -225,6 +225,7 @@ public:
         fields.Optional("_highScoreText", _highScoreText);
         fields.Optional("_oldHighScoreText", _oldHighScoreText);
         fields.Optional("_scoreText", _scoreText);
+        fields.Optional("_rewardText", _rewardText);
         fields.Required("_playAgainButton", _playAgainButton);
         fields.Required("_nextButton", _nextButton);
         fields.Required("_timeToTickUp", _timeToTickUp);
@@ -239,6 +240,18 @@ public:
         SetText(_oldHighScoreText, HighScoreText("PortalArcade_PreviousHighScore", score));
     }
     void SetScore(int score) { _score = score; }
+    /// What the visit's points earn on leaving, and what the next band would add; a visit below every band is told
+    /// that it earns nothing yet.
+    void SetReward(const PortalArcadeOutroTransitionData& data) const {
+        std::string text;
+        if (data.VisitReward > 0)
+            text = Engine::Format(Localised("PortalArcade_Reward"), data.VisitReward);
+        else if (data.NextReward > 0)
+            text = Engine::Format(Localised("PortalArcade_NoReward"), data.NextRewardScore, data.NextReward);
+        if (data.VisitReward > 0 && data.NextReward > 0)
+            text += " " + Engine::Format(Localised("PortalArcade_NextReward"), data.NextRewardScore, data.NextReward);
+        SetText(_rewardText, text);
+    }
     void PlayQuitAudio() const { AudioManagerUISound::PlayUISound(_exitGame); }
     void PlayAgainAudio() const { AudioManagerUISound::PlayUISound(_nextGame); }
     void PlaySound_FinishedFadeIn() const { AudioManagerUISound::PlayUISound(_resultStart); }
@@ -266,7 +279,7 @@ public:
         SetInteractable(_nextButton, true);
     }
 
-    Ref<Text> _gameModeNameText, _highScoreText, _oldHighScoreText, _scoreText;
+    Ref<Text> _gameModeNameText, _highScoreText, _oldHighScoreText, _scoreText, _rewardText;
     Ref<Button> _playAgainButton, _nextButton;
     float _timeToTickUp = 1;
     Ref<Animator> _numbersAnimator, _highScoreAnimator;
@@ -304,6 +317,7 @@ protected:
             View->SetGameModeName(data->GameModeName);
             View->SetHighScore(data->HighScore);
             View->SetScore(data->Score);
+            View->SetReward(*data);
         }
         View->PlaySound_FinishedFadeIn();
     }

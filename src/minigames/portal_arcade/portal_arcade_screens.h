@@ -17,6 +17,11 @@ struct PortalArcadeOutroTransitionData : UITransitionData {
     int HighScore = 0;
     int Score = 0;
     bool PlayOutroBeforeShowingScores = false;
+    /// The coins that the visit's points so far earn when the player leaves.
+    int VisitReward = 0;
+    /// The next band above those points, when there is one: its score and its coins.
+    int NextRewardScore = 0;
+    int NextReward = 0;
 };
 
 } // namespace Nimbra

@@ -6,6 +6,7 @@
 #include "app/ui/widgets/progress_bars.h"
 #include "backend/backend_manager.h"
 #include "backend/server/requests.h"
+#include "backend/server/state_update.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/view_parts.h"
@@ -216,6 +217,10 @@ Routine MetaDataMilestoneCard::CheckForRequestResponse(std::shared_ptr<BackendRe
                 SetData(MilestoneData(*milestone));
         }
         if (result->Succeeded()) {
+            if (queuesPayment && result->ServerStateUpdate) {
+                for (const auto& [key, amount] : result->ServerStateUpdate->currenciesUpdate.ToDictionary())
+                    PlayerInventory::PendingNotifications().Rewards.emplace_back(key, amount);
+            }
             ++_carLevel;
             if (const auto claimed = PlayerInventory::TryGetCarInstanceById(request->carId);
                 claimed && CarLevelBadgeSetter)

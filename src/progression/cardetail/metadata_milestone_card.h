@@ -29,6 +29,8 @@ public:
     void SetCarID(std::string id) { carID = std::move(id); }
     const std::string& CarID() const { return carID; }
     void SetCarLevelBadgeSetter(Ref<Nimbra::CarLevelBadgeSetter> badge) { CarLevelBadgeSetter = badge; }
+    /// On a screen of the rewards that follow a game, what a claim pays is shown with the rewards still to come.
+    void ShowWhatAClaimPaysWithTheRewards() { queuesPayment = true; }
     Ref<Engine::Button> GetClaimButton() const { return ClaimButton; }
     Ref<Engine::Button> GetInfoInnerButton() const { return InfoInnerButton; }
     Ref<Engine::Animator> GetAnimator() const { return Animator; }
@@ -68,6 +70,7 @@ private:
     Ref<Engine::Animator> Animator;
 
     int _carLevel = 0;
+    bool queuesPayment = false;
     std::string carID;
     std::string MilestoneId;
     std::shared_ptr<BackendResult> PendingRequest;

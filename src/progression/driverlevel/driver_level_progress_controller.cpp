@@ -121,6 +121,7 @@ Ref<MetaDataMilestoneCard> DriverLevelProgressController::CreateCard(const Miles
     card->SetCarID(_carData ? _carData->InstanceID() : std::string());
     card->SetData(milestone);
     card->SetCarLevelBadgeSetter(_carLevelBadge);
+    card->ShowWhatAClaimPaysWithTheRewards();
     card->OnDataSet.Add(this, &DriverLevelProgressController::OnCardDataSet);
     _milestoneCards.push_back(card);
     return card;

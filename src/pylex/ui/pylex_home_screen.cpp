@@ -156,16 +156,18 @@ void PylexHomeScreenController::SetButtonInteractableStates(bool instant) {
     const PylexGarageGameMode& garageMode = *_transitionData->_garageGameMode;
     const Hub hub = garageMode.RequestedHub() != Hub::None ? garageMode.RequestedHub() : garageMode.ActiveHub();
     PylexHomeScreenViewBehaviour& view = *View;
-    view.SetHomeButtonState(homeActive, homeActive, instant);
-    view.SetSettingsButtonState(garage, garage, instant);
+    // A press on home or settings is let through only while the controls are active; while a car or the garage moves,
+    // the two stay in view but dimmed, as every other control is, so that no press of theirs seems to be lost.
+    view.SetHomeButtonState(homeActive && !inactive, homeActive, instant);
+    view.SetSettingsButtonState(garage && !inactive, garage, instant);
     view.SetRaceButtonState(!inactive && !portalLess, garage && !portalLess, instant);
     view.SetDinoBattleButtonState(!inactive && !portalLess, garage && !portalLess, instant);
     view.SetCarWashButtonState(!inactive, garage && hub != Hub::CarWash, instant);
     view.SetWheelChangeButtonState(!inactive, garage && hub != Hub::WheelChange, instant);
-    // The home button's backing goes with it: alone it would be an empty panel in the corner.
+    // A backing goes with its buttons: alone it would be an empty panel in the corner.
     view.SetHomeBackingState(!inactive && homeActive, instant);
     view.SetCarWashWheelChangeBackingState(garage && !inactive, instant);
-    view.SetDinoBattleRaceBackingState(garage && !inactive, instant);
+    view.SetDinoBattleRaceBackingState(garage && !inactive && !portalLess, instant);
     view.SetSettingsBackingState(garage && !inactive, instant);
     const PylexPortalState& portal = *_transitionData->_portalState;
     view.SetBatteryIndicatorState(portal.ChargeLevel(), portal.IsConnected() && !inactive, instant);
