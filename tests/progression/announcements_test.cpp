@@ -138,6 +138,22 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
     EXPECT_EQ(Scheduler().Record().LastShowdownEndTime, PlayerInventory::ShowdownManager()->ActiveShowdown().EndTime);
 }
 
+class AfterAnAnnouncementTest : public AnnouncementsTest, public testing::WithParamInterface<double> {};
+
+TEST_P(AfterAnAnnouncementTest, HomesBarTakesTheFirstPress) {
+    announcesSeason = false;
+    announcesShowdown = true;
+    StartAsReturningPlayer();
+    EXPECT_THAT(WaitForPage(), testing::HasSubstr(Localise("SHOWDOWN_ANNOUNCEMENT_Title")));
+    Press("continueButton");
+    StepUntil("home's bar", [this] { return FindVisible("TopBar/settings") && IsOnScreen(ScreenEnums::HOME); }, 30);
+    StepSeconds(GetParam());
+    Click(FindVisible("TopBar/settings")->GetRect().ScreenRect().Center());
+    WaitForScreen(ScreenEnums::SETTINGS, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, AfterAnAnnouncementTest, testing::Values(0.0, 0.3, 1.0, 2.0, 4.0));
+
 TEST_F(AnnouncementsTest, TheOwnersOfTheHolidayCarAreToldOfTheHolidayWithItsCardAndTimeLeft) {
     StartHolidayOfTheCurlicue(3 * 86'400'000LL, "ANNOUNCEMENT_SchoolsOut_Title");
     Shot("announcement_schools_out");
