@@ -17,6 +17,8 @@ struct HttpRequest {
     std::string body;
     /// In real seconds on the frame clock; 0 waits for ever.
     double timeoutSeconds = 0;
+    /// Ends a request that has received nothing for this long, however long it has run; 0 waits for ever.
+    double idleTimeoutSeconds = 0;
     /// When off, a redirect is the answer.
     bool followRedirects = true;
 };

@@ -4,6 +4,7 @@
 #include "app/ui/top_bar/top_bar.h"
 #include "content/cms/cms_boot_screen_transition_data.h"
 #include "content/content_fixture.h"
+#include "devicelink/release/downloader.h"
 #include "frontend/context/frontend_transition_data.h"
 #include "support/journey_fixture.h"
 
@@ -67,6 +68,22 @@ TEST_F(DownloadScreens, AFailedDownloadShowsItsCodesAndCanBeRetried) {
     EXPECT_TRUE(FindVisible("installing")) << "the full bar waits with no sign";
     EXPECT_FALSE(FindVisible("download"));
     Shot("content_download_installing");
+    StepUntil("the sequence to go on", [&] { return sequencesEnded == 1; });
+    EXPECT_FALSE(Content().AnyFileNeedsUpdate());
+}
+
+TEST_F(DownloadScreens, ADownloadThatTheServerLeavesHangingFailsAndCanBeTriedAgain) {
+    OpenInAppDownload();
+    Releases().SetDownloadFault(CarChannel, Fault::Stall);
+    Press("download");
+    holdClock = false;
+    StepSeconds(Kolo::Downloader::IdleTimeoutSeconds - 2);
+    EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "a slow server is given its time";
+
+    EXPECT_THAT(AnswerMessageBox(), HasSubstr("(P7E5)"));
+    Releases().SetDownloadFault(CarChannel, Fault::None);
+    holdClock = true;
+    Press("download");
     StepUntil("the sequence to go on", [&] { return sequencesEnded == 1; });
     EXPECT_FALSE(Content().AnyFileNeedsUpdate());
 }

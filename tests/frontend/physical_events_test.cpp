@@ -13,6 +13,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -253,6 +254,30 @@ TEST_F(PhysicalEventsTest, LinkingThePortalOnItsPromptGoesOnToTheCarsOrStraightO
             StepUntil("the track-set race", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Loopway); });
         Restart();
     }
+}
+
+TEST_F(PhysicalEventsTest, InAWideWindowTheEventsTheirChallengesAndThePortalPromptUseItsWidth) {
+    config.settings.window.width = 2400;
+    config.settings.window.height = 1080;
+    KillAndRestart();
+    FinishFirstEvent();
+    StartAsReturningPlayer();
+    StandInFor(MetaStateContextType::Loopway);
+    OpenEvents();
+    EXPECT_GT(ScreenRectOf(FindVisible("physicalChapters")).Max().x, 2300) << "the chapters run across the window";
+
+    PressEvent("P_C1_E2");
+    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    WaitUntilSettled();
+    const Rect first = ScreenRectOf(FindVisible("challenge1")), last = ScreenRectOf(FindVisible("challenge3"));
+    EXPECT_NEAR(first.min.x, 2400 - last.Max().x, 2) << "the challenges stand in the middle";
+
+    Press("challengesPlay");
+    WaitForScreen(CONNECT_LOOPWAY);
+    WaitUntilSettled();
+    Shot("connect_loopway_wide");
+    const Rect prompt = ScreenRectOf(FindVisible("ConnectLayout"));
+    EXPECT_NEAR(prompt.min.x, 2400 - prompt.Max().x, 2) << "the portal and its buttons stand in the middle";
 }
 
 TEST_F(PhysicalEventsTest, PlayWaitsForEnoughScannedCarsAndAPortalScanUnlocksIt) {

@@ -126,6 +126,34 @@ INSTANTIATE_TEST_SUITE_P(Moments, PortalFoundOnTheWayHomeTest,
                          testing::Values(PortalFound::AsTheRaceGivesWayToTheFrontEnd,
                                          PortalFound::WhileHomeIsOnItsWay));
 
+/// A way off home, pressed once as soon as it shows after the warm-up lap, while home still comes in.
+struct FirstPress {
+    const char* control;
+    ScreenEnums screen;
+};
+
+class FirstPressAfterTheWarmUpTest : public FirstDayTest, public testing::WithParamInterface<FirstPress> {};
+
+TEST_P(FirstPressAfterTheWarmUpTest, IsTakenWhileHomeComesIn) {
+    StartAsNewPlayer();
+    ChooseTheCityRace();
+    WaitForScreen(RACE_RESULT, 240);
+    Press("next", 120);
+    StepUntil(
+        "home's tiles and bar", [this] { return FindVisible("DigitalPlayButton") && FindVisible("TopBar/settings"); },
+        120);
+    // Home and its bar are drawn whole before they take presses.
+    StepSeconds(0.1);
+    const Ref<SceneObject> control = FindVisible(GetParam().control);
+    ASSERT_FALSE(CanPress(control)) << "home took presses at once: the press below tests nothing";
+    Click(control->GetRect().ScreenRect().Center());
+    WaitForScreen(GetParam().screen, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FirstPressAfterTheWarmUpTest,
+                         testing::Values(FirstPress{"DigitalPlayButton", CMS_POSTBOOT_SCREEN},
+                                         FirstPress{"TopBar/settings", SETTINGS}));
+
 TEST_F(FirstDayTest, APortalThatConnectsDuringANewCarsCeremonyLetsItEndAndTheWayOnStaysOpen) {
     StartAsReturningPlayer([] {
         Ftue().SetForceCityFTUEOff(false);

@@ -76,6 +76,9 @@ Routine NimbraUIScreenManager::CreateSubSystems() {
     _uiScreenManager->PushScreen(TopBarLayer, ScreenEnums::TOP_BAR, nullptr, topBar);
     co_await topBar;
     _topBarController = std::dynamic_pointer_cast<TopBarController>(topBar->Data);
+    // The bar shows the buttons of a screen as it comes in, and the first press on one of them is not lost.
+    if (_topBarController)
+        _uiScreenManager->LayerComesInWith(ScreenLayer, _topBarController->View);
 
     const auto background = std::make_shared<ScreenResult>();
     _uiScreenManager->PushScreen(BackgroundLayer, ScreenEnums::UIBACKGROUND, nullptr, background);

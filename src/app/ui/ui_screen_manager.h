@@ -19,6 +19,8 @@ public:
     /// The screens that can be pushed, each with its template.
     const UIDefinition& Definition() const { return *_uiDefinition; }
     void LayerShouldKeepPopped(int layer, bool keep) { Stack(layer).KeepScreensAfterPop = keep; }
+    /// See `UIScreenStack::ComesInWith`.
+    void LayerComesInWith(int layer, Ref<UIScreenViewBehaviour> view) { Stack(layer).ComesInWith = std::move(view); }
     Ref<IUIScreenController> PeekScreenFromLayer(int layer) const { return Stack(layer).Peek(); }
     bool HasScreen(int layer) const { return static_cast<bool>(PeekScreenFromLayer(layer)); }
     bool CanLayerAct(int layer) const { return !Stack(layer).IsBusy(); }

@@ -28,6 +28,10 @@ public:
     Event<IUIScreenController&> OnDeactivated;
     /// A popped screen then stays loaded until the next one is placed.
     bool KeepScreensAfterPop = false;
+    /// A view outside the layer that comes in with each of its screens, such as the bar above them. A press on it that
+    /// cannot reach it while the screen comes in is made once the screen takes input, as one on the screen's own
+    /// buttons is.
+    Ref<UIScreenViewBehaviour> ComesInWith;
     /// Takes each screen that leaves the layer for good; without it, the screen is unloaded.
     std::function<void(std::shared_ptr<IUIScreenController>)> Release;
 
@@ -37,7 +41,8 @@ private:
     void StartAction(Routine action);
     Routine Counted(Routine action);
     Routine Push(std::shared_ptr<ScreenResult> request, int flushes);
-    Routine Remove(bool all);
+    /// Takes the top screen, or all of those flushed that still stand.
+    Routine Remove(bool all, std::vector<Controller> flushed);
     void UnloadDeleted();
     void Unload(const Controller& controller) const;
 

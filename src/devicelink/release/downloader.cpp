@@ -9,7 +9,11 @@ void Downloader::DownloadPayload(const ReleaseInfo& releaseInfo) {
 }
 
 Routine Downloader::Download(ReleaseInfo releaseInfo) {
-    const auto request = Service<Platform::HttpClient>().Send(Platform::HttpRequest::Get(releaseInfo.PayloadUrl));
+    // However large the payload, a server that has gone quiet for this long is not going to finish it, and whoever
+    // waits for it is told so and may try again.
+    Platform::HttpRequest get = Platform::HttpRequest::Get(releaseInfo.PayloadUrl);
+    get.idleTimeoutSeconds = IdleTimeoutSeconds;
+    const auto request = Service<Platform::HttpClient>().Send(get);
     // A request that is refused outright is done already, and callers may still be about to add their handlers.
     co_await NextFrame{};
     co_await request;

@@ -9,6 +9,8 @@ namespace Kolo {
 class Downloader : public SharedService<Downloader> {
 public:
     static constexpr const char* ObjectName = "Shared Kolo.Downloader Object";
+    /// A download that receives nothing for this long fails.
+    static constexpr double IdleTimeoutSeconds = 15;
 
     /// Never completes before it returns.
     void DownloadPayload(const ReleaseInfo& releaseInfo);

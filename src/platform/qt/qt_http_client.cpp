@@ -12,12 +12,16 @@ namespace {
 
 class QtHttpOperation final : public HttpOperation {
 public:
-    void Follow(QNetworkReply* reply, double timeoutSeconds) {
+    void Follow(QNetworkReply* reply, const HttpRequest& request) {
         _reply.reset(reply);
         _work.emplace();
-        if (timeoutSeconds > 0)
-            _deadline = Engine::Time::Unscaled() + timeoutSeconds;
+        if (request.timeoutSeconds > 0)
+            _deadline = Engine::Time::Unscaled() + request.timeoutSeconds;
+        _idleSeconds = request.idleTimeoutSeconds;
+        _lastHeard = Engine::Time::Unscaled();
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this](qint64 received, qint64 total) {
+            if (static_cast<uint64_t>(received) != receivedBytes)
+                _lastHeard = Engine::Time::Unscaled();
             receivedBytes = static_cast<uint64_t>(received);
             progress = total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0;
         });
@@ -27,8 +31,11 @@ public:
     void Abort() override { Fail("Request aborted"); }
 
     void CheckDeadline() {
-        if (_deadline && Engine::Time::Unscaled() >= *_deadline)
+        const double now = Engine::Time::Unscaled();
+        if (_deadline && now >= *_deadline)
             Fail("Request timeout");
+        else if (_idleSeconds > 0 && now - _lastHeard >= _idleSeconds)
+            Fail("Request timeout: nothing arrived for " + std::to_string(static_cast<int>(_idleSeconds)) + " s");
     }
 
     void Fail(std::string reason) {
@@ -62,6 +69,8 @@ private:
 
     std::unique_ptr<QNetworkReply> _reply;
     std::optional<double> _deadline;
+    double _idleSeconds = 0;
+    double _lastHeard = 0;
     std::optional<Engine::BackgroundWork> _work;
 };
 
@@ -92,7 +101,7 @@ public:
         const QByteArray body = QByteArray::fromStdString(request.body);
         operation->Follow(request.method == "GET" ? _network.get(outgoing)
                                                   : _network.sendCustomRequest(outgoing, request.method.c_str(), body),
-                          request.timeoutSeconds);
+                          request);
         return _running.emplace_back(operation);
     }
 

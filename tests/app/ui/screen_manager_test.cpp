@@ -105,6 +105,21 @@ TEST_F(ScreensTest, OfScreensAskedForOneAfterAnotherOnlyTheLastStandsEvenWhenThe
     EXPECT_TRUE(CanPress(FindVisible("action")));
 }
 
+// As at the end of a start: the loading screen is asked for over the splash, and the download offer a few frames later.
+TEST_F(ScreensTest, AScreenAskedForWhileTheOneBeforeStillHidesStandsWhateverFrameItCameIn) {
+    for (int gap = 0; gap < 40; ++gap) {
+        Open(HOME);
+        screens.TransitionScreen(UIActions::SetScreen, SHOP);
+        Step(gap);
+        screens.TransitionScreen(UIActions::SetScreen, CREDITS);
+        // Time for the one that came between to hide as well.
+        StepSeconds(1.5);
+        EXPECT_EQ(screens.CurrentSetScreen(), "CREDITS") << gap << " frames apart";
+        EXPECT_EQ(FindAllVisible("Probe").size(), 1) << gap << " frames apart";
+        EXPECT_TRUE(CanPress(FindVisible("action"))) << gap << " frames apart";
+    }
+}
+
 TEST_F(ScreensTest, AScreenThatCannotBeLoadedOrSetUpFailsItsPushAndFreesTheLayer) {
     Open(HOME);
     screens.GetUIDefinition()->AddUIScreenDefinitions(
