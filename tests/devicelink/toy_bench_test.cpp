@@ -61,6 +61,22 @@ TEST_F(ToyBenchTest, TheWorkbenchTurnsPiecesRoundDrivesLapsAndPumpsByKey) {
     using Side = Sandbox::TrackSet::Side;
     StartAsReturningPlayer();
     PressF1();
+    struct Counter : Engine::Object {
+        void Count(const Nimbra::QXKitEvent&) { ++driveBys; }
+        int driveBys = 0;
+    } counter;
+    Nimbra::QXKitBehaviour::Register(Nimbra::QXKitEvent::Type::carDriveBy, &counter, &Counter::Count);
+    Nimbra::QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
+    StepUntil("the portal", [] { return Nimbra::IsPortalConnected(); }, 10);
+    // With no piece on the track set, the car goes round a track of its own as long as the small ring: 2.87 toy
+    // metres at 2 m/s, a lap every 1.44 s, and not one every few frames.
+    EXPECT_EQ(TextOf("lapTime"), "1.4 s a lap");
+    Press("laps");
+    StepSeconds(2.5);
+    Press("laps");
+    EXPECT_EQ(counter.driveBys, 2);
+
+    counter.driveBys = 0;
     Press("booster");
     Press("pieceNext");
     Press("pieceNext");
@@ -69,14 +85,6 @@ TEST_F(ToyBenchTest, TheWorkbenchTurnsPiecesRoundDrivesLapsAndPumpsByKey) {
     Press("addAhead");
     ASSERT_EQ(Toys().trackSet.Pieces(Side::Ahead).size(), 1u);
     EXPECT_TRUE(Toys().trackSet.Pieces(Side::Ahead)[0].reversed);
-
-    struct Counter : Engine::Object {
-        void Count(const Nimbra::QXKitEvent&) { ++driveBys; }
-        int driveBys = 0;
-    } counter;
-    Nimbra::QXKitBehaviour::Register(Nimbra::QXKitEvent::Type::carDriveBy, &counter, &Counter::Count);
-    Nimbra::QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
-    StepUntil("the portal", [] { return Nimbra::IsPortalConnected(); }, 10);
     Press("laps");
     StepSeconds(2.5);
     Press("laps");

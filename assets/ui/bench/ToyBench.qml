@@ -223,6 +223,7 @@ Item {
                             secondary: !bench.driving
                         }
                         Reading {
+                            objectName: "lapTime"
                             width: 250
                             text: bench.lapTime
                         }

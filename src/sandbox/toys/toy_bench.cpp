@@ -52,6 +52,10 @@ const std::pair<const char*, Layout> Layouts[] = {
      {Straight, {PieceType::JumpLaunch}, {PieceType::JumpLanding}, {PieceType::Track6Inch}, {PieceType::FinishLine}}},
     {"clearTrack", {}}};
 
+const Layout& SmallRing() {
+    return Layouts[0].second;
+}
+
 /// How the chosen car's tag reads: three copies of the model, then the first copy without a record and garbled.
 enum class TagKind { Copy, NoRecord, Garbled };
 constexpr int Copies = 3;
@@ -123,13 +127,18 @@ private:
         Toys().trackSet.PumpBooster();
     }
 
-    /// Seconds that the chosen car takes round the pieces at the chosen speed.
+    /// Seconds that the chosen car takes round the pieces at the chosen speed. With none laid on the track set, the
+    /// car goes round a track that the set does not see, such as one built with the guide, as long as the small ring.
     float LapSeconds() const {
         float length = 0.305f;
-        for (const Side side : {Side::Ahead, Side::Behind}) {
-            for (const TrackSet::Piece& piece : Toys().trackSet.Pieces(side))
+        const auto add = [&length](const std::vector<TrackSet::Piece>& pieces) {
+            for (const TrackSet::Piece& piece : pieces)
                 length += ToyLength(piece.type);
-        }
+        };
+        add(Toys().trackSet.Pieces(Side::Ahead));
+        add(Toys().trackSet.Pieces(Side::Behind));
+        if (Toys().trackSet.Pieces(Side::Ahead).empty() && Toys().trackSet.Pieces(Side::Behind).empty())
+            add(SmallRing());
         return length / _speed;
     }
 
