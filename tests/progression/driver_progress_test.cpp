@@ -483,6 +483,7 @@ TEST_F(CarDetailClaimTest, WhatAMilestonesClaimOnTheCarsDetailsPaysIsShownAtOnce
     int shown = 0;
     for (const RewardData& reward : RevealedRewards())
         shown += reward.Type == RewardKey(Currencies::Soft) ? reward.Value : 0;
+    Shot("car_detail_claim_paid");
     EXPECT_GT(shown, 0);
     EXPECT_EQ(shown, PlayerInventory::GetCurrencyOwned(Currencies::Soft) - coins);
     Press("GenericRewardsScreen/next");
