@@ -131,6 +131,38 @@ TEST_F(CarScan, AToyThatCameWithTheGameStaysOneCarWhenItIsScannedOnThePortalOrTh
     EXPECT_EQ(Server().Player().scannedCars.size(), toys);
 }
 
+TEST_F(CarScan, OnlyAToyThePlayerDidNotHoldIsRevealedAsANewCar) {
+    Server().GiveStarterToyCars();
+    StartScanning();
+    ConnectPortal();
+    const struct {
+        const char* toy;
+        CarTag tag;
+        const char* title;
+        const char* subtitle;
+    } cases[] = {
+        {"a toy that came with the game", CarTag::Of(KnownApn()), "Car scanned!",
+         "It's already in your garage and ready to race."},
+        {"a second toy of that model", CarTag::Of(KnownApn(), 3), "New car!",
+         "It's parked in your garage and ready to race."},
+        {"that second toy once more", CarTag::Of(KnownApn(), 3), "Car scanned!",
+         "It's already in your garage and ready to race."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.toy);
+        Toys().portal.PutCarOn(each.tag);
+        WaitForScreen(ScreenEnums::CAR_CEREMONY_SCREEN);
+        WaitFor("next");
+        EXPECT_THAT(VisibleTexts(), testing::Contains(each.title));
+        EXPECT_THAT(VisibleTexts(), testing::Contains(each.subtitle));
+        Shot(each.title == std::string("New car!") ? "ceremony_new_toy" : "ceremony_held_toy");
+        Press("next");
+        WaitForScreen(ScreenEnums::SETTINGS);
+        Toys().portal.TakeCarOff();
+        EnableScanning();
+    }
+}
+
 TEST_F(CarScan, ACarHeldToThePhoneIsReadAsTheSameTagAsOnThePortal) {
     StartScanning();
     const CarTag tag = CarTag::Of(KnownApn(), 3);

@@ -453,5 +453,43 @@ TEST_F(DriverProgressTest, TheTemplateCanSlideTheCardsOutToClose) {
     WaitForScreen(HOME, 5);
 }
 
+/// The car detail screen, whose top bar shows no balance.
+class CarDetailClaimTest : public RewardsTest {};
+
+TEST_F(CarDetailClaimTest, WhatAMilestonesClaimOnTheCarsDetailsPaysIsShownAtOnceAndThePlayerComesBack) {
+    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+        auto& milestones = player.ownedCars.front().milestones;
+        for (size_t i = 0; i < milestones.keys.size(); ++i)
+            if (milestones.keys[i] == "TotalRacesD")
+                milestones.values[i].level = 1;
+    });
+    StartAsReturningPlayer();
+    const std::string car = Service<Sandbox::GameServer>().Player().ownedCars.front().id;
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, car);
+    PlayerInventory::PendingNotifications() = {};
+    OpenScreen(METADATA);
+    Press("details");
+    const std::vector<Ref<MetaDataMilestoneCard>> cards =
+        WaitFor("milestones")->GetComponentsInChildren<MetaDataMilestoneCard>(true);
+    const auto waiting = std::ranges::find_if(
+        cards, [](const auto& card) { return card->HasData() && card->Data().ID() == "TotalRacesD"; });
+    ASSERT_NE(waiting, cards.end());
+    ASSERT_FALSE((*waiting)->Data().Claimed());
+    const int coins = PlayerInventory::GetCurrencyOwned(Currencies::Soft);
+    Press((*waiting)->GetClaimButton()->GetObject());
+
+    WaitForScreen(GENERIC_REWARDS, 10);
+    WaitFor("GenericRewardsScreen/next", 60);
+    int shown = 0;
+    for (const RewardData& reward : RevealedRewards())
+        shown += reward.Type == RewardKey(Currencies::Soft) ? reward.Value : 0;
+    Shot("car_detail_claim_paid");
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(shown, PlayerInventory::GetCurrencyOwned(Currencies::Soft) - coins);
+    Press("GenericRewardsScreen/next");
+    WaitForScreen(METADATA);
+    EXPECT_FALSE(PlayerInventory::PendingNotifications().NotificationsToShow());
+}
+
 } // namespace
 } // namespace Testing

@@ -50,6 +50,7 @@ Screen {
             styleColor: Theme.night
         }
         Label {
+            id: subtitle
             x: Theme.margin + 6
             y: title.y + title.height
             width: 800
@@ -83,6 +84,7 @@ Screen {
                 "_backdrop": backdrop,
                 "_revealing": revealing,
                 "_titleText": title,
+                "_subtitleText": subtitle,
                 "_nextButton": next
             })
     }

@@ -14,8 +14,11 @@
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/cars/car_data.h"
+#include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "progression/rewards/reward_screen_data.h"
+
+#include <set>
 
 namespace Nimbra {
 
@@ -138,6 +141,10 @@ Routine CarScannedScreenController::GetScannedCarRoutine() {
     ShowCar(scanned, modelKnown);
     co_await View->ShowLoadingScreen();
 
+    std::set<std::string> heldBefore;
+    for (const CarInstanceData& car : PlayerInventory::PhysicalCarInstanceData())
+        heldBefore.insert(car.Id);
+
     RequestCarScan request;
     request.sig = scanned.Signature;
     request.uri = scanned.NFCURIRecord();
@@ -151,7 +158,7 @@ Routine CarScannedScreenController::GetScannedCarRoutine() {
         const auto factory = ApplicationBehaviour::CarFactory();
         if (modelKnown && first && confirmed.APN == scanned.Apn && factory &&
             factory->AreAllCarAssetsAvailable(scanned.Apn)) {
-            co_await TransitionToCeremony(CarData(confirmed));
+            co_await TransitionToCeremony(CarData(confirmed), heldBefore.contains(confirmed.Id));
             _scanRoutine = {};
             co_return;
         }
@@ -166,7 +173,7 @@ Routine CarScannedScreenController::GetScannedCarRoutine() {
     BackOutScreen();
 }
 
-Routine CarScannedScreenController::TransitionToCeremony(CarData car) {
+Routine CarScannedScreenController::TransitionToCeremony(CarData car, bool heldBefore) {
     const auto context = Context();
     const auto animator = context ? context->CarRevealAnimator() : nullptr;
     const AsyncResult loaded = NewResult();
@@ -184,6 +191,7 @@ Routine CarScannedScreenController::TransitionToCeremony(CarData car) {
     const auto ceremony = std::make_shared<CarCeremonyTransitionData>(car);
     ceremony->validateReplaceUserCar = true;
     ceremony->loadCar = false;
+    ceremony->heldBefore = heldBefore;
     SequencedSetTransitionData(ScreenEnums::CAR_CEREMONY_SCREEN, ceremony);
     TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::CAR_CEREMONY_SCREEN, Sequence());
 }

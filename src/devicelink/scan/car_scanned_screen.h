@@ -63,7 +63,8 @@ public:
 
 private:
     Routine GetScannedCarRoutine();
-    Routine TransitionToCeremony(CarData car);
+    /// `heldBefore`: the player held the car before this scan.
+    Routine TransitionToCeremony(CarData car, bool heldBefore);
     void ShowCar(const Nimbra::ScannedCarData& scanned, bool modelKnown);
     void SetBusy(bool busy) const;
 

@@ -228,6 +228,8 @@ Routine MetaDataMilestoneCard::CheckForRequestResponse(std::shared_ptr<BackendRe
         }
     }
     ClaimButton->SetInteractable(true);
+    if (result->Succeeded() && showPayment)
+        showPayment();
     co_await NextFrame{};
 }
 

@@ -3,6 +3,8 @@
 #include "app/ui/grid/grid_layout_item_behaviour.h"
 #include "gamedata/cars/milestone_data.h"
 
+#include <functional>
+
 namespace Engine {
 class Animator;
 class Button;
@@ -31,6 +33,11 @@ public:
     void SetCarLevelBadgeSetter(Ref<Nimbra::CarLevelBadgeSetter> badge) { CarLevelBadgeSetter = badge; }
     /// On a screen of the rewards that follow a game, what a claim pays is shown with the rewards still to come.
     void ShowWhatAClaimPaysWithTheRewards() { queuesPayment = true; }
+    /// Elsewhere what a claim pays is queued in the same way, and `show` is called at once to show it.
+    void ShowWhatAClaimPaysAtOnce(std::function<void()> show) {
+        queuesPayment = true;
+        showPayment = std::move(show);
+    }
     Ref<Engine::Button> GetClaimButton() const { return ClaimButton; }
     Ref<Engine::Button> GetInfoInnerButton() const { return InfoInnerButton; }
     Ref<Engine::Animator> GetAnimator() const { return Animator; }
@@ -71,6 +78,7 @@ private:
 
     int _carLevel = 0;
     bool queuesPayment = false;
+    std::function<void()> showPayment;
     std::string carID;
     std::string MilestoneId;
     std::shared_ptr<BackendResult> PendingRequest;

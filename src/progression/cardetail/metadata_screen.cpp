@@ -1,6 +1,8 @@
 #include "app/analytics/event_dispatch.h"
 #include "app/core/keys.h"
 #include "app/core/routine_runner.h"
+#include "app/metastate/nimbra_sequentials_helper.h"
+#include "app/metastate/nimbra_shared_vars.h"
 #include "app/native/permissions.h"
 #include "app/native/photo_album.h"
 #include "app/ui/message_box/ui_message_box.h"
@@ -171,6 +173,21 @@ class MetadataScreenController : public FrontendScreenController<MetadataScreenV
         View->_carDetailsPanel->SetActive(false);
         if (View->_driverLevel)
             View->_driverLevel->Initialize();
+        // The top bar shows no balance here: what a milestone's claim pays is shown as it lands.
+        if (View->milestoneGroup) {
+            for (const Ref<MetaDataMilestoneCard>& card :
+                 View->milestoneGroup->GetComponentsInChildren<MetaDataMilestoneCard>(true))
+                card->ShowWhatAClaimPaysAtOnce([screen = Ref<MetadataScreenController>(this)] {
+                    if (screen)
+                        screen->ShowWhatWasPaid();
+                });
+        }
+    }
+
+    void ShowWhatWasPaid() {
+        if (!m_deactivated && PlayerInventory::PendingNotifications().RewardNotificationsToShow())
+            StartSequence(
+                NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::None, SharedVars().CarFactory));
     }
 
     void OnActivationStart() override {

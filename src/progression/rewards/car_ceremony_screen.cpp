@@ -14,6 +14,7 @@
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/localisation/localisation_manager.h"
 #include "progression/rewards/reward_screen_data.h"
 
 namespace Nimbra {
@@ -44,6 +45,7 @@ public:
         fields.Optional("_loadingIcon", _loadingIcon);
         fields.Optional("_backdrop", _backdrop);
         fields.Optional("_titleText", _titleText);
+        fields.Optional("_subtitleText", _subtitleText);
         fields.Optional("_revealing", _revealing);
     }
 
@@ -57,6 +59,14 @@ public:
     /// Alone on the screen while the showroom reveals the car, so that the wait says what ends it.
     void ShowRevealing(bool shown) const { Show(_revealing, shown); }
 
+    /// The texts for a car the player already held, which a scan has only brought back into view.
+    void SayTheCarWasHeld() const {
+        SetText(_titleText, Localise(Strings("CEREMONY_HeldTitle")));
+        SetText(_subtitleText, Localise(Strings("CEREMONY_HeldSubtitle")));
+        if (_revealing)
+            SetText(_revealing->GetComponent<Text>(), Localise(Strings("CEREMONY_HeldRevealing")));
+    }
+
     Ref<CarRepresentationViewBehaviour> _carRepresentation;
     Ref<Button> _nextButton;
 
@@ -65,6 +75,7 @@ private:
     Ref<SceneObject> _loadingIcon;
     Ref<SceneObject> _backdrop;
     Ref<Text> _titleText;
+    Ref<Text> _subtitleText;
     Ref<SceneObject> _revealing;
 };
 
@@ -84,6 +95,8 @@ class CarCeremonyScreenController : public FrontendSequentialScreenController<Ca
                                  : std::nullopt)
             data->carData = CarData(*now);
         View->_carRepresentation->SetData(data->carData);
+        if (data->heldBefore)
+            View->SayTheCarWasHeld();
         if (data->loadCar)
             _carLoadRoutine = RoutineRunner::StartRoutine(LoadCar(data->carData));
         else

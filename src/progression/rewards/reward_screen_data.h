@@ -19,6 +19,8 @@ struct CarCeremonyTransitionData : UITransitionData {
     bool validateReplaceUserCar = false;
     /// The ceremony has to load the car into the garage itself.
     bool loadCar = false;
+    /// A scanned car that the player held before the scan: it is shown as theirs, not as a new one.
+    bool heldBefore = false;
 };
 
 struct CarRewardsTransitionData : UITransitionData {
