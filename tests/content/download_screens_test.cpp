@@ -3,6 +3,8 @@
 #include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/top_bar/top_bar.h"
 #include "content/cms/cms_boot_screen_transition_data.h"
+#include "content/cms/cms_download_flow_helper.h"
+#include "content/cms/cms_download_screens.h"
 #include "content/content_fixture.h"
 #include "devicelink/release/downloader.h"
 #include "frontend/context/frontend_transition_data.h"
@@ -86,6 +88,22 @@ TEST_F(DownloadScreens, ADownloadThatTheServerLeavesHangingFailsAndCanBeTriedAga
     Press("download");
     StepUntil("the sequence to go on", [&] { return sequencesEnded == 1; });
     EXPECT_FALSE(Content().AnyFileNeedsUpdate());
+}
+
+TEST_F(DownloadScreens, ADownloadThatEndsAsAPromptComesInStillLeadsOn) {
+    StartAsNewPlayer();
+    const auto sequence = std::make_shared<NimbraSequentialScreenTransitionData>();
+    sequence->Push(ScreenEnums::SETTINGS);
+    const auto screen = OpenScreen(ScreenEnums::CMS_POSTBOOT_SCREEN, sequence).As<CMSPostBootScreenController>();
+    ASSERT_TRUE(screen);
+    screen->SetNimbraMetaStateContext(Contexts().GetCurrentContext());
+    // The portal's prompt is still coming in as the content has all arrived.
+    screen->View->DownloadFlowHelper->OnDownloadCompleteSuccess.Add(this, [&] {
+        Contexts().GetCurrentContext()->TransitionScreen(screen.Get(), UIActions::PushModal,
+                                                         ScreenEnums::CONNECT_LOOPWAY);
+    });
+    Press("download");
+    WaitForScreen(ScreenEnums::SETTINGS, 20);
 }
 
 TEST_F(DownloadScreens, LeavingDuringTheDownloadAbortsIt) {

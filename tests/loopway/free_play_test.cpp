@@ -1,5 +1,6 @@
 #include "app/core/application_behaviour.h"
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
+#include "app/metastate/screen_sequence.h"
 #include "backend/server/requests.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/ui/graphics.h"
@@ -116,6 +117,19 @@ TEST_F(FreePlayTest, AForeignCarIsRefusedAndADroppedPortalAsksForItThenLeadsBack
     Press("PesterBackButton");
     WaitForScreen(PHYSICAL_PLAY_SELECTION);
     EXPECT_TRUE(Server().Calls(BackendEvents::MiniGameEnd).empty());
+}
+
+TEST_F(FreePlayTest, APortalLinkedBeforeTheConnectScreenHasComeInLeadsOnIntoPlay) {
+    StartWithAToyCar();
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    WaitUntilSettled();
+    // The way into play was planned while the portal was away, and the portal linked before its prompt came in.
+    const auto sequence = std::make_shared<NimbraSequentialScreenTransitionData>();
+    sequence->Push(PHYSICAL_CAR_SELECT);
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen,
+                                                     CONNECT_LOOPWAY, sequence);
+    WaitForScreen(PHYSICAL_CAR_SELECT, 10);
 }
 
 TEST_F(FreePlayTest, APortalSwitchedBackOnAfterTheGameGaveUpLookingIsLinkedByConnectAndPlayGoesOn) {

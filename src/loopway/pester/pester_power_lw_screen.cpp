@@ -37,6 +37,7 @@ protected:
             View->ConnectButton->OnClick.Add(this, &C::OnConnectPortal);
     }
     void OnActivationStart() override {
+        _exiting = false;
         View->BackButton->OnClick.Add(this, &C::OnBack);
         SetBackFunction([this] { OnBack(); });
     }
@@ -46,8 +47,12 @@ protected:
         SetBackFunction(nullptr);
     }
 
+    /// The screen is updated while it comes in, when the screens cannot change yet: a portal that is already linked
+    /// then leads on once they can.
     void Update(float) override {
-        if (IsPortalConnected() && !_exiting) {
+        if (_exiting || ViewState() != UIScreenViewState::Activated || !CanDoAction(UIActions::SetScreen))
+            return;
+        if (IsPortalConnected()) {
             _exiting = true;
             OnPortalConnected();
         }

@@ -1,3 +1,4 @@
+#include "app/core/routine_runner.h"
 #include "app/ui/nimbra_ui_screen_controller.h"
 #include "audio/audio_manager_sound.h"
 #include "backend/backend_manager.h"
@@ -249,9 +250,16 @@ private:
         View->AnimateOut();
     }
 
-    void TransitionToRace() {
-        TransitionScreen(UIActions::SetScreen, ScreenEnums::RAILLEX_LAPMODE_SCREEN);
-        AllowInputOnTopBar(true);
+    /// The screen has gone out of sight with no button left, and the screens cannot change while a layer is busy,
+    /// such as while the portal's prompt comes or goes: the race waits for them.
+    void TransitionToRace() { RoutineRunner::StartRoutine(ToRaceOnceTheScreensCanChange(this)); }
+
+    static Routine ToRaceOnceTheScreensCanChange(Ref<Raillex_LapsModeSetupScreenController> self) {
+        co_await Until{[self] { return !self || self->CanDoAction(UIActions::SetScreen); }};
+        if (!self)
+            co_return;
+        self->TransitionScreen(UIActions::SetScreen, ScreenEnums::RAILLEX_LAPMODE_SCREEN);
+        self->AllowInputOnTopBar(true);
     }
 
     void BackOverride() {

@@ -278,6 +278,39 @@ TEST_F(GuidedBuildTest, StepsCountTheirViewsAndCuesAndRestartReportsTheOldListsT
     EXPECT_EQ(Construction("buildstepviews").back(), "1,0,0,0,0,0");
 }
 
+TEST_F(GuidedBuildTest, ContinueLeadsOnToTheStepsEvenAsThePortalsPromptComesAndGoes) {
+    StartAsReturningPlayer();
+    OpenFromHub();
+    Press("ConfigurationB");
+    WaitForScreen(RAILLEX_BIN_PIECES_YOU_NEED);
+    WaitUntilSettled();
+    // The first time shows how long after the press the steps are asked for.
+    int64_t askedFor = -1;
+    Contexts().GetCurrentContext()->TransitionScreenEventData.Add(
+        this, [&](UIActions, const std::string& screen, const auto&) {
+            if (screen == "RAILLEX_BIN_BUILD_STEPS")
+                askedFor = Time::Frame();
+        });
+    Press("ContinueButton");
+    const int64_t pressed = Time::Frame();
+    WaitForScreen(RAILLEX_BIN_BUILD_STEPS);
+    const int64_t due = askedFor - pressed;
+    ASSERT_GT(due, 4);
+    WaitUntilSettled();
+    PressBack();
+    WaitForScreen(RAILLEX_BIN_PIECES_YOU_NEED);
+    WaitUntilSettled();
+
+    // The second time, the portal's prompt is still coming in as they are due, as when the portal drops for a moment.
+    Press("ContinueButton");
+    Step(static_cast<int>(due) - 4);
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentScreen().Get(), UIActions::PushModal,
+                                                     CONNECT_LOOPWAY);
+    Step(4);
+    ASSERT_FALSE(Screens().CanDoAction(UIActions::PushModal)) << "the prompt came in before the steps were due";
+    WaitForScreen(RAILLEX_BIN_BUILD_STEPS, 10);
+}
+
 TEST_F(GuidedBuildTest, BackLeavesForTheScreenThatCameInAndOnlyTheHubsWayInOffersSkip) {
     StartAsReturningPlayer();
     OpenFromHub();

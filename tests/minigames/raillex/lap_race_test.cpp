@@ -61,6 +61,10 @@ protected:
 
     void StartRace(int laps) {
         Press("RaceButton");
+        CountDown(laps);
+    }
+
+    void CountDown(int laps) {
         WaitForScreen(RAILLEX_LAPMODE_SCREEN);
         WaitUntilSettled();
         // Until GO, the portal's reports count for nothing.
@@ -190,6 +194,49 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     EXPECT_EQ(Column("resultLaps"), (std::vector<std::string>{"3/3"}));
     Press("QuitButton");
     WaitForScreen(RACEWAY_MENU);
+}
+
+TEST_F(LapRaceTest, ARaceThatStartsOrEndsAsThePortalsPromptComesAndGoesStillGoesOn) {
+    EnterLapMode();
+    Hold("DecreaseButton", 2.5);
+    std::map<std::string, int64_t> askedFor;
+    Contexts().GetCurrentContext()->TransitionScreenEventData.Add(
+        this, [&](UIActions, const std::string& screen, const auto&) { askedFor[screen] = Time::Frame(); });
+    // Until the next screen is due, and then with the portal's prompt still coming in, as when the portal drops for
+    // a moment.
+    const auto promptComingInAfter = [&](int64_t frames) {
+        ASSERT_GT(frames, 4);
+        Step(static_cast<int>(frames) - 4);
+        Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentScreen().Get(), UIActions::PushModal,
+                                                         CONNECT_LOOPWAY);
+        Step(4);
+        ASSERT_FALSE(Screens().CanDoAction(UIActions::PushModal)) << "the prompt came in before the screen was due";
+    };
+    // Returns the frames of the press and of the last pass.
+    const auto race = [&](std::optional<int64_t> raceDue, std::optional<int64_t> resultsDue) {
+        Press("RaceButton");
+        const int64_t pressed = Time::Frame();
+        if (raceDue)
+            promptComingInAfter(*raceDue);
+        CountDown(3);
+        for (int pass = 0; pass < 4; ++pass)
+            Pass(c);
+        const int64_t lastPass = Time::Frame();
+        if (resultsDue)
+            promptComingInAfter(*resultsDue);
+        WaitForScreen(RAILLEX_LAPMODERESULTS, 20);
+        return std::pair{pressed, lastPass};
+    };
+
+    // The first race shows how long after the press the race is asked for, and after the last pass the results.
+    const auto [pressed, lastPass] = race(std::nullopt, std::nullopt);
+    const int64_t raceDue = askedFor.at("RAILLEX_LAPMODE_SCREEN") - pressed;
+    const int64_t resultsDue = askedFor.at("RAILLEX_LAPMODERESULTS") - lastPass;
+    WaitUntilSettled();
+    Press("PlayAgainButton");
+    WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
+    WaitUntilSettled();
+    race(raceDue, resultsDue);
 }
 
 TEST_F(LapRaceTest, FromTheRacewayMenuThroughTheCarChoiceIntoARaceAndBackOutOfItsSetup) {
