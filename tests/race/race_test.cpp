@@ -292,6 +292,32 @@ TEST_F(RaceTest, TheSpeedometerStaysAFigureWithoutARangeOfRatings) {
     EXPECT_TRUE(std::isfinite(Director().playerCar->CarRaceGameplayData.topSpeedReached));
 }
 
+TEST_F(RaceTest, ARaceThatEndsAsThePortalsPromptComesInStillShowsItsResults) {
+    // The same seed and input end the race on the same frame, the second time with the prompt still coming in.
+    int frames = 0;
+    Prepare("VastwayRace1");
+    Random::Seed(5);
+    Race([&](RaceTest& test) {
+        Racer(test);
+        ++frames;
+    });
+    WaitForScreen(ScreenEnums::RACE_RESULT);
+    LeaveRace();
+
+    Prepare("VastwayRace1");
+    Random::Seed(5);
+    int frame = 0;
+    Race([&](RaceTest& test) {
+        Racer(test);
+        if (++frame == frames - 4)
+            Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentScreen().Get(), UIActions::PushModal,
+                                                             ScreenEnums::CONNECT_LOOPWAY);
+    });
+    ASSERT_FALSE(Screens().CanDoAction(UIActions::PushModal)) << "the prompt came in before the race ended";
+    WaitForScreen(ScreenEnums::RACE_RESULT, 10);
+    LeaveRace();
+}
+
 TEST_F(RaceTest, TheResultShowsTheHighestSpeedTheSpeedometerShowedAlsoWhenFramesAreSlow) {
     // A slow frame takes several of the race's steps, and the speedometer shows only the last of them.
     for (const int stepsAFrame : {1, 4}) {

@@ -75,10 +75,9 @@ void GameplayMetaStateContext::Update(float /*dt*/) {
     if (!_gameplayDirector)
         return;
     _gameplayDirector->Update();
-    if (_gameplayDirector->raceDone && !_hasSetRaceResults) {
-        TransitionScreen(nullptr, UIActions::SetScreen, ScreenEnums::RACE_RESULT);
-        _hasSetRaceResults = true;
-    }
+    // Refused while a screen comes or goes, as the portal's prompt may as the race ends: asked again next frame.
+    if (_gameplayDirector->raceDone && !_hasSetRaceResults)
+        _hasSetRaceResults = TransitionScreen(nullptr, UIActions::SetScreen, ScreenEnums::RACE_RESULT);
 }
 
 bool GameplayMetaStateContext::IsRaceDone() const {
