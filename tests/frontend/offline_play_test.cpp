@@ -47,6 +47,20 @@ TEST_F(OfflinePlayTest, EachSessionOfAScannedCarShowsOnceAndOtherCarsWait) {
     WaitForScreen(HOME);
 }
 
+TEST_F(OfflinePlayTest, LapsThePortalKeptAreShownAsHomeComesBack) {
+    StartAsReturningPlayer();
+    Service<Sandbox::GameServer>().GiveCar(Catalogue().Cars.begin()->first, Mine);
+    Restart();
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    OpenScreen(SETTINGS);
+    QXKitBehaviour::Instance()->CachedOfflineRaceSessions[std::string("0x") + Mine] = {{40, 2.f, 1}};
+    Press("back");
+    WaitForScreen(OFFLINE_PLAY_SCREEN, 10);
+    Press("CloseButton");
+    WaitForScreen(HOME);
+}
+
 TEST_F(OfflinePlayTest, InAWideWindowTheSessionsStandInTheMiddle) {
     config.settings.window.width = 2400;
     KillAndRestart();

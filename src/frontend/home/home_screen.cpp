@@ -225,8 +225,11 @@ protected:
             _shownReclaimScreen = true;
             TransitionScreen(UIActions::PushModal, CAR_RECLAIMED_SCREEN);
         }
-        if (std::exchange(_checkToShowOffline, false))
+        // Refused while a screen comes or goes, home among them: asked again until the screens can change.
+        if (_checkToShowOffline && CanDoAction(UIActions::SetScreen)) {
+            _checkToShowOffline = false;
             ShowOfflinePlay();
+        }
         if (_checkToShowOTA && !PortalNeedsUpdate()) {
             _checkToShowOTA = false;
         } else if (_checkToShowOTA && CanDoAction(UIActions::SetScreen)) {
@@ -366,7 +369,7 @@ private:
         return updates && updates->IsUpdateRequired(OTAUpdateManager::Device::Portal);
     }
 
-    void OnOfflineDataReceived(const QXKitEvent& /*event*/) { ShowOfflinePlay(); }
+    void OnOfflineDataReceived(const QXKitEvent& /*event*/) { _checkToShowOffline = true; }
 
     void ShowOfflinePlay() {
         const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
