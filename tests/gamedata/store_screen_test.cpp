@@ -134,8 +134,8 @@ TEST_F(StoreScreenTest, ABundlesNewCarIsRevealedAndItsNextLeadsBackToTheStore) {
     WaitForScreen(ScreenEnums::CAR_REWARD_SCREEN);
     StepSeconds(1);
     Shot("store_bundle_car_reward");
-    // The first car reward explains the series first.
-    Press("walkthrough");
+    // The first car reward explains the series, and the press on NEXT that ends the tip also goes on.
+    EXPECT_TRUE(FindVisible("walkthrough"));
     Press("next");
     WaitForScreen(ScreenEnums::CAR_CEREMONY_SCREEN);
     // The first press ends the reveal, the second goes on; neither waits for the idle tour.
