@@ -1,4 +1,5 @@
 #include "backend/backend_fixture.h"
+#include "engine/qt/scripted_input.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/context/frontend_meta_state_context.h"
@@ -169,6 +170,30 @@ TEST_P(AfterAnAnnouncementTest, HomesBarTakesTheFirstPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, AfterAnAnnouncementTest, testing::Values(0.0, 0.3, 1.0, 2.0, 4.0));
+
+/// On a phone under load, whose frames take half a second, home's bar shows whole behind the news as the news goes, and
+/// then while the screens still wait for it to have gone: a press on the bar in each of those frames is taken.
+class WhileTheNewsGoesTest : public AnnouncementsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WhileTheNewsGoesTest, APressOnHomesBarIsTaken) {
+    announcesSeason = false;
+    announcesShowdown = true;
+    StartAsReturningPlayer();
+    EXPECT_THAT(WaitForPage(), testing::HasSubstr(Localise("SHOWDOWN_ANNOUNCEMENT_Title")));
+    WaitUntilSettled();
+    frameSeconds = 0.5f;
+    const Ref<SceneObject> continueButton = FindVisible("continueButton");
+    ASSERT_TRUE(continueButton);
+    Engine::ScriptedInput::SendClick(continueButton->GetRect().ScreenRect().Center());
+    Step(GetParam());
+    const Ref<SceneObject> settings = FindVisible("TopBar/settings");
+    ASSERT_TRUE(settings);
+    ASSERT_FALSE(CanPress(settings)) << "the bar took presses already: the press below tests nothing";
+    Click(settings->GetRect().ScreenRect().Center());
+    WaitForScreen(ScreenEnums::SETTINGS, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, WhileTheNewsGoesTest, testing::Values(1, 2, 3));
 
 TEST_F(AnnouncementsTest, TheOwnersOfTheHolidayCarAreToldOfTheHolidayWithItsCardAndTimeLeft) {
     StartHolidayOfTheCurlicue(3 * 86'400'000LL, "ANNOUNCEMENT_SchoolsOut_Title");

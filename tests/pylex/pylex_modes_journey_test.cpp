@@ -54,7 +54,11 @@ TEST_F(PylexModesJourney, ACarOnThePortalDrivesIntoTheGarageAndOutWhenTakenOff) 
     StepUntil("an empty garage again", [] { return InTheMiddle() == 0; }, 20);
 }
 
-TEST_F(PylexModesJourney, IdleTheGarageShowsItsAttractTimelinesAndAPressOnItsDimmedControlsEndsThem) {
+/// How many frames the press on the idle garage is held: none is a quick tap whose release comes in the frame of its
+/// press, as on a slow phone.
+class IdleGarageTest : public PylexModesJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(IdleGarageTest, ShowsItsAttractTimelinesAndAPressOnItsDimmedControlsEndsThem) {
     StartAtHome();
     PylexGarageGameMode& garage = *Game().GarageGameMode();
     StepUntil("an attract timeline", [&] { return garage.AttractAnimations()->IsPlaying(); }, 15);
@@ -64,13 +68,15 @@ TEST_F(PylexModesJourney, IdleTheGarageShowsItsAttractTimelinesAndAPressOnItsDim
     // The press on the dimmed car-wash button reaches the garage, which wakes; then the button takes presses.
     const Vec2 button = FindVisible("carWash/press")->GetRect().ScreenRect().Center();
     Engine::ScriptedInput::SendMouse(Engine::ScriptedInput::MouseAction::Press, button);
-    Step(3);
+    Step(GetParam());
     Engine::ScriptedInput::SendMouse(Engine::ScriptedInput::MouseAction::Release, button);
     Step();
     EXPECT_FALSE(garage.AttractAnimations()->IsPlaying());
     Press("carWash/press", 3);
     StepUntil("the car wash", [&] { return garage.ActiveHub() == Hub::CarWash; }, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, IdleGarageTest, testing::Values(0, 3));
 
 TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage) {
     StartAtHome();

@@ -12,7 +12,10 @@
 #include "app/ui/ui_screen_manager.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
 #include "backend/features/feature_toggle_service.h"
+#include "engine/input/input.h"
+#include "engine/scene/host.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 
 namespace Nimbra {
 namespace {
@@ -122,8 +125,46 @@ void NimbraUIScreenManager::BuildAheadWhenSettled() {
 }
 
 void NimbraUIScreenManager::LateTick(float) {
-    if (_initialised && _screensCanvasGroup)
-        _screensCanvasGroup->SetBlocksRaycasts(CanDoAction(UIActions::SetScreen));
+    if (!_initialised || !_screensCanvasGroup)
+        return;
+    // This frame's presses met the screens as the last frame left them.
+    const bool wasOpen = _screensCanvasGroup->BlocksRaycasts();
+    const bool open = CanDoAction(UIActions::SetScreen);
+    _screensCanvasGroup->SetBlocksRaycasts(open);
+    KeepPressWhileShut(wasOpen, open);
+}
+
+void NimbraUIScreenManager::KeepPressWhileShut(bool wasOpen, bool open) {
+    // The screens take no press while any screen or modal comes or goes, which on a slow phone lasts frames of a
+    // second or more after the screen below has shown whole: the press of a player who sees it ready is made once
+    // they take presses again, as long as the same screen still stands with nothing over it. A press on a screen
+    // that comes in is the stack's to make, and one on a screen or modal that goes is aimed at what is gone.
+    const Ref<IUIScreenController> screen = GetCurrentScreen();
+    const Ref<IUIScreenController> modal = HasModals() ? _uiScreenManager->PeekScreenFromLayer(ModalLayer) : nullptr;
+    const std::vector<Touch>& touches = Input::Touches();
+    const bool pressBegun =
+        !touches.empty() && touches.front().phase == TouchPhase::Began && !Global<InputFeed>().keyboardFingers;
+    if (!wasOpen && pressBegun) {
+        const bool standing = screen && screen->ViewState() == UIScreenViewState::Activated;
+        const bool modalGoing = !modal || modal->ViewState() == UIScreenViewState::Deactiving ||
+                                modal->ViewState() == UIScreenViewState::Deactivated;
+        _keptPress.reset();
+        if (standing && modalGoing)
+            _keptPress = KeptPress{touches.front().position, screen};
+    } else if (wasOpen && pressBegun) {
+        // A later press that the screens took stands in its place.
+        _keptPress.reset();
+    }
+    if (!open || !_keptPress)
+        return;
+    const KeptPress kept = *std::exchange(_keptPress, std::nullopt);
+    if (modal || screen != kept.screen || !screen || screen->ViewState() != UIScreenViewState::Activated)
+        return;
+    const Ref<SceneObject> hit = Service<Host>().HitTest(kept.point);
+    const Ref<Button> button =
+        hit && hit->IsWithin(_screensCanvasGroup->GetObject()) ? hit->GetComponentInParent<Button>() : nullptr;
+    if (button && button->IsActiveAndEnabled() && button->Interactable())
+        button->OnClick();
 }
 
 void NimbraUIScreenManager::SetCurrentContext(Ref<NimbraMetaStateContext> context) {

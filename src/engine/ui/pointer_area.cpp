@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_area.h"
 
+#include "engine/core/time.h"
+
 namespace Engine {
 namespace {
 
@@ -22,7 +24,21 @@ void PointerArea::Track() {
     _pointer.position = position;
 }
 
+void PointerArea::OnUpdate() {
+    if (_releaseDue && Time::Frame() != _pressedInFrame)
+        EndPress(*std::exchange(_releaseDue, std::nullopt));
+}
+
+void PointerArea::OnDisable() {
+    // Nothing would end it later.
+    if (_releaseDue)
+        EndPress(*std::exchange(_releaseDue, std::nullopt));
+}
+
 void PointerArea::Press() {
+    if (_releaseDue)
+        EndPress(*std::exchange(_releaseDue, std::nullopt));
+    _pressedInFrame = Time::Frame();
     if (!(_pressed = IsActiveAndEnabled()))
         return;
     Track();
@@ -44,6 +60,16 @@ void PointerArea::Move() {
 }
 
 void PointerArea::Release(bool cancelled) {
+    if (!_pressed || _releaseDue)
+        return;
+    if (Time::Frame() == _pressedInFrame) {
+        _releaseDue = cancelled;
+        return;
+    }
+    EndPress(cancelled);
+}
+
+void PointerArea::EndPress(bool cancelled) {
     if (!std::exchange(_pressed, false))
         return;
     OnPointerUp(_pointer);

@@ -12,10 +12,13 @@ struct PointerEvent {
     Vec2 pressPosition;
 };
 
-/// Reports the presses and drags on a `PointerArea`.
+/// Reports the presses and drags on a `PointerArea`. A press is down for one frame at least: one released within the
+/// frame it came in, as a quick tap on a slow phone is, ends in the next, so that the frame's update sees it held.
 class PointerArea : public UIComponent {
 public:
     void OnAwake() override;
+    void OnUpdate() override;
+    void OnDisable() override;
 
     Event<const PointerEvent&> OnPointerDown;
     Event<const PointerEvent&> OnPointerUp;
@@ -30,10 +33,14 @@ private:
     void Press();
     void Move();
     void Release(bool cancelled);
+    void EndPress(bool cancelled);
 
     PointerEvent _pointer;
     bool _pressed = false;
     bool _dragging = false;
+    int64_t _pressedInFrame = -1;
+    /// A release that waits for the frame after its press; true when it was a cancel.
+    std::optional<bool> _releaseDue;
 };
 
 } // namespace Engine
