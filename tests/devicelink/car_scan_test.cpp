@@ -296,6 +296,61 @@ TEST_F(CarScan, TheEndOfABoxOpenedBeforeTheFrontEndLeavesLaterBoxesBlocking) {
     EXPECT_FALSE(service.BlockScan());
 }
 
+TEST_F(CarScan, ACarPutOnAsThePortalsPromptComesInStillHasItsCeremony) {
+    StartScanning();
+    ConnectPortal();
+    std::optional<bool> busyAtScan;
+    Object watcher;
+    ScanService().ScanEvent.Add(&watcher, [&](const ScannedCarData&, const std::string&) {
+        busyAtScan = !Screens().CanDoAction(UIActions::SetScreen);
+    });
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentScreen().Get(), UIActions::PushModal,
+                                                     ScreenEnums::CONNECT_LOOPWAY);
+    Toys().portal.PutCarOn(CarTag::Of(KnownApn()));
+    StepUntil("the scan", [&] { return busyAtScan.has_value(); });
+    ASSERT_TRUE(*busyAtScan) << "the prompt came in before the scan";
+    WaitForScreen(ScreenEnums::CAR_SCANNED);
+    PassCeremony();
+    WaitForScreen(ScreenEnums::SETTINGS);
+}
+
+TEST_F(CarScan, ACarWhoseCeremonyIsDueAsThePortalsPromptComesInStillHasIt) {
+    StartScanning();
+    ConnectPortal();
+    const CarTag tag = CarTag::Of(KnownApn());
+    int frame = 0;
+    std::optional<int> ceremonyAt;
+    Object watcher;
+    Frontend().TransitionScreenEventData.Add(&watcher, [&](UIActions, const std::string& screen, const auto&) {
+        if (screen == "CAR_CEREMONY_SCREEN" && !ceremonyAt)
+            ceremonyAt = frame;
+    });
+    // A car put on again takes the same frames to its ceremony each time.
+    const auto scan = [&](std::optional<int> promptAt) {
+        frame = 0;
+        ceremonyAt.reset();
+        Toys().portal.PutCarOn(tag);
+        for (; !ceremonyAt && frame < 1800; ++frame) {
+            if (frame == promptAt)
+                Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentScreen().Get(),
+                                                                 UIActions::PushModal, ScreenEnums::CONNECT_LOOPWAY);
+            if (promptAt && frame == *promptAt + 4)
+                ASSERT_FALSE(Screens().CanDoAction(UIActions::PushModal)) << "the prompt came in before the ceremony";
+            Step();
+        }
+        ASSERT_TRUE(ceremonyAt) << "the scan had no ceremony";
+        PassCeremony();
+        WaitForScreen(ScreenEnums::SETTINGS);
+        Toys().portal.TakeCarOff();
+        EnableScanning();
+    };
+    scan({});
+    scan({});
+    ASSERT_FALSE(HasFatalFailure());
+    scan(*ceremonyAt - 4);
+    Frontend().TransitionScreenEventData.RemoveAll(&watcher);
+}
+
 TEST_F(CarScan, EnablingScanningTwiceStillOpensOneScreenForAScan) {
     StartScanning();
     EnableScanning();

@@ -71,6 +71,22 @@ protected:
 
     static AnnouncementsManager& Scheduler() { return *FrontendMetaStateContext::Current()->AnnouncementsManager(); }
 
+    static void QueueAPageThatCannotBeMadeAndTheNext() {
+        const auto broken = std::make_shared<GenericAnnouncementDefinition>();
+        broken->templateAddress = "NoSuchPage";
+        const auto news = std::make_shared<GenericAnnouncementDefinition>();
+        news->templateAddress = "GenericAnnouncementScreen";
+        news->Title = "After the page that could not be made";
+        news->KeyArt = Resources::LoadSprite("ui/art/announcements/gift");
+        Scheduler().AnnouncementDefinitions() = {broken, news};
+    }
+
+    void WaitForThePageAfterIt() {
+        StepUntil("the next page", [&] {
+            return Join(VisibleTexts(), " ").find("After the page that could not be made") != std::string::npos;
+        });
+    }
+
     std::string WaitForPage() {
         WaitForScreen(ScreenEnums::ANNOUNCEMENTS);
         WaitUntilSettled();
@@ -310,17 +326,29 @@ TEST_F(AnnouncementsTest, AnAnnouncementsScreenWithoutAPageGivesWayToTheNextOneO
     EXPECT_FALSE(IsOnScreen(ScreenEnums::ANNOUNCEMENTS));
 
     // A page that cannot be made gives way to the next one.
-    const auto broken = std::make_shared<GenericAnnouncementDefinition>();
-    broken->templateAddress = "NoSuchPage";
-    const auto news = std::make_shared<GenericAnnouncementDefinition>();
-    news->templateAddress = "GenericAnnouncementScreen";
-    news->Title = "After the page that could not be made";
-    news->KeyArt = Resources::LoadSprite("ui/art/announcements/gift");
-    Scheduler().AnnouncementDefinitions() = {broken, news};
+    QueueAPageThatCannotBeMadeAndTheNext();
     OpenModal(ScreenEnums::ANNOUNCEMENTS);
-    StepUntil("the next page", [&] {
-        return Join(VisibleTexts(), " ").find("After the page that could not be made") != std::string::npos;
+    WaitForThePageAfterIt();
+}
+
+TEST_F(AnnouncementsTest, APageThatCannotBeMadeGivesWayEvenAsTheScreenUnderItChanges) {
+    announcesSeason = false;
+    StartAsReturningPlayer();
+    WaitForScreen(ScreenEnums::HOME);
+    WaitUntilSettled();
+    QueueAPageThatCannotBeMadeAndTheNext();
+
+    // The empty page comes in as the screen under it changes.
+    Screens().TransitionScreen(UIActions::SetScreen, ScreenEnums::SETTINGS, nullptr);
+    Screens().TransitionScreen(UIActions::PushModal, ScreenEnums::ANNOUNCEMENTS, nullptr);
+    StepUntil("the empty page has come in", [&] {
+        const Ref<IUIScreenController> top = Screens().GetCurrentTopScreen();
+        return top && top->ScreenID() == "ANNOUNCEMENTS" && top->ViewState() == UIScreenViewState::Activated;
     });
+    const Ref<IUIScreenController> under = Screens().GetCurrentScreen();
+    ASSERT_TRUE(under && under->ScreenID() == "SETTINGS" && under->ViewState() != UIScreenViewState::Activated)
+        << "the screen under the page had already changed";
+    WaitForThePageAfterIt();
 }
 
 } // namespace

@@ -20,6 +20,7 @@ bool MetaStateContext::SwitchContext(const std::string& id, std::shared_ptr<Meta
 void MetaStateContext::Tick(float dt) {
     _timeSpentInContext += Time::UnscaledDelta();
     Update(dt);
+    _pendingScreenChange.Poll();
 }
 
 } // namespace Nimbra

@@ -2,6 +2,7 @@
 
 #include "app/core/async_request_result.h"
 #include "app/metastate/meta_state_records.h"
+#include "app/ui/pending_screen_change.h"
 
 namespace Nimbra {
 
@@ -45,9 +46,16 @@ public:
     void SetContextVars(std::shared_ptr<SharedMetastateContextVars> vars) { _contextVars = std::move(vars); }
     void SetTransitionData(std::shared_ptr<MetaStateTransitionData> data) { _transitionData = std::move(data); }
     void PostEnter() { _timeSpentInContext = 0; }
-    /// Counts the frame's time, then calls `Update`.
+    /// Counts the frame's time, calls `Update`, then makes a screen change that waits, if the screens can change.
     void Tick(float dt);
-    void Cleanup() { _transitionData.reset(); }
+    void Cleanup() {
+        _transitionData.reset();
+        _pendingScreenChange.Drop();
+    }
+
+protected:
+    /// Made by the first tick at which the screens can change; dropped as the visit ends.
+    PendingScreenChange _pendingScreenChange;
 
 private:
     std::shared_ptr<MetaStateTransitionData> _transitionData;

@@ -40,6 +40,10 @@ bool NimbraMetaStateContext::CanDoAction(UIActions action) const {
     return SharedVars().ScreenManager->CanDoAction(action);
 }
 
+void NimbraMetaStateContext::WhenScreensCanChange(std::function<void()> change) {
+    _pendingScreenChange.Ask([this] { return CanTransition(); }, std::move(change));
+}
+
 bool NimbraMetaStateContext::HasModals() const {
     return SharedVars().ScreenManager->HasModals();
 }

@@ -36,6 +36,9 @@ public:
     /// Whether `TransitionScreen` would accept a request now.
     bool CanTransition() const;
     bool CanDoAction(UIActions action) const;
+    /// Makes `change` as soon as the screens can change: at once if they can, else on the first tick at which no layer
+    /// is busy. A later call replaces a change that still waits, and one that waits is dropped as the visit ends.
+    void WhenScreensCanChange(std::function<void()> change);
     bool HasModals() const;
     void BackOutScreen();
 

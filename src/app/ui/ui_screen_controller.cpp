@@ -29,6 +29,7 @@ void IUIScreenController::InitView(Ref<IUIScreenTransitions> transitions, std::s
 
 Routine IUIScreenController::OpenRoutine(UITransitionDataPtr data, AsyncResult result) {
     _uiTransitionData = std::move(data);
+    _leaving = false;
     if (_openings++ > 0)
         OnResetView();
     co_await RoutineRunner::StartRoutine(OnInitRoutine(result));
@@ -42,12 +43,14 @@ void IUIScreenController::Park() {
     _view->SetVisible(false);
     _view->SetInputEnabled(false);
     _view->GetObject().SetActive(false);
+    Leave();
     Log::Guarded(typeid(*this), [this] { OnParked(); });
 }
 
 void IUIScreenController::Unload() {
     if (!_view)
         return;
+    Leave();
     Log::Guarded(typeid(*this), [this] { OnDeInitView(); });
     Destroy(_view->GetObject());
     _view = nullptr;
@@ -59,16 +62,40 @@ void IUIScreenController::TransitionScreen(UIActions action, const UIScreenIdent
     _screenTransitions->TransitionScreen(action, screen, std::move(data));
 }
 
+void IUIScreenController::WhenScreensCanChange(std::function<void()> change) {
+    if (_leaving)
+        return;
+    _pendingChange.Ask([this] { return _screenTransitions && _screenTransitions->CanDoAction(UIActions::SetScreen); },
+                       std::move(change));
+    if (_pendingChange.IsWaiting() && !_pendingChangeWait.IsRunning())
+        _pendingChangeWait = RoutineRunner::StartRoutine(MakePendingChange());
+}
+
+Routine IUIScreenController::MakePendingChange() {
+    while (_pendingChange.IsWaiting()) {
+        co_await NextFrame{};
+        _pendingChange.Poll();
+    }
+}
+
+void IUIScreenController::Leave() {
+    _leaving = true;
+    _pendingChange.Drop();
+}
+
 void IUIScreenController::OnStateEntered(UIScreenViewState state) {
     if (!_view)
         return;
     _view->SetInputEnabled(state == UIScreenViewState::Activated);
     switch (state) {
     case UIScreenViewState::Activating:
+        // Back in front, as when a screen laid over it on its layer has gone.
+        _leaving = false;
         return OnActivationStart();
     case UIScreenViewState::Activated:
         return OnActivationEnd();
     case UIScreenViewState::Deactiving:
+        Leave();
         return OnDeactivationStart();
     case UIScreenViewState::Deactivated:
         return OnDeactivationEnd();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/metastate/meta_state_records.h"
+#include "app/ui/pending_screen_change.h"
 #include "app/ui/ui_screen_view_behaviour.h"
 #include "app/ui/ui_screen_view_state_machine.h"
 #include "app/ui/ui_transition_data.h"
@@ -59,6 +60,12 @@ public:
     /// Each frame while the screen is on a layer.
     virtual void Update(float /*deltaTime*/) {}
     void Unload();
+    /// Makes `change` as soon as the screens can change: at once if they can, else once no layer is busy. For a change
+    /// that the screen makes by itself, from a routine, a timer or an event; a press stays refused while a layer is
+    /// busy, so that two quick ones make one change. A later call replaces a change that still waits. One that waits
+    /// is dropped once the screen starts to leave, and one asked for while it leaves is not kept.
+    void WhenScreensCanChange(std::function<void()> change);
+    bool IsScreenChangeWaiting() const { return _pendingChange.IsWaiting(); }
 
 protected:
     virtual void OnInitView() {}
@@ -89,6 +96,8 @@ protected:
 private:
     virtual void OnViewChanged() = 0;
     void OnStateEntered(UIScreenViewState state);
+    Routine MakePendingChange();
+    void Leave();
 
     Ref<UIScreenViewBehaviour> _view;
     std::optional<UIScreenViewStateMachine> _stateMachine;
@@ -96,6 +105,9 @@ private:
     UITransitionDataPtr _uiTransitionData;
     Ref<IUIScreenTransitions> _screenTransitions;
     int _openings = 0;
+    PendingScreenChange _pendingChange;
+    RoutineHandle _pendingChangeWait;
+    bool _leaving = false;
 };
 
 /// A controller that knows the type of its view.

@@ -90,15 +90,9 @@ Routine CMSPostBootScreenController::OnFinishDownloadRoutine() {
     // The showroom could not load the showdown's prize cars without their content.
     if (const auto& showdowns = PlayerInventory::ShowdownManager())
         RoutineRunner::StartRoutine(showdowns->LoadMissingPrizeCarsAsync());
-    // The screens cannot change while a layer is busy, such as while the portal's prompt comes or goes, and the
-    // player has no button left to go on by: the way on waits for them, unless this screen has been left meanwhile.
-    const Ref<CMSPostBootScreenController> self(this);
-    const auto stillHere = [self] { return self && self->ViewState() == UIScreenViewState::Activated; };
-    co_await Until{[=] { return !stillHere() || self->CanDoAction(UIActions::SetScreen); }};
-    if (!stillHere())
-        co_return;
-    // With the content on the device, the way back leads past this offer to where the player asked for it.
-    SequencedTransition(true);
+    // The player has no button left to go on by. With the content on the device, the way back leads past this offer
+    // to where the player asked for it.
+    WhenScreensCanChange([this] { SequencedTransition(true); });
 }
 
 void CMSPostBootScreenController::OnDeInitView() {

@@ -185,10 +185,8 @@ public:
 
     void Update(float) override {
         // The screen is updated while it comes in, before it has counted the updates to do.
-        if (!_activated || _left)
+        if (!_activated || _leavingFor)
             return;
-        if (_leavingFor)
-            return TryToLeave();
         if (_updatesToComplete <= 0)
             return Leave(ScreenEnums::OTA_COMPLETE_SCREEN);
         if (_timer < 0)
@@ -290,21 +288,14 @@ private:
         QXKitBehaviour::DeRegister(events.failed, this, &C::OnReceiveFWUpdateFailed);
     }
 
-    /// Once: a handler may still run in the frame that the screen is left. While the screens cannot change, such as
-    /// while this one is still coming in, the way on waits for them.
+    /// Once: a handler may still run in the frame that the screen is left. The way on waits for the screens, which
+    /// cannot change while this one is still coming in.
     void Leave(ScreenEnums next) {
         _timer = -1;
         if (_leavingFor)
             return;
         _leavingFor = next;
-        TryToLeave();
-    }
-
-    void TryToLeave() {
-        if (!_context->CanTransition())
-            return;
-        _left = true;
-        TransitionScreenNoFlow(UIActions::SetScreen, *_leavingFor);
+        WhenScreensCanChange([this, next] { TransitionScreenNoFlow(UIActions::SetScreen, next); });
     }
 
     float _timer = -1;
@@ -313,7 +304,6 @@ private:
     int _updatesCompleted = 0;
     bool _activated = false;
     std::optional<ScreenEnums> _leavingFor;
-    bool _left = false;
 };
 
 class OTAUpdateCompleteScreenViewBehaviour : public OTAUpdateScreenViewBehaviour {

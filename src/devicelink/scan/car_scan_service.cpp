@@ -112,7 +112,16 @@ void FrontendScanFunctions::OnScanCar(const ScannedCarData& car, const std::stri
         sequence->sequenceEndTransitionData = DestinationScreenTransitionData;
     }
     NimbraSequentialsHelper::PushCMSScreen(*sequence->screenStack);
-    _context.TransitionScreen(_flowScreen.Get(), UIActions::SetScreen, sequence->Pop(), sequence);
+    // A car put on while a screen comes or goes, as the portal's prompt may, still has its ceremony.
+    const auto change = [context = Ref<NimbraMetaStateContext>(&_context), screen = _flowScreen,
+                         first = sequence->Pop(), sequence] {
+        if (context)
+            context->TransitionScreen(screen.Get(), UIActions::SetScreen, first, sequence);
+    };
+    if (_flowScreen)
+        _flowScreen->WhenScreensCanChange(change);
+    else
+        _context.WhenScreensCanChange(change);
 }
 
 } // namespace Nimbra

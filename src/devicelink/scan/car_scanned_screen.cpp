@@ -193,7 +193,9 @@ Routine CarScannedScreenController::TransitionToCeremony(CarData car, bool heldB
     ceremony->loadCar = false;
     ceremony->heldBefore = heldBefore;
     SequencedSetTransitionData(ScreenEnums::CAR_CEREMONY_SCREEN, ceremony);
-    TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::CAR_CEREMONY_SCREEN, Sequence());
+    // The player has no button here, and the back key is held.
+    WhenScreensCanChange(
+        [this] { TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::CAR_CEREMONY_SCREEN, Sequence()); });
 }
 
 } // namespace Nimbra

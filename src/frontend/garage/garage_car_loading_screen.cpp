@@ -25,10 +25,7 @@ class GarageCarLoadingScreenController : public FrontendScreenController<GarageC
             co_await context->Garage()->LoadSelectedCar(request, *car);
             co_await request;
         }
-        while (!CanDoAction(UIActions::SetScreen))
-            co_await NextFrame{};
-        TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::GARAGE_HUB);
-        co_await NextFrame{};
+        WhenScreensCanChange([this] { TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::GARAGE_HUB); });
     }
 };
 

@@ -167,7 +167,7 @@ protected:
         ShowdownManager::ShowdownsUpdated().Add(this, &HomeScreenController::OnShowdownsUpdated);
         if (View->ShowdownRepresentation)
             View->ShowdownRepresentation->RequestUISuppress.Add(this, &HomeScreenController::AllowInput);
-        _checkToShowOffline = true;
+        ShowOfflinePlay();
         _checkToShowOTA = true;
         HandleAnnouncements();
         if (const auto& announcements = Context()->AnnouncementsManager();
@@ -225,14 +225,10 @@ protected:
             _shownReclaimScreen = true;
             TransitionScreen(UIActions::PushModal, CAR_RECLAIMED_SCREEN);
         }
-        // Refused while a screen comes or goes, home among them: asked again until the screens can change.
-        if (_checkToShowOffline && CanDoAction(UIActions::SetScreen)) {
-            _checkToShowOffline = false;
-            ShowOfflinePlay();
-        }
+        // The offline laps that wait go first.
         if (_checkToShowOTA && !PortalNeedsUpdate()) {
             _checkToShowOTA = false;
-        } else if (_checkToShowOTA && CanDoAction(UIActions::SetScreen)) {
+        } else if (_checkToShowOTA && CanDoAction(UIActions::SetScreen) && !IsScreenChangeWaiting()) {
             _checkToShowOTA = false;
             if (ControllerHelper::IsScreenAvailable(OTA_START_SCREEN))
                 TransitionScreen(UIActions::SetScreen, OTA_START_SCREEN);
@@ -369,12 +365,16 @@ private:
         return updates && updates->IsUpdateRequired(OTAUpdateManager::Device::Portal);
     }
 
-    void OnOfflineDataReceived(const QXKitEvent& /*event*/) { _checkToShowOffline = true; }
+    void OnOfflineDataReceived(const QXKitEvent& /*event*/) { ShowOfflinePlay(); }
 
+    /// The laps that the portal kept while the game was closed, as soon as the screens can change, as they cannot
+    /// while home itself comes in.
     void ShowOfflinePlay() {
-        const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
-        if (hub && hub->HasOfflineDataToShow() && ControllerHelper::IsScreenAvailable(OFFLINE_PLAY_SCREEN))
-            TransitionScreen(UIActions::SetScreen, OFFLINE_PLAY_SCREEN);
+        WhenScreensCanChange([this] {
+            const Ref<QXKitBehaviour> hub = QXKitBehaviour::Instance();
+            if (hub && hub->HasOfflineDataToShow() && ControllerHelper::IsScreenAvailable(OFFLINE_PLAY_SCREEN))
+                TransitionScreen(UIActions::SetScreen, OFFLINE_PLAY_SCREEN);
+        });
     }
 
     bool AnyTooltipOpen() const { return View->_tooltipsActive && View->_tooltipsActive->AnyActive(); }
@@ -451,7 +451,7 @@ private:
     }
 
     Routine ShowAnnouncements() {
-        while (!CanDoAction(UIActions::SetScreen))
+        while (!CanDoAction(UIActions::SetScreen) || IsScreenChangeWaiting())
             co_await NextFrame{};
         TransitionScreen(UIActions::PushModal, ScreenEnums::ANNOUNCEMENTS);
     }
@@ -485,7 +485,6 @@ private:
     }
 
     bool _shownReclaimScreen = false;
-    bool _checkToShowOffline = false;
     bool _checkToShowOTA = false;
     RoutineHandle _checkForUnclaimedRewards;
     RoutineHandle _showAnnouncements;

@@ -32,7 +32,9 @@ class FTUE_UsingSlingshotController : public NimbraUIScreenController<FTUE_Using
 
     void Update(float) override { RevealButtonsOnLastPage(*View, LastStep); }
 
-    void OnPortalConnected(const QXKitEvent&) { OnDismiss(); }
+    void OnPortalConnected(const QXKitEvent&) {
+        WhenScreensCanChange([this] { OnDismiss(); });
+    }
 
     void OnDismiss() {
         RememberOnboardingDismissal(*View, Slot::HowToSlingshot);

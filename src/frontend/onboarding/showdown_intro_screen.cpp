@@ -84,8 +84,10 @@ class FTUE_ShowdownEventController : public FrontendSequentialScreenController<F
             showdowns ? showdowns->GetShowdownState() : ShowdownManager::State::Inactive;
         if (state != ShowdownManager::State::Inactive && state != ShowdownManager::State::FinishedUnclaimable)
             return;
-        Context()->ClearFlowStack();
-        TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::HOME);
+        WhenScreensCanChange([this] {
+            Context()->ClearFlowStack();
+            TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::HOME);
+        });
     }
 };
 

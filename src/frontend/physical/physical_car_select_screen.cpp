@@ -169,8 +169,10 @@ private:
     }
 
     /// The choice leaves no way back to itself: back from what follows, or a return from the play, leads to the screen
-    /// that started the sequence.
-    void StepOn() { SequencedTransition(true); }
+    /// that started the sequence. The button waits meanwhile, so the step waits for the screens too.
+    void StepOn() {
+        WhenScreensCanChange([this] { SequencedTransition(true); });
+    }
 
     void OnVerifyRaceFailed() {
         Context()->EnableScanning(nullptr);

@@ -88,7 +88,7 @@ protected:
         Show(View->PlayArcadeButtonParent, raceway);
         Show(View->PlayArcadeBigButtonParent, !raceway);
 
-        _checkToShowOTA = true;
+        CheckToShowOTAScreen();
         RegisterFirmwareEvents();
         if (View->HomeScreenToolTip)
             View->HomeScreenToolTip->Show();
@@ -108,11 +108,6 @@ protected:
         DeRegisterFirmwareEvents();
         if (const Ref<FrontendMetaStateContext> context = Context())
             context->DisableScanning();
-    }
-
-    void Update(float) override {
-        if (_checkToShowOTA)
-            CheckToShowOTAScreen();
     }
 
 private:
@@ -136,23 +131,23 @@ private:
 
     void OnReceiveFWUpdate(const QXKitEvent&) {
         DeRegisterFirmwareEvents();
-        _checkToShowOTA = true;
+        CheckToShowOTAScreen();
+    }
+
+    static bool IsAnUpdateRequired() {
+        const auto hub = QXKitBehaviour::Instance();
+        const auto manager = hub ? hub->GetOtaUpdateManager() : nullptr;
+        return manager && std::ranges::any_of(OTAUpdateManager::Devices,
+                                              [&](Device device) { return manager->IsUpdateRequired(device); });
     }
 
     void CheckToShowOTAScreen() {
-        const auto hub = QXKitBehaviour::Instance();
-        const auto manager = hub ? hub->GetOtaUpdateManager() : nullptr;
-        const bool required = manager && std::ranges::any_of(OTAUpdateManager::Devices, [&](Device device) {
-                                  return manager->IsUpdateRequired(device);
-                              });
-        if (!required) {
-            _checkToShowOTA = false;
+        if (!IsAnUpdateRequired())
             return;
-        }
-        if (!CanDoAction(UIActions::SetScreen))
-            return;
-        _checkToShowOTA = false;
-        TransitionScreen(UIActions::SetScreen, ScreenEnums::OTA_START_SCREEN);
+        WhenScreensCanChange([this] {
+            if (IsAnUpdateRequired())
+                TransitionScreen(UIActions::SetScreen, ScreenEnums::OTA_START_SCREEN);
+        });
     }
 
     void OnPlayLoopway() {
@@ -205,8 +200,6 @@ private:
         if (const auto app = ApplicationBehaviour::Instance())
             app->OpenURL(Service<AccountSettings>().supportUrl, true);
     }
-
-    bool _checkToShowOTA = false;
 };
 
 REGISTER_SCREEN(PhysicalPlaySelectionScreenViewBehaviour, PhysicalPlaySelectionController);

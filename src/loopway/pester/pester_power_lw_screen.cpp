@@ -50,12 +50,10 @@ protected:
     /// The screen is updated while it comes in, when the screens cannot change yet: a portal that is already linked
     /// then leads on once they can.
     void Update(float) override {
-        if (_exiting || ViewState() != UIScreenViewState::Activated || !CanDoAction(UIActions::SetScreen))
+        if (_exiting || !IsPortalConnected())
             return;
-        if (IsPortalConnected()) {
-            _exiting = true;
-            OnPortalConnected();
-        }
+        _exiting = true;
+        WhenScreensCanChange([this] { OnPortalConnected(); });
     }
 
 private:

@@ -63,29 +63,24 @@ Routine SlingshotMetaStateContext::ExitContextRoutine(AsyncResult result) {
 
 void SlingshotMetaStateContext::OnPortalDisconnected(const QXKitEvent&) {
     QXKitBehaviour::DeRegister(Hw::disconnect, this, &SlingshotMetaStateContext::OnPortalDisconnected);
-    _askForPortal = true;
     QXKitBehaviour::Register(Hw::connect, this, &SlingshotMetaStateContext::OnPortalConnected);
-}
-
-void SlingshotMetaStateContext::Update(float) {
-    // The request waits for a moment when the screens can change, as during a screen's own transition they cannot.
-    if (!_askForPortal || !CanDoAction(UIActions::SetScreen))
-        return;
-    const auto screens = SharedVars().ScreenManager;
-    const ScreenSequence prompt = NewSequence();
-    prompt->switchContextFunction = [self = Ref<SlingshotMetaStateContext>(this)] {
-        if (self)
-            self->SwitchToFrontendBecauseOfPortal();
-    };
-    if (TransitionScreen(screens ? screens->GetCurrentScreen().Get() : nullptr, UIActions::SetScreen,
-                         ScreenEnums::CONNECT_LOOPWAY, prompt))
-        _askForPortal = false;
+    WhenScreensCanChange([this] {
+        const auto screens = SharedVars().ScreenManager;
+        const ScreenSequence prompt = NewSequence();
+        prompt->switchContextFunction = [self = Ref<SlingshotMetaStateContext>(this)] {
+            if (self)
+                self->SwitchToFrontendBecauseOfPortal();
+        };
+        TransitionScreen(screens ? screens->GetCurrentScreen().Get() : nullptr, UIActions::SetScreen,
+                         ScreenEnums::CONNECT_LOOPWAY, prompt);
+    });
 }
 
 void SlingshotMetaStateContext::OnPortalConnected(const QXKitEvent&) {
     QXKitBehaviour::Register(Hw::disconnect, this, &SlingshotMetaStateContext::OnPortalDisconnected);
     QXKitBehaviour::DeRegister(Hw::connect, this, &SlingshotMetaStateContext::OnPortalConnected);
-    _askForPortal = false;
+    // Back before the prompt could come in.
+    _pendingScreenChange.Drop();
 }
 
 void SlingshotMetaStateContext::SwitchToFrontend() {

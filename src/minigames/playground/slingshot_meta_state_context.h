@@ -18,7 +18,6 @@ public:
 
     Routine EnterContextRoutine(AsyncResult result) override;
     Routine ExitContextRoutine(AsyncResult result) override;
-    void Update(float dt) override;
 
     void SwitchToFrontend();
     void SwitchToFrontendBecauseOfPortal();
@@ -28,8 +27,6 @@ private:
     void OnPortalConnected(const QXKitEvent& event);
 
     Ref<Camera> _mainCamera;
-    /// The portal has gone and the screens have not yet taken the request for it.
-    bool _askForPortal = false;
 };
 
 } // namespace Nimbra

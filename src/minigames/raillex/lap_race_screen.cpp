@@ -383,12 +383,9 @@ private:
         end.playerStats = {{PlayerStats::PlayerRaceModeCompletedP, 1}};
         BackendManager::Instance()->Send(end, BackendManager::DefaultTimeoutMillis);
         PostEvent("Complete");
-        // Nothing on this screen leads on any more, and the screens cannot change while a layer is busy, such as
-        // while the portal's prompt comes or goes: the results wait for them.
-        const Ref<Self> self(this);
-        co_await Until{[self] { return !self || !self->View || self->CanDoAction(UIActions::SetScreen); }};
-        if (self && self->View)
-            TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::RAILLEX_LAPMODERESULTS);
+        // Nothing on this screen leads on any more.
+        WhenScreensCanChange(
+            [this] { TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::RAILLEX_LAPMODERESULTS); });
     }
 
     void OnExitEarly() {

@@ -212,10 +212,13 @@ private:
         View->AnimateOut();
     }
 
+    /// The view has gone out of sight with no button left.
     void EndResultScreen() {
         if (_endType == EndType::PlayAgain) {
-            Context()->RaceResults.clear();
-            TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::RAILLEX_LAPMODE_LAPSETUP);
+            WhenScreensCanChange([this] {
+                Context()->RaceResults.clear();
+                TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::RAILLEX_LAPMODE_LAPSETUP);
+            });
             return;
         }
         Context()->SwitchToMenuLeft();

@@ -250,16 +250,12 @@ private:
         View->AnimateOut();
     }
 
-    /// The screen has gone out of sight with no button left, and the screens cannot change while a layer is busy,
-    /// such as while the portal's prompt comes or goes: the race waits for them.
-    void TransitionToRace() { RoutineRunner::StartRoutine(ToRaceOnceTheScreensCanChange(this)); }
-
-    static Routine ToRaceOnceTheScreensCanChange(Ref<Raillex_LapsModeSetupScreenController> self) {
-        co_await Until{[self] { return !self || self->CanDoAction(UIActions::SetScreen); }};
-        if (!self)
-            co_return;
-        self->TransitionScreen(UIActions::SetScreen, ScreenEnums::RAILLEX_LAPMODE_SCREEN);
-        self->AllowInputOnTopBar(true);
+    /// The screen has gone out of sight with no button left.
+    void TransitionToRace() {
+        WhenScreensCanChange([this] {
+            TransitionScreen(UIActions::SetScreen, ScreenEnums::RAILLEX_LAPMODE_SCREEN);
+            AllowInputOnTopBar(true);
+        });
     }
 
     void BackOverride() {

@@ -13,23 +13,18 @@ template <class View>
 class RaillexBinScreenController : public NimbraUIScreenController<View, RaillexBinMetaStateContext> {
 protected:
     /// Holds input while the view closes, then lets it through again and runs `then` as soon as the screens can
-    /// change: they cannot while a layer is busy, such as while the portal's prompt comes or goes, and the closed view
-    /// has no button left to ask again.
+    /// change: the closed view has no button left to ask again.
     template <class Derived>
     void HandOff(void (Derived::*then)()) {
         this->AllowInputOnScreenAndTopBar(false);
         this->View->StartDeactivating([self = Ref<Derived>(static_cast<Derived*>(this)), then] {
-            RoutineRunner::StartRoutine(HandOffOnceTheScreensCanChange(self, then));
+            if (!self)
+                return;
+            self->WhenScreensCanChange([derived = self.Get(), then] {
+                derived->AllowInputOnScreenAndTopBar(true);
+                (derived->*then)();
+            });
         });
-    }
-
-    template <class Derived>
-    static Routine HandOffOnceTheScreensCanChange(Ref<Derived> self, void (Derived::*then)()) {
-        co_await Until{[self] { return !self || self->CanDoAction(UIActions::SetScreen); }};
-        if (!self)
-            co_return;
-        self->AllowInputOnScreenAndTopBar(true);
-        (self.Get()->*then)();
     }
 
     /// The selected configuration's analytics name; empty without one.

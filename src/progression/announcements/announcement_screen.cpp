@@ -61,7 +61,6 @@ protected:
 
     void OnDeInitView() override {
         _load.Stop();
-        _giveWay.Stop();
         _UIObject = nullptr;
     }
 
@@ -112,18 +111,9 @@ private:
         }
     }
 
-    /// Leaves a screen that has no page for the next one, or for the screen below, once the transition that brought
-    /// it in has ended.
+    /// Leaves a screen that has no page for the next one, or for the screen below, once the screens can change.
     void GiveWay() {
-        if (!_giveWay.IsRunning())
-            _giveWay = RoutineRunner::StartRoutine(GiveWayOnceSettled(this));
-    }
-
-    static Routine GiveWayOnceSettled(Ref<AnnouncementScreenController> screen) {
-        while (screen && !screen->CanDoAction(UIActions::PushModal))
-            co_await NextFrame{};
-        if (screen)
-            screen->Continue();
+        WhenScreensCanChange([this] { Continue(); });
     }
 
     void Continue() {
@@ -213,7 +203,6 @@ private:
     std::shared_ptr<AnnouncementTemplateDefinition> _def;
     Ref<AnnouncementTemplateBehaviour> _UIObject;
     RoutineHandle _load;
-    RoutineHandle _giveWay;
     std::vector<RewardData> _rewards;
     std::shared_ptr<BackendResult> _dismissRequestResult;
     std::shared_ptr<BackendResult> _rewardClaimRequestResult;

@@ -173,17 +173,12 @@ private:
         if (state != ShowdownManager::State::Inactive && state != ShowdownManager::State::FinishedUnclaimable &&
             !replaced)
             return;
-        if (!_goingHome.IsRunning())
-            _goingHome = View->StartRoutine(GoHome());
-    }
-
-    /// Waits for a moment when the screens may change, so that the way back is not cleared while the player stays.
-    Routine GoHome() {
-        while (Context() && !Context()->CanTransition())
-            co_await NextFrame{};
-        if (const Ref<FrontendMetaStateContext> context = Context())
-            context->ClearFlowStack();
-        TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::HOME);
+        // The way back is cleared only as the screen changes, so that it is not lost while the player stays.
+        WhenScreensCanChange([this] {
+            if (const Ref<FrontendMetaStateContext> context = Context())
+                context->ClearFlowStack();
+            TransitionScreenNoFlow(UIActions::SetScreen, ScreenEnums::HOME);
+        });
     }
 
     void ChooseTeamOf(const Ref<ShowdownTeamRepresentationViewBehaviour>& card) {
@@ -206,7 +201,6 @@ private:
 
     std::shared_ptr<BackendResult> _teamSelectRequestResult;
     std::string _shownShowdown;
-    RoutineHandle _goingHome;
 };
 
 REGISTER_SCREEN(ShowdownSelectViewBehaviour, ShowdownSelectScreenController);

@@ -75,9 +75,8 @@ void GameplayMetaStateContext::Update(float /*dt*/) {
     if (!_gameplayDirector)
         return;
     _gameplayDirector->Update();
-    // Refused while a screen comes or goes, as the portal's prompt may as the race ends: asked again next frame.
-    if (_gameplayDirector->raceDone && !_hasSetRaceResults)
-        _hasSetRaceResults = TransitionScreen(nullptr, UIActions::SetScreen, ScreenEnums::RACE_RESULT);
+    if (_gameplayDirector->raceDone && !std::exchange(_hasSetRaceResults, true))
+        WhenScreensCanChange([this] { TransitionScreen(nullptr, UIActions::SetScreen, ScreenEnums::RACE_RESULT); });
 }
 
 bool GameplayMetaStateContext::IsRaceDone() const {

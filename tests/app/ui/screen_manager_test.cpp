@@ -181,6 +181,81 @@ TEST_F(ScreensTest, ASequenceKeepsItsScreenWhenTheLayerIsBusy) {
     EXPECT_EQ(screens.CurrentSetScreen(), "HOME");
 }
 
+TEST_F(ScreensTest, AChangeAScreenMakesByItselfWaitsForBusyLayersWhileAPressIsRefused) {
+    const auto inits = [] {
+        std::vector<std::string> found;
+        for (const std::string& line : TakeJournal())
+            if (line.ends_with(" init"))
+                found.push_back(line);
+        return found;
+    };
+    const auto busy = [this] {
+        screens.TransitionScreen(UIActions::PushModal, APP_RATEIT);
+        Step(2);
+        ASSERT_FALSE(screens.CanDoAction(UIActions::SetScreen)) << "the modal came in at once";
+    };
+
+    const auto to = [](Ref<ProbeController> screen, ScreenEnums next) {
+        return [screen, next] { screen->TransitionScreen(UIActions::SetScreen, next); };
+    };
+
+    // Free: made at once.
+    Open(HOME);
+    Top()->WhenScreensCanChange(to(Top(), SHOP));
+    Settle();
+    EXPECT_EQ(screens.CurrentSetScreen(), "SHOP");
+
+    // Busy: a press is refused, and of two changes asked for, the later is made once the modal has come in.
+    Open(HOME);
+    busy();
+    const Ref<ProbeController> home = screens.GetCurrentScreen().As<ProbeController>();
+    home->TransitionScreen(UIActions::SetScreen, METADATA);
+    home->WhenScreensCanChange(to(home, SHOP));
+    home->WhenScreensCanChange(to(home, CREDITS));
+    EXPECT_TRUE(home->IsScreenChangeWaiting());
+    TakeJournal();
+    Settle();
+    Settle();
+    EXPECT_EQ(screens.CurrentSetScreen(), "CREDITS");
+    EXPECT_THAT(inits(), ElementsAre("CREDITS init"));
+
+    // A screen that leaves before the layers are free drops its change, and keeps none that it asks for as it leaves.
+    Open(HOME);
+    busy();
+    const Ref<ProbeController> leaving = screens.GetCurrentScreen().As<ProbeController>();
+    leaving->WhenScreensCanChange(to(leaving, SHOP));
+    TakeJournal();
+    screens.TransitionScreen(UIActions::SetScreen, METADATA);
+    StepUntil("home hides", [&] { return !leaving || leaving->ViewState() != UIScreenViewState::Activated; });
+    if (leaving)
+        leaving->WhenScreensCanChange(to(leaving, CREDITS));
+    Settle();
+    Settle();
+    EXPECT_EQ(screens.CurrentSetScreen(), "METADATA");
+    EXPECT_THAT(inits(), ElementsAre("METADATA init"));
+
+    // A context's change is made by its first tick at which the layers are free, and dropped as its visit ends.
+    Open(HOME);
+    busy();
+    context.WhenScreensCanChange([this] { context.TransitionScreen(nullptr, UIActions::SetScreen, SHOP); });
+    context.Tick(0);
+    Step();
+    EXPECT_NE(screens.CurrentSetScreen(), "SHOP");
+    StepUntil("the modal is in", [&] {
+        context.Tick(0);
+        return screens.CurrentSetScreen() == "SHOP";
+    });
+    Settle();
+    busy();
+    context.WhenScreensCanChange([this] { context.TransitionScreen(nullptr, UIActions::SetScreen, CREDITS); });
+    context.Cleanup();
+    for (int frame = 0; frame < 60; ++frame) {
+        context.Tick(0);
+        Step();
+    }
+    EXPECT_EQ(screens.CurrentSetScreen(), "APP_RATEIT");
+}
+
 TEST_F(ScreensTest, BackgroundsCrossFadeAndOnlyTheLatestWaitingRequestFollows) {
     using enum UIBackgroundController::State;
     const Ref<UIBackgroundController> background = screens.GetBackgroundController();

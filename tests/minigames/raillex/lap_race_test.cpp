@@ -196,7 +196,7 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     WaitForScreen(RACEWAY_MENU);
 }
 
-TEST_F(LapRaceTest, ARaceThatStartsOrEndsAsThePortalsPromptComesAndGoesStillGoesOn) {
+TEST_F(LapRaceTest, ARaceThatStartsEndsOrIsPlayedAgainAsThePortalsPromptComesAndGoesStillGoesOn) {
     EnterLapMode();
     Hold("DecreaseButton", 2.5);
     std::map<std::string, int64_t> askedFor;
@@ -234,9 +234,15 @@ TEST_F(LapRaceTest, ARaceThatStartsOrEndsAsThePortalsPromptComesAndGoesStillGoes
     const int64_t resultsDue = askedFor.at("RAILLEX_LAPMODERESULTS") - lastPass;
     WaitUntilSettled();
     Press("PlayAgainButton");
+    const int64_t again = Time::Frame();
     WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
+    const int64_t setupDue = askedFor.at("RAILLEX_LAPMODE_LAPSETUP") - again;
     WaitUntilSettled();
     race(raceDue, resultsDue);
+    WaitUntilSettled();
+    Press("PlayAgainButton");
+    promptComingInAfter(setupDue);
+    WaitForScreen(RAILLEX_LAPMODE_LAPSETUP, 20);
 }
 
 TEST_F(LapRaceTest, FromTheRacewayMenuThroughTheCarChoiceIntoARaceAndBackOutOfItsSetup) {
