@@ -128,7 +128,25 @@ TEST_F(OnboardingTest, DismissingTheBoosterStepForGoodAlsoLeavesOutTheTrackStep)
     Ftue().AddFTUEScreensToStack(stack, FTUE_PORTAL_CONNECT_TO_CLASSICTRACK);
     EXPECT_TRUE(stack.empty());
     Press("dismiss");
+    StepSeconds(1);
+    Press("dismiss");
     WaitForScreen(CREDITS);
+}
+
+TEST_F(OnboardingTest, ContinueOnTheSafetyAndBoostStepsShowsTheirSecondPageBeforeMovingOn) {
+    for (const ScreenEnums step : {FTUE_LEGAL, FTUE_HOWTOBOOSTCAR}) {
+        SCOPED_TRACE(EnumName(step));
+        OpenScreen(step, EndingOnCredits());
+        const Ref<ScrollView> scroller = WaitFor("scroller")->GetComponent<ScrollView>();
+        EXPECT_NEAR(scroller->NormalisedPosition().x, 0, 0.01f);
+        Press("dismiss");
+        StepSeconds(1);
+        EXPECT_TRUE(IsOnScreen(step)) << "Continue left from the first page";
+        EXPECT_NEAR(scroller->NormalisedPosition().x, 1, 0.01f);
+        Shot(std::string(EnumName(step)) + "_second_page");
+        Press("dismiss");
+        WaitForScreen(CREDITS);
+    }
 }
 
 TEST_F(OnboardingTest, ThePlaySelectionLeadsToTheConnectStepOfWhatThePlayerHas) {

@@ -193,5 +193,67 @@ TEST_F(NewPlayerPortalJourney, TheFirstCarPutOnThePortalOnTheWayToTheTrackIsReve
     EXPECT_EQ(PlayerInventory::PhysicalCarCount(), toys) << "the toy that came with the game counts twice";
 }
 
+/// A new player who passed over the content download, so that a scan offers it first.
+class NewPlayerWithoutDownloadsJourney : public NewPlayerPortalJourney {
+protected:
+    NewPlayerWithoutDownloadsJourney() { skipsContentDownload = true; }
+};
+
+TEST_F(NewPlayerWithoutDownloadsJourney, AScanInTheTrackModesCarChoiceCallsNewOnlyACarThePlayerDidNotHold) {
+    StartAsNewPlayer();
+    WaitForScreen(AGEGATE);
+    WaitFor("ages")->GetComponent<Dropdown>()->SetValue(8);
+    Press("accept");
+    WaitForScreen(PROLOGUE_SELECT);
+    Press("physical");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    WaitUntilSettled();
+    ConnectPortal();
+    ASSERT_EQ(PlayerInventory::PhysicalCarCount(), 3u) << "the toys that came with the game";
+    Press("PlayAgileModeButton");
+    for (const ScreenEnums step : {FTUE_HOWTOBOOSTCAR, FTUE_LEGAL}) {
+        WaitForScreen(step);
+        Press("dismiss");
+        StepSeconds(1);
+        Press("dismiss");
+    }
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    WaitUntilSettled();
+
+    const int64_t apn = Catalogue().Cars.begin()->first;
+    const struct {
+        const char* toy;
+        Sandbox::CarTag tag;
+        const char* title;
+        const char* subtitle;
+        size_t toysAfter;
+        bool offersDownload;
+    } cases[] = {
+        // The first scan fetches the content that cars need before it is told to the game server.
+        {"a copy the player does not hold", Sandbox::CarTag::Of(apn, 1), "New car!",
+         "It's parked in your garage and ready to race.", 4, true},
+        {"the copy that came with the game", Sandbox::CarTag::Of(apn), "Car scanned!",
+         "It's already in your garage and ready to race.", 4, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.toy);
+        Toys().portal.PutCarOn(each.tag);
+        if (each.offersDownload) {
+            WaitForScreen(CMS_POSTBOOT_SCREEN);
+            Press("download");
+        }
+        WaitForScreen(CAR_CEREMONY_SCREEN, 60);
+        WaitFor("next", 60);
+        EXPECT_THAT(VisibleTexts(), testing::Contains(each.title));
+        EXPECT_THAT(VisibleTexts(), testing::Contains(each.subtitle));
+        EXPECT_EQ(PlayerInventory::PhysicalCarCount(), each.toysAfter);
+        Shot(std::string("car_choice_ceremony_") + (each.title == std::string("New car!") ? "new" : "held"));
+        Press("next");
+        WaitForScreen(PHYSICAL_CAR_SELECT);
+        WaitUntilSettled();
+        Toys().portal.TakeCarOff();
+    }
+}
+
 } // namespace
 } // namespace Testing

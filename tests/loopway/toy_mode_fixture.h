@@ -36,10 +36,13 @@ protected:
         Press(button);
         for (int step = 0; step < 8 && !IsOnScreen(screen); ++step) {
             WaitUntilSettled();
-            if (IsOnScreen(ScreenEnums::PHYSICAL_CAR_SELECT))
+            if (IsOnScreen(ScreenEnums::PHYSICAL_CAR_SELECT)) {
                 Press("physicalPlay");
-            else if (IsOnScreen(ScreenEnums::FTUE_LEGAL) || IsOnScreen(ScreenEnums::FTUE_HOWTOBOOSTCAR))
+            } else if (IsOnScreen(ScreenEnums::FTUE_LEGAL) || IsOnScreen(ScreenEnums::FTUE_HOWTOBOOSTCAR)) {
+                // Continue turns to the second page, and leaves from it.
                 Press("dismiss");
+                StepSeconds(1);
+            }
         }
         WaitForScreen(screen, seconds);
         WaitUntilSettled();

@@ -23,12 +23,17 @@ void OnboardingViewBehaviour::Bind(Fields& fields) {
 void OnboardingViewBehaviour::OnCreated() {
     const Ref<Button> arrows = _scrollArrows ? _scrollArrows->GetComponent<Button>() : nullptr;
     if (arrows && _pageDots)
-        arrows->OnClick.Add(this, &OnboardingViewBehaviour::TurnPage);
+        arrows->OnClick.Add(this, [this] { TurnToNextPage(); });
 }
 
-void OnboardingViewBehaviour::TurnPage() const {
-    const int last = std::max(_pageDots->DotsContainerSize() - 1, 0);
-    _pageDots->MoveScrollerExternal(std::min(_pageDots->DotToHighlight() + 1, last));
+bool OnboardingViewBehaviour::TurnToNextPage() const {
+    if (!_pageDots)
+        return false;
+    const int next = _pageDots->DotToHighlight() + 1;
+    if (next >= _pageDots->DotsContainerSize())
+        return false;
+    _pageDots->MoveScrollerExternal(next);
+    return true;
 }
 
 void CountOnboardingShowing(OnboardingViewBehaviour& view, const OnboardingRules& rules) {

@@ -30,11 +30,11 @@ public:
     /// The showings before the toggle appears.
     int NumberTimesToShow;
 
+    /// Turns to the page after the one on show; false when there are no pages or the last is on show.
+    bool TurnToNextPage() const;
+
 protected:
     void OnCreated() override;
-
-private:
-    void TurnPage() const;
 };
 
 /// How an onboarding screen counts its showings in the first-time record and offers to be left out from then on.

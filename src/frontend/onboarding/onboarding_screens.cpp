@@ -22,9 +22,19 @@ protected:
         CountOnboardingShowing(*this->View, Rules());
     }
 
-    void OnDismiss() {
+    virtual void OnDismiss() {
         RememberOnboardingDismissal(*this->View, Rules().slot);
         this->SequencedTransition(true);
+    }
+};
+
+/// A step whose way on shows with every page: Continue reads the pages in turn, and moves the sequence on from the
+/// last.
+template <class View>
+class PagedStepController : public OnboardingStepController<View> {
+    void OnDismiss() override {
+        if (!this->View->TurnToNextPage())
+            OnboardingStepController<View>::OnDismiss();
     }
 };
 
@@ -33,7 +43,7 @@ public:
     FTUE_LegalViewBehaviour() : OnboardingViewBehaviour(4) {}
 };
 
-class FTUE_LegalController : public OnboardingStepController<FTUE_LegalViewBehaviour> {
+class FTUE_LegalController : public PagedStepController<FTUE_LegalViewBehaviour> {
     OnboardingRules Rules() const override { return {Slot::Legals, false, "Loopway", "Loopway_LegalView"}; }
 };
 
@@ -42,7 +52,7 @@ public:
     FTUE_HowToBoostYourCarBehaviour() : OnboardingViewBehaviour(4) {}
 };
 
-class FTUE_HowToBoostYourCarController : public OnboardingStepController<FTUE_HowToBoostYourCarBehaviour> {
+class FTUE_HowToBoostYourCarController : public PagedStepController<FTUE_HowToBoostYourCarBehaviour> {
     OnboardingRules Rules() const override { return {Slot::HowToBoost, false, "Loopway", "Loopway_LegalView"}; }
 };
 
