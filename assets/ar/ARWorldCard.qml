@@ -41,6 +41,7 @@ Item {
                 title.size: Theme.sizeSmall / 0.56
                 title.width: 300
                 title.x: (width - 300) / 2
+                next.size: Theme.sizeSmall / 0.56
             }
             StatDial {
                 id: wins
@@ -52,6 +53,7 @@ Item {
                 title.size: Theme.sizeSmall / 0.56
                 title.width: 300
                 title.x: (width - 300) / 2
+                next.size: Theme.sizeSmall / 0.56
             }
             StatDial {
                 id: speed

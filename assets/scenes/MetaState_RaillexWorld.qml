@@ -44,9 +44,9 @@ Scene {
     Mesh {
         objectName: "ToyBox"
         mesh: "box"
-        position: Qt.vector3d(-62, 9, -70)
+        position: Qt.vector3d(-95, 5, -50)
         eulerRotation.y: 24
-        scale: Qt.vector3d(30, 18, 20)
+        scale: Qt.vector3d(30, 10, 20)
         materials: Surface {
             color: "#ff2e97"
         }
@@ -54,7 +54,7 @@ Scene {
     Mesh {
         objectName: "ToyBoxLid"
         mesh: "box"
-        position: Qt.vector3d(-62, 18.8, -70)
+        position: Qt.vector3d(-95, 10.8, -50)
         eulerRotation.y: 24
         scale: Qt.vector3d(32, 1.6, 22)
         materials: Surface {

@@ -8,9 +8,12 @@
 #include "backend/server/requests.h"
 #include "carview/quality/nimbra_quality_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/cameras/camera.h"
 #include "engine/rendering/graphics_settings.h"
 #include "engine/rendering/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "frontend/cards/baseball_card.h"
 #include "frontend/cards/car_card.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -315,6 +318,61 @@ TEST_F(ARJourneyTest, SizeStepsTakeTheCarFromToySizeUpOneStepAPinchAndNoFurtherT
     EXPECT_EQ(TextOf("scaleText"), "Toy");
     Press("ARSizeSteps");
     EXPECT_FALSE(FindVisible("scaleText"));
+}
+
+TEST_F(ARJourneyTest, TheWorldCardStaysBesideTheCarWhicheverWayTheCarIsTurned) {
+    StartAsReturningPlayer();
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    PlaceCar();
+    const Ref<ARSceneManager> manager = Manager();
+    const Ref<SceneObject> worldCard = manager->ArWorldUI();
+    StepUntil("the card's reveal",
+              [&] { return worldCard->GetComponent<Animator>()->CurrentState(0).normalisedTime >= 1; });
+    const auto underCard = [&](const SceneObject& object) {
+        for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+            if (each == worldCard.Get())
+                return true;
+        }
+        return false;
+    };
+    // Where the car stands on the screen: its shapes' corners, seen from the camera.
+    const auto carOnScreen = [&] {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Ref<Renderer>& shape : manager->ARSceneCar()->GetComponentsInChildren<Renderer>()) {
+            if (underCard(shape->GetObject()))
+                continue;
+            const Bounds bounds = shape->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                 corner & 4 ? bounds.max.z : bounds.min.z);
+                const Vec2 seen(Camera::Main()->WorldToScreenPoint(point));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+        return std::pair(low, high);
+    };
+    const Quat placed = manager->AnimationParent()->Rotation();
+    int shown = 0;
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        manager->AnimationParent()->SetRotation(Math::AngleAxis(static_cast<float>(degrees), Math::Up) * placed);
+        Step(2);
+        const auto [low, high] = carOnScreen();
+        for (const Ref<ARWorldCardAnchor>& anchor : worldCard->GetComponentsInChildren<ARWorldCardAnchor>()) {
+            if (anchor->Card()->GetComponent<CanvasGroup>()->Alpha() <= 0)
+                continue;
+            ++shown;
+            const Rect card = anchor->Card()->GetRect().ScreenRect();
+            EXPECT_TRUE(card.Max().x <= low.x || card.min.x >= high.x)
+                << "turned " << degrees << " degrees, the card covers the car: card " << card.min.x << " to "
+                << card.Max().x << ", car " << low.x << " to " << high.x;
+        }
+        if (degrees == 90)
+            Shot("ar_turned_card");
+    }
+    EXPECT_GE(shown, 20) << "the card or its back shows at nearly every turn";
 }
 
 TEST_F(ARJourneyTest, StandingInsideTheCarShowsTheTooCloseMessageUntilThePhoneStepsBack) {

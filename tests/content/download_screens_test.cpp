@@ -79,10 +79,15 @@ TEST_F(DownloadScreens, ADownloadThatTheServerLeavesHangingFailsAndCanBeTriedAga
     Releases().SetDownloadFault(CarChannel, Fault::Stall);
     Press("download");
     holdClock = false;
-    StepSeconds(Kolo::Downloader::IdleTimeoutSeconds - 2);
+    StepSeconds(CMSDownloadFlowHelper::QuietSecondsBeforeWaiting - 1);
+    EXPECT_FALSE(FindVisible("waitingForServer")) << "a download under way is not yet said to wait";
+    StepSeconds(Kolo::Downloader::IdleTimeoutSeconds - 2 - (CMSDownloadFlowHelper::QuietSecondsBeforeWaiting - 1));
     EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "a slow server is given its time";
+    EXPECT_EQ(TextOf("waitingForServer"), "Waiting for the server…") << "the bar stands still with no word";
+    Shot("content_download_waiting");
 
     EXPECT_THAT(AnswerMessageBox(), HasSubstr("(P7E5)"));
+    EXPECT_FALSE(FindVisible("waitingForServer")) << "a failed download still says that it waits";
     Releases().SetDownloadFault(CarChannel, Fault::None);
     holdClock = true;
     Press("download");

@@ -129,6 +129,9 @@ TEST_F(ToyBenchTest, TheWorkbenchReadsTagsThreeWaysSwapsMidTrackLaysWholeTracksA
     EXPECT_EQ(carsOn[1].apn, -1);
     EXPECT_EQ(carsOn[2].apn, apn);
     EXPECT_EQ(carsOn[0].id, carsOn[2].id) << "the same car, read without its record";
+    // The game answers the garbled tag in a box, which the bench steps aside for until it is answered.
+    EXPECT_THAT(AnswerMessageBox(), HasSubstr("The car's tag names no car"));
+    StepUntil("the bench to come back", [this] { return CanPress(FindVisible("ringLoop")); }, 2);
 
     // A ring with a loop at once, then a corner swapped in for its second piece: the report keeps the order.
     Press("ringLoop");

@@ -97,7 +97,7 @@ TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     EXPECT_EQ(TextOf("hubRivalRating"), "85");
 }
 
-TEST_F(RaceRoadTest, TheEventListsTipShowsOnTheFirstVisitAlone) {
+TEST_F(RaceRoadTest, TheEventListsTipShowsOnTheFirstVisitAloneAndThePressThatEndsItIsMadeToo) {
     constexpr auto tip = tooltip::ToolTipId::ToolTip_EventSelectScreen_Event1;
     Restart();
     StartAsReturningPlayer([&] { ApplicationBehaviour::FTUEManager()->SetTooltipSeen(static_cast<int>(tip), false); });
@@ -105,9 +105,13 @@ TEST_F(RaceRoadTest, TheEventListsTipShowsOnTheFirstVisitAlone) {
     OpenEventList("Vastway City");
     ASSERT_TRUE(FindVisible(EnumName(tip))) << "the tip did not show on the first visit";
     Shot("event_select_tip");
-    Press(FindVisible(EnumName(tip)));
-    WaitUntilGone(EnumName(tip));
+    Click(ScreenRectOf(CardReading("eventCard", "Green Light")).Center());
+    StepSeconds(1);
+    EXPECT_EQ(Screens().CurrentSetScreen(), "RACE_SELECT") << "the tip took the first press on the event";
+    EXPECT_FALSE(FindVisible(EnumName(tip)));
 
+    PressBack();
+    WaitForScreen(EVENT_SELECT);
     PressBack();
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);
     OpenEventList("Vastway City");
@@ -255,8 +259,8 @@ TEST_F(RaceRoadTest, AKeptEventListsTipThatMayShowAgainStartsAtItsFirstStepAsOnA
     StepUntil("the event list built ahead", [this] { return Screens().HasParkedView(EVENT_SELECT); });
     OpenEventList("Vastway City");
     const Ref<GridLayoutViewBehaviour> grid = FindVisible("chapters")->GetComponent<GridLayoutViewBehaviour>();
-    WaitFor(std::string(EnumName(tip)) + "/bubble");
-    Press(FindVisible(EnumName(tip)));
+    // A press where the bubble stands, over nothing that leads anywhere, ends the tip.
+    Click(ScreenRectOf(WaitFor(std::string(EnumName(tip)) + "/bubble")).Center());
     WaitUntilGone(EnumName(tip));
 
     // The tip, walked through, may show again, as when the remembered tips are set back.

@@ -155,6 +155,10 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_GT(ends[1].at("rewards").at("Soft").get<int>(), 0);
     EXPECT_GT(ends[1].at("playerStats").at("PlayerTotalLapsAgilePlayModeP").get<float>(), 10);
     EXPECT_EQ(Phases().back(), "start AgileBuildMode");
+    EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::LaunchCTA) << "building again, the prompts come back";
+    EXPECT_EQ(prompt->ShownState(), Loopway::AgileCTA::AnimState::Launch);
+    EXPECT_TRUE(FindVisible("AgilePrompt"));
+    Shot("agile_build_again");
 
     PressBack();
     WaitForScreen(PHYSICAL_PLAY_SELECTION, 60);

@@ -122,6 +122,10 @@ TEST_F(BuildGuidanceTest, ALineIsGuidedPieceByPieceAWrongPieceMovesUntilSwappedA
     const std::vector<Ref<LoopwayPieceBehaviour>> extras = Extras();
     ASSERT_EQ(extras.size(), 1u) << "the end cap, slid onto the finished line";
     EXPECT_EQ(extras[0]->ID(), LoopwayIDs::Cap);
+    const Ref<SceneObject> stop = extras[0]->GetObject().FindChild("Stop");
+    ASSERT_TRUE(stop);
+    EXPECT_GT(glm::length(stop->Position()), glm::length(extras[0]->GetObject().Position()))
+        << "the stop stands at the far end of the cap, away from the portal";
     Shot("guided_line_finished");
 }
 

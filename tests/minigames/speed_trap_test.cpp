@@ -8,6 +8,7 @@
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
@@ -119,6 +120,30 @@ TEST_F(SpeedTrapTest, AForeignCarIsTurnedAwayAndAYesLeavesWithoutAskingAgain) {
     WaitUntilSettled();
     EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "asked again after the player chose to leave";
     EXPECT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).size(), 1u);
+}
+
+TEST_F(SpeedTrapTest, TheBenchStepsAsideForTheBoxThatItsOwnDriveThroughRaisesAndComesBackAfterTheAnswer) {
+    OpenSpeedTrap();
+    PressF1();
+    // The bench's second copy of the first model is a stranger's car.
+    Press("copy");
+    Press("driveThrough");
+    EXPECT_THAT(WaitForMessageBox(), testing::HasSubstr(Localise(Strings("MESSAGEBOX_CarNotOwned"))));
+    EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen());
+    Press("MessageBox/No", 5);
+    StepUntil("the box to close", [] { return UIMessageBox::CanShowMessageBox(); });
+    EXPECT_TRUE(Service<Sandbox::ToyBench>().IsOpen()) << "the hands come back once the box is answered";
+    StepUntil("the bench to slide back in", [this] { return CanPress(FindVisible("driveThrough")); }, 1);
+
+    // Put away by hand while the box is up, the bench stays away after the answer.
+    Press("driveThrough");
+    WaitForMessageBox();
+    PressF1();
+    PressF1();
+    Press("MessageBox/No", 5);
+    StepUntil("the box to close", [] { return UIMessageBox::CanShowMessageBox(); });
+    EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen());
+    WaitForScreen(SPEEDTRAP);
 }
 
 } // namespace

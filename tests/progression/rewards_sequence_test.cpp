@@ -20,6 +20,7 @@
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -239,9 +240,13 @@ TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnlyAbov
         EXPECT_EQ(static_cast<bool>(FindVisible("ToolTip_CarSeries")), tip);
         if (tip) {
             Shot("car_rewards");
-            Press("ToolTip_CarSeries/walkthrough");
+            // The tip only explains: the press on the way on both ends it and is made.
+            Click(ScreenRectOf(FindVisible("CarRewardsScreen/next")).Center());
+            StepSeconds(1);
+            EXPECT_FALSE(IsOnScreen(CAR_REWARD_SCREEN)) << "the tip took the press on the way on";
+        } else {
+            Press("CarRewardsScreen/next");
         }
-        Press("CarRewardsScreen/next");
         WaitForScreen(HOME);
     }
 }

@@ -3,7 +3,7 @@ import QtQuick3D
 import Engine
 import Kit3D
 
-// The stop at the end of a point-to-point track.
+// The stop at the end of a point-to-point track, at its b end: the a end joins the track.
 Node {
     id: root
     objectName: "Cap"
@@ -21,8 +21,9 @@ Node {
             }]
     }
     Mesh {
+        objectName: "Stop"
         mesh: "box"
-        position: Qt.vector3d(0.000, 1.500, -5.500)
+        position: Qt.vector3d(0.000, 1.500, 5.500)
         eulerRotation: Qt.vector3d(0.00, 0.00, 0)
         scale: Qt.vector3d(5.800, 3.000, 1.200)
         look: [{

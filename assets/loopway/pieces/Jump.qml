@@ -3,7 +3,7 @@ import QtQuick3D
 import Engine
 import Kit3D
 
-// A ramp that throws the car.
+// A ramp that throws the car: a deck that climbs to a lip over its far end, on a solid wedge.
 Node {
     id: root
     objectName: "Jump"
@@ -22,13 +22,73 @@ Node {
     }
     Mesh {
         mesh: "box"
-        position: Qt.vector3d(0.000, 1.200, -0.915)
-        eulerRotation: Qt.vector3d(-14.00, 0.00, 0)
-        scale: Qt.vector3d(5.000, 0.500, 4.880)
+        position: Qt.vector3d(0.000, 1.350, -2.475)
+        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+        scale: Qt.vector3d(5.000, 1.700, 1.150)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#b8560f"
+                }
+            }]
+    }
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(0.000, 0.950, -1.150)
+        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+        scale: Qt.vector3d(5.000, 0.900, 1.500)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#b8560f"
+                }
+            }]
+    }
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(0.000, 1.588, -0.450)
+        eulerRotation: Qt.vector3d(-20.17, 0.00, 0)
+        scale: Qt.vector3d(5.000, 0.400, 5.220)
         look: [{
                 "type": "Material",
                 "parameters": {
                     "color": "#ffd23f"
+                }
+            }]
+    }
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(-2.700, 2.038, -0.450)
+        eulerRotation: Qt.vector3d(-20.17, 0.00, 0)
+        scale: Qt.vector3d(0.400, 0.600, 5.220)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#fbe7c6"
+                }
+            }]
+    }
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(2.700, 2.038, -0.450)
+        eulerRotation: Qt.vector3d(-20.17, 0.00, 0)
+        scale: Qt.vector3d(0.400, 0.600, 5.220)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#fbe7c6"
+                }
+            }]
+    }
+    Mesh {
+        mesh: "box"
+        position: Qt.vector3d(0.000, 2.600, -2.600)
+        eulerRotation: Qt.vector3d(-20.17, 0.00, 0)
+        scale: Qt.vector3d(4.600, 0.050, 0.350)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#ffffff"
                 }
             }]
     }

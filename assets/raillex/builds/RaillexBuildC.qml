@@ -12,7 +12,6 @@ Node {
     Cap {
         id: back
         position: Qt.vector3d(0, 0, 12.2)
-        eulerRotation.y: 180
     }
     Portal {
         id: portal
@@ -36,6 +35,7 @@ Node {
     Cap {
         id: front
         position: Qt.vector3d(0, 0, -61)
+        eulerRotation.y: 180
     }
     Node {
         id: middle

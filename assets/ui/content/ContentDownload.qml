@@ -104,6 +104,18 @@ Item {
                 })
         }
     }
+    // While the bar stands still, so that a quiet server does not look like a game that has stopped.
+    Label {
+        id: waitingForServer
+        objectName: "waitingForServer"
+
+        Scene.active: false
+        anchors.horizontalCenter: track.horizontalCenter
+        anchors.bottom: track.top
+        anchors.bottomMargin: Theme.gapSmall
+        color: Theme.textSoft
+        textKey: "CMS_Download_Waiting"
+    }
     Row {
         id: buttons
 
@@ -138,6 +150,7 @@ Item {
         type: "CMSDownloadFlowHelper"
         fields: ({
                 "InstallingIcon": installing,
+                "WaitingNote": waitingForServer,
                 "ProgressBar": track,
                 "DownloadButton": download,
                 "SkipButton": skip,

@@ -86,8 +86,8 @@ Screen {
                 PlayTile {
                     id: raceway
                     objectName: "PlayRacewayButton"
-                    textKey: "PHYSICAL_Raceway"
-                    subKey: "PHYSICAL_Raceway_Sub"
+                    textKey: "RACEWAY_Build"
+                    subKey: "RACEWAY_Build_Sub"
                     icon: "construction"
                     accent: Theme.gold
                 }

@@ -10,7 +10,7 @@ Item {
     readonly property var placeColors: [Theme.gold, "#D9E2FF", Theme.orange]
     readonly property bool finished: animator.parameters.Finished > 0
 
-    width: 1000
+    width: parent ? parent.width : 1000
     height: 118
 
     Slant {
@@ -82,7 +82,7 @@ Item {
             objectName: "rowName"
             x: 330
             y: 12
-            width: 420
+            width: parent.width - 580
             size: Theme.sizeBody
             font.weight: Font.Bold
             elide: Text.ElideRight
@@ -92,7 +92,7 @@ Item {
             id: bar
             x: 330
             y: 66
-            width: 440
+            width: parent.width - 560
             height: 20
             color: row.finished ? Theme.gold : Theme.teal
         }

@@ -27,7 +27,7 @@ Panel {
         objectName: "Value"
         x: Theme.gap
         y: 62
-        width: parent.width - 2 * Theme.gap - unit.width
+        width: Math.min(implicitWidth, parent.width - 2 * Theme.gap - unit.width - Theme.gapSmall)
         height: 90
         text: "0"
         size: Theme.sizeTitle
@@ -35,8 +35,7 @@ Panel {
     }
     Label {
         id: unit
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.gap
+        x: value.x + value.width + Theme.gapSmall
         anchors.baseline: value.baseline
         textKey: gauge.unitKey
         size: Theme.sizeSmall

@@ -15,91 +15,98 @@ Screen {
         textKey: "AgileMode_Title"
     }
 
-    // The prompts of the build.
-    Panel {
+    // The prompts of the build. The prompt's own panel is hidden while a car plays, so what walks the player
+    // through it stands beside the panel and brings it back when the build begins again.
+    Item {
         id: callToAction
         objectName: "AgileCallToAction"
-        x: parent.width - width - Theme.margin
-        y: 252
-        width: 900
-        height: 100
-        opacity: ctaAnimator.state === "Default" ? 0 : Math.min(1, ctaAnimator.time * 4)
-        border.color: Theme.gold
+        anchors.fill: parent
 
-        Icon {
-            x: Theme.gap
-            anchors.verticalCenter: parent.verticalCenter
-            size: 56
-            color: Theme.gold
-            name: ctaAnimator.state === "Portal" ? "power" : ctaAnimator.state === "Track" ? "add_road" : "bolt"
-        }
-        Label {
-            x: 120
-            width: parent.width - x - Theme.gap
-            height: parent.height
-            size: Theme.sizeBody
-            font.weight: Font.Bold
-            text: ctaAnimator.state === "Portal" ? portalText.text : ctaAnimator.state === "Track" ? trackText.text : launchText.text
-        }
-        Label {
-            id: portalText
-            visible: false
-            textKey: "AgileMode_CTA_Portal"
-        }
-        Label {
-            id: trackText
-            visible: false
-            textKey: "AgileMode_CTA_BuildMode"
-        }
-        Label {
-            id: launchText
-            visible: false
-            textKey: "AgileMode_CTA_PlayMode"
-        }
-        Animator {
-            id: ctaAnimator
-            states: [{
-                    "name": "Default"
-                }, {
-                    "name": "Portal",
-                    "length": 1.2,
-                    "loop": true
-                }, {
-                    "name": "Track",
-                    "length": 1.2,
-                    "loop": true
-                }, {
-                    "name": "Launch",
-                    "length": 1.2,
-                    "loop": true
-                }]
-            transitions: [{
-                    "to": "Default",
-                    "when": {
-                        "State": 0
-                    }
-                }, {
-                    "to": "Portal",
-                    "when": {
-                        "State": 1
-                    }
-                }, {
-                    "to": "Track",
-                    "when": {
-                        "State": 2
-                    }
-                }, {
-                    "to": "Launch",
-                    "when": {
-                        "State": 3
-                    }
-                }]
+        Panel {
+            id: prompt
+            objectName: "AgilePrompt"
+            x: parent.width - width - Theme.margin
+            y: 252
+            width: 900
+            height: 100
+            opacity: ctaAnimator.state === "Default" ? 0 : Math.min(1, ctaAnimator.time * 4)
+            border.color: Theme.gold
+
+            Icon {
+                x: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                size: 56
+                color: Theme.gold
+                name: ctaAnimator.state === "Portal" ? "power" : ctaAnimator.state === "Track" ? "add_road" : "bolt"
+            }
+            Label {
+                x: 120
+                width: parent.width - x - Theme.gap
+                height: parent.height
+                size: Theme.sizeBody
+                font.weight: Font.Bold
+                text: ctaAnimator.state === "Portal" ? portalText.text : ctaAnimator.state === "Track" ? trackText.text : launchText.text
+            }
+            Label {
+                id: portalText
+                visible: false
+                textKey: "AgileMode_CTA_Portal"
+            }
+            Label {
+                id: trackText
+                visible: false
+                textKey: "AgileMode_CTA_BuildMode"
+            }
+            Label {
+                id: launchText
+                visible: false
+                textKey: "AgileMode_CTA_PlayMode"
+            }
+            Animator {
+                id: ctaAnimator
+                states: [{
+                        "name": "Default"
+                    }, {
+                        "name": "Portal",
+                        "length": 1.2,
+                        "loop": true
+                    }, {
+                        "name": "Track",
+                        "length": 1.2,
+                        "loop": true
+                    }, {
+                        "name": "Launch",
+                        "length": 1.2,
+                        "loop": true
+                    }]
+                transitions: [{
+                        "to": "Default",
+                        "when": {
+                            "State": 0
+                        }
+                    }, {
+                        "to": "Portal",
+                        "when": {
+                            "State": 1
+                        }
+                    }, {
+                        "to": "Track",
+                        "when": {
+                            "State": 2
+                        }
+                    }, {
+                        "to": "Launch",
+                        "when": {
+                            "State": 3
+                        }
+                    }]
+            }
         }
         Behaviour {
             type: "AgileCTA"
             fields: ({
                     "_animator": ctaAnimator,
-                    "_objects": [callToAction]
+                    "_objects": [prompt]
                 })
         }
     }
@@ -418,7 +425,7 @@ Screen {
                 "ChallengePanelAnimator": challengeAnimator,
                 "LeaderboardPanelAnimator": leaderboardAnimator,
                 "BuildCameraRadius": 30,
-                "PlayCameraRadius": 90
+                "PlayCameraRadius": 125
             })
     }
 }

@@ -66,6 +66,7 @@ Screen {
         readonly property Item card: Array.from(cards.children).find(each => each.explainsSeries === true) || null
 
         tooltipId: "ToolTip_CarSeries"
+        passesPresses: true
 
         TooltipStep {
             target: seriesTip.card

@@ -24,6 +24,7 @@ Screen {
             id: cupTip
             Scene.active: false
             showsAtOnce: true
+            passesPresses: true
             tooltipId: "ToolTip_EventSelectScreen_Event1"
             TooltipStep {
                 target: board.flagCount

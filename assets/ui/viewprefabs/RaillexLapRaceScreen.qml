@@ -23,7 +23,8 @@ Screen {
             objectName: "standings"
             x: Theme.margin
             y: 300
-            width: 1000
+            // The standings take the width the speed panel leaves, keeping the gap they have in a 16:9 window.
+            width: Math.max(1000, dash.x - x - 136)
             height: 0
         }
         Panel {
@@ -58,7 +59,16 @@ Screen {
                 objectName: "lapTime"
                 x: Theme.gap
                 y: 286
+                width: Math.min(implicitWidth, parent.width - 2 * Theme.gap - lapUnit.width - Theme.gapSmall)
                 size: Theme.sizeHeading
+            }
+            Label {
+                id: lapUnit
+                x: lapTime.x + lapTime.width + Theme.gapSmall
+                anchors.baseline: lapTime.baseline
+                textKey: "Abbreviation_Seconds"
+                color: Theme.textSoft
+                size: Theme.sizeSmall
             }
             Picture {
                 id: lastCar
@@ -85,7 +95,7 @@ Screen {
         objectName: "callToAction"
         x: Theme.margin
         y: 330
-        width: 1000
+        width: rows.width
         height: 300
         opacity: 1 - promptAnimator.phase("Deactivating", promptAnimator.state === "Deactivated" ? 1 : 0)
 

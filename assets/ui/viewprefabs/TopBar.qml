@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../topbar"
+import "../widgets"
 
 Screen {
     id: bar
@@ -21,7 +22,37 @@ Screen {
                 }]
         }]
 
+    // Beneath the buttons that the city path may keep closed: a press on one of those, dimmed, comes through to
+    // here, and the note below says why.
+    Pressable {
+        id: closedSoftCurrency
+        objectName: "closedSoftCurrency"
+        x: strip.x + rightRow.x + balances.x + softCurrency.x
+        y: strip.y + rightRow.y + softCurrency.y
+        width: softCurrency.width
+        height: softCurrency.height
+        pressedScale: 1
+    }
+    Pressable {
+        id: closedHardCurrency
+        objectName: "closedHardCurrency"
+        x: strip.x + rightRow.x + balances.x + hardCurrency.x
+        y: strip.y + rightRow.y + hardCurrency.y
+        width: hardCurrency.width
+        height: hardCurrency.height
+        pressedScale: 1
+    }
+    Pressable {
+        id: closedMissions
+        objectName: "closedMissions"
+        x: strip.x + leftRow.x + missions.x
+        y: strip.y + leftRow.y + missions.y
+        width: missions.width
+        height: missions.height
+        pressedScale: 1
+    }
     Item {
+        id: strip
         width: parent.width
         height: Theme.topBarHeight
         y: -40 * (1 - bar.shown)
@@ -82,6 +113,7 @@ Screen {
             }
         }
         Row {
+            id: leftRow
             x: 36
             y: 18
 
@@ -113,11 +145,13 @@ Screen {
             }
         }
         Row {
+            id: rightRow
             anchors.right: parent.right
             anchors.rightMargin: 36
             y: 18
 
             Row {
+                id: balances
                 spacing: 10
                 rightPadding: 10
 
@@ -162,10 +196,23 @@ Screen {
             }
         }
     }
+    Callout {
+        id: closedNote
+        objectName: "closedNote"
+
+        Scene.active: false
+        side: "below"
+        bubbleWidth: 520
+        target: view.closedNoteFor === "Missions" ? missions : view.closedNoteFor === "HardCurrency" ? hardCurrency : softCurrency
+    }
     PortalConnectDialog {
         id: portalDialog
     }
     Behaviour {
+        id: view
+        // The button that `closedNote` explains.
+        property string closedNoteFor
+
         type: "TopBarViewBehaviour"
         fields: ({
                 "_buttonCanvasGroups": Object.entries({
@@ -186,7 +233,16 @@ Screen {
                             })),
                 "_softCurrencyText": softCurrency.amount,
                 "_hardCurrencyText": hardCurrency.amount,
-                "_backButtonRoot": backRoot
+                "_backButtonRoot": backRoot,
+                "_closedButtonCatchers": Object.entries({
+                        "SoftCurrency": closedSoftCurrency,
+                        "HardCurrency": closedHardCurrency,
+                        "Missions": closedMissions
+                    }).map(entry => ({
+                                "topBarButton": entry[0],
+                                "button": entry[1]
+                            })),
+                "_closedNote": closedNote
             })
     }
 }

@@ -90,10 +90,20 @@ void ARWorldCardAnchor::OnLateUpdate() {
     const float largest = std::min({1.1f, FreeArea.x / rect.Size().x, FreeArea.y / rect.Size().y});
     _cardObject->SetLocalScale(Vec3(Math::Clamp(screenScale, 0.3f, largest) * (0.85f + 0.15f * reveal)));
     // Beside the car on the side it stands, or on the other side where that leaves it more room; what it stands
-    // beside is what it hangs from.
+    // beside is what it hangs from. As the car turns, the point that the card hangs from swings round it and can come
+    // between the camera and the car: the card keeps as far from the car across the screen as that point is from it in
+    // the room, whichever way the car faces.
     const Ref<SceneObject> beside = GetObject().Parent() ? GetObject().Parent()->Parent() : nullptr;
-    const Vec2 right(screen);
-    const Vec2 left = beside ? 2.f * Vec2(camera->WorldToScreenPoint(beside->Position())) - right : right;
+    Vec2 right(screen), left(screen);
+    if (beside) {
+        const Vec3 base = beside->Position();
+        const Vec2 car(camera->WorldToScreenPoint(base));
+        const Vec3 across = camera->GetObject().Right() * glm::length(at - base);
+        const float reach = glm::length(Vec2(camera->WorldToScreenPoint(base + across)) - car);
+        const float side = right.x >= car.x ? 1.f : -1.f;
+        right = {car.x + side * reach, screen.y};
+        left = {car.x - side * reach, screen.y};
+    }
     const auto place = [&rect](Vec2 point, float pivot) {
         rect.SetPivot({pivot, 0.5f});
         rect.SetScreenPosition(point);

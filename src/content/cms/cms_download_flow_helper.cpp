@@ -34,6 +34,7 @@ void CMSDownloadFlowHelper::Bind(Fields& fields) {
     fields.Required("SkipButton", SkipButton);
     fields.Required("ButtonText", _buttonText);
     fields.Optional("InstallingIcon", _installingIcon);
+    fields.Optional("WaitingNote", _waitingNote);
 }
 
 void CMSDownloadFlowHelper::OnAwake() {
@@ -51,8 +52,18 @@ void CMSDownloadFlowHelper::Init(const NimbraSharedUIVars& services) {
 }
 
 void CMSDownloadFlowHelper::UpdateProgress() {
-    if (_content)
-        _progressBar->TargetPercentage = _content->CurrentProgress();
+    if (!_content)
+        return;
+    const float progress = _content->CurrentProgress();
+    _progressBar->TargetPercentage = progress;
+    if (!_waitingNote)
+        return;
+    const bool running = _run.IsRunning();
+    if (!running || progress != _progressAtLastMove) {
+        _progressAtLastMove = progress;
+        _lastMoveTime = Time::Unscaled();
+    }
+    _waitingNote->SetActive(running && Time::Unscaled() - _lastMoveTime >= QuietSecondsBeforeWaiting);
 }
 
 void CMSDownloadFlowHelper::OnDownloadClicked() {

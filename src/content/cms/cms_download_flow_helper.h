@@ -17,11 +17,15 @@ struct NimbraSharedUIVars;
 /// The controls that offer the content download, run it behind a progress bar and report its errors.
 class CMSDownloadFlowHelper : public Component {
 public:
+    /// A download whose bar has stood still for this many seconds says that it waits for the server.
+    static constexpr double QuietSecondsBeforeWaiting = 3;
+
     void Bind(Fields& fields) override;
     void OnAwake() override;
 
     /// Prepares the download and shows its size.
     void Init(const NimbraSharedUIVars& services);
+    /// Also tells, while the bar stands still, that the game waits for the server.
     void UpdateProgress();
     /// Aborts a run that is under way.
     void DeInit();
@@ -39,10 +43,14 @@ private:
     Ref<Button> _downloadButton;
     Ref<Text> _buttonText;
     Ref<SceneObject> _installingIcon;
+    Ref<SceneObject> _waitingNote;
     Ref<DynamicAssetManager> _content;
     Ref<TopBarController> _topBar;
     TopBarState _savedTopBarState = TopBarState::Off;
     RoutineHandle _run;
+    float _progressAtLastMove = -1;
+    /// In real seconds.
+    double _lastMoveTime = 0;
 };
 
 } // namespace Nimbra

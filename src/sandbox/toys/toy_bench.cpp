@@ -1,5 +1,6 @@
 #include "sandbox/toys/toy_bench.h"
 
+#include "app/ui/message_box/ui_message_box.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "gamedata/catalogue/definitions.h"
@@ -330,14 +331,32 @@ ToyBench::ToyBench(Runtime& runtime) {
         if (Input::KeyDown(Key::F1))
             Toggle();
     });
+    // What the hands just did often brings the game's answer in a box, such as a stranger's car driven through: the
+    // panel must not stand over it.
+    Nimbra::UIMessageBox::OnShow().Add(this, [this] {
+        if (_open) {
+            Slide(false);
+            _asideForBox = true;
+        }
+    });
+    Nimbra::UIMessageBox::OnHide().Add(this, [this] {
+        if (_asideForBox && !_open)
+            Slide(true);
+        _asideForBox = false;
+    });
 }
 
 void ToyBench::Toggle() {
+    _asideForBox = false;
+    Slide(!_open);
+}
+
+void ToyBench::Slide(bool open) {
     if (!_panel) {
         _panel = Instantiate(Resources::Load<Template>("ui/bench/ToyBench"));
         _panel->KeepAcrossScenes();
     }
-    _open = !_open;
+    _open = open;
     const Ref<ToyBenchPanel> panel = _panel->GetComponent<ToyBenchPanel>();
     panel->Publish("open", _open);
     panel->OnMessage("SetOpen", _open ? "true" : "false");

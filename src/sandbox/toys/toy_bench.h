@@ -19,8 +19,12 @@ public:
     void Toggle();
 
 private:
+    void Slide(bool open);
+
     Engine::Ref<Engine::SceneObject> _panel;
     bool _open = false;
+    /// The panel went away for the game's message box, and comes back once the box has been answered.
+    bool _asideForBox = false;
 };
 
 } // namespace Sandbox

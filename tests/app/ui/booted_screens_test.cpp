@@ -11,6 +11,7 @@
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -123,6 +124,27 @@ TEST_F(BootedScreensTest, OnTheCityPathTheBarDimsTheButtonsThatTakeNoPressAndOnl
     Show(ScreenEnums::GARAGE_HUB);
     EXPECT_TRUE(CanPress(FindVisible("TopBar/missions")));
     EXPECT_EQ(dimmedOrRefused(), "");
+}
+
+TEST_F(BootedScreensTest, OnTheCityPathAPressOnADimmedButtonSaysWhatOpensIt) {
+    StartAsNewPlayer();
+    ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
+    Show(ScreenEnums::HOME);
+    const std::string opens = "Finish \"Green Light\" in Vastway City to open";
+    for (const char* name : {"missions", "softCurrency", "hardCurrency"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> button = WaitFor(Format("TopBar/{0}", name));
+        ASSERT_FALSE(CanPress(button));
+        Click(ScreenRectOf(button).Center());
+        ASSERT_TRUE(FindVisible("TopBar/closedNote")) << "the press went without a word";
+        EXPECT_EQ(TextOf("TopBar/closedNote"), opens);
+        const Rect note = ScreenRectOf(WaitFor("TopBar/closedNote/bubble"));
+        EXPECT_NEAR(note.Center().x, ScreenRectOf(button).Center().x, note.size.x / 2) << "it stands by the button";
+        EXPECT_LT(note.Max().y, ScreenRectOf(button).min.y) << "it stands below the button";
+        Shot(Format("top_bar_closed_{0}", name));
+        StepSeconds(3.5);
+        EXPECT_FALSE(FindVisible("TopBar/closedNote")) << "the note stays";
+    }
 }
 
 TEST_F(BootedScreensTest, OnTheCityPathEveryScreenThatHomeOpensKeepsItsWayBackAndHomeButNotTheShop) {

@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "frontend/context/frontend_meta_state_context.h"
+#include "gamedata/careers/event_data.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/missions/mission_manager.h"
@@ -34,6 +35,8 @@ constexpr int ShopAttractLayer = 1;
 
 /// How a shown button that the city path keeps closed is drawn, so that it does not look pressable.
 constexpr float ClosedOnTheCityPathAlpha = 0.45f;
+/// How long the note on a closed button stays, in seconds.
+constexpr double ClosedNoteSeconds = 3;
 
 bool IsShownIn(TopBarState mode, TopBarButton kind) {
     switch (kind) {
@@ -71,8 +74,15 @@ void TopBarViewBehaviour::ButtonCanvasGroup::Bind(Fields& fields) {
     fields.Required("button", button);
 }
 
+void TopBarViewBehaviour::ClosedButtonCatcher::Bind(Fields& fields) {
+    fields.Required("topBarButton", topBarButton);
+    fields.Required("button", button);
+}
+
 void TopBarViewBehaviour::Bind(Fields& fields) {
     fields.Required("_buttonCanvasGroups", ButtonCanvasGroups);
+    fields.Optional("_closedButtonCatchers", ClosedButtonCatchers);
+    fields.Optional("_closedNote", ClosedNote);
     fields.Required("_softCurrencyText", SoftCurrency);
     fields.Required("_hardCurrencyText", HardCurrency);
     fields.Required("_backButtonRoot", _backButtonRoot);
@@ -81,6 +91,8 @@ void TopBarViewBehaviour::Bind(Fields& fields) {
 void TopBarController::OnInitView() {
     for (const auto& entry : View->ButtonCanvasGroups)
         entry.button->OnClick.Add(this, [this, kind = entry.topBarButton] { OnPressed(kind); });
+    for (const auto& entry : View->ClosedButtonCatchers)
+        entry.button->OnClick.Add(this, [this, kind = entry.topBarButton] { SayWhyClosed(kind); });
     if (const auto application = ApplicationBehaviour::Instance())
         application->OnApplicationInitialised.Add(this, &TopBarController::OnApplicationInitialised);
     _shopButtonAnimator = View->GetComponent<Animator>();
@@ -128,6 +140,21 @@ Ref<DriverLevelViewBehaviour> TopBarController::DriverLevelBadge() const {
 void TopBarController::Update(float) {
     const Ref<MixesManager> mixes = ApplicationBehaviour::MixesManager();
     SetShopAttracting(mixes && !mixes->ShopVisitedThisMix());
+    if (View->ClosedNote && View->ClosedNote->ActiveSelf() && Time::Unscaled() >= _closedNoteHidesAt)
+        View->ClosedNote->SetActive(false);
+}
+
+void TopBarController::SayWhyClosed(TopBarButton kind) {
+    const auto* entry = GetButtonCanvasGroup(kind);
+    if (!View->ClosedNote || !entry || !IsOnboardingRestricted() || !entry->button->GetObject().ActiveInHierarchy() ||
+        entry->canvasGroup->BlocksRaycasts())
+        return;
+    View->Publish("closedNoteFor", std::string(EnumName(kind)));
+    if (const Ref<Text> text = View->ClosedNote->GetComponentInChildren<Text>(true))
+        text->SetText(
+            Format(Localise(Strings("CAREER_LockedUntilFirstEvent")), EventData(FTUEManager::CityFTUEEvent).Name()));
+    View->ClosedNote->SetActive(true);
+    _closedNoteHidesAt = Time::Unscaled() + ClosedNoteSeconds;
 }
 
 void TopBarController::SetShopAttracting(bool attracting) {
@@ -139,6 +166,9 @@ void TopBarController::SetShopAttracting(bool attracting) {
 
 void TopBarController::SetupTopBarMode(TopBarState state) {
     _tbState = state;
+    // What it said belongs to the screen before.
+    if (View->ClosedNote)
+        View->ClosedNote->SetActive(false);
     const bool shown = state != TopBarState::Off;
     if (View->Visible() != shown) {
         shown ? Activate() : Deactivate();

@@ -25,6 +25,14 @@ public:
         Ref<Button> button;
     };
 
+    /// What lies beneath a button that the city path may close, to take the presses that the button lets through.
+    struct ClosedButtonCatcher {
+        void Bind(Fields& fields);
+
+        TopBarButton topBarButton = TopBarButton::Invalid;
+        Ref<Button> button;
+    };
+
     void Bind(Fields& fields) override;
 
     bool BackButtonVisible() const { return _backButtonRoot->ActiveSelf(); }
@@ -39,6 +47,9 @@ public:
     std::vector<ButtonCanvasGroup> ButtonCanvasGroups;
     Ref<Text> SoftCurrency;
     Ref<Text> HardCurrency;
+    std::vector<ClosedButtonCatcher> ClosedButtonCatchers;
+    /// Says why a pressed button is closed; its target follows the published "closedNoteFor".
+    Ref<SceneObject> ClosedNote;
 
 private:
     Ref<SceneObject> _backButtonRoot;
@@ -97,6 +108,8 @@ private:
     void RestrictForOnboarding();
     /// While the city path restricts the player, the shown buttons that take no press are drawn dimmed.
     void DimClosedButtons() const;
+    /// For a press on a button that the city path keeps closed: what opens it.
+    void SayWhyClosed(TopBarButton kind);
     bool KeepsWaysOnTheCityPath() const;
     void SetShopAttracting(bool attracting);
     const TopBarViewBehaviour::ButtonCanvasGroup* GetButtonCanvasGroup(TopBarButton kind) const;
@@ -121,6 +134,8 @@ private:
     std::optional<UIScreenIdentifier> _topBarScreenPushed;
     Ref<Animator> _shopButtonAnimator;
     bool _shopButtonAnimating = false;
+    /// In real seconds.
+    double _closedNoteHidesAt = 0;
 };
 
 /// Switches input on the running game's top bar; does nothing while there is no bar.
