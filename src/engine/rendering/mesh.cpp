@@ -63,6 +63,8 @@ Vec3 TangentAt(size_t at, size_t count, const auto& point) {
 
 struct Library {
     std::map<std::string, std::weak_ptr<const Mesh>> meshes;
+    /// How many were left by the last sweep of the meshes that have gone.
+    size_t keptBySweep = 0;
 };
 
 } // namespace
@@ -233,9 +235,14 @@ std::shared_ptr<const Mesh> Meshes::Find(const std::string& source) {
 }
 
 void Meshes::Share(const std::string& source, const std::shared_ptr<const Mesh>& mesh) {
-    auto& meshes = Global<Library>().meshes;
-    std::erase_if(meshes, [](const auto& entry) { return entry.second.expired(); });
-    meshes[source] = mesh;
+    // Meshes made for each frame come and go by the dozen, and a sweep walks them all: it waits until the library
+    // has doubled since the last one.
+    Library& library = Global<Library>();
+    if (library.meshes.size() >= 2 * library.keptBySweep) {
+        std::erase_if(library.meshes, [](const auto& entry) { return entry.second.expired(); });
+        library.keptBySweep = std::max<size_t>(library.meshes.size(), 32);
+    }
+    library.meshes[source] = mesh;
 }
 
 } // namespace Engine

@@ -1,6 +1,5 @@
 #include "engine/rendering/particles.h"
 
-#include "engine/cameras/camera.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/rendering/pipeline.h"
@@ -13,14 +12,15 @@ Mat4 ToWorld(const SceneObject& object) {
     return Math::Transform(pose.position, pose.rotation, glm::max(glm::abs(pose.scale), 1e-4f));
 }
 
-/// Gives a renderer a mesh that was built in world space, and leaves an idle one alone.
-void Show(Renderer& renderer, Mesh mesh) {
+/// Gives a renderer a mesh that was built in world space, and leaves an idle one alone. `toWorld` is the renderer's
+/// own, which the builder has at hand: finding an object's place walks all its parents.
+void Show(Renderer& renderer, Mesh mesh, const Mat4& toWorld) {
     if (mesh.vertices.empty()) {
         if (renderer.GetMesh())
             renderer.SetMesh(nullptr);
         return;
     }
-    const Mat4 toLocal = glm::inverse(ToWorld(renderer.GetObject()));
+    const Mat4 toLocal = glm::inverse(toWorld);
     for (Mesh::Vertex& vertex : mesh.vertices)
         vertex.position = toLocal * Vec4(vertex.position, 1);
     renderer.SetMesh(std::make_shared<Mesh>(std::move(mesh)));
@@ -103,13 +103,12 @@ void ParticleSystem::OnLateUpdate() {
     }
 }
 
-void ParticleSystem::BuildMesh(const Camera& camera) {
+void ParticleSystem::BuildMesh(const Pose& eye) {
     if (_particles.empty())
-        return Show(*this, {});
+        return Show(*this, {}, {});
     const Mat4 toWorld = ToWorld(GetObject());
     const Mat4 space = _worldSpace ? Mat4(1) : toWorld;
     const float scale = glm::length(Vec3(toWorld[0]));
-    const Pose eye = camera.GetObject().WorldPose();
 
     Mesh mesh;
     for (const Particle& particle : _particles) {
@@ -126,7 +125,7 @@ void ParticleSystem::BuildMesh(const Camera& camera) {
         color.a *= Math::Clamp01(progress * 10 + 0.3f);
         mesh.AddQuad(center - right - up, center - right + up, center + right + up, center + right - up, color);
     }
-    Show(*this, std::move(mesh));
+    Show(*this, std::move(mesh), toWorld);
 }
 
 void TrailRenderer::Bind(Fields& fields) {
@@ -146,7 +145,9 @@ void TrailRenderer::OnLateUpdate() {
     _wasEmitting = emitting;
 }
 
-void TrailRenderer::BuildMesh(const Camera&) {
+void TrailRenderer::BuildMesh(const Pose&) {
+    if (_points.empty())
+        return Show(*this, {}, {});
     Mesh mesh;
     for (const Point& point : _points) {
         const float progress = static_cast<float>(Time::Now() - point.born) / _life;
@@ -159,7 +160,7 @@ void TrailRenderer::BuildMesh(const Camera&) {
             mesh.AddTriangle(left - 2, left + 1, left - 1);
         }
     }
-    Show(*this, mesh.parts.empty() ? Mesh() : std::move(mesh));
+    Show(*this, mesh.parts.empty() ? Mesh() : std::move(mesh), ToWorld(GetObject()));
 }
 
 } // namespace Engine

@@ -32,7 +32,7 @@ public:
     void SetGravity(float gravity) { _gravity = gravity; }
 
 protected:
-    void BuildMesh(const Camera& camera) override;
+    void BuildMesh(const Pose& eye) override;
 
 private:
     struct Particle {
@@ -80,7 +80,7 @@ public:
     bool emitting = true;
 
 protected:
-    void BuildMesh(const Camera& camera) override;
+    void BuildMesh(const Pose& eye) override;
 
 private:
     struct Point {

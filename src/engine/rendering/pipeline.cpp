@@ -151,14 +151,15 @@ void Pipeline::Draw() {
 void Pipeline::DrawScreen(Camera& camera) {
     CameraDrawing(camera);
     _screen.Show(camera, PictureSize(camera), true);
-    const Vec3 eye = camera.GetObject().Position();
+    // Once for all the renderers, as finding an object's pose walks all its parents.
+    const Pose eye = camera.GetObject().WorldPose();
     for (const Ref<LodGroup>& group : lodGroups) {
         if (group->IsActiveAndEnabled())
-            group->Select(eye);
+            group->Select(eye.position);
     }
     for (const Ref<Renderer>& renderer : renderers) {
         if (renderer->GetObject().ActiveInHierarchy())
-            renderer->Prepare(camera);
+            renderer->Prepare(camera, eye);
     }
 }
 

@@ -88,12 +88,12 @@ bool Renderer::IsSeenBy(const Camera& camera) const {
     return glm::distance(eye, WorldBounds().ClosestPoint(eye)) <= limit;
 }
 
-void Renderer::Prepare(const Camera& camera) {
+void Renderer::Prepare(const Camera& camera, const Pose& eye) {
     if (const bool drawn = IsSeenBy(camera); std::exchange(_drawn, drawn) != drawn)
         Publish("drawn", drawn);
     if (!_drawn)
         return;
-    BuildMesh(camera);
+    BuildMesh(eye);
     if (std::exchange(_meshReplaced, false)) {
         const std::string source = _mesh ? fmt::format("made:{}", Global<Pipeline>().NextMeshNumber()) : "";
         Meshes::Share(source, _mesh);

@@ -36,8 +36,9 @@ public:
 
     void SetShadows(bool casts, bool receives);
 
-    /// Brings the visual up to date for a frame that this camera shows. For the pipeline only.
-    void Prepare(const Camera& camera);
+    /// Brings the visual up to date for a frame that this camera shows from `eye`, its pose in the world. For the
+    /// pipeline only.
+    void Prepare(const Camera& camera, const Pose& eye);
 
     /// Set by a level-of-detail group.
     bool culledByDetail = false;
@@ -46,8 +47,8 @@ public:
     Vec4 lightmapScaleOffset{1, 1, 0, 0};
 
 protected:
-    /// For renderers that make their mesh for each frame.
-    virtual void BuildMesh(const Camera&) {}
+    /// For renderers that make their mesh for each frame, as seen from the camera's pose in the world.
+    virtual void BuildMesh(const Pose& /*eye*/) {}
 
 private:
     bool IsSeenBy(const Camera& camera) const;
