@@ -463,8 +463,9 @@ private:
 
     Routine CheckForUnclaimedRewards() {
         while (true) {
-            if (!_forceToCheckReward)
-                co_await Seconds{RewardCheckSeconds};
+            // A forced check cuts the wait short: the screen and the bar take no press until it has run.
+            co_await While{
+                [this, end = Time::Now() + RewardCheckSeconds] { return !_forceToCheckReward && Time::Now() < end; }};
             if (PlayerInventory::PendingNotifications().RewardNotificationsToShow() &&
                 UIMessageBox::CanShowMessageBox() && !tooltip::AnyTooltipsActive())
                 StartRewardsSequence();
