@@ -466,6 +466,10 @@ private:
             // A forced check cuts the wait short: the screen and the bar take no press until it has run.
             co_await While{
                 [this, end = Time::Now() + RewardCheckSeconds] { return !_forceToCheckReward && Time::Now() < end; }};
+            // The reward sequence takes the pending rewards with it, and a screen change asked for while a screen or
+            // modal still comes or goes, as the news does after its claim, is dropped.
+            while (!CanDoAction(UIActions::SetScreen) || IsScreenChangeWaiting())
+                co_await NextFrame{};
             if (PlayerInventory::PendingNotifications().RewardNotificationsToShow() &&
                 UIMessageBox::CanShowMessageBox() && !tooltip::AnyTooltipsActive())
                 StartRewardsSequence();
