@@ -21,9 +21,11 @@ test: build/test/build.ninja
 bench: release
 	$(ON_DISPLAY) build/release/qelvo-bench $(ARGS)
 
+# The pictures of one window size go into a folder of their own: make shots SHOT_SIZE=2400x1080
+SHOT_SIZE ?= 1280x720
 shots: build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
-	QELVO_SHOTS=$(CURDIR)/build/shots $(ON_DISPLAY) ctest --test-dir build/test -j $(JOBS) --output-on-failure
+	QELVO_SHOTS=$(CURDIR)/build/shots/$(SHOT_SIZE) QELVO_SHOT_SIZE=$(SHOT_SIZE) $(ON_DISPLAY) ctest --test-dir build/test -j $(JOBS) --output-on-failure
 
 fuzz: build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS) --target fuzzers

@@ -1948,7 +1948,8 @@ Scene {
         Mesh {
             mesh: "box"
             y: -0.05
-            scale: Qt.vector3d(60, 0.1, 40)
+            // Wide enough that a wide window sees no corner of it.
+            scale: Qt.vector3d(160, 0.1, 40)
             materials: Surface {
                 color: "#0e1535"
             }
@@ -2321,7 +2322,8 @@ Scene {
         Mesh {
             mesh: "box"
             y: -0.05
-            scale: Qt.vector3d(60, 0.1, 40)
+            // Wide enough that a wide window sees no corner of it.
+            scale: Qt.vector3d(160, 0.1, 40)
             materials: Surface {
                 color: "#3a2030"
             }

@@ -94,6 +94,8 @@ Scene {
                 })
         }
     }
+    OuterFloor {
+    }
     Mesh {
         mesh: "plane"
         x: -30
@@ -203,7 +205,7 @@ Scene {
         mesh: "box"
         x: -75
         y: 6
-        scale: Qt.vector3d(1, 12, 60)
+        scale: Qt.vector3d(1, 12, 400)
         materials: Surface {
             color: "#22357e"
         }

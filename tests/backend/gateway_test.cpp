@@ -164,6 +164,9 @@ TEST_F(GatewayTest, ASyncedFeatureBacksOffWhileItsRequestsFail) {
         this, [&](BackendEvents kind, const BackendResult&) { failures += kind == BackendEvents::DebugCommand; });
 
     AlwaysStale feature;
+    // Four minutes of waiting: frames of a twentieth of a second keep the run short on a loaded machine, and are
+    // finer than the tolerance.
+    frameSeconds = 0.05f;
     const std::pair<double, double> waits[] = {{3, 15}, {10, 15}, {20, 30}, {30, 45}, {40, 45}, {45, 45}};
     for (const auto& [shortest, longest] : waits) {
         const double start = Time::Unscaled();

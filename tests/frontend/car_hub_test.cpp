@@ -42,6 +42,22 @@ protected:
 constexpr auto RefuelTip = tooltip::ToolTipId::ToolTip_CarHubScreen_Juice;
 constexpr auto OutmatchedTip = tooltip::ToolTipId::ToolTip_CarHubScreen_PR_difficulty;
 
+TEST_F(CarHubTest, AHubOpenedWithNoCarBacksOutOnceItHasComeIn) {
+    // Every car has gone, as when the last one is taken back on the way to the hub.
+    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+        player.ownedCars.clear();
+        player.scannedCars.clear();
+    });
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    ASSERT_EQ(PlayerInventory::TotalCarCount(), 0);
+    WaitUntilSettled();
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen,
+                                                     GARAGE_HUB);
+    StepUntil("the hub to come in", [this] { return Screens().CurrentSetScreen() == "GARAGE_HUB"; }, 10);
+    WaitForScreen(HOME, 10);
+}
+
 TEST_F(CarHubTest, AnEmptyTankBringsUpTheRefuelTipUntilRefuelIsPressed) {
     EmptyTheTank();
     StartAsReturningPlayer([] { ForgetTip(RefuelTip); });

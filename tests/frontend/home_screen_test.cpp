@@ -13,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "frontend/context/controller_helper.h"
 #include "frontend/context/frontend_meta_state_context.h"
+#include "gamedata/announcements/generic_announcement_manager.h"
+#include "gamedata/inventory/player_inventory.h"
 #include "platform/game_server_client.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
@@ -402,6 +404,31 @@ TEST_F(HomeScreenTest, TheBarTakesPressesAgainWhenHomeLeavesWhileTheShowdownIsAs
     WaitForScreen(HOME);
     for (const std::string_view button : {"TopBar/missions", "TopBar/scan", "TopBar/shop", "DigitalPlayButton"})
         EXPECT_TRUE(CanPress(FindVisible(button))) << button;
+}
+
+/// A claim made over home, as on a gift of the news, asks home for a check of the rewards at once, and home takes no
+/// press until that check has run: it runs in the next frame, not once the check's own wait is over.
+TEST_F(HomeScreenTest, AClaimMadeOverHomeIsCheckedInTheNextFrameAndHomeTakesPressesAgain) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    WaitUntilSettled();
+    const auto& announcements = PlayerInventory::GenericAnnouncementManager();
+    ASSERT_TRUE(announcements && announcements->CheckUnacknowledgedRewards) << "home asks to hear of claims";
+    const Ref<SceneObject> settings = FindVisible("TopBar/settings");
+    const Ref<SceneObject> race = FindVisible("DigitalPlayButton");
+    ASSERT_TRUE(settings && race);
+    // The second claim comes just after the check of the first, as the check begins its wait.
+    for (const int claim : {1, 2}) {
+        SCOPED_TRACE(claim);
+        announcements->CheckUnacknowledgedRewards();
+        EXPECT_FALSE(CanPress(settings)) << "home is shut while the check waits";
+        Step(2);
+        EXPECT_TRUE(CanPress(settings));
+        EXPECT_TRUE(CanPress(race));
+        StepUntil("home to take presses", [&] { return CanPress(settings) && CanPress(race); }, 5);
+    }
+    Press("TopBar/settings");
+    WaitForScreen(SETTINGS, 5);
 }
 
 /// A player who passed over the content download at the start, so that Race offers it first.

@@ -45,6 +45,32 @@ TEST_F(RaceRoadTest, InAWideWindowChaptersThatFitStandInTheMiddle) {
     EXPECT_NEAR(chapters.min.x, 2400 - chapters.Max().x, 2);
 }
 
+TEST_F(RaceRoadTest, TheCarsToPickFromThatFitStandInTheMiddleOfAnyWindow) {
+    for (const int width : {1920, 2400}) {
+        SCOPED_TRACE(width);
+        config.settings.window.width = width;
+        KillAndRestart();
+        StartAsReturningPlayer();
+        WaitForScreen(HOME);
+        OpenEventList("Vastway City");
+        Press(CardReading("eventCard", "Green Light"));
+        WaitForScreen(RACE_SELECT);
+        Press("play");
+        WaitForScreen(PRE_RACE_CAR_SELECT);
+        StepSeconds(0.5);
+        Shot(Format("pre_race_car_select_{0}", width));
+        const auto cards = FindAllVisible("carCard");
+        ASSERT_FALSE(cards.empty());
+        float left = static_cast<float>(width), right = 0;
+        for (const Ref<SceneObject>& card : cards) {
+            left = std::min(left, ScreenRectOf(card).min.x);
+            right = std::max(right, ScreenRectOf(card).Max().x);
+        }
+        EXPECT_LT(right - left, 0.6f * static_cast<float>(width)) << "so few cards fill the row";
+        EXPECT_NEAR(left, static_cast<float>(width) - right, 2) << "the cards stand aside";
+    }
+}
+
 TEST_F(RaceRoadTest, TheEventListShowsTheChaptersWithOnlyTheFirstEventOpen) {
     Press("DigitalPlayButton");
     WaitForScreen(DIGITAL_CAMPAIGN_SELECTION);

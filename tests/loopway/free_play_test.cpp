@@ -10,6 +10,7 @@
 #include "minigames/widgets/slider_view_behaviour.h"
 #include "platform/encoding.h"
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 
 #include "toy_mode_fixture.h"
@@ -117,6 +118,32 @@ TEST_F(FreePlayTest, AForeignCarIsRefusedAndADroppedPortalAsksForItThenLeadsBack
     Press("PesterBackButton");
     WaitForScreen(PHYSICAL_PLAY_SELECTION);
     EXPECT_TRUE(Server().Calls(BackendEvents::MiniGameEnd).empty());
+}
+
+TEST_F(FreePlayTest, TheBenchStepsAsideForThePortalsPromptThatItsOwnSwitchRaisesAndComesBackOnceItHasGone) {
+    const auto benchOpen = [] { return Service<Sandbox::ToyBench>().IsOpen(); };
+    StartWithAToyCar();
+    EnterFreePlay();
+    PressF1();
+    Press("power");
+    WaitForScreen(CONNECT_LOOPWAY);
+    ASSERT_TRUE(Screens().HasModals()) << "the prompt lies over play as a box of the game's own";
+    EXPECT_FALSE(benchOpen());
+    Toys().portal.SetPowered(true);
+    Press("ConnectPortalButton");
+    WaitForScreen(FREEPLAY, 20);
+    StepUntil("the bench to come back", benchOpen, 1);
+
+    // Put away by hand while the prompt is up, the bench stays away after it.
+    Press("power");
+    WaitForScreen(CONNECT_LOOPWAY);
+    PressF1();
+    PressF1();
+    Toys().portal.SetPowered(true);
+    Press("ConnectPortalButton");
+    WaitForScreen(FREEPLAY, 20);
+    StepSeconds(1);
+    EXPECT_FALSE(benchOpen());
 }
 
 TEST_F(FreePlayTest, APortalLinkedBeforeTheConnectScreenHasComeInLeadsOnIntoPlay) {

@@ -116,6 +116,8 @@ void MonkeyTest::Play(uint64_t seed, int frames) {
         }
         for (const auto& [context, framesThere] : contexts)
             fmt::print("{:>8} frames in {}\n", framesThere, context);
+        for (const Road& road : Roads())
+            fmt::print("{} {}\n", _roadsTaken.contains(road.name) ? "reached" : "never reached", road.name);
     }
 }
 
@@ -160,7 +162,12 @@ void MonkeyTest::Act(Action action) {
     }
     case Action::GoPlaying:
         if (hasCatalogue) {
-            const std::vector<Road> roads = Roads();
+            std::vector<Road> roads = Roads();
+            std::vector<Road> untaken;
+            std::ranges::copy_if(roads, std::back_inserter(untaken),
+                                 [this](const Road& road) { return !_roadsTaken.contains(road.name); });
+            if (!untaken.empty())
+                roads = std::move(untaken);
             Travel(roads[std::uniform_int_distribution<size_t>(0, roads.size() - 1)(_random)]);
         }
         return;
@@ -454,6 +461,7 @@ void MonkeyTest::PlayThere(const Road& road) {
     for (const auto& [action, weight] : Choices)
         weights.push_back(weight);
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+    _roadsTaken.insert(road.name);
     const int until = _frame + std::uniform_int_distribution(600, 4000)(_random);
     Note(fmt::format("play in {} until frame {}", road.name, until));
     while (_frame < until && road.reached()) {

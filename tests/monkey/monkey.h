@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 namespace Testing {
 
@@ -101,6 +102,8 @@ private:
     std::deque<std::string> _lastActions;
     /// The frames spent in each place, for a long run's summary.
     std::map<std::string, int> _visits;
+    /// The roads that have led somewhere; the others are taken first, so that a run goes everywhere.
+    std::set<std::string> _roadsTaken;
 };
 
 } // namespace Testing

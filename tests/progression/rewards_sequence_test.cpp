@@ -211,7 +211,7 @@ TEST_F(RewardsSequenceTest, ACompletedShowdownActivityIsRevealedInTheColoursOfTh
     WaitForScreen(HOME);
 }
 
-TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnlyAboveSeriesD) {
+TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnceAboveSeriesD) {
     constexpr int64_t seriesD = 1101783078, seriesC = 1101783082;
     Start({seriesD, seriesC});
     struct Case {
@@ -249,6 +249,16 @@ TEST_F(RewardsSequenceTest, CarRewardsShowACardForEachCarAndTheSeriesTipOnlyAbov
         }
         WaitForScreen(HOME);
     }
+
+    // Seen once, the tip stays away from the next car above series D.
+    const auto again = std::make_shared<CarRewardsTransitionData>();
+    again->UnlockedCar = Owned(seriesC);
+    Show(CarRewards(again));
+    StepSeconds(0.5);
+    ASSERT_TRUE(FindVisible("CarRewardsScreen/name"));
+    EXPECT_FALSE(FindVisible("ToolTip_CarSeries")) << "the series tip came back";
+    Press("CarRewardsScreen/next");
+    WaitForScreen(HOME);
 }
 
 TEST_F(RewardsSequenceTest, CarRewardsWithoutCarsShowNothingButTheWayOn) {

@@ -68,13 +68,36 @@ TEST_P(RaceOnTrack, ADriverWhoSteersAndBoostsBeatsAnEqualRivalAndAnIdleOneLoses)
 }
 INSTANTIATE_TEST_SUITE_P(, RaceOnTrack, testing::Values("VastwayRace1", "VastwayRace2", "VastwayRace3"));
 
-TEST_F(RaceTest, ADriverWhoOnlyBoostsIsRacingSoTheStrongerCarWins) {
+TEST_F(RaceTest, ADriverWhoOnlyBoostsIsRacingSoTheStrongerCarWinsAtAnyFrameRate) {
     // The boost gesture is spent by the player's car before the rival looks for input: it still counts as racing,
-    // so the rival does not take the player for idle and pull away.
-    Prepare("VastwayRace1", -165);
+    // so the rival does not take the player for idle and pull away. At 6 frames a second a tap is older than the
+    // boost's release window by the next frame, so the race must hear it in the frame that brings it. The slow race
+    // comes first, in a fresh game, whose per-frame calls log the touches after the race's steps.
+    for (const int stepsAFrame : {10, 1}) {
+        SCOPED_TRACE(stepsAFrame);
+        Prepare("VastwayRace1", -165);
+        Random::Seed(5);
+        Race(Booster, stepsAFrame);
+        EXPECT_GE(Director().playerCar->CarRaceGameplayData.timesBoosted, 6) << "boost taps were lost";
+        EXPECT_LT(PlayerTime(), OpponentTime());
+        LeaveRace();
+    }
+}
+
+TEST_F(RaceTest, ThePlaceShownUntilTheFinishIsTheResult) {
+    // On this track the lead changes hands between the stronger car, only boosting, and the rival: the place shown
+    // follows the cars to the finish, so the last one shown is the result.
+    Prepare("VastwayRace2", -165);
     Random::Seed(5);
-    Race(Booster);
-    EXPECT_LT(PlayerTime(), OpponentTime());
+    std::vector<std::string> places;
+    Race([&](RaceTest& test) {
+        Booster(test);
+        if (FindVisible("RacePosition/Place") && (places.empty() || places.back() != TextOf("RacePosition/Place")))
+            places.push_back(TextOf("RacePosition/Place"));
+    });
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.back(), PlayerTime() <= OpponentTime() ? "1" : "2") << "the race said otherwise";
+    EXPECT_GT(places.size(), 1u) << "the lead never changed";
     LeaveRace();
 }
 
@@ -407,3 +430,4 @@ TEST_F(RaceTest, ARaceWhoseCarCannotLoadSaysWhy) {
 
 } // namespace
 } // namespace Testing
+

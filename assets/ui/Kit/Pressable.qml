@@ -11,8 +11,9 @@ Item {
     property alias hitShape: area.containmentMask
     // The event that a press plays; empty for silence.
     property string sound: toggle ? "event:/Meta Layer/Generic/UI_ClickRg" : "event:/UI/UI_Generic_Select"
-    readonly property bool down: area.pressed && area.containsMouse && interactable
-    readonly property bool hovered: area.containsMouse && interactable
+    // A disabled item still hears the pointer pass over it, but it takes no press, so it does not light up.
+    readonly property bool down: area.pressed && area.containsMouse && interactable && enabled
+    readonly property bool hovered: area.containsMouse && interactable && enabled
     // Held down, whether or not the pointer is still over it, for controls that repeat while held.
     readonly property bool held: area.pressed && interactable
     readonly property bool inside: area.containsMouse

@@ -52,7 +52,8 @@ Item {
         height: Math.min(parent.height - 2 * Theme.gapSmall, 790)
         blocks: true
         visible: shown > 0
-        color: Theme.alpha(Theme.night, 0.96)
+        // Opaque: the bright texts of the screen under it would show through its own.
+        color: Theme.night
 
         Connections {
             target: bench

@@ -137,8 +137,10 @@ Screen {
     CardGrid {
         id: grid
         objectName: "raceCars"
+        // Cards that fit in the window stand in its middle; more scroll across its whole width.
+        x: content ? Math.max(0, (parent.width - content.width) / 2) : 0
         y: 330
-        width: parent.width
+        width: parent.width - 2 * x
         height: parent.height - y
         spacing: Theme.gap
         // Two rows fit under the race's name with a margin below, also for a card that grows under the pointer.

@@ -131,40 +131,9 @@ void NimbraUIScreenManager::LateTick(float) {
     const bool wasOpen = _screensCanvasGroup->BlocksRaycasts();
     const bool open = CanDoAction(UIActions::SetScreen);
     _screensCanvasGroup->SetBlocksRaycasts(open);
-    KeepPressWhileShut(wasOpen, open);
-}
-
-void NimbraUIScreenManager::KeepPressWhileShut(bool wasOpen, bool open) {
-    // The screens take no press while any screen or modal comes or goes, which on a slow phone lasts frames of a
-    // second or more after the screen below has shown whole: the press of a player who sees it ready is made once
-    // they take presses again, as long as the same screen still stands with nothing over it. A press on a screen
-    // that comes in is the stack's to make, and one on a screen or modal that goes is aimed at what is gone.
-    const Ref<IUIScreenController> screen = GetCurrentScreen();
     const Ref<IUIScreenController> modal = HasModals() ? _uiScreenManager->PeekScreenFromLayer(ModalLayer) : nullptr;
-    const std::vector<Touch>& touches = Input::Touches();
-    const bool pressBegun =
-        !touches.empty() && touches.front().phase == TouchPhase::Began && !Global<InputFeed>().keyboardFingers;
-    if (!wasOpen && pressBegun) {
-        const bool standing = screen && screen->ViewState() == UIScreenViewState::Activated;
-        const bool modalGoing = !modal || modal->ViewState() == UIScreenViewState::Deactiving ||
-                                modal->ViewState() == UIScreenViewState::Deactivated;
-        _keptPress.reset();
-        if (standing && modalGoing)
-            _keptPress = KeptPress{touches.front().position, screen};
-    } else if (wasOpen && pressBegun) {
-        // A later press that the screens took stands in its place.
-        _keptPress.reset();
-    }
-    if (!open || !_keptPress)
-        return;
-    const KeptPress kept = *std::exchange(_keptPress, std::nullopt);
-    if (modal || screen != kept.screen || !screen || screen->ViewState() != UIScreenViewState::Activated)
-        return;
-    const Ref<SceneObject> hit = Service<Host>().HitTest(kept.point);
-    const Ref<Button> button =
-        hit && hit->IsWithin(_screensCanvasGroup->GetObject()) ? hit->GetComponentInParent<Button>() : nullptr;
-    if (button && button->IsActiveAndEnabled() && button->Interactable())
-        button->OnClick();
+    _uiScreenManager->Presses().WatchStanding(wasOpen, open, GetCurrentScreen(), modal,
+                                              _screensCanvasGroup->GetObject());
 }
 
 void NimbraUIScreenManager::SetCurrentContext(Ref<NimbraMetaStateContext> context) {

@@ -74,8 +74,6 @@ private:
     void BuildAheadWhenSettled();
     void SetTopBarInput(bool enabled);
     Routine FreeTopBarOnFailure(std::shared_ptr<ScreenResult> result);
-    /// Keeps a press that met the screens while they took none, and makes it once they take presses again.
-    void KeepPressWhileShut(bool wasOpen, bool open);
     void OnUpdateRequired(const QXKitEvent& event);
     Routine PromptForUpdate(bool forPortal);
 
@@ -91,12 +89,6 @@ private:
     bool _initialised = false;
     /// Frames for which no layer has been busy.
     int _settledFrames = 0;
-    /// A press that the screens could not take as it came, and the screen that stood under it.
-    struct KeptPress {
-        Vec2 point;
-        Ref<IUIScreenController> screen;
-    };
-    std::optional<KeptPress> _keptPress;
 
     DateTime _previousScreenChangeFinishedTime;
     DateTime _screenChangeStartTime;

@@ -24,6 +24,7 @@ void UIScreenManager::Init(int layerCount, Ref<SceneObject> container, std::shar
 
         UIScreenStack& stack = *_layerStacks.emplace_back(std::make_unique<UIScreenStack>());
         stack.Release = [this](const std::shared_ptr<IUIScreenController>& controller) { Release(controller); };
+        stack.Presses = &_presses;
         const auto forward = [this, layer](auto& from, auto& to) {
             from.Add(this, [&to, layer](IUIScreenController& controller) { to(layer, controller); });
         };

@@ -24,6 +24,8 @@ public:
     Ref<IUIScreenController> PeekScreenFromLayer(int layer) const { return Stack(layer).Peek(); }
     bool HasScreen(int layer) const { return static_cast<bool>(PeekScreenFromLayer(layer)); }
     bool CanLayerAct(int layer) const { return !Stack(layer).IsBusy(); }
+    /// The press kept while the screens take none, shared by every layer.
+    PressReplay& Presses() { return _presses; }
     /// No layer is opening, closing or loading a screen.
     bool IsSettled() const {
         return std::ranges::none_of(_layerStacks, [](const auto& stack) { return stack->HasRunningActions(); });
@@ -91,6 +93,7 @@ private:
     };
 
     std::vector<Ref<SceneObject>> _layerParents;
+    PressReplay _presses;
     std::vector<std::unique_ptr<UIScreenStack>> _layerStacks;
     std::shared_ptr<UIDefinition> _uiDefinition;
     std::shared_ptr<SharedUIVars> _sharedUiVars;

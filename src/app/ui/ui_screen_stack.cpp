@@ -38,12 +38,6 @@ std::optional<Vec2> PressBegun() {
     return std::nullopt;
 }
 
-/// The button under `root` that a press at `point` reaches now, if any.
-Ref<Button> ButtonOf(const SceneObject& root, Vec2 point) {
-    const Ref<SceneObject> hit = Service<Host>().HitTest(point);
-    return hit && hit->IsWithin(root) ? hit->GetComponentInParent<Button>() : nullptr;
-}
-
 } // namespace
 
 void UIScreenStack::Update(float deltaTime) {
@@ -104,35 +98,18 @@ Routine UIScreenStack::Push(std::shared_ptr<ScreenResult> request, int flushes) 
     controller->Activate();
     UnloadDeleted();
 
-    // The screen shows as it comes in, and a player who presses one of its buttons meanwhile sees the press taken:
-    // it is made as the screen begins to take input, rather than lost. The press that asked for the screen is not
-    // one of them, even where a button of the new screen lies under it.
-    // A press on the bar that comes in with it is made as well, where it lands once the bar takes input.
-    Ref<Button> pressedEarly;
-    std::optional<Vec2> pressedOnBar;
+    // The screen shows as it comes in, and a player who presses one of its buttons meanwhile sees the press taken.
+    // The press that asked for the screen is not one of them, even where a button of the new screen lies under it.
     while (controller->ViewState() != UIScreenViewState::Activated) {
-        if (const Ref<UIScreenViewBehaviour> view = controller->BaseView(); view && Time::Frame() != askedInFrame) {
-            if (const Ref<Button> pressed = ButtonPressedOn(*view)) {
-                pressedEarly = pressed;
-                pressedOnBar.reset();
-            } else if (const std::optional<Vec2> point = PressBegun();
-                       point && ComesInWith && ComesInWith->Visible() && !ButtonOf(ComesInWith->GetObject(), *point)) {
-                pressedEarly = nullptr;
-                pressedOnBar = point;
-            }
-        }
+        if (Presses && Time::Frame() != askedInFrame)
+            Presses->WatchComing(controller, ComesInWith);
         co_await NextFrame{};
     }
     Log::Guarded(typeid(*this), [&] { OnActivated(*controller); });
     controller->BaseView()->SetInputEnabled(true);
     --_waitingForActivated;
-    if (pressedOnBar && ComesInWith) {
-        // The layers block presses until the frame's end after the screen has come in.
-        co_await NextFrame{};
-        pressedEarly = ComesInWith ? ButtonOf(ComesInWith->GetObject(), *pressedOnBar) : nullptr;
-    }
-    if (pressedEarly && pressedEarly->IsActiveAndEnabled() && pressedEarly->Interactable())
-        pressedEarly->OnClick();
+    if (Presses)
+        co_await Presses->MakeComing(controller, ComesInWith);
 }
 
 Routine UIScreenStack::Remove(bool all, std::vector<Controller> flushed) {
@@ -174,6 +151,68 @@ Routine UIScreenStack::Remove(bool all, std::vector<Controller> flushed) {
         Unload(top);
     else
         _toDelete.push_back(top);
+}
+
+void PressReplay::WatchComing(const Ref<IUIScreenController>& screen, const Ref<UIScreenViewBehaviour>& comesInWith) {
+    const Ref<UIScreenViewBehaviour> view = screen->BaseView();
+    if (!view)
+        return;
+    if (const Ref<Button> pressed = ButtonPressedOn(*view)) {
+        _kept = Kept{Moment::Coming, screen, pressed, {}, nullptr};
+    } else if (const std::optional<Vec2> point = PressBegun();
+               point && comesInWith && comesInWith->Visible() && !ButtonAt(comesInWith->GetObject(), *point)) {
+        // The view that comes in with the screen, such as the bar above it, takes no press until the screen does.
+        _kept = Kept{Moment::Coming, screen, nullptr, *point, &comesInWith->GetObject()};
+    }
+}
+
+Routine PressReplay::MakeComing(Ref<IUIScreenController> screen, Ref<UIScreenViewBehaviour> comesInWith) {
+    if (!Holds(Moment::Coming) || _kept->screen != screen)
+        co_return;
+    Kept kept = *std::exchange(_kept, std::nullopt);
+    if (!kept.button) {
+        // The layers block presses until the frame's end after the screen has come in.
+        co_await NextFrame{};
+        kept.button = comesInWith && kept.within ? ButtonAt(*kept.within, kept.point) : nullptr;
+    }
+    Click(kept.button);
+}
+
+void PressReplay::WatchStanding(bool wasOpen, bool open, const Ref<IUIScreenController>& screen,
+                                const Ref<IUIScreenController>& box, SceneObject& container) {
+    // On a slow phone the screens hold presses back for frames of a second or more after the screen below has shown
+    // whole, while the box over it goes: the press of a player who sees it ready is made once they take presses
+    // again, as long as the same screen still stands with nothing over it. A press on a screen that comes in is kept
+    // as it comes in, and one on a screen or box that goes is aimed at what is gone.
+    const std::vector<Touch>& touches = Input::Touches();
+    const bool pressBegun =
+        !touches.empty() && touches.front().phase == TouchPhase::Began && !Global<InputFeed>().keyboardFingers;
+    if (pressBegun && Holds(Moment::Standing))
+        _kept.reset();
+    if (!wasOpen && pressBegun) {
+        const bool standing = screen && screen->ViewState() == UIScreenViewState::Activated;
+        const bool boxGoing = !box || box->ViewState() == UIScreenViewState::Deactiving ||
+                              box->ViewState() == UIScreenViewState::Deactivated;
+        if (standing && boxGoing)
+            _kept = Kept{Moment::Standing, screen, nullptr, touches.front().position, &container};
+    }
+    if (!open || !Holds(Moment::Standing))
+        return;
+    const Kept kept = *std::exchange(_kept, std::nullopt);
+    if (box || screen != kept.screen || !screen || screen->ViewState() != UIScreenViewState::Activated)
+        return;
+    Click(kept.within ? ButtonAt(*kept.within, kept.point) : nullptr);
+}
+
+Ref<Button> PressReplay::ButtonAt(const SceneObject& root, Vec2 point) {
+    const Ref<SceneObject> hit = Service<Host>().HitTest(point);
+    return hit && hit->IsWithin(root) ? hit->GetComponentInParent<Button>() : nullptr;
+}
+
+void PressReplay::Click(const Ref<Button>& button) {
+    // The click's sound listens to the button as the player's press would reach it.
+    if (button && button->IsActiveAndEnabled() && button->Interactable())
+        button->OnClick();
 }
 
 void UIScreenStack::UnloadDeleted() {

@@ -2,9 +2,52 @@
 
 #include "app/ui/ui_screen_controller.h"
 
+namespace Engine {
+class Button;
+} // namespace Engine
+
 namespace Nimbra {
 
 using ScreenResult = AsyncRequestResultOf<std::shared_ptr<IUIScreenController>>;
+
+/// The press that met the screens while they took none, as while a screen or a box comes or goes, kept to be made
+/// once they take presses again on what it was aimed at, as the player's press would have been. One press is kept at
+/// a time, and one aimed at a screen or box that goes is never made. Presses are kept at two moments:
+/// - on a screen that comes in: one on its buttons or on the view that comes in with it (see
+///   `UIScreenStack::ComesInWith`), made as the screen begins to take input;
+/// - on a screen that stands whole while the box over it goes, or while the layers still hold presses back in the
+///   frame after it came in, made once the screens take presses again with the same screen standing uncovered.
+class PressReplay {
+public:
+    /// Keeps a press begun in this frame on `screen`, which comes in.
+    void WatchComing(const Ref<IUIScreenController>& screen, const Ref<UIScreenViewBehaviour>& comesInWith);
+    /// Makes the press kept for `screen`, which has just come in and takes input.
+    Routine MakeComing(Ref<IUIScreenController> screen, Ref<UIScreenViewBehaviour> comesInWith);
+    /// Called at the end of each frame, with whether the screens under `container` took presses as the frame began
+    /// and whether they take them now, the standing screen and the box over it, if any.
+    void WatchStanding(bool wasOpen, bool open, const Ref<IUIScreenController>& screen,
+                       const Ref<IUIScreenController>& box, SceneObject& container);
+
+private:
+    enum class Moment { Coming, Standing };
+    struct Kept {
+        Moment moment;
+        Ref<IUIScreenController> screen;
+        /// The button pressed on a screen that still moves as it comes in, found where the press met it...
+        Ref<Button> button;
+        /// ...or the point of the press, made on the button that it reaches within `within` once the screens take it.
+        Vec2 point;
+        Ref<SceneObject> within;
+    };
+
+    bool Holds(Moment moment) const { return _kept && _kept->moment == moment; }
+    /// The button that a press at `point` reaches now within `root`, if any.
+    static Ref<Button> ButtonAt(const SceneObject& root, Vec2 point);
+    /// Clicks it as the player's press would, with the click's sound, if it still takes presses.
+    static void Click(const Ref<Button>& button);
+
+    std::optional<Kept> _kept;
+};
 
 /// One layer of screens. It owns their controllers; all on it stay active, the newest covering the others.
 class UIScreenStack : public Object {
@@ -34,6 +77,8 @@ public:
     Ref<UIScreenViewBehaviour> ComesInWith;
     /// Takes each screen that leaves the layer for good; without it, the screen is unloaded.
     std::function<void(std::shared_ptr<IUIScreenController>)> Release;
+    /// Shared by the layers of one set of screens; without it, no press is kept.
+    PressReplay* Presses = nullptr;
 
 private:
     using Controller = std::shared_ptr<IUIScreenController>;

@@ -291,11 +291,16 @@ private:
     }
     void ShowHubUI() { View->ShowHubUI(); }
 
-    /// A car that the player no longer has gives way to an owned one; without any the hub backs out.
+    /// A car that the player no longer has gives way to an owned one; without any the hub backs out, once the
+    /// screens can change, unless a car has come meanwhile.
     std::optional<CarData> HubCar() {
         std::optional<CarData> car = ControllerHelper::ShowroomCar();
-        if (!car && CanDoAction(UIActions::SetScreen))
-            BackOutScreen();
+        if (!car) {
+            WhenScreensCanChange([this] {
+                if (!ControllerHelper::ShowroomCar())
+                    BackOutScreen();
+            });
+        }
         return car;
     }
 

@@ -463,8 +463,13 @@ private:
 
     Routine CheckForUnclaimedRewards() {
         while (true) {
-            if (!_forceToCheckReward)
-                co_await Seconds{RewardCheckSeconds};
+            // A forced check cuts the wait short: the screen and the bar take no press until it has run.
+            co_await While{
+                [this, end = Time::Now() + RewardCheckSeconds] { return !_forceToCheckReward && Time::Now() < end; }};
+            // The reward sequence takes the pending rewards with it, and a screen change asked for while a screen or
+            // modal still comes or goes, as the news does after its claim, is dropped.
+            while (!CanDoAction(UIActions::SetScreen) || IsScreenChangeWaiting())
+                co_await NextFrame{};
             if (PlayerInventory::PendingNotifications().RewardNotificationsToShow() &&
                 UIMessageBox::CanShowMessageBox() && !tooltip::AnyTooltipsActive())
                 StartRewardsSequence();

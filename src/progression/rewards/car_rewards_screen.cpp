@@ -108,13 +108,13 @@ class CarRewardsScreenController : public FrontendSequentialScreenController<Car
         }
     }
 
-    /// A car above the lowest series gets the explanation of series on its card.
+    /// The first car above the lowest series gets the explanation of series on its card; once shown, it is seen.
     void ShowSeriesTooltip(const CarData& car) const {
         const Ref<CarRepresentationViewBehaviour> card = View->_rewards->UnlockedCarRepresentation;
         if (!card || !card->HasData() || card->Data().APN() != car.APN() || car.Series() <= CarSeries::D)
             return;
-        if (const Ref<tooltip> tip = card->CarSeriesToolTip())
-            tip->Show();
+        if (const Ref<tooltip> tip = card->CarSeriesToolTip(); tip && tip->Show())
+            tip->MarkAsSeen();
     }
 
     void OnAcknowledgedReward() { SequencedTransition(true); }

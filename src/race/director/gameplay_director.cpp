@@ -17,6 +17,7 @@
 #include "race/camera/camera_definitions.h"
 #include "race/camera/gameplay_camera_system.h"
 #include "race/director/gameplay_initialiser.h"
+#include "race/input/input_script.h"
 #include "race/state/gameplay_states.h"
 #include "race/track/race_definition.h"
 #include "race/track/track_behaviour.h"
@@ -264,6 +265,8 @@ void GameplayDirector::Update() {
     lastDeltaTime = Time::Delta();
     lastFrameCount = 0;
 
+    if (const Ref<InputScript> input = InputScript::instance())
+        input->LogThisFramesTouches();
     fixedClock += std::min(Time::UnscaledDelta(), Time::MaximumStep());
     const int expected = static_cast<int>(fixedClock * FrameManager::FixedFramesPerSecond);
     while (initialised && lastFrameCount < cap && updateCount < expected) {

@@ -16,6 +16,11 @@ void InputScript::OnAwake() {
     m_inputReader = InputReader(maxFingers);
 }
 
+void InputScript::LogThisFramesTouches() {
+    if (std::exchange(_loggedFrame, Time::Frame()) != Time::Frame())
+        m_inputReader.Update();
+}
+
 std::optional<float> InputScript::Pinching() {
     const std::optional<float> delta = m_inputReader.IsPinchHappeningWithDeltaDistance();
     return delta > 0.0f ? delta : std::nullopt;

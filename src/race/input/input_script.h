@@ -18,7 +18,11 @@ public:
     void OnAwake() override;
     void OnEnable() override { Input::SetKeyboardFingers(true); }
     void OnDisable() override { Input::SetKeyboardFingers(false); }
-    void OnUpdate() override { m_inputReader.Update(); }
+    void OnUpdate() override { LogThisFramesTouches(); }
+    /// Once a frame. The race logs them before its fixed steps, whatever the order of the per-frame calls: at a few
+    /// frames a second, a boost tap logged only after the steps would be older than its release window when they
+    /// next ask for it.
+    void LogThisFramesTouches();
 
     void RegisterBoostButton(Ref<RectTransform> button) { boostButton = std::move(button); }
     bool LeftSideHoldingExcluded() const { return m_inputReader.IsHoldingOverLeftSideWithExcluded(ExcludedAreas()); }
@@ -49,6 +53,7 @@ private:
     int maxFingers = 5;
     InputReader m_inputReader;
     Ref<RectTransform> boostButton;
+    int64_t _loggedFrame = -1;
 };
 
 } // namespace Gameplay

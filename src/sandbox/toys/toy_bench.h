@@ -3,6 +3,10 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 
+namespace Nimbra {
+class IUIScreenController;
+} // namespace Nimbra
+
 namespace Sandbox {
 
 /// The desktop's stand-in for the player's hands: a panel that F1 slides over the window, through which a person works
@@ -19,12 +23,24 @@ public:
     void Toggle();
 
 private:
+    /// A box that the game lays over itself, such as its message box or any screen on its modal layer, is the game's
+    /// answer to the hands and must not be covered: the panel steps aside for each new one and comes back once none
+    /// is up. Put back by F1 meanwhile, it stays as the player put it.
+    void FollowTheModals();
+    void StepAsideForBox();
+    void ComeBackAfterBoxes();
     void Slide(bool open);
+
+    /// One modal often gives way to the next, as the news turns its pages, with a frame or two of none between them.
+    static constexpr int FramesBeforeComingBack = 5;
 
     Engine::Ref<Engine::SceneObject> _panel;
     bool _open = false;
-    /// The panel went away for the game's message box, and comes back once the box has been answered.
+    /// The panel went away for the game's boxes, and comes back once they have been answered.
     bool _asideForBox = false;
+    bool _messageBoxUp = false;
+    Engine::Ref<Nimbra::IUIScreenController> _modal;
+    int _framesWithoutModal = FramesBeforeComingBack;
 };
 
 } // namespace Sandbox

@@ -6,6 +6,7 @@
 #include "backend/backend_manager.h"
 #include "backend/server/state_update.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/qt/scripted_input.h"
 #include "engine/ui/canvas.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
@@ -130,11 +131,21 @@ TEST_F(BootedScreensTest, OnTheCityPathAPressOnADimmedButtonSaysWhatOpensIt) {
     StartAsNewPlayer();
     ApplicationBehaviour::FTUEManager()->SetPlayerPickedCityFTUE(true);
     Show(ScreenEnums::HOME);
+    const auto lightsUnderThePointer = [&](const Ref<SceneObject>& button) {
+        ScriptedInput::SendMouse(ScriptedInput::MouseAction::Move, ScreenRectOf(button).Center());
+        Step(2);
+        const bool lit = ValueAs<bool>(button->GetPeer()->Get("hovered"));
+        ScriptedInput::SendMouse(ScriptedInput::MouseAction::Move, {1, 1});
+        Step(2);
+        return lit;
+    };
+    ASSERT_TRUE(lightsUnderThePointer(WaitFor("TopBar/settings"))) << "an open button lights up";
     const std::string opens = "Finish \"Green Light\" in Vastway City to open";
     for (const char* name : {"missions", "softCurrency", "hardCurrency"}) {
         SCOPED_TRACE(name);
         const Ref<SceneObject> button = WaitFor(Format("TopBar/{0}", name));
         ASSERT_FALSE(CanPress(button));
+        EXPECT_FALSE(lightsUnderThePointer(button)) << "a dimmed button lights up under the pointer";
         Click(ScreenRectOf(button).Center());
         ASSERT_TRUE(FindVisible("TopBar/closedNote")) << "the press went without a word";
         EXPECT_EQ(TextOf("TopBar/closedNote"), opens);
