@@ -7,11 +7,14 @@
 
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace Testing {
 namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class ContentTools : public ContentTest {
@@ -136,6 +139,62 @@ TEST_F(ContentTools, TheCommandLinePublishesListsAndDownloadsReleases) {
     EXPECT_FALSE(fs::exists(At("copy")));
     EXPECT_EQ(RunTool({"download", "scratch", "2", "copy"}), "");
     EXPECT_EQ(Platform::Files::ReadText(At("copy")), "hello");
+}
+
+/// A file as it lies in a folder: its inode, which a file that is written anew changes, and its bytes.
+struct Laid {
+    ino_t inode = 0;
+    std::optional<Bytes> bytes;
+    bool operator==(const Laid&) const = default;
+};
+
+void PrintTo(const Laid& laid, std::ostream* out) {
+    *out << "inode " << laid.inode << ", " << (laid.bytes ? std::to_string(laid.bytes->size()) : "no") << " bytes";
+}
+
+std::map<fs::path, Laid> FilesBelow(const fs::path& folder) {
+    std::map<fs::path, Laid> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat status{};
+        if (entry.is_regular_file() && ::stat(entry.path().c_str(), &status) == 0)
+            files[entry.path().lexically_relative(folder)] = {status.st_ino, Platform::Files::ReadBytes(entry.path())};
+    }
+    return files;
+}
+
+// Programs run from the share folder while a build lays it out again, as tests do beside a build: a file that they
+// read is never missing or half written, and one whose content did not change is not touched.
+TEST_F(ContentTools, AssemblingAgainReplacesOnlyWhatChangedAndLeavesWhatOthersLaid) {
+    const fs::path fixtures = Main::GameInstance::ShareFolder() / "fixtures";
+    const QString bundles = (fixtures / "bundles").c_str(), update = (fixtures / "bundles_update").c_str();
+    const QString share = At("share").c_str();
+    ASSERT_THAT(RunTool({"assemble", share, bundles}), Not(StartsWith("failed: ")));
+    const fs::path besides = "StreamingAssets/AssetBundles/Android/Manifest.json";
+    Put(At("share") / besides, "laid by another step");
+    const std::map<fs::path, Laid> first = FilesBelow(At("share"));
+
+    ASSERT_THAT(RunTool({"assemble", share, bundles}), Not(StartsWith("failed: ")));
+    EXPECT_EQ(FilesBelow(At("share")), first) << "the same content laid again";
+
+    ASSERT_THAT(RunTool({"assemble", share, bundles, update}), Not(StartsWith("failed: ")));
+    ASSERT_THAT(RunTool({"assemble", At("fresh").c_str(), bundles, update}), Not(StartsWith("failed: ")));
+    std::map<fs::path, Laid> updated = FilesBelow(At("share"));
+    EXPECT_EQ(updated.erase(besides), 1u) << "what another step laid is kept";
+    std::map<fs::path, std::optional<Bytes>> content, fresh;
+    int rewritten = 0;
+    for (const auto& [file, laid] : updated) {
+        content[file] = laid.bytes;
+        const auto before = first.find(file);
+        if (before == first.end())
+            continue;
+        EXPECT_EQ(laid.inode == before->second.inode, laid.bytes == before->second.bytes)
+            << file << ": a file is written anew exactly when its content changes";
+        rewritten += laid.inode != before->second.inode;
+    }
+    for (const auto& [file, laid] : FilesBelow(At("fresh")))
+        fresh[file] = laid.bytes;
+    EXPECT_EQ(content, fresh) << "what a fresh assembly lays, and nothing left of the one before";
+    EXPECT_GT(rewritten, 0) << "the changed car's lists";
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 #include "content/tools/cms_manifest_generator.h"
 #include "content/tools/cms_tool_utilities.h"
 #include "content/tools/offline_asset_bundle_processing.h"
+#include "platform/files.h"
 
 #include <QTemporaryDir>
+
+#include <fstream>
+#include <set>
 
 namespace Tools {
 namespace fs = std::filesystem;
@@ -46,6 +50,82 @@ void PackageDependencies(BundleSources& sources) {
     }
 }
 
+/// Where a share folder lists what the last assembly laid in it.
+constexpr const char* AssembledList = ".assembled";
+
+/// The regular files below the folder, relative to it.
+std::set<fs::path> FilesBelow(const fs::path& folder) {
+    std::set<fs::path> files;
+    if (!fs::is_directory(folder))
+        return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files.insert(entry.path().lexically_relative(folder));
+    }
+    return files;
+}
+
+/// What an earlier assembly laid in the share folder. One that kept no list owned whole folders.
+std::set<fs::path> LaidBefore(const fs::path& share) {
+    std::set<fs::path> laid;
+    if (std::ifstream list(share / AssembledList); list) {
+        for (std::string line; std::getline(list, line);) {
+            if (!line.empty())
+                laid.insert(line);
+        }
+        return laid;
+    }
+    std::vector<fs::path> owned{STREAMING_ASSETS / fs::path(ASSET_BUNDLES), STREAMING_ASSETS / fs::path(CMS)};
+    if (fs::is_directory(share / "sandbox/releases")) {
+        for (const fs::path& channel : fs::directory_iterator(share / "sandbox/releases")) {
+            if (channel.filename().string().starts_with(CmsUtilities::ChannelPrefix))
+                owned.push_back(channel.lexically_relative(share));
+        }
+    }
+    for (const fs::path& folder : owned) {
+        for (const fs::path& file : FilesBelow(share / folder))
+            laid.insert(folder / file);
+    }
+    return laid;
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    if (!fs::is_regular_file(b, error) || fs::file_size(a, error) != fs::file_size(b, error))
+        return false;
+    return Platform::Files::ReadBytes(a) == Platform::Files::ReadBytes(b);
+}
+
+/// Lays what was staged over the share folder a file at a time: a file is replaced whole, and only when its bytes
+/// change, and what the last assembly laid there and this one did not is taken away. A program that reads the share
+/// folder meanwhile, as a test does while a build runs beside it, finds every file whole, and after a build that
+/// changed no content, the very files it had. Files that others put there are left alone.
+void Publish(const fs::path& staged, const fs::path& share) {
+    const std::set<fs::path> laid = FilesBelow(staged);
+    for (const fs::path& file : laid) {
+        if (SameBytes(staged / file, share / file))
+            continue;
+        const std::optional<Bytes> content = Platform::Files::ReadBytes(staged / file);
+        if (!content || !Platform::Files::Write(share / file, *content))
+            throw std::runtime_error("Cannot write " + (share / file).string());
+    }
+    for (const fs::path& file : LaidBefore(share)) {
+        if (laid.contains(file))
+            continue;
+        std::error_code error;
+        fs::remove(share / file, error);
+        for (fs::path folder = (share / file).parent_path(); folder != share && fs::is_empty(folder, error);
+             folder = folder.parent_path())
+            fs::remove(folder, error);
+    }
+    std::string list;
+    for (const fs::path& file : laid)
+        list += file.generic_string() + "\n";
+    if (Platform::Files::ReadText(share / AssembledList) != list &&
+        !Platform::Files::Write(share / AssembledList, list))
+        throw std::runtime_error("Cannot write " + (share / AssembledList).string());
+}
+
 class Pipeline {
 public:
     Pipeline(BundleSources sources, const fs::path& share, fs::path work)
@@ -56,7 +136,7 @@ public:
 
     void Run() {
         PackageDependencies(_sources);
-        RemoveOldOutput();
+        fs::create_directories(_releases);
         BuildBundles();
         GenerateManifests();
         Package();
@@ -68,16 +148,6 @@ private:
     fs::path Generated() const { return _work / "Generated"; }
     /// "Cars" alone would count as no discovery while it holds no car.
     fs::path CarTree() const { return _work / "Car Sources"; }
-
-    void RemoveOldOutput() const {
-        for (const fs::path& folder : {_streamingAssets / ASSET_BUNDLES, _streamingAssets / CMS})
-            fs::remove_all(folder);
-        fs::create_directories(_releases);
-        for (const fs::path& channel : fs::directory_iterator(_releases)) {
-            if (channel.filename().string().starts_with(CmsUtilities::ChannelPrefix))
-                fs::remove_all(channel);
-        }
-    }
 
     void BuildBundles() {
         const fs::path builtIn = _streamingAssets / ASSET_BUNDLES / ANDROID;
@@ -154,7 +224,9 @@ void AssembleContent(const BundleSources& sources, const fs::path& share) {
     const QTemporaryDir work;
     if (!work.isValid())
         throw std::runtime_error(work.errorString().toStdString());
-    Pipeline(sources, share, work.path().toStdString()).Run();
+    const fs::path staged = work.filePath("Share").toStdString();
+    Pipeline(sources, staged, work.path().toStdString()).Run();
+    Publish(staged, share);
 }
 
 void Require(bool succeeded, const CmsManifestGenerator& generator) {
