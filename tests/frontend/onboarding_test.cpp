@@ -146,6 +146,16 @@ TEST_F(OnboardingTest, ContinueOnTheSafetyAndBoostStepsShowsTheirSecondPageBefor
         Shot(std::string(EnumName(step)) + "_second_page");
         Press("dismiss");
         WaitForScreen(CREDITS);
+
+        // A second Continue while the page still slides goes on from the page it slides to.
+        OpenScreen(step, EndingOnCredits());
+        const Ref<ScrollView> sliding = WaitFor("scroller")->GetComponent<ScrollView>();
+        Press("dismiss");
+        Step(3);
+        ASSERT_GT(sliding->NormalisedPosition().x, 0.01f);
+        ASSERT_LT(sliding->NormalisedPosition().x, 0.99f) << "the page turned within three frames";
+        Press("dismiss");
+        WaitForScreen(CREDITS);
     }
 }
 

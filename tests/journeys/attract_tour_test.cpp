@@ -172,6 +172,24 @@ TEST_F(AttractTourTest, ATouchGivesTheRigTheShownCarsOwnTourAlsoWhenItsEffectCam
     EXPECT_TRUE(tour->GetComponent<FreeLookCamera>()->Enabled());
 }
 
+// A finger held on a tile through the tour's end only ends the tour: lifting it is not a press on the tile that has
+// come back under it. The next press is taken.
+TEST_F(AttractTourTest, AHeldPressThatEndsTheTourIsNotTakenByTheTileUnderItWhenLifted) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    WaitUntilSettled();
+    const Rect race = FindVisible("DigitalPlayButton")->GetRect().ScreenRect();
+    const Vec2 middle = race.min + race.size * 0.5f;
+    WaitForTheTour();
+    Drag(middle, middle, 100);
+    StepSeconds(2);
+    EXPECT_TRUE(IsOnScreen(HOME)) << "the press that ended the tour went on to the tile";
+    EXPECT_EQ(ScreensAlpha(), 1);
+    Drag(middle, middle, 8);
+    StepUntil(
+        "the next press on the tile to take the player on", [&] { return IsOnScreen(DIGITAL_CAMPAIGN_SELECTION); }, 10);
+}
+
 TEST_F(AttractTourTest, HomeTakesPressesAgainWhenTheTourOrItsFadeIsCutShort) {
     StartAsReturningPlayer();
     WaitForScreen(HOME);

@@ -61,6 +61,31 @@ TEST_F(FreePlayTest, LapsShowTheirTimesAndSpeedsAndBackReportsThemToTheServer) {
     EXPECT_GT(ends[0].at("playerStats").at("PlayerDistanceP").get<float>(), 0);
 }
 
+TEST_F(FreePlayTest, EachVisitShowsTheTrackThatIsOnTheBenchThen) {
+    StartWithAToyCar();
+    Toys().trackSet.Lay({Piece{Track12Inch}, {BankedCurve}, {Track12Inch}, {Track12Inch}, {BankedCurve}});
+    EnterFreePlay();
+    StepSeconds(3);
+    ASSERT_TRUE(Loopway::LoopwayManagerBehaviour::Instance());
+    EXPECT_EQ(Loopway::LoopwayManagerBehaviour::Instance()->TrackTotalPieces(), 6) << "five pieces and the portal";
+    EXPECT_TRUE(Loopway::LoopwayManagerBehaviour::Instance()->TrackIsLooped());
+    PressBack();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+
+    // Away from free play the player builds something else.
+    Toys().trackSet.Lay({Piece{Track12Inch}, {Track12Inch}});
+    StepSeconds(2);
+    PressBack();
+    WaitForScreen(HOME);
+    EnterFreePlay();
+    StepSeconds(3);
+    const auto manager = Loopway::LoopwayManagerBehaviour::Instance();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->TrackTotalPieces(), 3);
+    EXPECT_FALSE(manager->TrackIsLooped());
+    Shot("free_play_second_visit");
+}
+
 TEST_F(FreePlayTest, TheGaugesGlowWithTheBoosterAndShowAnImpossibleLapAsDidNotFinishAndLeavingTwiceEndsOnce) {
     StartWithAToyCar();
     EnterFreePlay();

@@ -29,7 +29,7 @@ void OnboardingViewBehaviour::OnCreated() {
 bool OnboardingViewBehaviour::TurnToNextPage() const {
     if (!_pageDots)
         return false;
-    const int next = _pageDots->DotToHighlight() + 1;
+    const int next = _pageDots->PageHeadingFor() + 1;
     if (next >= _pageDots->DotsContainerSize())
         return false;
     _pageDots->MoveScrollerExternal(next);

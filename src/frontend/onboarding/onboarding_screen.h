@@ -30,7 +30,8 @@ public:
     /// The showings before the toggle appears.
     int NumberTimesToShow;
 
-    /// Turns to the page after the one on show; false when there are no pages or the last is on show.
+    /// Turns to the page after the one on show, or after the one a turn heads for while the page still slides; false
+    /// when there are no pages or the last is on show or on its way.
     bool TurnToNextPage() const;
 
 protected:

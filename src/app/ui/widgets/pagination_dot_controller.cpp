@@ -76,7 +76,7 @@ void PaginationDotController::OnDotPressed(int index) {
     const float target = travel > 0 ? Math::Clamp01(offset / travel) : 0;
 
     const float start = _targetScroller->NormalisedPosition().x;
-    _glide = Glide{start, target, _scrollSpeed * (_useDynamicSpeed ? 1 - std::abs(start - target) / 2 : 1)};
+    _glide = Glide{start, target, _scrollSpeed * (_useDynamicSpeed ? 1 - std::abs(start - target) / 2 : 1), 0, index};
     _targetScroller->StopMovement();
     _targetScroller->SetDraggable(false);
 }

@@ -21,6 +21,8 @@ public:
     void OnDotPressed(int index);
     void MoveScrollerExternal(int index) { OnDotPressed(index); }
     int DotToHighlight() const { return _dotToHighlight; }
+    /// The page a glide heads for while it runs, else the highlighted one: what "the next page" counts from.
+    int PageHeadingFor() const { return _glide ? _glide->page : _dotToHighlight; }
     int DotsContainerSize() const { return static_cast<int>(_dots.size()); }
 
 private:
@@ -29,6 +31,7 @@ private:
         float target = 0;
         float speed = 0;
         float elapsed = 0;
+        int page = 0;
     };
 
     void Setup();
