@@ -85,5 +85,30 @@ TEST_F(AdditionTextsTest, ClonesLiveTheirLifetimeOrTwoSecondsAndCleanupEndsEvery
     EXPECT_FALSE(FindVisible("score"));
 }
 
+TEST_F(AdditionTextsTest, AClonePastItsLifetimeIsShownAgainForTheNextTextAsTheLastInPlace) {
+    handler.Add(&texts->twice, 4);
+    Step();
+    const Ref<SceneObject> first = FindVisible("twice");
+    ASSERT_TRUE(first);
+    const Ref<SceneObject> clones = first->Parent();
+    Run(5.5);
+    EXPECT_FALSE(FindVisible("twice"));
+
+    handler.Add(&texts->time, 2);
+    handler.Add(&texts->twice, 7);
+    Step();
+    EXPECT_EQ(FindVisible("twice"), first) << "kept rather than made again";
+    EXPECT_EQ(TextOf("twice"), "7 and 7");
+    EXPECT_EQ(first->SiblingIndex(), clones->ChildCount() - 1) << "after the time text, as a new clone would be";
+    handler.Add(&texts->twice, 8);
+    Step();
+    EXPECT_EQ(FindAllVisible("twice").size(), 2u) << "one still shown is not taken";
+
+    handler.Cleanup();
+    Step();
+    EXPECT_TRUE(FindAllVisible("twice").empty());
+    EXPECT_EQ(clones->ChildCount(), 0) << "Cleanup destroys the kept clones too";
+}
+
 } // namespace
 } // namespace Testing

@@ -57,6 +57,27 @@ void AdditionTextHandler::Write(const Ref<SceneObject>& object, int value) {
     }
 }
 
+Ref<SceneObject> AdditionTextHandler::CloneOf(const std::shared_ptr<Template>& source, const Ref<SceneObject>& location,
+                                              bool& kept) {
+    Ref<SceneObject> clone;
+    {
+        const std::scoped_lock lock(_clonedLock);
+        std::erase_if(_spareClones, [](const ClonedInfo& spare) { return !spare._clone; });
+        const auto spare = std::ranges::find_if(_spareClones, [&](const ClonedInfo& info) {
+            return info._template == source && info._clone->Parent() == location;
+        });
+        kept = spare != _spareClones.end();
+        if (kept) {
+            clone = spare->_clone;
+            _spareClones.erase(spare);
+        }
+    }
+    if (!kept)
+        return Instantiate(source, location);
+    clone->SetSiblingIndex(location->ChildCount() - 1);
+    return clone;
+}
+
 void AdditionTextHandler::Add(AdditionText* additionText, int value) {
     if (!additionText || value <= 0)
         return;
@@ -74,13 +95,15 @@ void AdditionTextHandler::Add(AdditionText* additionText, int value) {
         Write(object, value);
     }
     if (additionText->_location && additionText->_toClone) {
-        if (const Ref<SceneObject> clone = Instantiate(additionText->_toClone, additionText->_location)) {
+        bool kept = false;
+        if (const Ref<SceneObject> clone = CloneOf(additionText->_toClone, additionText->_location, kept)) {
+            // A kept clone was hidden; a new one shows as its template has it unless the text shows its clones.
             Write(clone, value);
-            if (additionText->_activateClones)
+            if (additionText->_activateClones || kept)
                 clone->SetActive(true);
-            const std::scoped_lock lock(_clonedLock);
             const float lifetime = additionText->_cloneLifetime > 0 ? additionText->_cloneLifetime : 2;
-            _clonedInfo.push_back({clone, now + lifetime});
+            const std::scoped_lock lock(_clonedLock);
+            _clonedInfo.push_back({clone, now + lifetime, additionText->_toClone});
         }
     }
     if (additionText->_animatorHandler)
@@ -100,7 +123,7 @@ void AdditionTextHandler::Update() {
             return true;
         });
     }
-    std::vector<Ref<SceneObject>> due;
+    std::vector<ClonedInfo> due;
     {
         const std::scoped_lock lock(_clonedLock);
         std::erase_if(_clonedInfo, [&](const ClonedInfo& info) {
@@ -108,12 +131,14 @@ void AdditionTextHandler::Update() {
                 return true;
             if (now < info._whenToDestroy)
                 return false;
-            due.push_back(info._clone);
+            due.push_back(info);
             return true;
         });
     }
-    for (const Ref<SceneObject>& clone : due)
-        Destroy(clone);
+    for (const ClonedInfo& info : due)
+        info._clone->SetActive(false);
+    const std::scoped_lock lock(_clonedLock);
+    _spareClones.insert(_spareClones.end(), due.begin(), due.end());
 }
 
 void AdditionTextHandler::Cleanup() {
@@ -128,11 +153,14 @@ void AdditionTextHandler::Cleanup() {
     std::vector<Ref<SceneObject>> due;
     {
         const std::scoped_lock lock(_clonedLock);
-        for (const ClonedInfo& info : _clonedInfo) {
-            if (info._clone)
-                due.push_back(info._clone);
+        for (const std::vector<ClonedInfo>* clones : {&_clonedInfo, &_spareClones}) {
+            for (const ClonedInfo& info : *clones) {
+                if (info._clone)
+                    due.push_back(info._clone);
+            }
         }
         _clonedInfo.clear();
+        _spareClones.clear();
     }
     for (const Ref<SceneObject>& clone : due)
         Destroy(clone);

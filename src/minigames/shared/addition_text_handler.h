@@ -13,7 +13,8 @@ namespace Nimbra {
 
 /// Shows short-lived "+value" texts on a heads-up display: a prepared text is shown, or a template cloned in place,
 /// the value written into it and an animation played; once its lifetime has passed the text is hidden again, or the
-/// clone destroyed. The owner calls `Update` every frame and `Cleanup` as it goes.
+/// clone hidden and kept for the next text of its template there, as making one from its template costs a frame a
+/// millisecond or more. The owner calls `Update` every frame and `Cleanup` as it goes, which destroys the clones.
 class AdditionTextHandler {
 public:
     /// Plays one state or trigger of an animator, optionally restarting the animator around it.
@@ -63,12 +64,17 @@ private:
     struct ClonedInfo {
         Ref<SceneObject> _clone;
         double _whenToDestroy = 0;
+        std::shared_ptr<Template> _template;
     };
 
     static void Write(const Ref<SceneObject>& object, int value);
+    /// A hidden clone of the template under the location, moved to the last of its siblings, or a new one.
+    Ref<SceneObject> CloneOf(const std::shared_ptr<Template>& source, const Ref<SceneObject>& location, bool& kept);
 
     std::vector<ActivatedInfo> _activatedInfo;
     std::vector<ClonedInfo> _clonedInfo;
+    /// Clones whose lifetime has passed, hidden until they are needed again.
+    std::vector<ClonedInfo> _spareClones;
     std::mutex _activatedLock;
     std::mutex _clonedLock;
 };
