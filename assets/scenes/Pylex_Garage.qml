@@ -210,8 +210,11 @@ Scene {
                 }
             }
         }
+        // A car that drives in finds it down, wherever the last car left it: a mode that took over the garage
+        // while a car stood raised on it leaves it up.
         Node {
             id: jackLift
+            objectName: "JackLift"
             Mesh {
                 mesh: "box"
                 y: 0.07
@@ -269,6 +272,10 @@ Scene {
                             "target": carMover,
                             "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
                             "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 0, 0], [1.6, 0, 0, 0]]
                         }]
                 }
             }
@@ -282,6 +289,10 @@ Scene {
                             "target": carMover,
                             "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
                             "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 0, 0], [1.6, 0, 0, 0]]
                         }]
                 }
             }
@@ -295,6 +306,10 @@ Scene {
                             "target": carMover,
                             "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
                             "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
+                        }, {
+                            "type": "PoseTrack",
+                            "target": jackLift,
+                            "position": [[0, 0, 0, 0], [1.6, 0, 0, 0]]
                         }]
                 }
             }

@@ -194,6 +194,27 @@ TEST_F(PylexModesJourney, TheCarWashAndTheWheelChangeArePlayedWithThePortalsGate
     EXPECT_TRUE(shown("settingsBacking"));
 }
 
+TEST_F(PylexModesJourney, ARaceStartedWithTheCarOnTheJackLeavesTheJackDownForTheCarThatComesBack) {
+    StartAtHome();
+    Press("wheelChange/press");
+    PressOnPanel("FTUE_SLATE 1", "ftueButton");
+    StepUntil("the wheel change", [] { return InHub(Hub::WheelChange); }, 20);
+    Toys().portal.PutCarOn(Car());
+    StepUntil("the car on the jack", [] { return Game().GarageGameMode()->CarController()->IsCarOnFullyOnJack(); }, 20);
+    Press("race/press");
+    StepUntil("the race", [] { return Game().ActiveGameModeType() == ModeType::Race; }, 10);
+    StepSeconds(2);
+    Press("home/press");
+    StepUntil("the garage again", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
+    StepUntil(
+        "the car back in the middle",
+        [] { return InTheMiddle() > 0 && !Game().GarageGameMode()->IsCarTransitioning(); }, 20);
+    // The jack's plate lies under the car, not up through its roof.
+    const float plate = SceneObject::Find("JackLift")->GetComponentInChildren<Renderer>()->WorldBounds().max.y;
+    const float turntable = SceneObject::Find("Turntable")->GetComponent<Renderer>()->WorldBounds().max.y;
+    EXPECT_LT(plate, turntable + 0.1f);
+}
+
 // While a car drives out and the default car comes in, home and settings are dimmed like the other controls: the
 // first press that they look ready for is taken, in each hub where a car comes and goes.
 TEST_F(PylexModesJourney, WhileTheCarsChangeHomeAndSettingsTakeThePressThatTheyLookReadyFor) {
