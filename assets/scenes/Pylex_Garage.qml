@@ -210,8 +210,6 @@ Scene {
                 }
             }
         }
-        // A car that drives in finds it down, wherever the last car left it: a mode that took over the garage
-        // while a car stood raised on it leaves it up.
         Node {
             id: jackLift
             objectName: "JackLift"
@@ -272,10 +270,6 @@ Scene {
                             "target": carMover,
                             "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
                             "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
-                        }, {
-                            "type": "PoseTrack",
-                            "target": jackLift,
-                            "position": [[0, 0, 0, 0], [1.6, 0, 0, 0]]
                         }]
                 }
             }
@@ -289,10 +283,6 @@ Scene {
                             "target": carMover,
                             "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
                             "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
-                        }, {
-                            "type": "PoseTrack",
-                            "target": jackLift,
-                            "position": [[0, 0, 0, 0], [1.6, 0, 0, 0]]
                         }]
                 }
             }
@@ -306,10 +296,6 @@ Scene {
                             "target": carMover,
                             "position": [[0, 14, 0, 0], [1.0, 2.2, 0, 0], [1.6, 0, 0, 0]],
                             "rotation": [[0, 0, -90, 0], [1.6, 0, -90, 0]]
-                        }, {
-                            "type": "PoseTrack",
-                            "target": jackLift,
-                            "position": [[0, 0, 0, 0], [1.6, 0, 0, 0]]
                         }]
                 }
             }
@@ -1784,6 +1770,7 @@ Scene {
                     "_wheelChangeBehaviour": wheelChangeBehaviour,
                     "_carWashBehaviour": carWashBehaviour,
                     "_mainCarRootReplaceBehaviour": mainSlot,
+                    "_jackLift": jackLift,
                     "_carTransitionAnimationList": [{
                             "Name": "FancyExitEntry",
                             "SwapInCarAnimationIndex": 1,

@@ -205,14 +205,18 @@ TEST_F(PylexModesJourney, ARaceStartedWithTheCarOnTheJackLeavesTheJackDownForThe
     StepUntil("the race", [] { return Game().ActiveGameModeType() == ModeType::Race; }, 10);
     StepSeconds(2);
     Press("home/press");
+    // The jack's plate lies on the turntable, not in the air over it nor up through the roof of the car that comes.
+    const auto plateAboveTurntable = [] {
+        const float plate = SceneObject::Find("JackLift")->GetComponentInChildren<Renderer>()->WorldBounds().max.y;
+        return plate - SceneObject::Find("Turntable")->GetComponent<Renderer>()->WorldBounds().max.y;
+    };
     StepUntil("the garage again", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
+    Step(2);
+    EXPECT_LT(plateAboveTurntable(), 0.1f);
     StepUntil(
         "the car back in the middle",
         [] { return InTheMiddle() > 0 && !Game().GarageGameMode()->IsCarTransitioning(); }, 20);
-    // The jack's plate lies under the car, not up through its roof.
-    const float plate = SceneObject::Find("JackLift")->GetComponentInChildren<Renderer>()->WorldBounds().max.y;
-    const float turntable = SceneObject::Find("Turntable")->GetComponent<Renderer>()->WorldBounds().max.y;
-    EXPECT_LT(plate, turntable + 0.1f);
+    EXPECT_LT(plateAboveTurntable(), 0.1f);
 }
 
 // While a car drives out and the default car comes in, home and settings are dimmed like the other controls: the
