@@ -44,7 +44,7 @@ Scene {
     Mesh {
         objectName: "ToyBox"
         mesh: "box"
-        position: Qt.vector3d(-95, 5, -50)
+        position: Qt.vector3d(-240, 5, 70)
         eulerRotation.y: 24
         scale: Qt.vector3d(30, 10, 20)
         materials: Surface {
@@ -54,7 +54,7 @@ Scene {
     Mesh {
         objectName: "ToyBoxLid"
         mesh: "box"
-        position: Qt.vector3d(-95, 10.8, -50)
+        position: Qt.vector3d(-240, 10.8, 70)
         eulerRotation.y: 24
         scale: Qt.vector3d(32, 1.6, 22)
         materials: Surface {

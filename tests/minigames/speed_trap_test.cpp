@@ -122,6 +122,22 @@ TEST_F(SpeedTrapTest, AForeignCarIsTurnedAwayAndAYesLeavesWithoutAskingAgain) {
     EXPECT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).size(), 1u);
 }
 
+TEST_F(SpeedTrapTest, APortalLostAndLinkedAgainLeavesTheRoundGoingAndBackStillLeaves) {
+    OpenSpeedTrap();
+    Drive(cars[0], 2);
+    Service<Sandbox::Toys>().portal.SetPowered(false);
+    WaitForScreen(CONNECT_LOOPWAY);
+    EXPECT_EQ(TextOf("PesterBackButton"), Localise(Strings("LOOPWAY_ConnectLeave"))) << "it leads out of the mode";
+    Service<Sandbox::Toys>().portal.SetPowered(true);
+    Press("ConnectPortalButton");
+    WaitForScreen(SPEEDTRAP, 20);
+    WaitUntilSettled();
+    EXPECT_EQ(Board()->GetLapsDone(), 1) << "the round goes on where it was";
+    PressBack();
+    WaitForScreen(RACEWAY_MENU);
+    EXPECT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).size(), 1u);
+}
+
 TEST_F(SpeedTrapTest, TheBenchStepsAsideForTheBoxThatItsOwnDriveThroughRaisesAndComesBackAfterTheAnswer) {
     OpenSpeedTrap();
     PressF1();
