@@ -5,6 +5,7 @@
 #include "backend/server/requests.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/physics/physics.h"
+#include "engine/qt/qt_peer.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "loopway/loopway_utils.h"
@@ -18,6 +19,9 @@
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
+#include <QFont>
+#include <QObject>
+#include <QTextLayout>
 #include <regex>
 
 namespace Testing {
@@ -123,6 +127,30 @@ protected:
         StepSeconds(2);
     }
 
+    /// The lines of a text of the screen, wrapped at its width as the toolkit wraps it.
+    std::vector<std::string> LinesOf(std::string_view name) const {
+        const QObject* item = QtObjectOf(FindVisible(name)->GetPeer());
+        const auto font = item->property("font").value<QFont>();
+        std::vector<std::string> lines;
+        for (const QString& paragraph : item->property("text").toString().split('\n')) {
+            QTextLayout layout(paragraph, font);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(item->property("width").toReal());
+                lines.push_back(paragraph.mid(line.textStart(), line.textLength()).trimmed().toStdString());
+            }
+            layout.endLayout();
+        }
+        EXPECT_EQ(std::ssize(lines), item->property("lineCount").toInt()) << "laid out as the toolkit lays it out";
+        return lines;
+    }
+
+    /// No line of the text holds a single word.
+    void ExpectNoWordAlone(std::string_view name) const {
+        for (const std::string& line : LinesOf(name))
+            EXPECT_NE(line.find(' '), std::string::npos) << "alone on its line: " << line;
+    }
+
     std::vector<Sandbox::CarTag> cars;
 };
 
@@ -144,7 +172,8 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     // Two bands are passed, each paying its coins, and the outro names the next one.
     ASSERT_GE(firstPlay, 1500);
     ASSERT_LT(firstPlay, 3000);
-    EXPECT_EQ(TextOf("reward"), "350 coins are yours when you leave. 3000 points in all earn 500 more.");
+    EXPECT_EQ(TextOf("reward"), "350 coins are yours when you leave.\n3000 points in all earn 500 more.");
+    EXPECT_EQ(LinesOf("reward").size(), 2u) << "a line for each";
 
     Press("PlayAgainButton");
     WaitForScreen(LOADING_SCREEN);
@@ -315,6 +344,7 @@ TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusi
     Shot("reactor_outro");
     ASSERT_LT(reactor->Score(), 500) << "below the first band";
     EXPECT_EQ(TextOf("reward"), "No coins yet: 500 points over this visit's plays earn 100.");
+    ExpectNoWordAlone("reward");
     Press("NextButton");
     StepUntil(
         "the way back",
@@ -399,6 +429,28 @@ TEST_F(PortalArcadeTest, APortalThatDropsMidPlayReturnsToThePhysicalPlayMenuAndT
     PlayFromTheMenu("HoopsButton", FTUE_HOOPS);
     Drive(cars[1], 2.4f);
     EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 1);
+}
+
+TEST_F(PortalArcadeTest, APortalLinkedAgainMidPlayGoesOnWithThePlayAndBackStillLeaves) {
+    StartHoops();
+    Drive(cars[0], 2);
+    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(2));
+    WaitForScreen(CONNECT_LOOPWAY, 30);
+    WaitUntilSettled();
+    StepSeconds(3);
+    Press("ConnectPortalButton");
+    StepUntil("the play again", [this] { return IsPortalConnected() && IsOnScreen(SLINGSHOT); }, 60);
+    WaitUntilSettled();
+    Drive(cars[1], 2.4f);
+    EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 2) << "the play goes on where it stood";
+
+    PressBack();
+    StepUntil(
+        "the menu", [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); },
+        60);
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].at("completedmethod"), "Back");
 }
 
 } // namespace
