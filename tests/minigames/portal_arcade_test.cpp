@@ -5,7 +5,6 @@
 #include "backend/server/requests.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/physics/physics.h"
-#include "engine/qt/qt_peer.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "loopway/loopway_utils.h"
@@ -19,9 +18,6 @@
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
-#include <QFont>
-#include <QObject>
-#include <QTextLayout>
 #include <regex>
 
 namespace Testing {
@@ -125,30 +121,6 @@ protected:
         StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 120);
         WaitUntilSettled();
         StepSeconds(2);
-    }
-
-    /// The lines of a text of the screen, wrapped at its width as the toolkit wraps it.
-    std::vector<std::string> LinesOf(std::string_view name) const {
-        const QObject* item = QtObjectOf(FindVisible(name)->GetPeer());
-        const auto font = item->property("font").value<QFont>();
-        std::vector<std::string> lines;
-        for (const QString& paragraph : item->property("text").toString().split('\n')) {
-            QTextLayout layout(paragraph, font);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(item->property("width").toReal());
-                lines.push_back(paragraph.mid(line.textStart(), line.textLength()).trimmed().toStdString());
-            }
-            layout.endLayout();
-        }
-        EXPECT_EQ(std::ssize(lines), item->property("lineCount").toInt()) << "laid out as the toolkit lays it out";
-        return lines;
-    }
-
-    /// No line of the text holds a single word.
-    void ExpectNoWordAlone(std::string_view name) const {
-        for (const std::string& line : LinesOf(name))
-            EXPECT_NE(line.find(' '), std::string::npos) << "alone on its line: " << line;
     }
 
     std::vector<Sandbox::CarTag> cars;
