@@ -5,6 +5,7 @@
 #include "backend/server/requests.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/physics/physics.h"
+#include "engine/qt/qt_peer.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "loopway/loopway_utils.h"
@@ -18,6 +19,8 @@
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
+#include <QObject>
+#include <QVariantMap>
 #include <regex>
 
 namespace Testing {
@@ -178,6 +181,20 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
     ASSERT_EQ(games.size(), 2u) << "a report of each play";
     EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, EveryGameOnTheMenuIsNamedAtOneSizeAndALongNameTakesTwoLines) {
+    OpenArcade();
+    Shot("arcade_menu");
+    const auto sizeOf = [this](std::string_view tile) {
+        const QObject* name = QtObjectOf(FindVisible(fmt::format("{}/name", tile))->GetPeer());
+        return name->property("fontInfo").toMap().value("pixelSize").toInt();
+    };
+    const int hoops = sizeOf("HoopsButton");
+    EXPECT_GT(hoops, 0);
+    for (const std::string_view tile : {"SlingshotButton", "ReactorButton", "SpeederButton"})
+        EXPECT_EQ(sizeOf(tile), hoops) << tile;
+    EXPECT_EQ(LinesOf("SlingshotButton/name").size(), 2u);
 }
 
 TEST_F(PortalArcadeTest, TheHowToPagesOnTheWayInLeadBackToTheMenu) {

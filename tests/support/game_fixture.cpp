@@ -189,7 +189,8 @@ std::vector<std::string> GameTest::LinesOf(std::string_view name) const {
         QTextLayout layout(paragraph, font);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(item->property("width").toReal());
+            line.setLineWidth(item->property("width").toReal() - item->property("leftPadding").toReal() -
+                              item->property("rightPadding").toReal());
             lines.push_back(paragraph.mid(line.textStart(), line.textLength()).trimmed().toStdString());
         }
         layout.endLayout();
