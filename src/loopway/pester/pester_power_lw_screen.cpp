@@ -7,6 +7,8 @@
 #include "frontend/context/frontend_meta_state_context.h"
 #include "frontend/physical/portal_status.h"
 
+#include <utility>
+
 namespace Loopway {
 using namespace Nimbra;
 
@@ -36,15 +38,21 @@ protected:
         if (View->ConnectButton)
             View->ConnectButton->OnClick.Add(this, &C::OnConnectPortal);
     }
+    /// Laid over a screen, it takes over the bar's back action and gives back that screen's when it goes: the bar's
+    /// own has nowhere to go back to in a mode, and the screen beneath is not opened again to set its own.
     void OnActivationStart() override {
         _exiting = false;
+        _backBeneath = HasModals() ? _topBar->BackButtonOverride() : TopBarOverride{};
         View->BackButton->OnClick.Add(this, &C::OnBack);
         SetBackFunction([this] { OnBack(); });
     }
 
     void OnDeactivationStart() override {
         View->BackButton->OnClick.Remove(this, &C::OnBack);
-        SetBackFunction(nullptr);
+        if (_backBeneath.owner && _backBeneath.action)
+            _topBar->OverrideBackButtonFunction(std::exchange(_backBeneath, {}));
+        else
+            SetBackFunction(nullptr);
     }
 
     /// The screen is updated while it comes in, when the screens cannot change yet: a portal that is already linked
@@ -102,6 +110,7 @@ private:
     }
 
     bool _exiting = false;
+    TopBarOverride _backBeneath;
 };
 
 } // namespace

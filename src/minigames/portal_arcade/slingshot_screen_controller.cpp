@@ -17,8 +17,6 @@
 #include "minigames/reactor/reactor_behaviour.h"
 #include "minigames/widgets/slider_view_behaviour.h"
 
-#include <utility>
-
 namespace Nimbra {
 namespace {
 
@@ -304,10 +302,6 @@ void SlingshotScreenController::OnInitView() {
 
 void SlingshotScreenController::OnActivationStart() {
     ArmDisconnectWatcher(true);
-    TakeBackButton();
-}
-
-void SlingshotScreenController::TakeBackButton() {
     SetBackFunction([self = Ref<SlingshotScreenController>(this)] {
         if (self)
             self->OnBackButton();
@@ -323,16 +317,8 @@ void SlingshotScreenController::OnDeactivationEnd() {
 }
 
 void SlingshotScreenController::Update(float) {
-    if (_endTriggered) {
+    if (_endTriggered)
         ArmDisconnectWatcher(false);
-        return;
-    }
-    // A screen laid over play leaves the bar with its own back action when it goes, which has nowhere to go back to
-    // in play: play takes its own again.
-    if (HasModals())
-        _coveredByModal = true;
-    else if (std::exchange(_coveredByModal, false))
-        TakeBackButton();
 }
 
 void SlingshotScreenController::ArmDisconnectWatcher(bool armed) const {

@@ -66,14 +66,11 @@ protected:
 
 private:
     void OnBackButton();
-    void TakeBackButton();
     /// Null in the playground.
     Ref<PortalArcadeMetaStateContext> ArcadeContext() const;
     void ArmDisconnectWatcher(bool armed) const;
 
     bool _endTriggered = false;
-    /// A screen laid over play, such as the prompt to link the portal again, has taken the bar's back action.
-    bool _coveredByModal = false;
 };
 
 } // namespace Nimbra

@@ -61,6 +61,10 @@ public:
     void OverrideBackButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::Back] = std::move(action);
     }
+    TopBarOverride BackButtonOverride() const override {
+        const auto found = _overrides.find(TopBarButton::Back);
+        return found == _overrides.end() ? TopBarOverride{} : found->second;
+    }
     void OverrideShopButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::Shop] = std::move(action);
     }
