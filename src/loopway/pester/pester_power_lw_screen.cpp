@@ -9,6 +9,8 @@
 #include "frontend/physical/portal_status.h"
 #include "gamedata/localisation/loc_ui_text.h"
 
+#include <utility>
+
 namespace Loopway {
 using namespace Nimbra;
 

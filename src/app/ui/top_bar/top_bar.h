@@ -62,7 +62,7 @@ public:
         _overrides[TopBarButton::Back] = std::move(action);
     }
     /// What the back button runs instead of its own, if a screen has installed something.
-    TopBarOverride BackButtonOverride() const {
+    TopBarOverride BackButtonOverride() const override {
         const TopBarOverride* action = _overrides.Find(TopBarButton::Back);
         return action ? *action : TopBarOverride{};
     }
