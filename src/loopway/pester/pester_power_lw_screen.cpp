@@ -39,12 +39,17 @@ protected:
     void OnActivationStart() override {
         _exiting = false;
         View->BackButton->OnClick.Add(this, &C::OnBack);
+        // Laid over a mode's screen, the prompt hands the back button back to that screen once it steps aside.
+        _backUnder = InFrontend() || !_topBar ? TopBarOverride{} : _topBar->BackButtonFunction();
         SetBackFunction([this] { OnBack(); });
     }
 
     void OnDeactivationStart() override {
         View->BackButton->OnClick.Remove(this, &C::OnBack);
-        SetBackFunction(nullptr);
+        if (const TopBarOverride under = std::exchange(_backUnder, {}); under.owner && _topBar)
+            _topBar->OverrideBackButtonFunction(under);
+        else
+            SetBackFunction(nullptr);
     }
 
     /// The screen is updated while it comes in, when the screens cannot change yet: a portal that is already linked
@@ -102,6 +107,8 @@ private:
     }
 
     bool _exiting = false;
+    /// What the back button did on the screen that the prompt was laid over.
+    TopBarOverride _backUnder;
 };
 
 } // namespace

@@ -23,6 +23,8 @@ public:
     virtual ~ITopBar() = default;
 
     virtual void OverrideBackButtonFunction(TopBarOverride action) = 0;
+    /// What the back button does instead of the bar's own action; none when nothing overrides it.
+    virtual TopBarOverride BackButtonFunction() const = 0;
     virtual void AllowInputOnTopBar(bool allow) = 0;
     virtual void OverrideShopButtonFunction(TopBarOverride action) = 0;
     virtual void OverrideHCButtonFunction(TopBarOverride action) = 0;

@@ -61,6 +61,10 @@ public:
     void OverrideBackButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::Back] = std::move(action);
     }
+    TopBarOverride BackButtonFunction() const override {
+        const TopBarOverride* action = _overrides.Find(TopBarButton::Back);
+        return action ? *action : TopBarOverride{};
+    }
     void OverrideShopButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::Shop] = std::move(action);
     }
