@@ -48,18 +48,18 @@ protected:
         // Laid over a mode, the way back leaves the mode for wherever the mode returns to.
         if (const auto label = View->BackButton->GetObject().GetComponent<LocUIText>())
             label->SetKey(InFrontend() ? "LOOPWAY_ConnectBack" : "LOOPWAY_ConnectLeave");
-        const auto bar = _topBar.As<TopBarController>();
-        _backUnder = bar && !InFrontend() ? bar->BackButtonOverride() : TopBarOverride{};
+        // Laid over a mode's screen, the prompt hands the back button back to that screen once it steps aside.
+        _backUnder = InFrontend() || !_topBar ? TopBarOverride{} : _topBar->BackButtonOverride();
         SetBackFunction([this] { OnBack(); });
     }
 
     void OnDeactivationStart() override {
         View->BackButton->OnClick.Remove(this, &C::OnBack);
-        const auto bar = _topBar.As<TopBarController>();
-        if (!bar || bar->BackButtonOverride().owner.Get() != this)
+        // Only while the back button is still the prompt's: a screen that came since has set its own.
+        if (!_topBar || _topBar->BackButtonOverride().owner.Get() != this)
             return;
-        if (_backUnder.owner && _backUnder.action)
-            bar->OverrideBackButtonFunction(std::exchange(_backUnder, {}));
+        if (const TopBarOverride under = std::exchange(_backUnder, {}); under.owner && under.action)
+            _topBar->OverrideBackButtonFunction(under);
         else
             SetBackFunction(nullptr);
     }
@@ -119,6 +119,7 @@ private:
     }
 
     bool _exiting = false;
+    /// What the back button did on the screen that the prompt was laid over.
     TopBarOverride _backUnder;
 };
 

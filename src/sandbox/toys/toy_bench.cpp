@@ -3,6 +3,7 @@
 #include "app/core/application_behaviour.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "engine/input/desktop_panels.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "gamedata/catalogue/definitions.h"
@@ -329,6 +330,8 @@ private:
 REGISTER_COMPONENT(ToyBenchPanel);
 
 ToyBench::ToyBench(Runtime& runtime) {
+    // The hands work the toys, not the phone: a press on the panel is no tap on the game's screen.
+    Global<DesktopPanels>().cover = [bench = Ref<ToyBench>(this)](Vec2 at) { return bench && bench->Covers(at); };
     runtime.FrameStarted.Add(this, [this] {
         if (Input::KeyDown(Key::F1))
             Toggle();
@@ -357,6 +360,11 @@ void ToyBench::FollowTheModals() {
     _modal = modal;
     if (before < FramesBeforeComingBack && _framesWithoutModal == FramesBeforeComingBack)
         ComeBackAfterBoxes();
+}
+
+bool ToyBench::Covers(Vec2 at) const {
+    const Ref<SceneObject> card = _panel ? _panel->FindChild("ToyBenchPanel") : nullptr;
+    return card && card->ActiveInHierarchy() && card->GetRect().ScreenRect().Contains(at);
 }
 
 void ToyBench::StepAsideForBox() {

@@ -21,6 +21,8 @@ public:
 
     bool IsOpen() const { return _open; }
     void Toggle();
+    /// Whether the panel stands over this point of the window, in pixels from the lower left corner.
+    bool Covers(Engine::Vec2 at) const;
 
 private:
     /// A box that the game lays over itself, such as its message box or any screen on its modal layer, is the game's
