@@ -10,6 +10,7 @@
 #include "pylex/ui/pylex_message_box.h"
 #include "pylex/ui/pylex_permission_prompt.h"
 #include "sandbox/toys/portal.h"
+#include "sandbox/toys/toy_bench.h"
 
 #include <fstream>
 
@@ -65,6 +66,20 @@ TEST_F(PylexPortalJourneyTest, BoxesComeByPriorityAndTheLowBatteryOneReturnsTwoM
               [&] { return Message() == "The portal has lost its link. Switch it on and keep it close by."; });
     Shot("pylex_message_disconnected");
     StepUntil("the link again", [&] { return Message() == lowBattery; }, 30);
+}
+
+TEST_F(PylexPortalJourneyTest, TheToyBenchStepsAsideForTheBoxThatItsOwnSwitchRaisesAndComesBackOnceItHasGone) {
+    const auto benchOpen = [] { return Service<Sandbox::ToyBench>().IsOpen(); };
+    StartAtHome();
+    HoldKey(Key::F1, true);
+    Step();
+    HoldKey(Key::F1, false);
+    Press("power");
+    StepUntil("the disconnected box", [&] { return !Message().empty(); });
+    StepUntil("the bench to step aside", [&] { return !benchOpen(); }, 0.5);
+    Toys().portal.SetPowered(true);
+    StepUntil("the box to go", [] { return !Game().MessageBoxManager()->IsBoxUp(); }, 30);
+    StepUntil("the bench to come back", benchOpen, 1);
 }
 
 TEST_F(PylexPortalJourneyTest, ADriveByInTheCollectionStartsARaceThatTakesItAndTheRaceEndsBackInTheGarage) {
