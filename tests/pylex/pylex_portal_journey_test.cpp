@@ -11,6 +11,7 @@
 #include "pylex/ui/pylex_permission_prompt.h"
 #include "sandbox/toys/portal.h"
 #include "sandbox/toys/toy_bench.h"
+#include "support/screen_rects.h"
 
 #include <fstream>
 
@@ -68,8 +69,11 @@ TEST_F(PylexPortalJourneyTest, BoxesComeByPriorityAndTheLowBatteryOneReturnsTwoM
     StepUntil("the link again", [&] { return Message() == lowBattery; }, 30);
 }
 
-TEST_F(PylexPortalJourneyTest, TheToyBenchStepsAsideForTheBoxThatItsOwnSwitchRaisesAndComesBackOnceItHasGone) {
+TEST_F(PylexPortalJourneyTest, InAWideWindowTheBoxThatTheBenchsSwitchRaisesStandsInTheMiddleAndTheBenchStepsAside) {
     const auto benchOpen = [] { return Service<Sandbox::ToyBench>().IsOpen(); };
+    config.settings.window.width = 2400;
+    config.settings.window.height = 1080;
+    KillAndRestart();
     StartAtHome();
     HoldKey(Key::F1, true);
     Step();
@@ -77,6 +81,11 @@ TEST_F(PylexPortalJourneyTest, TheToyBenchStepsAsideForTheBoxThatItsOwnSwitchRai
     Press("power");
     StepUntil("the disconnected box", [&] { return !Message().empty(); });
     StepUntil("the bench to step aside", [&] { return !benchOpen(); }, 0.5);
+    StepSeconds(1);
+    Shot("pylex_message_disconnected_wide");
+    const Rect picture = ScreenRectOf(FindVisible("leftImage")), message = ScreenRectOf(FindVisible("fullMessage"));
+    EXPECT_NEAR(picture.min.x, 2400 - message.Max().x, 2);
+
     Toys().portal.SetPowered(true);
     StepUntil("the box to go", [] { return !Game().MessageBoxManager()->IsBoxUp(); }, 30);
     StepUntil("the bench to come back", benchOpen, 1);
