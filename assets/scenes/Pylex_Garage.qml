@@ -212,6 +212,7 @@ Scene {
         }
         Node {
             id: jackLift
+            objectName: "JackLift"
             Mesh {
                 mesh: "box"
                 y: 0.07
@@ -1769,6 +1770,7 @@ Scene {
                     "_wheelChangeBehaviour": wheelChangeBehaviour,
                     "_carWashBehaviour": carWashBehaviour,
                     "_mainCarRootReplaceBehaviour": mainSlot,
+                    "_jackLift": jackLift,
                     "_carTransitionAnimationList": [{
                             "Name": "FancyExitEntry",
                             "SwapInCarAnimationIndex": 1,

@@ -174,6 +174,9 @@ TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
     Toys().portal.TakeCarOff();
     Press("dinoBattle/press");
     StepUntil("the battle", [] { return ScreenOn(0) == "PYLEX_DINO_BATTLE"; }, 5);
+    // Before the first hit, the battle says what it waits for.
+    StepSeconds(1);
+    EXPECT_TRUE(ShowsText(0, "RACE_DRIVE_THROUGH"));
     Toys().portal.DriveThrough(car, 2);
     StepSeconds(2);
     Shot("pylex_dino_battle");
@@ -182,6 +185,7 @@ TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
         [] { return Game().DinoBattleGameMode()->State() == Pylex::PylexDinoBattleGameMode::GameState::Outro; }, 15);
     StepSeconds(0.5);
     EXPECT_EQ(TextOf("damageAmount"), std::to_string(static_cast<int>(2 * 71.58208f)));
+    EXPECT_FALSE(ShowsText(0, "RACE_DRIVE_THROUGH")) << "no more cars are asked for once the dinosaur falls";
     Shot("pylex_dino_battle_damage");
     // It stays while the dinosaur falls and lies defeated, long enough to be read.
     StepSeconds(2.5);
