@@ -2821,10 +2821,10 @@ Scene {
         }
     }
 
+    // The whole window, whatever its shape, so that the message box dims all of it and stands in its middle.
     Item {
         objectName: "PylexGame"
-        width: 1920
-        height: 1080
+        anchors.fill: parent
 
         PylexMessageBox {
             id: messageBox
