@@ -56,7 +56,7 @@ Scene {
                     "_database": "loopway/AgileDatabase",
                     "CurrentGameMode": "Agile",
                     "CameraRadius": 30,
-                    "CameraZPos": 0.015
+                    "CameraZPos": 0
                 })
         }
     }

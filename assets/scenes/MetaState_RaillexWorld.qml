@@ -44,9 +44,9 @@ Scene {
     Mesh {
         objectName: "ToyBox"
         mesh: "box"
-        position: Qt.vector3d(-95, 5, -50)
+        position: Qt.vector3d(-112, 4.5, -22)
         eulerRotation.y: 24
-        scale: Qt.vector3d(30, 10, 20)
+        scale: Qt.vector3d(24, 9, 16)
         materials: Surface {
             color: "#ff2e97"
         }
@@ -54,9 +54,9 @@ Scene {
     Mesh {
         objectName: "ToyBoxLid"
         mesh: "box"
-        position: Qt.vector3d(-95, 10.8, -50)
+        position: Qt.vector3d(-112, 9.8, -22)
         eulerRotation.y: 24
-        scale: Qt.vector3d(32, 1.6, 22)
+        scale: Qt.vector3d(26, 1.6, 18)
         materials: Surface {
             color: "#19e3d0"
         }

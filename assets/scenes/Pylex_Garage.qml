@@ -212,6 +212,7 @@ Scene {
         }
         Node {
             id: jackLift
+            objectName: "JackLift"
             Mesh {
                 mesh: "box"
                 y: 0.07
@@ -1769,6 +1770,7 @@ Scene {
                     "_wheelChangeBehaviour": wheelChangeBehaviour,
                     "_carWashBehaviour": carWashBehaviour,
                     "_mainCarRootReplaceBehaviour": mainSlot,
+                    "_jackLift": jackLift,
                     "_carTransitionAnimationList": [{
                             "Name": "FancyExitEntry",
                             "SwapInCarAnimationIndex": 1,
@@ -2819,10 +2821,10 @@ Scene {
         }
     }
 
+    // The whole window, whatever its shape, so that the message box dims all of it and stands in its middle.
     Item {
         objectName: "PylexGame"
-        width: 1920
-        height: 1080
+        anchors.fill: parent
 
         PylexMessageBox {
             id: messageBox

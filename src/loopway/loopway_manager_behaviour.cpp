@@ -539,8 +539,13 @@ void LoopwayManagerBehaviour::UpdateCamera() {
         }
         centre = {(low.x + high.x) * 0.5f, 0, (low.z + high.z) * 0.5f};
         const float t = std::tan(camera.fieldOfView * 0.5f * Math::Deg2Rad);
-        distance = std::max((high.z - low.z + 10) * 0.5f / t, (high.x - low.x + 10) * 0.5f / t / camera.Aspect()) +
+        const Vec2 area = glm::clamp(FrameArea.size, Vec2(MinimumFrameShare), Vec2(1));
+        distance = std::max((high.z - low.z + 10) * 0.5f / t / area.y,
+                            (high.x - low.x + 10) * 0.5f / t / camera.Aspect() / area.x) +
                    CameraRadius;
+        // An area off the view's middle: the camera stands aside so that the track's centre shows in its middle.
+        const Vec2 offset = FrameArea.Center() * 2.f - 1.f;
+        centre -= (offset.x * camera.Aspect() * cameraObject.Right() + offset.y * cameraObject.Up()) * distance * t;
     }
     const Vec3 target = centre - distance * cameraObject.Forward();
     Vec3 position = Math::Lerp(cameraObject.Position(), target, 0.15f);

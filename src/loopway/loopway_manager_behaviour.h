@@ -154,8 +154,13 @@ public:
     float CameraZPos = -0.027f;
     /// Extra distance of the camera, in world units.
     float CameraRadius = 0;
+    /// The part of the view that the track is framed in, in fractions of its width and height from the lower left:
+    /// the whole view, unless a screen keeps panels over the rest.
+    Rect FrameArea{{0, 0}, {1, 1}};
     /// Seconds from a change of focus to asking the portal for its pieces.
     static constexpr float WAIT_FOR_TRACK_REQUEST = 1;
+    /// A frame area narrower or lower than this share of the view still frames the track this large.
+    static constexpr float MinimumFrameShare = 0.2f;
 
     /// Built, wrong, number of pieces with the portal, and whether the change removed pieces.
     Event<bool, bool, int, bool> TrackStateChanged;

@@ -5,6 +5,7 @@
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "engine/scene/scene_object.h"
 #include "pylex/core/pylex_game.h"
+#include "pylex/ui/pylex_message_box.h"
 
 namespace Main {
 
@@ -25,7 +26,8 @@ void PylexHostBehaviour::OnUpdate() {
         const auto screens = Nimbra::ApplicationBehaviour::ScreenManager();
         // The app's last screen may still be on its way in when boot ends; the window is handed over once it is.
         if (app && app->HasBootFinished() && screens && screens->CanDoAction(Nimbra::UIActions::SetScreen)) {
-            screens->HandOver();
+            screens->HandOver(
+                [host = Ref<PylexHostBehaviour>(this)] { return host ? host->Boxes() : Nimbra::BoxTally{}; });
             _started = true;
             _game = std::make_unique<Pylex::PylexGame>();
             app->HandBackKeyOver(true);
@@ -35,6 +37,11 @@ void PylexHostBehaviour::OnUpdate() {
     }
     if (_game)
         _game->Update();
+}
+
+Nimbra::BoxTally PylexHostBehaviour::Boxes() const {
+    const Pylex::PylexMessageBoxManager* boxes = _game ? _game->MessageBoxManager() : nullptr;
+    return boxes ? Nimbra::BoxTally{boxes->ShownCount(), boxes->IsBoxUp()} : Nimbra::BoxTally{};
 }
 
 Routine PylexHostBehaviour::Start() {

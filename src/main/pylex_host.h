@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Nimbra {
+struct BoxTally;
+}
+
 namespace Pylex {
 class PylexGame;
 }
@@ -34,6 +38,8 @@ public:
     bool Started() const { return _started; }
 
 private:
+    /// The experience's message boxes, which lie over the window as the app's own do.
+    Nimbra::BoxTally Boxes() const;
     Engine::Routine Start();
 
     std::unique_ptr<Pylex::PylexGame> _game;

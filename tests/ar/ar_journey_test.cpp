@@ -9,6 +9,7 @@
 #include "carview/quality/nimbra_quality_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/cameras/camera.h"
+#include "engine/qt/qt_host.h"
 #include "engine/rendering/graphics_settings.h"
 #include "engine/rendering/renderer.h"
 #include "engine/ui/canvas.h"
@@ -99,6 +100,8 @@ TEST_F(ARJourneyTest, ACarGoesFromTheHubOntoTheTableIsShownOffPhotographedMovedA
     StartAsReturningPlayer();
     EnterAR();
     Shot("ar_welcome");
+    ExpectNoWordAlone("ARWarning1/words");
+    ExpectNoWordAlone("ARWarning2/words");
     Press("ARStart");
     WaitFor("ARGestureDone");
     Shot("ar_tutorial");
@@ -248,6 +251,35 @@ TEST_F(ARJourneyTest, ATableFoundWhileTheSessionStartsGetsTheCarOnItAndOnlyThePl
     EXPECT_NEAR(car.y, table.centre.y, 0.02f);
     EXPECT_LE(std::abs(car.x - table.centre.x), table.size.x / 2);
     EXPECT_LE(std::abs(car.z - table.centre.z), table.size.y / 2);
+}
+
+// The room as the phone first sees it, in the widest window the game takes: what shows at its right edge is whole walls
+// and furniture, not the sliver of something just beyond it.
+class ARWideWindowTest : public ARJourneyTest {
+protected:
+    ARWideWindowTest() {
+        std::tie(config.settings.window.width, config.settings.window.height) = std::pair(2400, 1080);
+    }
+};
+
+TEST_F(ARWideWindowTest, TheFirstViewOfTheRoomEndsOnTheWallNotOnASliverOfTheWindow) {
+    StartAsReturningPlayer();
+    EnterAR();
+    Press("ARStart");
+    Press("ARGestureDone");
+    WaitForState(ObjectState::WaitingForPlacement);
+    StepSeconds(1);
+    const QImage picture = Service<QtHost>().Grab();
+    ASSERT_EQ(picture.width(), 2400);
+    int daylight = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = picture.width() - 16; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            // The window's cool glow: bright, and bluer than any wall, floor or lamp of the room.
+            daylight += pixel.blue() > 235 && pixel.blue() - pixel.red() > 30;
+        }
+    }
+    EXPECT_EQ(daylight, 0) << "pixels of daylight at the right edge";
 }
 
 TEST_F(ARJourneyTest, ASizeThatWouldNotFitOnTheTableIsRefusedWithItsMessage) {

@@ -16,6 +16,7 @@
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
+#include "support/screen_rects.h"
 
 #include "toy_mode_fixture.h"
 
@@ -46,20 +47,41 @@ protected:
         }
     }
 
-    /// How much of the window's width the built track spans, as the track's camera shows it.
-    static float TrackShareOfWidth() {
+    /// Where the built track stands in the window, in pixels from the lower left, as the track's camera shows it.
+    static Rect TrackOnScreen() {
         const auto track = Loopway::LoopwayManagerBehaviour::Instance();
-        float left = 1, right = 0;
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
         for (const Loopway::ILoopwayPiece* piece : track->CurrentPieces().Pieces()) {
             if (const auto* placed = dynamic_cast<const Loopway::LoopwayPieceBehaviour*>(piece)) {
                 for (const Vec3& corner : placed->AreaCorners()) {
-                    const float x = track->ViewCamera()->WorldToScreenPoint(corner).x / Input::ScreenSize().x;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
+                    const Vec2 seen(track->ViewCamera()->WorldToScreenPoint(corner));
+                    low = glm::min(low, seen);
+                    high = glm::max(high, seen);
                 }
             }
         }
-        return right - left;
+        return {low, high - low};
+    }
+
+    /// How much of the window the built track spans, across or down, whichever is more.
+    static float TrackShareOfWindow() {
+        const Vec2 share = TrackOnScreen().size / Input::ScreenSize();
+        return std::max(share.x, share.y);
+    }
+
+    /// The panels among these that the track reaches under.
+    std::vector<std::string> PanelsOverTheTrack(std::initializer_list<const char*> panels) const {
+        const Rect track = TrackOnScreen();
+        std::vector<std::string> over;
+        for (const char* name : panels) {
+            const Ref<SceneObject> panel = FindVisible(name);
+            if (panel && Overlap(ScreenRectOf(panel), track))
+                over.emplace_back(name);
+        }
+        const Rect window{{0, 0}, Input::ScreenSize()};
+        if (track.min.x < 0 || track.min.y < 0 || track.Max().x > window.Max().x || track.Max().y > window.Max().y)
+            over.emplace_back("the window's edge");
+        return over;
     }
 
     static Ref<AgileChallengeManager> Manager() {
@@ -90,8 +112,8 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::LaunchCTA) << "a ring is built: launch a car";
     Shot("agile_build");
     EXPECT_EQ(Server().Calls(BackendEvents::MiniGameStart).size(), 1u);
-    const float built = TrackShareOfWidth();
-    EXPECT_GT(built, 0.3f) << "the track being built is seen up close";
+    EXPECT_GT(TrackShareOfWindow(), 0.27f) << "the track being built is seen up close";
+    EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "HowToBuild", "AgilePrompt", "DashBoard"}), testing::IsEmpty());
 
     // A scanned car's lap switches to Play and deals the challenges.
     Laps(1, 1.2);
@@ -103,7 +125,9 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_EQ(Phases(), (std::vector<std::string>{"start AgileBuildMode", "start AgilePlayMode"}));
     EXPECT_EQ(manager->Challenge(0)->X_Selection, Loopway::Challenge_X_Selection::Laps) << "a ring offers laps";
     Shot("agile_play");
-    EXPECT_LT(TrackShareOfWidth(), built * 0.75f) << "in Play the track stands back from the panels";
+    EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "EnduranceChallengePannel", "AgileLeaderboard", "DashBoard"}),
+                testing::IsEmpty())
+        << "in Play the track stands back from the panels";
 
     EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::End);
     Press("LeaderboardPanelTab");
@@ -165,6 +189,35 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_EQ(Server().Calls(BackendEvents::MiniGameEnd).size(), 3u) << "leaving ends the Build";
     EXPECT_GT(Server().Player().currencies[RewardKey(Currencies::Soft)], softBefore);
     EXPECT_EQ(ApplicationBehaviour::GeneralSave()->NumberOfAgileModePlayed(), visits + 1);
+}
+
+TEST_F(AgileModeTest, TheWholeKitLaidAsOneRingStandsClearOfThePanelsInBuildAndInPlay) {
+    StartWithAToyCar();
+    EnterAgileMode();
+    const Piece straight{Track12Inch}, curve{BankedCurve};
+    Toys().trackSet.Lay(
+        {straight, Piece{Loop}, straight, straight, curve, straight, straight, straight, straight, straight, curve});
+    StepSeconds(4);
+    ASSERT_EQ(Loopway::LoopwayManagerBehaviour::Instance()->TrackTotalPieces(), 12);
+    Shot("agile_build_full_kit");
+    EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "HowToBuild", "AgilePrompt", "DashBoard"}), testing::IsEmpty());
+    EXPECT_GT(TrackShareOfWindow(), 0.27f) << "the track being built is seen up close";
+
+    Laps(1, 1.2);
+    StepSeconds(3);
+    Shot("agile_play_full_kit");
+    EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "EnduranceChallengePannel", "AgileLeaderboard", "DashBoard",
+                                    "ChallengePanelTab", "LeaderboardPanelTab"}),
+                testing::IsEmpty());
+
+    // With both side panels closed, the track takes the room they leave.
+    const float between = TrackOnScreen().size.x;
+    Press("ChallengePanelTab");
+    Press("LeaderboardPanelTab");
+    StepSeconds(3);
+    EXPECT_GT(TrackOnScreen().size.x, between * 1.2f);
+    EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "DashBoard", "ChallengePanelTab", "LeaderboardPanelTab"}),
+                testing::IsEmpty());
 }
 
 TEST_F(AgileModeTest, APlayBegunBeforeTheBuildStartIsAnsweredIsStillBracketedAndReported) {

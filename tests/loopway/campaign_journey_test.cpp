@@ -4,6 +4,7 @@
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/localisation/localisation_manager.h"
+#include "loopway/loopway_manager_behaviour.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
 #include "sandbox/toys/toys.h"
@@ -73,6 +74,16 @@ protected:
         Press("challengesPlay");
         WaitForScreen(LOOPWAY, 60);
         WaitUntilSettled();
+    }
+
+    /// The pieces of the race's designed track that are drawn pale, as still to be laid.
+    static int ExamplePiecesShown() {
+        int shown = 0;
+        const Ref<SceneObject> examples =
+            Loopway::LoopwayManagerBehaviour::Instance()->GetObject().FindChild("CompleteTrackParent");
+        for (const Ref<SceneObject>& piece : examples->Children())
+            shown += piece->ActiveSelf() ? 1 : 0;
+        return shown;
     }
 
     Sandbox::CarTag car;
@@ -172,6 +183,54 @@ TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAnd
     Shot("loopway_end_failed");
     AnswerMessageBox();
     EXPECT_EQ(Server().Player().currencies[RewardKey(Currencies::Soft)], soft);
+}
+
+TEST_F(CampaignJourneyTest, APortalSwitchedOffAndLinkedAgainShowsTheTrackThatIsLaidAndPlaysOnIt) {
+    OpenTheFirstEventsChallenges();
+    PlayTheChallenges();
+    Build({Track12Inch, FinishLine});
+    WaitFor("PressToPlay", 10);
+    const auto manager = Loopway::LoopwayManagerBehaviour::Instance();
+    ASSERT_EQ(manager->TrackTotalPieces(), 3);
+
+    Toys().portal.SetPowered(false);
+    WaitForScreen(CONNECT_LOOPWAY);
+    Toys().portal.SetPowered(true);
+    Press("ConnectPortalButton");
+    WaitForScreen(LOOPWAY, 20);
+    StepSeconds(3);
+    EXPECT_EQ(manager->TrackTotalPieces(), 3) << "the portal, the straight and the finish line";
+    EXPECT_EQ(ExamplePiecesShown(), 0) << "every laid piece is drawn as built, none as the pale example";
+    WaitFor("PressToPlay", 10);
+    Click(Input::ScreenSize() * 0.5f);
+    ReadyAndCountDown();
+    Toys().portal.DriveThrough(car, 2);
+    StepSeconds(1);
+    Toys().trackSet.CrossFinishLine();
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("dLapCount/lapTens") + TextOf("dLapCount/lapOnes"), "01") << "the launch to the finish counts";
+    PressBack();
+    StepUntil("the race to be left", [this] { return !IsOnScreen(LOOPWAY); }, 30);
+}
+
+TEST_F(CampaignJourneyTest, PressesOnTheToyBenchWorkTheToysAndNeverTapTheScreen) {
+    OpenTheFirstEventsChallenges();
+    PlayTheChallenges();
+    PressF1();
+    Press("addAhead");
+    Press("pieceNext");
+    Press("addAhead");
+    WaitFor("PressToPlay", 10);
+    StepSeconds(4);
+    for (const char* button : {"carNext", "pump", "faster"})
+        Press(button);
+    StepSeconds(1);
+    EXPECT_TRUE(FindVisible("PressToPlay")) << "the hands on the toys started the race";
+    EXPECT_FALSE(FindVisible("ChallengeCard"));
+    PressF1();
+    StepSeconds(1);
+    Click(Input::ScreenSize() * 0.5f);
+    EXPECT_TRUE(WaitFor("ChallengeCard")) << "a tap on the screen starts it";
 }
 
 TEST_F(CampaignJourneyTest, LeavingForAStrangersCarAsksOnceEvenWhenAnotherDrivesByAsTheRaceCloses) {

@@ -5,6 +5,7 @@
 #include "backend/server/requests.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/physics/physics.h"
+#include "engine/qt/qt_peer.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "loopway/loopway_utils.h"
@@ -18,6 +19,8 @@
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
+#include <QObject>
+#include <QVariantMap>
 #include <regex>
 
 namespace Testing {
@@ -144,7 +147,8 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     // Two bands are passed, each paying its coins, and the outro names the next one.
     ASSERT_GE(firstPlay, 1500);
     ASSERT_LT(firstPlay, 3000);
-    EXPECT_EQ(TextOf("reward"), "350 coins are yours when you leave. 3000 points in all earn 500 more.");
+    EXPECT_EQ(TextOf("reward"), "350 coins are yours when you leave.\n3000 points in all earn 500 more.");
+    EXPECT_EQ(LinesOf("reward").size(), 2u) << "a line for each";
 
     Press("PlayAgainButton");
     WaitForScreen(LOADING_SCREEN);
@@ -177,6 +181,20 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
     ASSERT_EQ(games.size(), 2u) << "a report of each play";
     EXPECT_EQ(games[0].at("completedmethod"), "Finished");
+}
+
+TEST_F(PortalArcadeTest, EveryGameOnTheMenuIsNamedAtOneSizeAndALongNameTakesTwoLines) {
+    OpenArcade();
+    Shot("arcade_menu");
+    const auto sizeOf = [this](std::string_view tile) {
+        const QObject* name = QtObjectOf(FindVisible(fmt::format("{}/name", tile))->GetPeer());
+        return name->property("fontInfo").toMap().value("pixelSize").toInt();
+    };
+    const int hoops = sizeOf("HoopsButton");
+    EXPECT_GT(hoops, 0);
+    for (const std::string_view tile : {"SlingshotButton", "ReactorButton", "SpeederButton"})
+        EXPECT_EQ(sizeOf(tile), hoops) << tile;
+    EXPECT_EQ(LinesOf("SlingshotButton/name").size(), 2u);
 }
 
 TEST_F(PortalArcadeTest, TheHowToPagesOnTheWayInLeadBackToTheMenu) {
@@ -315,6 +333,7 @@ TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusi
     Shot("reactor_outro");
     ASSERT_LT(reactor->Score(), 500) << "below the first band";
     EXPECT_EQ(TextOf("reward"), "No coins yet: 500 points over this visit's plays earn 100.");
+    ExpectNoWordAlone("reward");
     Press("NextButton");
     StepUntil(
         "the way back",
@@ -399,6 +418,28 @@ TEST_F(PortalArcadeTest, APortalThatDropsMidPlayReturnsToThePhysicalPlayMenuAndT
     PlayFromTheMenu("HoopsButton", FTUE_HOOPS);
     Drive(cars[1], 2.4f);
     EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 1);
+}
+
+TEST_F(PortalArcadeTest, APortalLinkedAgainMidPlayGoesOnWithThePlayAndBackStillLeaves) {
+    StartHoops();
+    Drive(cars[0], 2);
+    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(2));
+    WaitForScreen(CONNECT_LOOPWAY, 30);
+    WaitUntilSettled();
+    StepSeconds(3);
+    Press("ConnectPortalButton");
+    StepUntil("the play again", [this] { return IsPortalConnected() && IsOnScreen(SLINGSHOT); }, 60);
+    WaitUntilSettled();
+    Drive(cars[1], 2.4f);
+    EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 2) << "the play goes on where it stood";
+
+    PressBack();
+    StepUntil(
+        "the menu", [this] { return IsOnScreen(PORTAL_ARCADE_GAME_MODES) || IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES); },
+        60);
+    const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].at("completedmethod"), "Back");
 }
 
 } // namespace

@@ -108,6 +108,23 @@ TEST_F(SpeedTrapTest, TwoCarsRaceForTheBestSpeedAndLeavingReportsTheVisit) {
     EXPECT_EQ(speeder[0].at("carsUsed"), "2");
 }
 
+TEST_F(SpeedTrapTest, APortalLinkedAgainFromItsPromptLeavesTheRoundAsItStoodAndBackStillLeaves) {
+    OpenSpeedTrap();
+    Drive(cars[0], 2);
+    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(2));
+    WaitForScreen(CONNECT_LOOPWAY, 30);
+    WaitUntilSettled();
+    StepSeconds(3);
+    Press("ConnectPortalButton");
+    StepUntil("the speed trap again", [this] { return IsPortalConnectedNow() && IsOnScreen(SPEEDTRAP); }, 60);
+    WaitUntilSettled();
+    EXPECT_EQ(Board()->GetLapsDone(), 1) << "the round goes on where it stood";
+
+    PressBack();
+    WaitForScreen(RACEWAY_MENU, 30);
+    EXPECT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).size(), 1u);
+}
+
 TEST_F(SpeedTrapTest, AForeignCarIsTurnedAwayAndAYesLeavesWithoutAskingAgain) {
     OpenSpeedTrap();
     Drive(Sandbox::CarTag::Of(Catalogue().Cars.begin()->first, 2), 2);
@@ -119,6 +136,22 @@ TEST_F(SpeedTrapTest, AForeignCarIsTurnedAwayAndAYesLeavesWithoutAskingAgain) {
     WaitForScreen(RACEWAY_MENU);
     WaitUntilSettled();
     EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "asked again after the player chose to leave";
+    EXPECT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).size(), 1u);
+}
+
+TEST_F(SpeedTrapTest, APortalLostAndLinkedAgainLeavesTheRoundGoingAndBackStillLeaves) {
+    OpenSpeedTrap();
+    Drive(cars[0], 2);
+    Service<Sandbox::Toys>().portal.SetPowered(false);
+    WaitForScreen(CONNECT_LOOPWAY);
+    EXPECT_EQ(TextOf("PesterBackButton"), Localise(Strings("LOOPWAY_ConnectLeave"))) << "it leads out of the mode";
+    Service<Sandbox::Toys>().portal.SetPowered(true);
+    Press("ConnectPortalButton");
+    WaitForScreen(SPEEDTRAP, 20);
+    WaitUntilSettled();
+    EXPECT_EQ(Board()->GetLapsDone(), 1) << "the round goes on where it was";
+    PressBack();
+    WaitForScreen(RACEWAY_MENU);
     EXPECT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd).size(), 1u);
 }
 

@@ -155,6 +155,42 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
     EXPECT_EQ(Scheduler().Record().LastShowdownEndTime, PlayerInventory::ShowdownManager()->ActiveShowdown().EndTime);
 }
 
+/// A returning start on a phone under load: the download that the boot offers, then the loading screen, then the
+/// showdown's news over home. The news comes once, after the loading screen has gone.
+class AfterTheBootsDownloadTest : public AnnouncementsTest, public testing::WithParamInterface<float> {};
+
+TEST_P(AfterTheBootsDownloadTest, TheNewsShowsOnceTheLoadingScreenHasGone) {
+    announcesSeason = false;
+    announcesShowdown = true;
+    std::vector<std::string> seen;
+    bool downloading = false;
+    StartAsReturningPlayer([&] {
+        Engine::Service<Engine::Runtime>().FrameStarted.Add(this, [&] {
+            // The stand-in server hands out the download over frames, not seconds: once the download's screen has
+            // gone, the frames slow down and the loads behind the screens take the time they take, as on a phone.
+            const bool offered = Screens().CurrentSetScreen() == EnumName(ScreenEnums::CMS_BOOT_SCREEN);
+            downloading = downloading || offered;
+            if (downloading && !offered) {
+                frameSeconds = GetParam();
+                holdClock = false;
+            }
+            const std::vector<std::string> texts = VisibleTexts();
+            const auto shows = [&](const std::string& text) { return std::ranges::count(texts, text) > 0; };
+            std::string now = shows(Localise("LOADING_Loading")) ? "loading" : "";
+            if (shows(Localise("SHOWDOWN_ANNOUNCEMENT_Title")))
+                now += now.empty() ? "news" : "+news";
+            if (!now.empty() && (seen.empty() || seen.back() != now))
+                seen.push_back(now);
+        });
+    });
+    WaitForPage();
+    StepSeconds(3);
+    Engine::Service<Engine::Runtime>().FrameStarted.RemoveAll(this);
+    EXPECT_THAT(seen, testing::ElementsAre("loading", "news"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, AfterTheBootsDownloadTest, testing::Values(1.0f / 60, 0.5f));
+
 class AfterAnAnnouncementTest : public AnnouncementsTest, public testing::WithParamInterface<double> {};
 
 TEST_P(AfterAnAnnouncementTest, HomesBarTakesTheFirstPress) {

@@ -2,10 +2,12 @@
 
 #include "app/ui/ui_screen_manager.h"
 #include "main/pylex_host.h"
+#include "pylex/audio/pylex_localisation_manager.h"
 #include "pylex/core/pylex_game.h"
 #include "pylex/ui/pylex_bootup_flow_panels.h"
 #include "sandbox/toys/toys.h"
 #include "support/game_fixture.h"
+#include "support/screen_snapshot.h"
 
 namespace Testing {
 
@@ -39,6 +41,17 @@ protected:
             return nullptr;
         const auto screen = Game().ScreenManager()->PeekScreenFromLayer(FlowLayer);
         return dynamic_cast<Pylex::PylexBootupFlowScreenController*>(screen.Get());
+    }
+    /// Whether the screen on top of the layer shows the text of that key in the language in use, all but opaque.
+    static bool ShowsText(int layer, std::string_view key) {
+        const auto screen = Host() && Host()->Game() && Game().ScreenManager()
+                                ? Game().ScreenManager()->PeekScreenFromLayer(layer)
+                                : nullptr;
+        if (!screen || !screen->BaseView())
+            return false;
+        const std::string text = Game().LocalisationManager()->GetLocalisedString(key);
+        return std::ranges::any_of(SnapshotOf(screen->BaseView()->GetObject()),
+                                   [&](const SeenItem& item) { return item.text == text && item.opacity >= 90; });
     }
     /// The boot flow's panel that shows, or "" for none.
     static std::string Panel() {

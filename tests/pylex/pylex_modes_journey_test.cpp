@@ -90,6 +90,10 @@ TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage
     StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
     Press("race/press");
     StepUntil("the race", [] { return Game().ActiveGameModeType() == ModeType::Race; }, 10);
+    // Before the first car, the strip says what it waits for.
+    StepSeconds(1);
+    EXPECT_TRUE(ShowsText(0, "RACE_DRIVE_THROUGH"));
+    Shot("pylex_race_waiting");
     for (int copy = 1; copy <= 4; ++copy) {
         Toys().portal.DriveThrough(Sandbox::CarTag::Of(PylexGame::DieCastCarFakeApn, copy), 1.5f + 0.2f * copy);
         StepSeconds(0.6);
@@ -104,6 +108,9 @@ TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage
     EXPECT_EQ(fourth.Position, 4);
     EXPECT_FALSE(Game().RaceGameMode()->BoardOfLane(1).Shown);
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(std::vector<std::string>{"4", std::to_string(fourth.Speed)}));
+    StepUntil("the race's end", [] { return Game().RaceGameMode()->Finishing(); }, 20);
+    StepSeconds(0.3);
+    EXPECT_FALSE(ShowsText(0, "RACE_DRIVE_THROUGH")) << "no more cars are asked for as the race ends";
     StepUntil("the garage again", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
     EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("mph")));
     StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
@@ -185,6 +192,31 @@ TEST_F(PylexModesJourney, TheCarWashAndTheWheelChangeArePlayedWithThePortalsGate
     EXPECT_FALSE(shown("home"));
     EXPECT_FALSE(shown("homeBacking"));
     EXPECT_TRUE(shown("settingsBacking"));
+}
+
+TEST_F(PylexModesJourney, ARaceStartedWithTheCarOnTheJackLeavesTheJackDownForTheCarThatComesBack) {
+    StartAtHome();
+    Press("wheelChange/press");
+    PressOnPanel("FTUE_SLATE 1", "ftueButton");
+    StepUntil("the wheel change", [] { return InHub(Hub::WheelChange); }, 20);
+    Toys().portal.PutCarOn(Car());
+    StepUntil("the car on the jack", [] { return Game().GarageGameMode()->CarController()->IsCarOnFullyOnJack(); }, 20);
+    Press("race/press");
+    StepUntil("the race", [] { return Game().ActiveGameModeType() == ModeType::Race; }, 10);
+    StepSeconds(2);
+    Press("home/press");
+    // The jack's plate lies on the turntable, not in the air over it nor up through the roof of the car that comes.
+    const auto plateAboveTurntable = [] {
+        const float plate = SceneObject::Find("JackLift")->GetComponentInChildren<Renderer>()->WorldBounds().max.y;
+        return plate - SceneObject::Find("Turntable")->GetComponent<Renderer>()->WorldBounds().max.y;
+    };
+    StepUntil("the garage again", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
+    Step(2);
+    EXPECT_LT(plateAboveTurntable(), 0.1f);
+    StepUntil(
+        "the car back in the middle",
+        [] { return InTheMiddle() > 0 && !Game().GarageGameMode()->IsCarTransitioning(); }, 20);
+    EXPECT_LT(plateAboveTurntable(), 0.1f);
 }
 
 // While a car drives out and the default car comes in, home and settings are dimmed like the other controls: the

@@ -10,6 +10,8 @@
 #include "pylex/ui/pylex_message_box.h"
 #include "pylex/ui/pylex_permission_prompt.h"
 #include "sandbox/toys/portal.h"
+#include "sandbox/toys/toy_bench.h"
+#include "support/screen_rects.h"
 
 #include <fstream>
 
@@ -65,6 +67,28 @@ TEST_F(PylexPortalJourneyTest, BoxesComeByPriorityAndTheLowBatteryOneReturnsTwoM
               [&] { return Message() == "The portal has lost its link. Switch it on and keep it close by."; });
     Shot("pylex_message_disconnected");
     StepUntil("the link again", [&] { return Message() == lowBattery; }, 30);
+}
+
+TEST_F(PylexPortalJourneyTest, InAWideWindowTheBoxThatTheBenchsSwitchRaisesStandsInTheMiddleAndTheBenchStepsAside) {
+    const auto benchOpen = [] { return Service<Sandbox::ToyBench>().IsOpen(); };
+    config.settings.window.width = 2400;
+    config.settings.window.height = 1080;
+    KillAndRestart();
+    StartAtHome();
+    HoldKey(Key::F1, true);
+    Step();
+    HoldKey(Key::F1, false);
+    Press("power");
+    StepUntil("the disconnected box", [&] { return !Message().empty(); });
+    StepUntil("the bench to step aside", [&] { return !benchOpen(); }, 0.5);
+    StepSeconds(1);
+    Shot("pylex_message_disconnected_wide");
+    const Rect picture = ScreenRectOf(FindVisible("leftImage")), message = ScreenRectOf(FindVisible("fullMessage"));
+    EXPECT_NEAR(picture.min.x, 2400 - message.Max().x, 2);
+
+    Toys().portal.SetPowered(true);
+    StepUntil("the box to go", [] { return !Game().MessageBoxManager()->IsBoxUp(); }, 30);
+    StepUntil("the bench to come back", benchOpen, 1);
 }
 
 TEST_F(PylexPortalJourneyTest, ADriveByInTheCollectionStartsARaceThatTakesItAndTheRaceEndsBackInTheGarage) {
@@ -150,6 +174,9 @@ TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
     Toys().portal.TakeCarOff();
     Press("dinoBattle/press");
     StepUntil("the battle", [] { return ScreenOn(0) == "PYLEX_DINO_BATTLE"; }, 5);
+    // Before the first hit, the battle says what it waits for.
+    StepSeconds(1);
+    EXPECT_TRUE(ShowsText(0, "RACE_DRIVE_THROUGH"));
     Toys().portal.DriveThrough(car, 2);
     StepSeconds(2);
     Shot("pylex_dino_battle");
@@ -158,6 +185,7 @@ TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
         [] { return Game().DinoBattleGameMode()->State() == Pylex::PylexDinoBattleGameMode::GameState::Outro; }, 15);
     StepSeconds(0.5);
     EXPECT_EQ(TextOf("damageAmount"), std::to_string(static_cast<int>(2 * 71.58208f)));
+    EXPECT_FALSE(ShowsText(0, "RACE_DRIVE_THROUGH")) << "no more cars are asked for once the dinosaur falls";
     Shot("pylex_dino_battle_damage");
     // It stays while the dinosaur falls and lies defeated, long enough to be read.
     StepSeconds(2.5);

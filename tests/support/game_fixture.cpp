@@ -1,12 +1,15 @@
 #include "support/game_fixture.h"
 
 #include "engine/qt/qt_host.h"
+#include "engine/qt/qt_peer.h"
 #include "engine/qt/scripted_input.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
+#include <QFont>
 #include <QImage>
+#include <QTextLayout>
 
 namespace Testing {
 using namespace ScriptedInput;
@@ -173,6 +176,32 @@ void GameTest::HoldKey(Key key, bool held) {
 void GameTest::Type(std::string_view text) {
     SendText(text);
     Step();
+}
+
+std::vector<std::string> GameTest::LinesOf(std::string_view name) const {
+    const Ref<SceneObject> text = FindVisible(name);
+    if (!text)
+        throw std::runtime_error(fmt::format("No visible {}", name));
+    const QObject* item = QtObjectOf(text->GetPeer());
+    const auto font = item->property("font").value<QFont>();
+    std::vector<std::string> lines;
+    for (const QString& paragraph : item->property("text").toString().split('\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(item->property("width").toReal() - item->property("leftPadding").toReal() -
+                              item->property("rightPadding").toReal());
+            lines.push_back(paragraph.mid(line.textStart(), line.textLength()).trimmed().toStdString());
+        }
+        layout.endLayout();
+    }
+    EXPECT_EQ(std::ssize(lines), item->property("lineCount").toInt()) << name << " is laid out as the toolkit lays it";
+    return lines;
+}
+
+void GameTest::ExpectNoWordAlone(std::string_view name) const {
+    for (const std::string& line : LinesOf(name))
+        EXPECT_NE(line.find(' '), std::string::npos) << "alone on a line of " << name << ": " << line;
 }
 
 void GameTest::Shot(std::string_view name) {

@@ -34,6 +34,10 @@ protected:
     Ref<SceneObject> WaitFor(std::string_view name, double seconds = 30);
     void WaitUntilGone(std::string_view name, double seconds = 30);
     std::string TextOf(std::string_view name) const;
+    /// The lines of a visible text, wrapped at its width as the toolkit wraps it.
+    std::vector<std::string> LinesOf(std::string_view name) const;
+    /// No line of the text holds a single word.
+    void ExpectNoWordAlone(std::string_view name) const;
     /// Every text that can be read on screen.
     std::vector<std::string> VisibleTexts() const;
 

@@ -18,6 +18,7 @@ Row {
 
         width: 420
         height: 600
+        nameWraps: true
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter

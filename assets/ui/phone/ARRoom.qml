@@ -81,20 +81,21 @@ Node {
         scale: Qt.vector3d(4, 0.04, 5)
         tint: "#eeeae2"
     }
-    // A window in the right wall, with the cool daylight.
+    // A window in the right wall, with the cool daylight: near the front, so that it is out of sight until the phone
+    // turns to it rather than a sliver at the edge of a wide picture.
     Lamp {
         mesh: "box"
-        position: Qt.vector3d(1.99, 1.45, -0.6)
+        position: Qt.vector3d(1.99, 1.45, 0.75)
         scale: Qt.vector3d(0.02, 1.0, 1.3)
         glow: "#cfe4ff"
     }
     Block {
-        position: Qt.vector3d(1.97, 1.45, -0.6)
+        position: Qt.vector3d(1.97, 1.45, 0.75)
         scale: Qt.vector3d(0.03, 1.06, 0.05)
         tint: "#f4f4f4"
     }
     Block {
-        position: Qt.vector3d(1.97, 1.45, -0.6)
+        position: Qt.vector3d(1.97, 1.45, 0.75)
         scale: Qt.vector3d(0.03, 0.05, 1.36)
         tint: "#f4f4f4"
     }

@@ -9,6 +9,8 @@ Pressable {
     property string subKey
     property string icon
     property color accent: Theme.teal
+    // A tall tile gives a name that is too wide for it a second line, rather than a smaller size than its neighbours'.
+    property bool nameWraps: false
 
     width: 540
     height: 284
@@ -38,8 +40,12 @@ Pressable {
         spacing: 4
 
         Heading {
+            objectName: "name"
             width: parent.width
             textKey: tile.textKey
+            wrapMode: tile.nameWraps ? Text.WordWrap : Text.NoWrap
+            fontSizeMode: tile.nameWraps ? Text.FixedSize : Text.HorizontalFit
+            maximumLineCount: tile.nameWraps ? 2 : 1
             size: Theme.sizeHeading
             color: tile.interactable ? Theme.text : Theme.textFaint
         }

@@ -40,9 +40,11 @@ Screen {
             wrapMode: Text.WordWrap
         }
     }
+    // Its text takes what the column leaves it beside the icon.
     component GuideRow: Row {
         property alias icon: glyph.name
         property alias textKey: words.textKey
+        width: parent.width
         spacing: Theme.gap
 
         Rectangle {
@@ -59,7 +61,8 @@ Screen {
         }
         Label {
             id: words
-            width: 640
+            objectName: "words"
+            width: parent.width - 96 - parent.spacing
             anchors.verticalCenter: parent.verticalCenter
             wrapMode: Text.WordWrap
         }
@@ -162,10 +165,12 @@ Screen {
                     size: Theme.sizeHeading
                 }
                 GuideRow {
+                    objectName: "ARWarning1"
                     icon: "warning"
                     textKey: "ARScreen_Warning_1"
                 }
                 GuideRow {
+                    objectName: "ARWarning2"
                     icon: "wb_sunny"
                     textKey: "ARScreen_Warning_2"
                 }

@@ -12,6 +12,8 @@ Screen {
     id: screen
 
     ScreenTitle {
+        id: title
+        objectName: "AgileTitle"
         textKey: "AgileMode_Title"
     }
 
@@ -112,6 +114,7 @@ Screen {
     }
     // On a shade of its own, so that it reads over the play-room floor.
     Panel {
+        id: howToBuildShade
         x: howToBuild.x - Theme.gapSmall
         y: howToBuild.y - Theme.gapSmall
         width: howToBuild.width + 2 * Theme.gapSmall
@@ -187,6 +190,7 @@ Screen {
         }
         Panel {
             id: board
+            objectName: "AgileLeaderboard"
             readonly property real open: panelSlide(leaderboardAnimator)
             x: parent.width - Theme.margin - width + (1 - open) * (width + Theme.margin + Theme.gap)
             y: 328
@@ -424,8 +428,18 @@ Screen {
                 "LeaderboardPanelTab": boardTab,
                 "ChallengePanelAnimator": challengeAnimator,
                 "LeaderboardPanelAnimator": leaderboardAnimator,
-                "BuildCameraRadius": 30,
-                "PlayCameraRadius": 125
+                "BuildCameraRadius": 15,
+                "PlayCameraRadius": 30,
+                "BuildFrame": {
+                    "Above": [title, howToBuildShade, prompt],
+                    "Below": [dashboard]
+                },
+                "PlayFrame": {
+                    "Above": [title, challengeTab, boardTab],
+                    "Left": [cards],
+                    "Right": [board],
+                    "Below": [dashboard]
+                }
             })
     }
 }

@@ -70,15 +70,29 @@ Screen {
             color: Theme.magenta
             textKey: "PortalArcade_NewHighScore"
         }
-        // What the visit has earned so far, or what it takes to earn anything.
+        // What the visit has earned so far, or what it takes to earn anything: a sentence a line, each wrapped into
+        // lines of even length, so that no word is left alone on a line of its own.
         Label {
             id: reward
             objectName: "reward"
+            readonly property real widest: 780
             anchors.horizontalCenter: parent.horizontalCenter
             y: 445
-            width: 780
+            width: {
+                let width = 0;
+                for (const line of text.split("\n")) {
+                    const natural = rewardMetrics.advanceWidth(line);
+                    width = Math.max(width, natural / Math.ceil(natural / widest));
+                }
+                return Math.min(widest, Math.ceil(width) + size);
+            }
             centered: true
             color: Theme.gold
+
+            FontMetrics {
+                id: rewardMetrics
+                font: reward.font
+            }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

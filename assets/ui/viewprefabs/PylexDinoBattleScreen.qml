@@ -3,14 +3,21 @@ import Engine
 import Kit
 import "../../pylex/ui"
 
-// The dino battle's heads-up: the bar that empties between hits, and the damage done when the battle ends.
+// The dino battle's heads-up: the line that asks for a car through the portal, from the start, with under it, from the
+// first hit, the bar that empties between hits; and the damage done when the battle ends.
 Screen {
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 190
         width: 1000
-        height: 120
-        opacity: timerBar.animator.shown
+        // The bar's room opens as the bar comes in.
+        height: 56 + 64 * timerBar.animator.shown
+        opacity: prompt.shown
+
+        PylexShowHide {
+            id: prompt
+            follows: true
+        }
 
         Rectangle {
             Scene.sealed: true
@@ -84,6 +91,7 @@ Screen {
         type: "PylexDinoBattleScreenViewBehaviour"
         fields: ({
                 "_timerFillBarBehaviour": timerBar,
+                "_promptShowHide": prompt,
                 "_damageAnimator": damageShowHide,
                 "_damageAmountText": damageAmount
             })

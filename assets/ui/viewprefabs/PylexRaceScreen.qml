@@ -3,16 +3,23 @@ import Engine
 import Kit
 import "../../pylex/ui"
 
-// The race's heads-up: a bar at the top that empties while no car is driven through the portal, and above each of the
-// three lanes a board with the place and speed of the car that crosses the line there.
+// The race's heads-up: at the top, the line that asks for a car through the portal, from the start, and under it, once
+// the first car has crossed, a bar that empties while no car is driven through; above each of the three lanes a board
+// with the place and speed of the car that crosses the line there.
 Screen {
     Item {
         id: timer
         anchors.horizontalCenter: parent.horizontalCenter
         y: 190
         width: 1000
-        height: 120
-        opacity: timerBar.animator.shown
+        // The bar's room opens as the bar comes in.
+        height: 56 + 64 * timerBar.animator.shown
+        opacity: prompt.shown
+
+        PylexShowHide {
+            id: prompt
+            follows: true
+        }
 
         Rectangle {
             Scene.sealed: true
@@ -64,6 +71,7 @@ Screen {
         type: "PylexRaceScreenViewBehaviour"
         fields: ({
                 "_timerFillBarBehaviour": timerBar,
+                "_promptShowHide": prompt,
                 "_laneBoards": [{
                         "ShowHide": board0.animator,
                         "PlaceText": board0.placeText,

@@ -139,6 +139,7 @@ Screen {
         opacity: endAnimator.phase("Activating", 1)
 
         Panel {
+            objectName: "BuildEndingCaption"
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.topBarHeight + 40 - 60 * (1 - endAnimator.phase("Activating", 1))
             width: 1000

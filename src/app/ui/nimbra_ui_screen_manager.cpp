@@ -5,6 +5,7 @@
 #include "app/metastate/nimbra_meta_state_context.h"
 #include "app/native/permission_prompt.h"
 #include "app/ui/message_box/message_box.h"
+#include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/top_bar/top_bar.h"
 #include "app/ui/ui_background.h"
@@ -101,6 +102,7 @@ void NimbraUIScreenManager::Update(float deltaTime) {
         _uiScreenManager->Update(deltaTime);
     if (const Ref<IUIScreenController> top = _initialised ? GetCurrentTopScreen() : nullptr)
         _currentScreenID = top->ScreenID();
+    _framesWithoutModal = HasModals() ? 0 : std::min(_framesWithoutModal + 1, FramesBetweenModals);
     BuildAheadWhenSettled();
 }
 
@@ -150,7 +152,8 @@ Ref<IUIScreenController> NimbraUIScreenManager::GetCurrentScreen() const {
     return _uiScreenManager ? _uiScreenManager->PeekScreenFromLayer(ScreenLayer) : nullptr;
 }
 
-void NimbraUIScreenManager::HandOver() {
+void NimbraUIScreenManager::HandOver(std::function<BoxTally()> guestBoxes) {
+    _guestBoxes = std::move(guestBoxes);
     for (int layer = 0; layer < LayerCount; ++layer) {
         if (layer == BackgroundLayer)
             continue;
@@ -164,6 +167,14 @@ void NimbraUIScreenManager::HandOver() {
 
 bool NimbraUIScreenManager::HasModals() const {
     return _uiScreenManager && _uiScreenManager->HasScreen(ModalLayer);
+}
+
+std::optional<int> NimbraUIScreenManager::BoxUp() const {
+    const BoxTally guest = _guestBoxes ? _guestBoxes() : BoxTally{};
+    const bool modalUp = HasModals() || _framesWithoutModal < FramesBetweenModals;
+    if (!UIMessageBox::IsShowing() && !modalUp && !guest.Up)
+        return std::nullopt;
+    return UIMessageBox::ShownCount() + _modalsShown + guest.Shown;
 }
 
 bool NimbraUIScreenManager::CanDoAction(UIActions action) const {
@@ -230,6 +241,8 @@ void NimbraUIScreenManager::SetTopBarInput(bool enabled) {
 }
 
 void NimbraUIScreenManager::OnScreenCreated(int layer, IUIScreenController& controller, const UITransitionDataPtr&) {
+    if (layer == ModalLayer)
+        ++_modalsShown;
     if (layer == ScreenLayer && _topBarController) {
         const UIScreenDefinition* definition = _uiDefinition->GetScreenDefinition(controller.ScreenID());
         _topBarController->SetCurrentScreen(controller,

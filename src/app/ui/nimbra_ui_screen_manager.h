@@ -16,6 +16,13 @@ struct QXKitEvent;
 
 enum class UILayer { Background, Default, TopBar, Modal, Debug };
 
+/// The boxes that one source lays over the window for the player to answer.
+struct BoxTally {
+    /// Every box shown so far, each counted as it comes up.
+    int Shown = 0;
+    bool Up = false;
+};
+
 /// The game's screens: decides what each action does on which layer, and keeps the top bar, the background and the
 /// message box in step.
 class NimbraUIScreenManager : public IUIScreenTransitions {
@@ -44,8 +51,15 @@ public:
     Ref<IUIScreenController> GetCurrentTopScreen() const;
     Ref<IUIScreenController> GetCurrentScreen() const;
     bool HasModals() const;
+    /// The box that lies over the window for the player to answer, if any: the message box, a screen on the modal
+    /// layer, or a box of the experience that the window was handed over to. Each box that comes up has a number of
+    /// its own, so that one can be told from the next even when no frame passes between them. The modal layer counts
+    /// as up until it has stood empty for a few frames, as one modal often gives way to the next with a frame or two
+    /// of none between them when the news turns its pages.
+    std::optional<int> BoxUp() const;
     /// Leaves the window to another experience: every screen goes, and the background lets the 3D scene show.
-    void HandOver();
+    /// `guestBoxes` tells of the experience's own boxes, for `BoxUp`.
+    void HandOver(std::function<BoxTally()> guestBoxes = {});
     bool CanDoAction(UIActions action) const override;
 
     /// Goes ahead even while a layer is busy, and records nothing for the back button; screens ask their context.
@@ -89,6 +103,11 @@ private:
     bool _initialised = false;
     /// Frames for which no layer has been busy.
     int _settledFrames = 0;
+    /// Every screen that has come up on the modal layer.
+    int _modalsShown = 0;
+    static constexpr int FramesBetweenModals = 5;
+    int _framesWithoutModal = FramesBetweenModals;
+    std::function<BoxTally()> _guestBoxes;
 
     DateTime _previousScreenChangeFinishedTime;
     DateTime _screenChangeStartTime;

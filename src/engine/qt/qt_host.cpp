@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/input/desktop_panels.h"
 #include "engine/input/input.h"
 #include "engine/qt/drawing_caches.h"
 #include "engine/qt/qml_template.h"
@@ -176,12 +177,17 @@ private:
         const Vec2 moved = position - std::exchange(_mousePosition, position);
         if (event.type() == QEvent::MouseMove && (event.buttons() & Qt::RightButton))
             Global<InputFeed>().DragRight(moved);
-        if (event.type() == QEvent::MouseMove && (event.buttons() & Qt::LeftButton))
-            Global<InputFeed>().MoveFinger(0, position);
-        else if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress)
-            Global<InputFeed>().PressFinger(0, position);
-        else if (event.button() == Qt::LeftButton)
-            Global<InputFeed>().ReleaseFinger(0, position);
+        InputFeed& feed = Global<InputFeed>();
+        if (event.type() == QEvent::MouseMove && (event.buttons() & Qt::LeftButton)) {
+            if (!_pressCovered)
+                feed.MoveFinger(0, position);
+        } else if (event.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress) {
+            _pressCovered = Global<DesktopPanels>().Cover(position);
+            if (!_pressCovered)
+                feed.PressFinger(0, position);
+        } else if (event.button() == Qt::LeftButton && !std::exchange(_pressCovered, false)) {
+            feed.ReleaseFinger(0, position);
+        }
     }
 
     void OnKey(const QKeyEvent& event) const {
@@ -203,6 +209,8 @@ private:
 
     QtHost& _host;
     Vec2 _mousePosition;
+    /// The mouse went down on a panel of the desktop's own, which alone has the press.
+    bool _pressCovered = false;
 };
 
 QtHost::QtHost(const Config& config) : _headless(config.headless), _qml(std::make_unique<QQmlEngine>()) {

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/data/fields.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -207,6 +208,8 @@ void AgileModeViewBehaviour::Bind(Fields& fields) {
     fields.Optional("LeaderboardPanelAnimator", LeaderboardPanelAnimator);
     fields.Optional("BuildCameraRadius", BuildCameraRadius);
     fields.Optional("PlayCameraRadius", PlayCameraRadius);
+    fields.Optional("BuildFrame", BuildFrame);
+    fields.Optional("PlayFrame", PlayFrame);
     for (auto [name, sound] : {std::pair{"AudioPieceAdded", &AudioPieceAdded},
                                {"AudioPieceRemoved", &AudioPieceRemoved},
                                {"AudioPiecePortal", &AudioPiecePortal},
@@ -216,6 +219,36 @@ void AgileModeViewBehaviour::Bind(Fields& fields) {
                                {"AudioChallengePanelClose", &AudioChallengePanelClose},
                                {"AudioChallengePanelOpen", &AudioChallengePanelOpen}})
         fields.Optional(name, *sound);
+}
+
+void TrackFrame::Bind(Fields& fields) {
+    fields.Optional("Above", Above);
+    fields.Optional("Below", Below);
+    fields.Optional("Left", Left);
+    fields.Optional("Right", Right);
+}
+
+Rect TrackFrame::Area() const {
+    const Vec2 window = Input::ScreenSize();
+    Vec2 low{0}, high = window;
+    // A panel slid out of the window, or hidden, frees its side.
+    const auto each = [&](const std::vector<Ref<SceneObject>>& panels, auto&& narrow) {
+        for (const Ref<SceneObject>& panel : panels) {
+            if (!panel || !panel->ActiveInHierarchy())
+                continue;
+            const Rect rect = panel->GetRect().ScreenRect();
+            if (rect.size.x > 0 && rect.size.y > 0 && rect.min.x < window.x && rect.Max().x > 0 &&
+                rect.min.y < window.y && rect.Max().y > 0)
+                narrow(rect);
+        }
+    };
+    each(Above, [&](const Rect& rect) { high.y = std::min(high.y, rect.min.y); });
+    each(Below, [&](const Rect& rect) { low.y = std::max(low.y, rect.Max().y); });
+    each(Left, [&](const Rect& rect) { low.x = std::max(low.x, rect.Max().x); });
+    each(Right, [&](const Rect& rect) { high.x = std::min(high.x, rect.min.x); });
+    if (window.x <= 0 || window.y <= 0 || high.x <= low.x || high.y <= low.y)
+        return {{0, 0}, {1, 1}};
+    return {low / window, (high - low) / window};
 }
 
 Ref<AgileChallengeRepresentationViewBehaviour> AgileModeViewBehaviour::Card(int slot) const {
@@ -416,8 +449,12 @@ void AgileModeScreenController::SwitchMode(AgileMode next) {
 }
 
 void AgileModeScreenController::FrameTrack(AgileMode mode) const {
-    if (const Ref<LoopwayManagerBehaviour> track = LoopwayManagerBehaviour::Instance())
-        track->CameraRadius = mode == AgileMode::Play ? View->PlayCameraRadius : View->BuildCameraRadius;
+    const Ref<LoopwayManagerBehaviour> track = LoopwayManagerBehaviour::Instance();
+    if (!track)
+        return;
+    const bool play = mode == AgileMode::Play;
+    track->CameraRadius = play ? View->PlayCameraRadius : View->BuildCameraRadius;
+    track->FrameArea = (play ? View->PlayFrame : View->BuildFrame).Area();
 }
 
 void AgileModeScreenController::ResetStats() {
@@ -618,6 +655,8 @@ void AgileModeScreenController::OnCarScanned(const std::string& uid) {
 // The frame.
 
 void AgileModeScreenController::Update(float dt) {
+    // The panels slide in and out, and the window may change its size.
+    FrameTrack(_currentAgileMode);
     UpdateBoosterGauge();
     if (const Ref<RQRaceCountdownBehaviour> countdown = View->Countdown; countdown && countdown->IsActiveAndEnabled()) {
         _countdownTime += dt;

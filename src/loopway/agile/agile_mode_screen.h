@@ -51,6 +51,16 @@ struct ColourChangeGroup {
     std::vector<Ref<Text>> ShadowsToTint;
 };
 
+/// The panels of one phase that the track is framed clear of: those above it, below it and at either side.
+struct TrackFrame {
+    void Bind(Fields& fields);
+    /// The part of the window between the panels that are in it, in fractions of its width and height from the lower
+    /// left; the whole window without any.
+    Rect Area() const;
+
+    std::vector<Ref<SceneObject>> Above, Below, Left, Right;
+};
+
 /// The full-screen word on a skill challenge won or lost: a heading, a sub-line picked at random with its voice line,
 /// in the state's colours.
 class InterstitialBehaviour : public Component {
@@ -114,6 +124,8 @@ public:
     /// each piece join, further back in Play so that the track stays clear of the panels at either side.
     float BuildCameraRadius = 0;
     float PlayCameraRadius = 0;
+    TrackFrame BuildFrame;
+    TrackFrame PlayFrame;
 
     std::string AudioPieceAdded = "event:/Loopway2.1/Raillex/TrackPieceAppear";
     std::string AudioPieceRemoved = "event:/Loopway2.1/Raillex/TrackPieceDisppear";

@@ -360,7 +360,8 @@ private:
     }
 
     void CheckForPressToPlay() {
-        if (!_isReady || !_canBeSkipped || !UIMessageBox::CanShowMessageBox())
+        // A tap on a box over the screen, such as the prompt to link the portal again, is the box's.
+        if (!_isReady || !_canBeSkipped || !UIMessageBox::CanShowMessageBox() || HasModals())
             return;
         const bool tapped =
             std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });

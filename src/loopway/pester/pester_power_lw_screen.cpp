@@ -1,11 +1,15 @@
 #include "app/core/application_behaviour.h"
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/metastate/nimbra_ui_sequential_screen_controller.h"
+#include "app/ui/top_bar/top_bar.h"
 #include "app/ui/ui_screen_view_behaviour.h"
 #include "backend/accounts/account_settings.h"
 #include "engine/ui/controls.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "frontend/physical/portal_status.h"
+#include "gamedata/localisation/loc_ui_text.h"
+
+#include <utility>
 
 namespace Loopway {
 using namespace Nimbra;
@@ -36,15 +40,28 @@ protected:
         if (View->ConnectButton)
             View->ConnectButton->OnClick.Add(this, &C::OnConnectPortal);
     }
+    /// Laid over a screen of a mode, the prompt borrows the back button and hands the screen's own way out back as
+    /// it goes; otherwise the mode could no longer be left once the portal was linked again.
     void OnActivationStart() override {
         _exiting = false;
         View->BackButton->OnClick.Add(this, &C::OnBack);
+        // Laid over a mode, the way back leaves the mode for wherever the mode returns to.
+        if (const auto label = View->BackButton->GetObject().GetComponent<LocUIText>())
+            label->SetKey(InFrontend() ? "LOOPWAY_ConnectBack" : "LOOPWAY_ConnectLeave");
+        // Laid over a mode's screen, the prompt hands the back button back to that screen once it steps aside.
+        _backUnder = InFrontend() || !_topBar ? TopBarOverride{} : _topBar->BackButtonOverride();
         SetBackFunction([this] { OnBack(); });
     }
 
     void OnDeactivationStart() override {
         View->BackButton->OnClick.Remove(this, &C::OnBack);
-        SetBackFunction(nullptr);
+        // Only while the back button is still the prompt's: a screen that came since has set its own.
+        if (!_topBar || _topBar->BackButtonOverride().owner.Get() != this)
+            return;
+        if (const TopBarOverride under = std::exchange(_backUnder, {}); under.owner && under.action)
+            _topBar->OverrideBackButtonFunction(under);
+        else
+            SetBackFunction(nullptr);
     }
 
     /// The screen is updated while it comes in, when the screens cannot change yet: a portal that is already linked
@@ -102,6 +119,8 @@ private:
     }
 
     bool _exiting = false;
+    /// What the back button did on the screen that the prompt was laid over.
+    TopBarOverride _backUnder;
 };
 
 } // namespace

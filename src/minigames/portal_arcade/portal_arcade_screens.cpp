@@ -240,8 +240,8 @@ public:
         SetText(_oldHighScoreText, HighScoreText("PortalArcade_PreviousHighScore", score));
     }
     void SetScore(int score) { _score = score; }
-    /// What the visit's points earn on leaving, and what the next band would add; a visit below every band is told
-    /// that it earns nothing yet.
+    /// What the visit's points earn on leaving, and on a line of its own what the next band would add; a visit below
+    /// every band is told that it earns nothing yet.
     void SetReward(const PortalArcadeOutroTransitionData& data) const {
         std::string text;
         if (data.VisitReward > 0)
@@ -249,7 +249,7 @@ public:
         else if (data.NextReward > 0)
             text = Engine::Format(Localised("PortalArcade_NoReward"), data.NextRewardScore, data.NextReward);
         if (data.VisitReward > 0 && data.NextReward > 0)
-            text += " " + Engine::Format(Localised("PortalArcade_NextReward"), data.NextRewardScore, data.NextReward);
+            text += "\n" + Engine::Format(Localised("PortalArcade_NextReward"), data.NextRewardScore, data.NextReward);
         SetText(_rewardText, text);
     }
     void PlayQuitAudio() const { AudioManagerUISound::PlayUISound(_exitGame); }

@@ -169,6 +169,9 @@ void PylexGarageCarAnimations::ForceStopAnimations() {
 void PylexGarageCarAnimations::Reset() {
     ForceStopAnimations();
     RemoveCar();
+    // Stopped with a car raised on it, as when a race takes over the garage, the jack would stay up for the next car.
+    if (_behaviour && _behaviour->JackLift())
+        _behaviour->JackLift()->SetLocalPosition(Vec3(0));
 }
 
 void PylexGarageCarController::Init(Ref<PylexGarageGameModeBehaviour> behaviour, PylexCarLoader* carLoader,

@@ -35,6 +35,7 @@ void PylexGarageGameModeBehaviour::Bind(Fields& fields) {
     fields.Optional("_wheelChangeBehaviour", _wheelChangeBehaviour);
     fields.Optional("_carWashBehaviour", _carWashBehaviour);
     fields.Optional("_mainCarRootReplaceBehaviour", _mainCarRootReplaceBehaviour);
+    fields.Optional("_jackLift", _jackLift);
     fields.Optional("_carTransitionAnimationList", _carTransitionAnimationList);
     fields.Required("_hubDataList", _hubDataList);
     fields.Optional("_combustionToElectricCarAudioSwapList", _combustionToElectricCarAudioSwapList);

@@ -53,6 +53,8 @@ public:
     const Ref<PylexCarRootReplaceBehaviour>& MainCarRootReplaceBehaviour() const {
         return _mainCarRootReplaceBehaviour;
     }
+    /// What the car transitions raise and lower under the car in the middle; at rest where it was placed.
+    const Ref<SceneObject>& JackLift() const { return _jackLift; }
     const std::vector<CarTransitionAnimations>& CarTransitionAnimationList() const {
         return _carTransitionAnimationList;
     }
@@ -73,6 +75,7 @@ private:
     Ref<PylexWheelChangeBehaviour> _wheelChangeBehaviour;
     Ref<PylexCarWashBehaviour> _carWashBehaviour;
     Ref<PylexCarRootReplaceBehaviour> _mainCarRootReplaceBehaviour;
+    Ref<SceneObject> _jackLift;
     std::vector<CarTransitionAnimations> _carTransitionAnimationList;
     std::vector<HubData> _hubDataList;
     PylexAudioSwapList _combustionToElectricCarAudioSwapList;

@@ -17,6 +17,7 @@ void PylexRaceScreenViewBehaviour::LaneBoard::Bind(Fields& fields) {
 
 void PylexRaceScreenViewBehaviour::Bind(Fields& fields) {
     fields.Required("_timerFillBarBehaviour", _timerFillBarBehaviour);
+    fields.Optional("_promptShowHide", _promptShowHide);
     fields.Optional("_laneBoards", _laneBoards);
 }
 REGISTER_SCREEN(PylexRaceScreenViewBehaviour, PylexRaceScreenController);
@@ -27,6 +28,11 @@ void PylexRaceScreenViewBehaviour::SetTimerFillBar(float fraction) {
 
 void PylexRaceScreenViewBehaviour::SetTimerFillBarVisible(bool visible, bool instant) {
     _timerFillBarBehaviour->SetState(visible, instant);
+}
+
+void PylexRaceScreenViewBehaviour::SetPromptVisible(bool visible) {
+    if (_promptShowHide)
+        _promptShowHide->SetBool("Active", visible);
 }
 
 void PylexRaceScreenViewBehaviour::SetLaneBoard(size_t lane, bool shown, int place, int speed, bool instant) {
@@ -56,6 +62,8 @@ void PylexRaceScreenController::Update(float /*dt*/) {
     const PylexRaceGameMode& mode = *_transitionData->_gameMode;
     View->SetTimerFillBar(mode.PercentageTimeLeftUI());
     View->SetTimerFillBarVisible(mode.ShouldShowUITimer(), false);
+    // The idle bar waits for the first car, but the player is told from the start what the strip waits for.
+    View->SetPromptVisible(!mode.Finishing());
     for (size_t lane = 0; lane < View->LaneBoardCount(); ++lane) {
         const PylexRaceGameMode::LaneBoard board = mode.BoardOfLane(static_cast<int>(lane));
         View->SetLaneBoard(lane, board.Shown, board.Position, board.Speed, false);
@@ -64,6 +72,7 @@ void PylexRaceScreenController::Update(float /*dt*/) {
 
 void PylexDinoBattleScreenViewBehaviour::Bind(Fields& fields) {
     fields.Required("_timerFillBarBehaviour", _timerFillBarBehaviour);
+    fields.Optional("_promptShowHide", _promptShowHide);
     fields.Required("_damageAnimator", _damageAnimator);
     fields.Required("_damageAmountText", _damageAmountText);
 }
@@ -75,6 +84,11 @@ void PylexDinoBattleScreenViewBehaviour::SetTimerFillBar(float fraction) {
 
 void PylexDinoBattleScreenViewBehaviour::SetTimerFillBarVisible(bool visible, bool instant) {
     _timerFillBarBehaviour->SetState(visible, instant);
+}
+
+void PylexDinoBattleScreenViewBehaviour::SetPromptVisible(bool visible) {
+    if (_promptShowHide)
+        _promptShowHide->SetBool("Active", visible);
 }
 
 void PylexDinoBattleScreenViewBehaviour::SetDamageVisible(bool visible) {
@@ -104,8 +118,9 @@ void PylexDinoBattleScreenController::OnInitView() {
 void PylexDinoBattleScreenController::Update(float /*dt*/) {
     const PylexDinoBattleGameMode& mode = *_transitionData->_gameMode;
     View->SetTimerFillBar(mode.PercentageTimeLeftUI());
-    View->SetTimerFillBarVisible(
-        mode.HitAnimCount() >= 1 && mode.State() == PylexDinoBattleGameMode::GameState::Playing, false);
+    const bool playing = mode.State() == PylexDinoBattleGameMode::GameState::Playing;
+    View->SetTimerFillBarVisible(mode.HitAnimCount() >= 1 && playing, false);
+    View->SetPromptVisible(playing);
 }
 
 void PylexDinoBattleScreenController::GameModeStartOutro() {

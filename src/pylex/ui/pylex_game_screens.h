@@ -36,12 +36,16 @@ public:
     void Bind(Fields& fields) override;
     void SetTimerFillBar(float fraction);
     void SetTimerFillBarVisible(bool visible, bool instant);
+    /// The line that tells the player to drive a car through the portal, shown from before the first car.
+    void SetPromptVisible(bool visible);
     size_t LaneBoardCount() const { return _laneBoards.size(); }
     /// Hidden at once when `instant`.
     void SetLaneBoard(size_t lane, bool shown, int place, int speed, bool instant);
 
 private:
     Ref<PylexUIFillBarBehaviour> _timerFillBarBehaviour;
+    /// Follows its bool "Active".
+    Ref<Animator> _promptShowHide;
     std::vector<LaneBoard> _laneBoards;
 };
 
@@ -71,12 +75,16 @@ public:
     void Bind(Fields& fields) override;
     void SetTimerFillBar(float fraction);
     void SetTimerFillBarVisible(bool visible, bool instant);
+    /// The line that tells the player to drive a car through the portal, shown from before the first hit.
+    void SetPromptVisible(bool visible);
     void SetDamageVisible(bool visible);
     void ShowDamageTextAndPlay(int damage);
     void HideDamageText();
 
 private:
     Ref<PylexUIFillBarBehaviour> _timerFillBarBehaviour;
+    /// Follows its bool "Active".
+    Ref<Animator> _promptShowHide;
     Ref<Animator> _damageAnimator;
     Ref<Text> _damageAmountText;
 };

@@ -252,6 +252,7 @@ void PylexMessageBoxManager::ShowNext() {
     }
     _showing = std::move(*chosen);
     _queue.erase(chosen);
+    ++_shownCount;
     const MessageData& message = *_showing;
     if (message.VOId && !message.VOId->empty() && _voManager)
         _voManager->PlayVO(*message.VOId, true, true);

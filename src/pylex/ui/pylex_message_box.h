@@ -129,6 +129,11 @@ public:
     void ClearQueuedMessages() { _queue.clear(); }
     size_t QueuedCount() const { return _queue.size(); }
     const std::optional<MessageData>& Showing() const { return _showing; }
+    /// From when a message comes up until its box has gone, after its message has closed, and on while another
+    /// message waits to follow it.
+    bool IsBoxUp() const { return _box && (!_box->IsHidden() || !_queue.empty()); }
+    /// The messages shown so far, each counted as it comes up.
+    int ShownCount() const { return _shownCount; }
 
 private:
     void ShowNext();
@@ -138,6 +143,7 @@ private:
     PylexHardwareBackButton* _backButton = nullptr;
     std::deque<MessageData> _queue;
     std::optional<MessageData> _showing;
+    int _shownCount = 0;
 };
 
 /// Messages built from named definitions and the string tables.

@@ -1,8 +1,8 @@
 #include "sandbox/toys/toy_bench.h"
 
 #include "app/core/application_behaviour.h"
-#include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "engine/input/desktop_panels.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "gamedata/catalogue/definitions.h"
@@ -329,49 +329,33 @@ private:
 REGISTER_COMPONENT(ToyBenchPanel);
 
 ToyBench::ToyBench(Runtime& runtime) {
+    // The hands work the toys, not the phone: a press on the panel is no tap on the game's screen.
+    Global<DesktopPanels>().cover = [bench = Ref<ToyBench>(this)](Vec2 at) { return bench && bench->Covers(at); };
     runtime.FrameStarted.Add(this, [this] {
         if (Input::KeyDown(Key::F1))
             Toggle();
-        FollowTheModals();
     });
-    // What the hands just did often brings the game's answer in a box, such as a stranger's car driven through: the
-    // panel must not stand over it.
-    Nimbra::UIMessageBox::OnShow().Add(this, [this] {
-        _messageBoxUp = true;
-        StepAsideForBox();
-    });
-    Nimbra::UIMessageBox::OnHide().Add(this, [this] {
-        _messageBoxUp = false;
-        ComeBackAfterBoxes();
-    });
+    // As the frame leaves the screens: the panel goes in the frame in which a box comes up, and comes back in the one
+    // in which the last has gone.
+    runtime.Drawing.Add(this, [this] { FollowTheBoxes(); });
 }
 
-void ToyBench::FollowTheModals() {
+void ToyBench::FollowTheBoxes() {
     const Ref<Nimbra::NimbraUIScreenManager> screens = Nimbra::ApplicationBehaviour::ScreenManager();
-    const Ref<Nimbra::IUIScreenController> modal =
-        screens && screens->HasModals() ? screens->GetCurrentTopScreen() : nullptr;
-    const int before = _framesWithoutModal;
-    _framesWithoutModal = modal ? 0 : std::min(before + 1, FramesBeforeComingBack);
-    if (modal && modal.Get() != _modal.Get())
-        StepAsideForBox();
-    _modal = modal;
-    if (before < FramesBeforeComingBack && _framesWithoutModal == FramesBeforeComingBack)
-        ComeBackAfterBoxes();
-}
-
-void ToyBench::StepAsideForBox() {
-    if (_open) {
+    const std::optional<int> box = screens ? screens->BoxUp() : std::nullopt;
+    if (box && box != _box && _open) {
         Slide(false);
         _asideForBox = true;
+    } else if (!box && _asideForBox) {
+        Slide(true);
+        _asideForBox = false;
     }
+    _box = box;
 }
 
-void ToyBench::ComeBackAfterBoxes() {
-    if (_messageBoxUp || _framesWithoutModal < FramesBeforeComingBack)
-        return;
-    if (_asideForBox && !_open)
-        Slide(true);
-    _asideForBox = false;
+bool ToyBench::Covers(Vec2 at) const {
+    const Ref<SceneObject> card = _panel ? _panel->FindChild("ToyBenchPanel") : nullptr;
+    return card && card->ActiveInHierarchy() && card->GetRect().ScreenRect().Contains(at);
 }
 
 void ToyBench::Toggle() {

@@ -3,10 +3,6 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 
-namespace Nimbra {
-class IUIScreenController;
-} // namespace Nimbra
-
 namespace Sandbox {
 
 /// The desktop's stand-in for the player's hands: a panel that F1 slides over the window, through which a person works
@@ -21,26 +17,23 @@ public:
 
     bool IsOpen() const { return _open; }
     void Toggle();
+    /// Whether the panel stands over this point of the window, in pixels from the lower left corner.
+    bool Covers(Engine::Vec2 at) const;
 
 private:
-    /// A box that the game lays over itself, such as its message box or any screen on its modal layer, is the game's
-    /// answer to the hands and must not be covered: the panel steps aside for each new one and comes back once none
-    /// is up. Put back by F1 meanwhile, it stays as the player put it.
-    void FollowTheModals();
-    void StepAsideForBox();
-    void ComeBackAfterBoxes();
+    /// A box that the game lays over the window, such as its message box, a screen on its modal layer or a box of the
+    /// garage play-set experience, is often the game's answer to what the hands just did and must not be covered: the
+    /// panel steps aside for each new one and comes back once none is up. Put back by F1 meanwhile, it stays as the
+    /// player put it.
+    void FollowTheBoxes();
     void Slide(bool open);
-
-    /// One modal often gives way to the next, as the news turns its pages, with a frame or two of none between them.
-    static constexpr int FramesBeforeComingBack = 5;
 
     Engine::Ref<Engine::SceneObject> _panel;
     bool _open = false;
     /// The panel went away for the game's boxes, and comes back once they have been answered.
     bool _asideForBox = false;
-    bool _messageBoxUp = false;
-    Engine::Ref<Nimbra::IUIScreenController> _modal;
-    int _framesWithoutModal = FramesBeforeComingBack;
+    /// The number of the box that was up at the last frame, as the screens tell it.
+    std::optional<int> _box;
 };
 
 } // namespace Sandbox

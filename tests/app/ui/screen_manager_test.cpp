@@ -1,4 +1,5 @@
 #include "app/metastate/screen_sequence.h"
+#include "app/ui/message_box/ui_message_box.h"
 #include "app/ui/ui_background.h"
 #include "app/ui/ui_definition.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
@@ -91,6 +92,43 @@ TEST_F(ScreensTest, ModalsStackPopOneByOneAndAllGoWithTheScreen) {
     EXPECT_FALSE(screens.HasModals());
     EXPECT_EQ(FindAllVisible("Probe").size(), 1);
     EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"METADATA unloaded", "CAR_INFO unloaded", "HOME unloaded"}));
+}
+
+TEST_F(ScreensTest, EachBoxOverTheScreensHasANumberOfItsOwnAndTheNextFollowsWithoutAGap) {
+    Open(HOME);
+    std::vector<std::optional<int>> seen{screens.BoxUp()};
+    Service<Runtime>().FrameStarted.Add(this, [&] {
+        if (screens.BoxUp() != seen.back())
+            seen.push_back(screens.BoxUp());
+    });
+    // A modal, and the next a frame after it has gone, as the news turns its pages.
+    Open(CAR_INFO, UIActions::PushModal);
+    screens.TransitionScreen(UIActions::PopModal, {});
+    StepUntil("the modal to go", [this] { return !screens.HasModals(); });
+    Step();
+    Open(METADATA, UIActions::PushModal);
+    Open(SHOP);
+
+    // A message box, and a second one asked for as the first closes.
+    std::shared_ptr<MessageBoxResult> second;
+    UIMessageBox::OnHide().Add(this, [&] {
+        if (!second)
+            second = UIMessageBox::Show(MessageBoxType::Ok, "Second", "");
+    });
+    UIMessageBox::Show(MessageBoxType::Ok, "First", "");
+    WaitFor("MessageBox");
+    Press("MessageBox/Ok");
+    StepUntil("the second box", [&] { return second && TextOf("MessageBox/title") == "Second"; });
+    Press("MessageBox/Ok");
+    StepUntil("the answer", [&] { return second->IsDone; });
+    Settle();
+
+    ASSERT_EQ(seen.size(), 7u) << "none, two modals, none, two message boxes, none: " << testing::PrintToString(seen);
+    for (const size_t none : {0, 3, 6})
+        EXPECT_EQ(seen[none], std::nullopt);
+    const std::set<std::optional<int>> numbers{seen[1], seen[2], seen[4], seen[5]};
+    EXPECT_EQ(numbers.size(), 4u);
+    EXPECT_FALSE(numbers.contains(std::nullopt));
 }
 
 TEST_F(ScreensTest, OfScreensAskedForOneAfterAnotherOnlyTheLastStandsEvenWhenTheOthersAreStillLoading) {

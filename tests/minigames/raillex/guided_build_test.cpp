@@ -81,6 +81,26 @@ protected:
     }
 
     static bool Playing(std::string_view path) { return Service<SoundSystem>().IsPlaying(path); }
+
+    /// Whether any corner of the toy box beside the track shows behind "Track built!", in some moment of the end's
+    /// camera sweep over these seconds.
+    bool ToyBoxBehindTheCaption(double seconds) {
+        const Ref<SceneObject> caption = FindVisible("BuildEndingCaption");
+        const Ref<Camera> camera = Build()->SceneBehaviour->MainCam();
+        bool behind = false;
+        for (double waited = 0; waited < seconds && !behind; waited += 0.25) {
+            const Rect shown = ScreenRectOf(caption);
+            for (const char* part : {"ToyBox", "ToyBoxLid"}) {
+                const Ref<SceneObject> box = FindVisible(part);
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 local(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+                    behind = behind || shown.Contains(Vec2(camera->WorldToScreenPoint(box->TransformPoint(local))));
+                }
+            }
+            StepSeconds(0.25);
+        }
+        return behind;
+    }
 };
 
 TEST_F(GuidedBuildTest, FromTheHubABuiltRingLeadsThroughTheFirstCarScanIntoALapRaceAndBackToTheRaceway) {
@@ -226,6 +246,7 @@ TEST_F(GuidedBuildTest, EachTrackPlacesItsPiecesStepByStepUnderItsStepsCameraAnd
         EXPECT_EQ(PiecesStanding(), row.standing.back());
         EXPECT_NE(LiveCamera(), Build()->TrackBehaviour->Steps().back()->StepCamera()) << "the end sweep drives it";
         Shot(Format("raillex_build_{0}_complete", row.tile));
+        EXPECT_FALSE(ToyBoxBehindTheCaption(6));
         PressBack();
         WaitForScreen(RAILLEX_BIN_PIECES_YOU_NEED);
         PressBack();

@@ -32,6 +32,7 @@ std::shared_ptr<MessageBoxResult> UIMessageBox::Show(MessageBoxType type, std::s
         return result;
     }
     box._canShowMessageBox = false;
+    ++box._shownCount;
     RoutineRunner::StartRoutine(box.BoxRoutine(
         {type, std::move(title), std::move(message), std::move(image), std::move(restrictions), accentColoured},
         result));
@@ -54,6 +55,15 @@ bool UIMessageBox::Hide() {
 bool UIMessageBox::CanShowMessageBox() {
     const UIMessageBox& box = Global<UIMessageBox>();
     return box._canShowMessageBox && box._messageBoxController;
+}
+
+bool UIMessageBox::IsShowing() {
+    const UIMessageBox& box = Global<UIMessageBox>();
+    return box._messageBoxController && !box._canShowMessageBox;
+}
+
+int UIMessageBox::ShownCount() {
+    return Global<UIMessageBox>()._shownCount;
 }
 
 Event<>& UIMessageBox::OnShow() {

@@ -32,6 +32,10 @@ public:
     static bool Hide();
 
     static bool CanShowMessageBox();
+    /// From when a box is shown until it has closed.
+    static bool IsShowing();
+    /// The boxes shown so far.
+    static int ShownCount();
     /// When a box starts opening, and after it has closed.
     static Event<>& OnShow();
     static Event<>& OnHide();
@@ -42,6 +46,7 @@ private:
     Ref<MessageBoxController> _messageBoxController;
     std::shared_ptr<MessageBoxResult> _messageBoxResult;
     bool _canShowMessageBox = false;
+    int _shownCount = 0;
     Event<> _onShow;
     Event<> _onHide;
 };

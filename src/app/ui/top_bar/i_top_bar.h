@@ -23,6 +23,8 @@ public:
     virtual ~ITopBar() = default;
 
     virtual void OverrideBackButtonFunction(TopBarOverride action) = 0;
+    /// The action that the back button runs in place of its own; none when it runs its own.
+    virtual TopBarOverride BackButtonOverride() const = 0;
     virtual void AllowInputOnTopBar(bool allow) = 0;
     virtual void OverrideShopButtonFunction(TopBarOverride action) = 0;
     virtual void OverrideHCButtonFunction(TopBarOverride action) = 0;

@@ -61,6 +61,11 @@ public:
     void OverrideBackButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::Back] = std::move(action);
     }
+    /// What the back button runs instead of its own, if a screen has installed something.
+    TopBarOverride BackButtonOverride() const override {
+        const TopBarOverride* action = _overrides.Find(TopBarButton::Back);
+        return action ? *action : TopBarOverride{};
+    }
     void OverrideShopButtonFunction(TopBarOverride action) override {
         _overrides[TopBarButton::Shop] = std::move(action);
     }
