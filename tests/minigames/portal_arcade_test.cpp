@@ -423,11 +423,7 @@ TEST_F(PortalArcadeTest, APortalThatDropsMidPlayReturnsToThePhysicalPlayMenuAndT
 TEST_F(PortalArcadeTest, APortalLinkedAgainMidPlayGoesOnWithThePlayAndBackStillLeaves) {
     StartHoops();
     Drive(cars[0], 2);
-    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(2));
-    WaitForScreen(CONNECT_LOOPWAY, 30);
-    WaitUntilSettled();
-    StepSeconds(3);
-    Press("ConnectPortalButton");
+    LinkThePortalAgainFromItsPrompt();
     StepUntil("the play again", [this] { return IsPortalConnected() && IsOnScreen(SLINGSHOT); }, 60);
     WaitUntilSettled();
     Drive(cars[1], 2.4f);

@@ -111,11 +111,7 @@ TEST_F(SpeedTrapTest, TwoCarsRaceForTheBestSpeedAndLeavingReportsTheVisit) {
 TEST_F(SpeedTrapTest, APortalLinkedAgainFromItsPromptLeavesTheRoundAsItStoodAndBackStillLeaves) {
     OpenSpeedTrap();
     Drive(cars[0], 2);
-    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(2));
-    WaitForScreen(CONNECT_LOOPWAY, 30);
-    WaitUntilSettled();
-    StepSeconds(3);
-    Press("ConnectPortalButton");
+    LinkThePortalAgainFromItsPrompt();
     StepUntil("the speed trap again", [this] { return IsPortalConnectedNow() && IsOnScreen(SPEEDTRAP); }, 60);
     WaitUntilSettled();
     EXPECT_EQ(Board()->GetLapsDone(), 1) << "the round goes on where it stood";

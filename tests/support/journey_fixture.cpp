@@ -8,6 +8,7 @@
 #include "engine/ui/graphics.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/toys.h"
 
 namespace Testing {
 namespace {
@@ -120,6 +121,15 @@ void JourneyTest::EnterContext(MetaStateContextType type, std::shared_ptr<Nimbra
     Contexts().EnterContext(type, std::move(data), result);
     StepUntil("the context " + EnumName(type), [&] { return result->IsDone; });
     EXPECT_TRUE(result->DidSucceed) << "Could not enter " << EnumName(type) << ": " << result->ErrorMessage;
+}
+
+void JourneyTest::LinkThePortalAgainFromItsPrompt() {
+    Service<Sandbox::Toys>().portal.DropLink(std::chrono::seconds(2));
+    WaitForScreen(ScreenEnums::CONNECT_LOOPWAY, 30);
+    WaitUntilSettled();
+    // Past the link's own return, so that the prompt's button is what links it.
+    StepSeconds(3);
+    Press("ConnectPortalButton");
 }
 
 void JourneyTest::PressF1() {

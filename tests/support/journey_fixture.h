@@ -43,6 +43,9 @@ protected:
 
     /// Presses F1, which slides the toy bench in or out, and waits for the slide.
     void PressF1();
+    /// Drops the portal's link for a while, waits for the prompt to link it again over the screen in use, and links it
+    /// from the prompt's button.
+    void LinkThePortalAgainFromItsPrompt();
     /// Has the game server run the targeted-missions event "SkyHighWeek" from `startedAgo` until `endsIn` from now.
     void RunSkyHighWeek(std::chrono::milliseconds startedAgo, std::chrono::milliseconds endsIn);
 
