@@ -16,8 +16,10 @@
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -120,6 +122,25 @@ protected:
         Step(2);
     }
 
+    /// Opens the toy bench at the right edge and then at the left, checks that these stay clear of it at each, and
+    /// shuts it again.
+    void ExpectClearOfTheOpenBench(std::initializer_list<const char*> shown, const std::string& shot) {
+        Service<Sandbox::ToyBench>().Toggle();
+        for (const char* side : {"right", "left"}) {
+            StepSeconds(0.5);
+            Shot(shot + "_bench_" + side);
+            const Rect bench = ScreenRectOf(WaitFor("ToyBenchPanel"));
+            for (const char* name : shown) {
+                const Ref<SceneObject> item = FindVisible(name);
+                ASSERT_TRUE(item) << name;
+                EXPECT_FALSE(Overlap(bench, ScreenRectOf(item))) << name << " with the bench at the " << side;
+            }
+            Press("BenchSideButton");
+        }
+        Service<Sandbox::ToyBench>().Toggle();
+        StepSeconds(0.5);
+    }
+
     void PlayOut() {
         StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 120);
         WaitUntilSettled();
@@ -138,6 +159,7 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     for (int launch = 0; launch < 6; ++launch)
         Drive(cars[launch % 3], 2.0f + 0.4f * static_cast<float>(launch % 3));
     Shot("hoops_playing");
+    ExpectClearOfTheOpenBench({"pointsPanel", "timerPanel"}, "hoops");
     EXPECT_FALSE(FindVisible("waitingForLaunch"));
     EXPECT_GT(Hoops()->Score(), 0) << "cars thrown at the hoops score";
     EXPECT_NE(Hoops()->Timer(), 45) << "the clock runs from the first launch";
@@ -317,6 +339,7 @@ TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusi
     for (int launch = 0; launch < 4; ++launch)
         Drive(cars[launch % 3], 2);
     Shot("reactor_playing");
+    ExpectClearOfTheOpenBench({"pointsPanel", "reactorPanel"}, "reactor");
     EXPECT_GT(reactor->Score(), 0);
     ToggleDebugStats();
     EXPECT_EQ(TextOf("Debug Launch Counter/value"), "4");
