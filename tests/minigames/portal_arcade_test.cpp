@@ -16,10 +16,8 @@
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
-#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
-#include "support/screen_rects.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -120,25 +118,6 @@ protected:
         HoldKey(Key::D, false);
         HoldKey(Key::Shift, false);
         Step(2);
-    }
-
-    /// Opens the toy bench at the right edge and then at the left, checks that these stay clear of it at each, and
-    /// shuts it again.
-    void ExpectClearOfTheOpenBench(std::initializer_list<const char*> shown, const std::string& shot) {
-        Service<Sandbox::ToyBench>().Toggle();
-        for (const char* side : {"right", "left"}) {
-            StepSeconds(0.5);
-            Shot(shot + "_bench_" + side);
-            const Rect bench = ScreenRectOf(WaitFor("ToyBenchPanel"));
-            for (const char* name : shown) {
-                const Ref<SceneObject> item = FindVisible(name);
-                ASSERT_TRUE(item) << name;
-                EXPECT_FALSE(Overlap(bench, ScreenRectOf(item))) << name << " with the bench at the " << side;
-            }
-            Press("BenchSideButton");
-        }
-        Service<Sandbox::ToyBench>().Toggle();
-        StepSeconds(0.5);
     }
 
     void PlayOut() {
