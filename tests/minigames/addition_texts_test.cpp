@@ -13,11 +13,13 @@ public:
         fields.Required("score", score);
         fields.Required("time", time);
         fields.Required("twice", twice);
+        fields.Required("rising", rising);
     }
 
     AdditionTextHandler::AdditionText score;
     AdditionTextHandler::AdditionText time;
     AdditionTextHandler::AdditionText twice;
+    AdditionTextHandler::AdditionText rising;
 };
 REGISTER_COMPONENT(AdditionTextsFixture);
 
@@ -108,6 +110,38 @@ TEST_F(AdditionTextsTest, AClonePastItsLifetimeIsShownAgainForTheNextTextAsTheLa
     Step();
     EXPECT_TRUE(FindAllVisible("twice").empty());
     EXPECT_EQ(clones->ChildCount(), 0) << "Cleanup destroys the kept clones too";
+}
+
+TEST_F(AdditionTextsTest, AScorePopUpRisesAndFadesFromEachTimeItShows) {
+    // How far up it has risen and how faded it is, each from 0 to 1.
+    const auto progress = [](const Ref<SceneObject>& pop) {
+        return std::pair(-ValueAs<double>(pop->GetPeer()->Get("y")) / 90,
+                         1 - ValueAs<double>(pop->GetPeer()->Get("opacity")));
+    };
+    handler.Add(&texts->rising, 30);
+    Step();
+    const Ref<SceneObject> pop = FindVisible("rising");
+    ASSERT_TRUE(pop);
+    for (const int showing : {1, 2}) {
+        SCOPED_TRACE(showing);
+        EXPECT_EQ(TextOf("rising"), showing == 1 ? "+30" : "+40");
+        const auto [risen, faded] = progress(pop);
+        EXPECT_LT(risen, 0.1);
+        EXPECT_LT(faded, 0.1);
+        Run(0.8);
+        const auto [risenLater, fadedLater] = progress(pop);
+        EXPECT_GT(risenLater, 0.5);
+        EXPECT_LT(risenLater, 0.9);
+        EXPECT_GT(fadedLater, 0.4);
+        EXPECT_LT(fadedLater, 0.7);
+        Run(1.4);
+        EXPECT_FALSE(FindVisible("rising"));
+        EXPECT_GT(progress(pop).second, 0.99) << "gone from sight before it is hidden";
+
+        handler.Add(&texts->rising, 40);
+        Step();
+        ASSERT_EQ(FindVisible("rising"), pop) << "kept and shown again";
+    }
 }
 
 } // namespace

@@ -121,11 +121,19 @@ TEST_F(PylexPortalJourneyTest, ADriveByInTheCollectionStartsARaceThatTakesItAndT
     EXPECT_EQ(ScreenOn(0), "");
 }
 
-TEST_F(PylexPortalJourneyTest, ScannedCarsComeBackAfterARestartAndADamagedSaveStartsAFreshOne) {
+TEST_F(PylexPortalJourneyTest, ScannedCarsAndTheFirstStartAreKeptThroughAKillOrARestartAndADamagedSaveStartsAFreshOne) {
     StartAtHome();
     const Sandbox::CarTag car = Car();
     Toys().portal.PutCarOn(car);
     StepUntil("the car's record", [&] { return HasRecord(car.apn); });
+    Step();
+
+    // Ended where it stands, with no pause or quit to save on.
+    KillAndRestart();
+    BootToFlow();
+    EXPECT_TRUE(HasRecord(car.apn));
+    EXPECT_TRUE(Game().SaveGame()->SaveData().FTUEBootupFlowSeen);
+    EXPECT_TRUE(Game().SaveGame()->SaveData().CMSCompletedFullDownloadOnce);
 
     Restart();
     BootToFlow();

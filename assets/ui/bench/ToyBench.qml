@@ -44,12 +44,20 @@ Item {
         readonly property real slid: Theme.easeOut(Math.min(1, (Game.time - toggledAt) / 0.22))
         readonly property real shown: bench.open ? slid : 1 - slid
 
+        // Drawn at three quarters of its size, and smaller still where that would take more than half the width, so
+        // that the screen under it can keep its read-outs in view beside it and below it.
+        scale: Math.min(0.75, root.width / 2 / width)
+        transformOrigin: Item.TopLeft
+        // The part of its rounded edge that stays past the window's edge, and its width as drawn.
+        readonly property real tucked: Theme.radius * scale
+        readonly property real drawnWidth: width * scale
+
         // It slides in from the right edge, or from the left one once moved there.
-        x: bench.left ? shown * (width + 20 - Theme.radius) - width - 20 : parent.width + 20 - shown * (width + 20 - Theme.radius)
+        x: bench.left ? shown * (drawnWidth + 20 - tucked) - drawnWidth - 20 : parent.width + 20 - shown * (drawnWidth + 20 - tucked)
         y: Theme.gapSmall
         // On the left it ends short of the panels that screens keep at their right.
         width: 1120 + 3 * Theme.gap + (bench.left ? 0 : 40)
-        height: Math.min(parent.height - 2 * Theme.gapSmall, 790)
+        height: Math.min((parent.height - 2 * Theme.gapSmall) / scale, 790)
         blocks: true
         visible: shown > 0
         // Opaque: the bright texts of the screen under it would show through its own.
@@ -60,6 +68,17 @@ Item {
             function onOpenChanged() {
                 panel.toggledAt = Game.time;
             }
+        }
+        // Where it stands once it has slid in, for the screens to keep clear of.
+        Binding {
+            target: Game
+            property: "coverLeft"
+            value: bench.open && bench.left ? panel.drawnWidth - panel.tucked : 0
+        }
+        Binding {
+            target: Game
+            property: "coverRight"
+            value: bench.open && !bench.left ? panel.drawnWidth - panel.tucked : 0
         }
         Heading {
             x: Theme.gap + (bench.left ? Theme.radius : 0)

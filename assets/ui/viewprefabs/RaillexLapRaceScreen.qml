@@ -23,8 +23,9 @@ Screen {
             objectName: "standings"
             x: Theme.margin
             y: 300
-            // The standings take the width the speed panel leaves, keeping the gap they have in a 16:9 window.
-            width: Math.max(1000, dash.x - x - 136)
+            // The standings take the width the speed panel leaves, keeping the gap they have in a 16:9 window, and
+            // end short of a desktop panel at the right edge, which stands over the speed panel.
+            width: Math.min(Math.max(1000, dash.x - x - 136), Game.coverRight > 0 ? parent.width - Game.coverRight - x - Theme.gap : Infinity)
             height: 0
         }
         Panel {
@@ -33,6 +34,8 @@ Screen {
             y: 300
             width: 640
             height: 600
+            // Under a desktop panel at the right edge it would show only in part, below that panel.
+            opacity: Game.coverRight > 0 ? 0 : 1
 
             SpeedGauge {
                 id: speed

@@ -217,24 +217,11 @@ Screen {
     Component {
         id: scorePop
 
-        Heading {
-            id: pop
-            size: Theme.sizeTitle
-            color: Theme.gold
-            opacity: Math.max(0, 1 - (Game.time - born) / 1.6)
+        ScorePopUp {
+            property int lane: 0
             // Pop-ups that rise together take turns along the row, so that none covers another.
             x: lane * 200
-            y: -90 * Math.min(1, (Game.time - born) / 1.2)
-            property real born: Game.time
-            property int lane: 0
-            Component.onCompleted: lane = screen.popUps++ % 3
-            Behaviour {
-                type: "AdditionTextMarker"
-                fields: ({
-                        "_text": pop,
-                        "_format": "+{value}"
-                    })
-            }
+            onStarted: lane = screen.popUps++ % 3
         }
     }
     Behaviour {

@@ -6,13 +6,16 @@ import "../speedtrap"
 // Cars driven through the portal one after another, ranked by their best speed.
 Screen {
     id: screen
+    // With a desktop panel at the right edge, the board takes the left side, and the car and its dials go to the right,
+    // the car under the panel.
+    readonly property bool boardOnLeft: Game.coverRight > 0
 
     ScreenTitle {
         textKey: "SPEEDTRAP_Title"
     }
     Panel {
         id: carPanel
-        x: Theme.margin
+        x: screen.boardOnLeft ? parent.width - width - Theme.margin : Theme.margin
         y: 250
         width: 772
         height: 340
@@ -34,8 +37,9 @@ Screen {
     }
     Row {
         id: dials
-        x: Theme.margin
-        y: carPanel.y + carPanel.height + Theme.gap
+        x: carPanel.x
+        // At the bottom, clear of the desktop panel, while the car stands under that.
+        y: screen.boardOnLeft ? parent.height - height - Theme.gap : carPanel.y + carPanel.height + Theme.gap
         spacing: Theme.gap
 
         SpeedGauge {
@@ -75,10 +79,12 @@ Screen {
     }
     Panel {
         id: board
-        x: carPanel.x + carPanel.width + Theme.gap
+        // Clear of a desktop panel at the left edge too.
+        x: screen.boardOnLeft ? Theme.margin : Math.max(carPanel.x + carPanel.width + Theme.gap, Game.coverLeft + Theme.gap)
         y: 250
-        width: parent.width - x - Theme.margin
-        height: parent.height - y - Theme.gap
+        width: (screen.boardOnLeft ? parent.width - Game.coverRight - Theme.gap : parent.width - Theme.margin) - x
+        // Above the start button when that stands below it.
+        height: (screen.boardOnLeft ? start.y : parent.height) - y - Theme.gap
 
         // The columns' titles, over the rows' columns as they spread.
         Item {

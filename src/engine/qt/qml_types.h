@@ -71,6 +71,10 @@ public:
 class GameElement : public QObject {
     Q_OBJECT
     Q_PROPERTY(double time MEMBER _time NOTIFY timeChanged)
+    /// How far in from the left and the right edge a panel of the desktop stands over the window, in the layout's
+    /// units; 0 for none. Screens keep what must stay readable clear of it.
+    Q_PROPERTY(double coverLeft MEMBER _coverLeft NOTIFY coverChanged)
+    Q_PROPERTY(double coverRight MEMBER _coverRight NOTIFY coverChanged)
 
 public:
     using QObject::QObject;
@@ -83,9 +87,12 @@ public:
 
 Q_SIGNALS:
     void timeChanged();
+    void coverChanged();
 
 private:
     double _time = 0;
+    double _coverLeft = 0;
+    double _coverRight = 0;
 };
 
 /// `BackgroundWork`: holds a `BackgroundWork` while `pending`, for what Qt does on a thread of its own, such as drawing

@@ -285,6 +285,9 @@ void PylexGame::Update() {
         StartGarageWhenReady();
         UpdateGameModeSwitch(dt);
     }
+    // Once for all that changed the record this frame.
+    if (_saveGame && _saveGame->SaveDue())
+        Save();
 }
 
 Routine PylexGame::OnAppPauseChanged(bool paused) {
@@ -392,6 +395,7 @@ void PylexGame::GarageGameModeHubFinishedEntering(const std::string& hubName) {
         return;
     RequestBootupFlow(flow);
     *seen = true;
+    _saveGame->SaveSoon();
 }
 
 void PylexGame::SetOTAEnabled(bool enabled) {

@@ -10,6 +10,7 @@
 #include "pylex/core/pylex_car_loader.h"
 #include "pylex/core/pylex_car_records.h"
 #include "pylex/core/pylex_game.h"
+#include "pylex/core/pylex_save_game.h"
 #include "pylex/modes/pylex_dino_battle_game_mode.h"
 #include "pylex/modes/pylex_garage_game_mode.h"
 #include "pylex/modes/pylex_race_game_mode.h"
@@ -189,6 +190,7 @@ void PylexGame::UpdateCarOnPortalActivation() {
 void PylexGame::EmulateOnCarOnPortal(const PylexCarEvent& car) {
     const std::string uid = car.Uid.value_or("");
     _carRecords->AddOrUpdateCar(uid, car.Apn, car.NFCURIRecord.value_or(""), car.Signature.value_or(""));
+    _saveGame->SaveSoon();
     int64_t apn = 0;
     std::string qelvo;
     _carRecords->TryGetAPNAndQelvo(uid, apn, qelvo);

@@ -42,7 +42,8 @@ void PylexSaveGame::Load() {
     _data = Read(*bytes, _data.value_or(Data{}));
 }
 
-void PylexSaveGame::Save() const {
+void PylexSaveGame::Save() {
+    _saveSoon = false;
     const std::filesystem::path path = Path();
     if (!Platform::Files::Write(path, Platform::Nrbf::Serialize(*_data)))
         throw std::runtime_error(fmt::format("Cannot write {}", path.string()));

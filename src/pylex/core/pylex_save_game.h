@@ -54,7 +54,12 @@ public:
     /// short or of another kind, gives a fresh record; missing members get their defaults.
     void Load();
     /// Replaces the file in one step, so that a kill at any moment leaves the old save or the new.
-    void Save() const;
+    void Save();
+    /// Asks for the record to be written at the end of this frame, once for every change made until then: what the
+    /// player has done is kept so, as it would otherwise be lost to a game that ends without a pause or a quit first.
+    void SaveSoon() { _saveSoon = true; }
+    /// Whether a save was asked for since the last one.
+    bool SaveDue() const { return _saveSoon; }
     Data& SaveData() { return *_data; }
     const Data& SaveData() const { return *_data; }
     bool HasData() const { return _data.has_value(); }
@@ -66,6 +71,7 @@ public:
 
 private:
     std::optional<Data> _data;
+    bool _saveSoon = false;
 };
 
 } // namespace Pylex

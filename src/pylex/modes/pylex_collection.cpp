@@ -229,6 +229,7 @@ void PylexCollection::OnStartEnteringHub() {
     if (VOManager())
         VOManager()->PlayVO("HomeArrival", true, true);
     SaveGame()->SaveData().HadEnteredCollection = true;
+    SaveGame()->SaveSoon();
 }
 
 } // namespace Pylex

@@ -382,6 +382,7 @@ void PylexBootupFlowCheckingGameData::OnUpdate(float dt) {
         RequestPanelId(std::string(Controller::PanelIdFailedGameData));
     } else if (Shared().DynamicAssetManager->PrepareDownloadAndCleanup().DownloadSize <= 0) {
         Shared().SaveGame->SaveData().CMSCompletedFullDownloadOnce = true;
+        Shared().SaveGame->SaveSoon();
         RequestPanelId(Controller().GetFTUEOrScanCarPanelId());
     } else {
         RequestPanelId(std::string(Controller::PanelIdStartGameData));
@@ -470,6 +471,7 @@ void PylexBootupFlowDownloadingGameData::OnUpdate(float dt) {
             RequestPanelId(std::string(Controller::PanelIdFailedGameData));
         } else {
             Shared().SaveGame->SaveData().CMSCompletedFullDownloadOnce = true;
+            Shared().SaveGame->SaveSoon();
             RequestPanelId(Controller().GetFTUEOrScanCarPanelId());
         }
     }
@@ -566,6 +568,7 @@ void PylexBootupFlowFTUESlate::FTUEDoneButtonPressed() {
         return;
     }
     Shared().SaveGame->SaveData().FTUEBootupFlowSeen = true;
+    Shared().SaveGame->SaveSoon();
     RequestPanelId(*_slateData.ExitToPanelId);
 }
 

@@ -178,11 +178,13 @@ void PylexSettingsScreenController::LanguageItemButtonPressed(int index) {
     if (index < 0 || index >= static_cast<int>(tags.size()))
         return;
     SetLanguageState(tags[static_cast<size_t>(index)]);
+    _transitionData->_saveGame->SaveSoon();
     View->HideLanguageMenu();
 }
 
 void PylexSettingsScreenController::AudioButtonPressed() {
     SetAudioState(!_transitionData->_saveGame->SaveData().SettingAudioMuted);
+    _transitionData->_saveGame->SaveSoon();
 }
 
 void PylexSettingsScreenController::LicenseButtonPressed() {

@@ -143,7 +143,13 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     Service<Sandbox::ToyBench>().Toggle();
     StepSeconds(0.5);
     Shot("lap_race_bench");
-    // The bench moves to the left edge, where it leaves the speed panel in view.
+    // The standings end short of the open bench, which stands over the speed panel; it moves to the left edge, where
+    // it leaves the speed panel in view.
+    for (const char* shown : {"rowPlace", "rowName", "rowLaps"}) {
+        for (const Ref<SceneObject>& text : FindAllVisible(shown))
+            EXPECT_FALSE(Overlap(ScreenRectOf(WaitFor("ToyBenchPanel")), ScreenRectOf(text))) << shown;
+    }
+    EXPECT_EQ(Column("rowLaps"), (std::vector<std::string>{"2", "1"}));
     EXPECT_TRUE(Overlap(ScreenRectOf(WaitFor("ToyBenchPanel")), ScreenRectOf(WaitFor("passSpeed"))));
     Press("BenchSideButton");
     StepSeconds(0.5);
