@@ -121,5 +121,46 @@ TEST_F(RigTest, ATrailSpansTheRecentPathAndThenFades) {
     EXPECT_FALSE(trail->GetMesh());
 }
 
+using SprayTest = GameTest;
+
+TEST_F(SprayTest, SpraysThatLookAlikeAreDrawnAsOneMeshFarthestFirst) {
+    const Ref<SceneObject> sprays = Show("rendering/Sprays");
+    const auto spray = [&](std::string_view name) { return sprays->FindChild(name)->GetComponent<ParticleSystem>(); };
+    const Ref<ParticleBatch> batch = ParticleBatch::Create(sprays);
+    ASSERT_TRUE(batch->Join(*spray("near")));
+    ASSERT_TRUE(batch->Join(*spray("far")));
+    EXPECT_FALSE(batch->Join(*spray("glow"))) << "it glows, where the others cover";
+    EXPECT_EQ(batch->GetObject().GetPeer()->Get("blend"), Value("alpha"));
+    Step();
+
+    // The first corner of the first and of the last triangle.
+    const auto ends = [&] {
+        const Mesh& mesh = *batch->GetMesh();
+        return std::pair(mesh.vertices[mesh.parts[0].front()].position.z,
+                         mesh.vertices[mesh.parts[0].back()].position.z);
+    };
+    ASSERT_TRUE(batch->GetMesh());
+    EXPECT_EQ(batch->GetMesh()->vertices.size(), 4u * (5 + 3));
+    EXPECT_EQ(batch->GetMesh()->parts[0].size(), 6u * (5 + 3));
+    EXPECT_THAT(ends(), testing::Pair(testing::FloatNear(6, 1e-4f), testing::FloatNear(2, 1e-4f)));
+    EXPECT_FALSE(spray("near")->GetMesh() || spray("far")->GetMesh());
+    EXPECT_TRUE(spray("glow")->GetMesh());
+
+    const Ref<SceneObject> camera = sprays->FindChild("camera");
+    camera->SetPosition({0, 0, 8});
+    camera->SetRotation(Math::Euler({0, 180, 0}));
+    Step();
+    EXPECT_THAT(ends(), testing::Pair(testing::FloatNear(2, 1e-4f), testing::FloatNear(6, 1e-4f)))
+        << "seen from behind";
+
+    Destroy(sprays->FindChild("near"));
+    Step();
+    EXPECT_EQ(batch->GetMesh()->vertices.size(), 4u * 3);
+    Destroy(Ref<SceneObject>(&batch->GetObject()));
+    Step();
+    ASSERT_TRUE(spray("far")->GetMesh()) << "without its batch, a spray draws itself again";
+    EXPECT_EQ(spray("far")->GetMesh()->vertices.size(), 4u * 3);
+}
+
 } // namespace
 } // namespace Testing

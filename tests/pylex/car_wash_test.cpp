@@ -1,3 +1,4 @@
+#include "engine/rendering/particles.h"
 #include "pylex/modes/pylex_car_wash.h"
 #include "support/game_fixture.h"
 
@@ -64,6 +65,16 @@ TEST_F(PylexCarWashTest, FoamLaidAndRinsedOffMakesTheCleanCarSparkle) {
     EXPECT_EQ(FoamedAreas(), 9) << "the foam arm sweeps the whole length";
     EXPECT_TRUE(hub.RequiresSparkleOnClean());
     EXPECT_TRUE(hub.IsFoamActive());
+    size_t bubbles = 0;
+    for (const auto& area : hub.Foam().FoamAreaDataList) {
+        for (const Ref<ParticleSystem>& particles : area.ParticleSystemList) {
+            bubbles += particles->Count();
+            EXPECT_FALSE(particles->GetMesh()) << "all the foam is drawn as one mesh";
+        }
+    }
+    const Ref<ParticleBatch> batch = scene->GetComponentInChildren<ParticleBatch>();
+    ASSERT_TRUE(batch && batch->GetMesh());
+    EXPECT_EQ(batch->GetMesh()->vertices.size(), 4 * bubbles);
     foam = false;
     water = true;
     StepUntil("a clean car", [&] { return !hub.IsFoamActive(); }, 5);

@@ -48,10 +48,8 @@ Mesh {
             "endColor": endColor
         })
     receivesShadows: false
-    materials: Surface {
-        lit: false
+    materials: ParticleSurface {
         blend: particles.blend
         picture: particles.picture
-        spot: particles.picture === "" ? 1 : 0
     }
 }

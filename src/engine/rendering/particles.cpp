@@ -2,7 +2,10 @@
 
 #include "engine/core/services.h"
 #include "engine/core/time.h"
+#include "engine/data/resources.h"
 #include "engine/rendering/pipeline.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -29,6 +32,7 @@ void Show(Renderer& renderer, Mesh mesh, const Mat4& toWorld) {
 } // namespace
 
 REGISTER_COMPONENT(ParticleSystem);
+REGISTER_COMPONENT(ParticleBatch);
 REGISTER_COMPONENT(TrailRenderer);
 
 void ParticleSystem::Bind(Fields& fields) {
@@ -104,13 +108,17 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::BuildMesh(const Pose& eye) {
-    if (_particles.empty())
+    if (_batch || _particles.empty())
         return Show(*this, {}, {});
     const Mat4 toWorld = ToWorld(GetObject());
+    Mesh mesh;
+    AddQuads(mesh, eye, toWorld);
+    Show(*this, std::move(mesh), toWorld);
+}
+
+void ParticleSystem::AddQuads(Mesh& mesh, const Pose& eye, const Mat4& toWorld) const {
     const Mat4 space = _worldSpace ? Mat4(1) : toWorld;
     const float scale = glm::length(Vec3(toWorld[0]));
-
-    Mesh mesh;
     for (const Particle& particle : _particles) {
         const float progress = particle.age / particle.life;
         const float radius = Math::Lerp(_startSize, _endSize, progress) * scale / 2;
@@ -125,7 +133,81 @@ void ParticleSystem::BuildMesh(const Pose& eye) {
         color.a *= Math::Clamp01(progress * 10 + 0.3f);
         mesh.AddQuad(center - right - up, center - right + up, center + right + up, center + right - up, color);
     }
-    Show(*this, std::move(mesh), toWorld);
+}
+
+Ref<ParticleBatch> ParticleBatch::Create(Ref<SceneObject> parent) {
+    const Ref<SceneObject> object = FindService<Host>()
+                                        ? Instantiate(Resources::Load<Template>("ui/Kit3D/ParticleBatch"), parent)
+                                        : SceneObject::Create("ParticleBatch", parent);
+    return object->GetOrAddComponent<ParticleBatch>();
+}
+
+bool ParticleBatch::Join(ParticleSystem& system) {
+    std::erase(_systems, nullptr);
+    Peer* const own = GetObject().GetPeer();
+    Peer* const theirs = system.GetObject().GetPeer();
+    if (own && theirs) {
+        for (const char* property : {"blend", "picture"}) {
+            if (!theirs->Has(property))
+                return false;
+            if (_systems.empty())
+                own->Set(property, theirs->Get(property));
+            else if (own->Get(property) != theirs->Get(property))
+                return false;
+        }
+    }
+    system._batch = this;
+    _systems.emplace_back(&system);
+    return true;
+}
+
+void ParticleBatch::BuildMesh(const Pose& eye) {
+    std::erase(_systems, nullptr);
+    _pieces.resize(_systems.size());
+    const Vec3 forward = eye.rotation * Math::Forward;
+    size_t vertices = 0;
+    for (size_t at = 0; at < _systems.size(); ++at) {
+        const ParticleSystem& system = *_systems[at];
+        Piece& piece = _pieces[at];
+        piece.mesh.vertices.clear();
+        for (std::vector<uint32_t>& part : piece.mesh.parts)
+            part.clear();
+        if (!system.IsActiveAndEnabled() || system._particles.empty())
+            continue;
+        const Mat4 toWorld = ToWorld(system.GetObject());
+        system.AddQuads(piece.mesh, eye, toWorld);
+        vertices += piece.mesh.vertices.size();
+        // The toolkit would have stacked the system's own mesh by the centre of its box, in its object's space.
+        const Mat4 toLocal = glm::inverse(toWorld);
+        Bounds bounds;
+        for (size_t corner = 0; corner < piece.mesh.vertices.size(); ++corner) {
+            const Vec3 local = toLocal * Vec4(piece.mesh.vertices[corner].position, 1);
+            if (corner == 0)
+                bounds = {local, local};
+            bounds.Encapsulate(local);
+        }
+        piece.distance = glm::dot(Vec3(toWorld * Vec4(bounds.Center(), 1)) - eye.position, forward);
+    }
+    if (vertices == 0)
+        return Show(*this, {}, {});
+
+    std::vector<const Piece*> order;
+    for (const Piece& piece : _pieces) {
+        if (!piece.mesh.vertices.empty())
+            order.push_back(&piece);
+    }
+    std::ranges::stable_sort(order, std::greater(), &Piece::distance);
+    Mesh mesh;
+    mesh.vertices.reserve(vertices);
+    mesh.parts.resize(1);
+    mesh.parts[0].reserve(vertices / 4 * 6);
+    for (const Piece* piece : order) {
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), piece->mesh.vertices.begin(), piece->mesh.vertices.end());
+        for (const uint32_t index : piece->mesh.parts[0])
+            mesh.parts[0].push_back(first + index);
+    }
+    Show(*this, std::move(mesh), ToWorld(GetObject()));
 }
 
 void TrailRenderer::Bind(Fields& fields) {

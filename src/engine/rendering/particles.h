@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class ParticleBatch;
+
 /// A spray of sprites on the game clock: the component of the kit's `Particles`, which describes the fields.
 /// It has its own random numbers, so that what is drawn never changes how a seeded game goes.
 class ParticleSystem : public Renderer {
@@ -35,6 +37,8 @@ protected:
     void BuildMesh(const Pose& eye) override;
 
 private:
+    friend class ParticleBatch;
+
     struct Particle {
         Vec3 position;
         Vec3 velocity;
@@ -44,6 +48,8 @@ private:
 
     void Emit(int count);
     Vec3 RandomVector();
+    /// Its particles as quads facing `eye`, in world space; `toWorld` is its object's.
+    void AddQuads(Mesh& mesh, const Pose& eye, const Mat4& toWorld) const;
 
     bool _playOnAwake = true;
     bool _loop = true;
@@ -67,6 +73,34 @@ private:
     bool _emitting = false;
     float _elapsed = 0;
     float _owed = 0;
+    /// Draws its particles while it lasts; the system then has no mesh of its own.
+    Ref<ParticleBatch> _batch;
+};
+
+/// Draws the particles of many systems that look alike as one mesh, which the toolkit takes in one upload and one
+/// draw a frame, where each system on its own would cost one of each. The systems are seen wherever the batch is, and
+/// stack as they would on their own: the farthest from the eye first, as the toolkit orders blended meshes.
+class ParticleBatch : public Renderer {
+public:
+    /// A new batch, from the kit's template.
+    static Ref<ParticleBatch> Create(Ref<SceneObject> parent);
+
+    /// The batch draws the system from now on, unless it looks otherwise than those already in it (its `blend` and
+    /// `picture`); the first to join gives the batch its look.
+    bool Join(ParticleSystem& system);
+
+protected:
+    void BuildMesh(const Pose& eye) override;
+
+private:
+    struct Piece {
+        Mesh mesh;
+        float distance = 0;
+    };
+
+    std::vector<Ref<ParticleSystem>> _systems;
+    /// Kept from frame to frame, so that their memory serves again.
+    std::vector<Piece> _pieces;
 };
 
 /// A fading ribbon along where its object has been, flat across the object's right: the kit's `Trail`.

@@ -102,6 +102,7 @@ void PylexCarWash::OnInit() {
     }
     _foamData = {};
     _foamParticlesRootObject = SceneObject::Create("FormParticlesRoot", root);
+    _foamBatch = ParticleBatch::Create(_foamParticlesRootObject);
     ShowOnGarageLayer(*_foamParticlesRootObject);
     _bubbleAudioBlend.Init("BubbleAudioBlend", root, 2, b.AudioMixer(), b.AudioMixerGroup(), 5);
     if (b.SparkleTemplate()) {
@@ -128,6 +129,7 @@ void PylexCarWash::OnDeInit() {
     if (_foamParticlesRootObject)
         Destroy(_foamParticlesRootObject);
     _foamParticlesRootObject = {};
+    _foamBatch = {};
     for (std::unique_ptr<PylexVOList>* list : {&_rinseWheelVOList, &_foamWheelVOList, &_cleaningWheelVOList,
                                                &_enterModeVOList, &_exitModeVOList, &_promptPlayVOList, &_idleVOList})
         PylexVOList::DestroyVOList(*list);
@@ -245,8 +247,11 @@ void PylexCarWash::SetupFoam(Vec2 planeMin, Vec2 planeMax, float depth, Vec2 spa
                 ShowOnGarageLayer(*effect);
                 effect->SetLocalPosition(point);
                 const Ref<ParticleSystem> particles = effect->GetComponentInChildren<ParticleSystem>(true);
-                if (particles)
+                if (particles) {
                     particles->emissionEnabled = false;
+                    if (_foamBatch)
+                        _foamBatch->Join(*particles);
+                }
                 area.ParticleSystemList.push_back(particles);
             }
             _foamData.FoamAreaDataList.push_back(std::move(area));

@@ -6,6 +6,7 @@
 #include "pylex/modes/pylex_garage_hub.h"
 
 namespace Engine {
+class ParticleBatch;
 class ParticleSystem;
 class Mesh;
 } // namespace Engine
@@ -245,6 +246,8 @@ private:
     FoamData _foamData;
     Ref<SceneObject> _carInstanceObject;
     Ref<SceneObject> _foamParticlesRootObject;
+    /// Draws all the foam at once: a patch's own mesh would cost an upload and a draw of its own each frame.
+    Ref<ParticleBatch> _foamBatch;
     Ref<ParticleSystem> _sparkleParticleSystem;
     Ref<SceneObject> _sparkleObject;
     bool _sparklePlaying = false;
