@@ -108,6 +108,8 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     StepSeconds(1);
     EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::TrackCTA) << "the booster is in: build a track";
     Shot("agile_build_empty");
+    // What to do next stays in view beside the open bench, whose hands do it.
+    ExpectClearOfTheOpenBench({"AgilePrompt"}, "agile_build_empty");
     BuildRing();
     EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::LaunchCTA) << "a ring is built: launch a car";
     Shot("agile_build");

@@ -136,11 +136,13 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
     Laps(5, 1.5);
     WaitFor("ChallengeComplete", 5);
 
-    // The pumps.
+    // The pumps. The goal and the pumps counted stay in view beside the open bench at either edge.
     ReadyAndCountDown();
     for (int pump = 0; pump < 5; ++pump) {
         Toys().trackSet.PumpBooster();
         StepSeconds(0.6);
+        if (pump == 1)
+            ExpectClearOfTheOpenBench({"ChallengeCard", "ChallengeCars", "ChallengeDisplays"}, "loopway_pumps");
     }
     WaitForScreen(GENERIC_REWARDS, 60);
     Shot("loopway_rewards");

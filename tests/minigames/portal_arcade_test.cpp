@@ -138,6 +138,7 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     for (int launch = 0; launch < 6; ++launch)
         Drive(cars[launch % 3], 2.0f + 0.4f * static_cast<float>(launch % 3));
     Shot("hoops_playing");
+    ExpectClearOfTheOpenBench({"pointsPanel", "timerPanel"}, "hoops");
     EXPECT_FALSE(FindVisible("waitingForLaunch"));
     EXPECT_GT(Hoops()->Score(), 0) << "cars thrown at the hoops score";
     EXPECT_NE(Hoops()->Timer(), 45) << "the clock runs from the first launch";
@@ -317,6 +318,7 @@ TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusi
     for (int launch = 0; launch < 4; ++launch)
         Drive(cars[launch % 3], 2);
     Shot("reactor_playing");
+    ExpectClearOfTheOpenBench({"pointsPanel", "reactorPanel"}, "reactor");
     EXPECT_GT(reactor->Score(), 0);
     ToggleDebugStats();
     EXPECT_EQ(TextOf("Debug Launch Counter/value"), "4");

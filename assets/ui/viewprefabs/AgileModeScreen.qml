@@ -27,9 +27,11 @@ Screen {
         Panel {
             id: prompt
             objectName: "AgilePrompt"
-            x: parent.width - width - Theme.margin
-            y: 252
-            width: 900
+            // Under the hint, at the left, while a desktop panel stands at the right edge.
+            readonly property bool moved: Game.coverRight > 0
+            x: moved ? Theme.margin : parent.width - width - Theme.margin
+            y: moved ? howToBuildShade.y + howToBuildShade.height + Theme.gap : 252
+            width: moved ? Math.min(900, parent.width - Game.coverRight - Theme.margin - Theme.gap) : 900
             height: 100
             opacity: ctaAnimator.state === "Default" ? 0 : Math.min(1, ctaAnimator.time * 4)
             border.color: Theme.gold

@@ -7,6 +7,10 @@ import "../backgrounds"
 // The track-set campaign over the built track: build guidance, then the race's challenges one after another.
 Screen {
     id: screen
+    // What stands in the middle keeps to the middle of the room that a desktop panel at either edge leaves, no wider
+    // than that room.
+    readonly property real middleOffset: (Game.coverLeft - Game.coverRight) / 2
+    readonly property real middleRoom: Math.max(600, width - Game.coverLeft - Game.coverRight - 2 * Theme.gap)
 
     // While the challenges run, the scene's camera rests and the track gives way to the track set's blueprint.
     Item {
@@ -90,13 +94,15 @@ Screen {
         id: descriptor
         objectName: "ChallengeCard"
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: screen.middleOffset
+        width: Math.min(1100, screen.middleRoom)
         y: 150
     }
     // The cards of the cars that have played, up to the room there is; more scroll. The panel holds no more than
     // the cards shown, and is not there until one is.
     Panel {
         id: carListBackground
-        x: Theme.margin
+        x: Game.coverLeft > 0 ? Game.coverLeft + Theme.gap : Theme.margin
         y: 400
         width: 420
         height: Math.min(600, carList.height + 40)
@@ -122,10 +128,16 @@ Screen {
     }
     Item {
         id: challengeSpecific
-        x: parent.width - width - Theme.margin
+        objectName: "ChallengeDisplays"
+        // Its right edge, short of a desktop panel at the right edge.
+        readonly property real rightEdge: parent.width - (Game.coverRight > 0 ? Game.coverRight + Theme.gap : Theme.margin)
+        x: rightEdge - width
         y: 400
         width: 560
         height: 600
+        // Drawn smaller where a desktop panel leaves too little room beside the car list.
+        scale: Math.max(0.5, Math.min(1, (rightEdge - carListBackground.x - carListBackground.width - Theme.gap) / width))
+        transformOrigin: Item.TopRight
         Scene.active: false
 
         ChallengeDisplay {
@@ -217,6 +229,7 @@ Screen {
         id: getReady
         objectName: "GetReady"
         anchors.centerIn: parent
+        anchors.horizontalCenterOffset: screen.middleOffset
         // Narrow enough to stand between the car list and the challenge's display.
         width: 600
         height: 300
@@ -241,6 +254,7 @@ Screen {
     Item {
         id: countdown
         anchors.centerIn: parent
+        anchors.horizontalCenterOffset: screen.middleOffset
         width: 600
         height: 360
         Scene.active: false
@@ -333,6 +347,7 @@ Screen {
         id: retry
         objectName: "RetryScreen"
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: screen.middleOffset
         y: 440
         width: 600
         height: 400
@@ -368,7 +383,8 @@ Screen {
         id: completed
         objectName: "ChallengeComplete"
         anchors.centerIn: parent
-        width: 980
+        anchors.horizontalCenterOffset: screen.middleOffset
+        width: Math.min(980, screen.middleRoom)
         height: 240
         color: Theme.alpha(Theme.good, 0.92)
         Scene.active: false

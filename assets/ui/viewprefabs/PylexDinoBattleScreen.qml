@@ -7,9 +7,14 @@ import "../../pylex/ui"
 // first hit, the bar that empties between hits; and the damage done when the battle ends.
 Screen {
     Item {
-        anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "DriveThroughPrompt"
+        // In the middle, or as near it as a desktop panel at either edge leaves room for, and never under the home
+        // button at the top left.
+        readonly property real leftBound: Game.coverLeft > 0 ? Game.coverLeft + 2 * Theme.gap : 300
+        readonly property real rightBound: parent.width - Game.coverRight - 2 * Theme.gap
+        x: Math.max(leftBound, Math.min((parent.width - width) / 2, rightBound - width))
         y: 190
-        width: 1000
+        width: Math.max(400, Math.min(1000, rightBound - leftBound))
         // The bar's room opens as the bar comes in.
         height: 56 + 64 * timerBar.animator.shown
         opacity: prompt.shown
@@ -42,7 +47,7 @@ Screen {
             id: timerBar
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
-            width: 1000
+            width: parent.width
             color: Theme.good
             tintBelow: 0.25
             animated: true

@@ -9,9 +9,14 @@ import "../../pylex/ui"
 Screen {
     Item {
         id: timer
-        anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "DriveThroughPrompt"
+        // In the middle, or as near it as a desktop panel at either edge leaves room for, and never under the home
+        // button at the top left.
+        readonly property real leftBound: Game.coverLeft > 0 ? Game.coverLeft + 2 * Theme.gap : 300
+        readonly property real rightBound: parent.width - Game.coverRight - 2 * Theme.gap
+        x: Math.max(leftBound, Math.min((parent.width - width) / 2, rightBound - width))
         y: 190
-        width: 1000
+        width: Math.max(400, Math.min(1000, rightBound - leftBound))
         // The bar's room opens as the bar comes in.
         height: 56 + 64 * timerBar.animator.shown
         opacity: prompt.shown
@@ -44,7 +49,7 @@ Screen {
             id: timerBar
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
-            width: 1000
+            width: parent.width
             tintBelow: 0.25
             animated: true
         }

@@ -13,7 +13,8 @@ Screen {
     ArcadePanel {
         id: pointsPanel
         objectName: "pointsPanel"
-        x: Theme.margin
+        // Beside a desktop panel at the left edge, as the time left stands beside one at the right.
+        x: Game.coverLeft > 0 ? Game.coverLeft + Theme.gap : Theme.margin
         y: Theme.topBarHeight + Theme.gap
         captionKey: "SLINGSHOT_Points"
         accent: Theme.gold
@@ -22,7 +23,7 @@ Screen {
         id: timerPanel
         objectName: "timerPanel"
         anchors.right: parent.right
-        anchors.rightMargin: Theme.margin
+        anchors.rightMargin: Game.coverRight > 0 ? Game.coverRight + Theme.gap : Theme.margin
         y: Theme.topBarHeight + Theme.gap
         captionKey: "SLINGSHOT_TimeLeft"
         accent: Theme.teal
@@ -147,9 +148,11 @@ Screen {
         id: reactorPanel
         objectName: "reactorPanel"
         Scene.active: false
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBarHeight + Theme.gap
-        width: 1000
+        // Beside a desktop panel it takes the middle of the room left, under the points, and no more than that room.
+        readonly property bool covered: Game.coverLeft > 0 || Game.coverRight > 0
+        x: Game.coverLeft + (parent.width - Game.coverLeft - Game.coverRight - width) / 2
+        y: covered ? pointsPanel.y + pointsPanel.height + Theme.gap : Theme.topBarHeight + Theme.gap
+        width: Math.min(1000, parent.width - Game.coverLeft - Game.coverRight - 2 * Theme.gap)
         height: 170
         Gauge {
             id: leftGauge
@@ -211,7 +214,7 @@ Screen {
     Item {
         id: additions
         objectName: "additions"
-        x: Theme.margin + 40
+        x: pointsPanel.x + 40
         y: Theme.topBarHeight + Theme.gap + 250
     }
     Component {
