@@ -87,22 +87,9 @@ TEST_F(SpeedTrapTest, TwoCarsRaceForTheBestSpeedAndLeavingReportsTheVisit) {
     StepSeconds(1);
     Shot("speed_trap_two_cars");
     // The board stays in view beside the open bench, at either edge, and so do the dials and the button below it.
-    Service<Sandbox::ToyBench>().Toggle();
-    for (const char* side : {"right", "left"}) {
-        StepSeconds(0.5);
-        Shot(std::string("speed_trap_bench_") + side);
-        const Rect bench = ScreenRectOf(WaitFor("ToyBenchPanel"));
-        for (const char* shown : {"SpeedTrapRows/position", "SpeedTrapRows/speed", "SpeedTrapRows/laps",
-                                  "SpeedTrapRows/lapTime", "SpeedDial", "LapTimeDial", "SpeedTrapReset"}) {
-            const std::vector<Ref<SceneObject>> texts = FindAllVisible(shown);
-            EXPECT_FALSE(texts.empty()) << shown;
-            for (const Ref<SceneObject>& text : texts)
-                EXPECT_FALSE(Overlap(bench, ScreenRectOf(text))) << shown << " with the bench at the " << side;
-        }
-        Press("BenchSideButton");
-    }
-    Service<Sandbox::ToyBench>().Toggle();
-    StepSeconds(0.5);
+    ExpectClearOfTheOpenBench({"SpeedTrapRows/position", "SpeedTrapRows/speed", "SpeedTrapRows/laps",
+                               "SpeedTrapRows/lapTime", "SpeedDial", "LapTimeDial", "SpeedTrapReset"},
+                              "speed_trap");
 
     Press("SpeedTrapReset");
     EXPECT_EQ(board->GetLapsDone(), 0);
