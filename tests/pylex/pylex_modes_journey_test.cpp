@@ -94,6 +94,8 @@ TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage
     StepSeconds(1);
     EXPECT_TRUE(ShowsText(0, "RACE_DRIVE_THROUGH"));
     Shot("pylex_race_waiting");
+    // And says it beside the open bench, whose hands drive the cars through.
+    ExpectClearOfTheOpenBench({"DriveThroughPrompt"}, "pylex_race");
     for (int copy = 1; copy <= 4; ++copy) {
         Toys().portal.DriveThrough(Sandbox::CarTag::Of(PylexGame::DieCastCarFakeApn, copy), 1.5f + 0.2f * copy);
         StepSeconds(0.6);

@@ -186,12 +186,7 @@ TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
     StepSeconds(1);
     EXPECT_TRUE(ShowsText(0, "RACE_DRIVE_THROUGH"));
     // And says it beside the open bench, whose hands drive the car through.
-    Service<Sandbox::ToyBench>().Toggle();
-    StepSeconds(0.5);
-    Shot("pylex_dino_battle_bench");
-    EXPECT_FALSE(Overlap(ScreenRectOf(WaitFor("ToyBenchPanel")), ScreenRectOf(WaitFor("DriveThroughPrompt"))));
-    Service<Sandbox::ToyBench>().Toggle();
-    StepSeconds(0.5);
+    ExpectClearOfTheOpenBench({"DriveThroughPrompt"}, "pylex_dino_battle");
     Toys().portal.DriveThrough(car, 2);
     StepSeconds(2);
     Shot("pylex_dino_battle");

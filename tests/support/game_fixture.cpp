@@ -6,6 +6,8 @@
 #include "engine/sound/sound_system.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "sandbox/toys/toy_bench.h"
+#include "support/screen_rects.h"
 
 #include <QFont>
 #include <QImage>
@@ -227,6 +229,24 @@ std::string GameTest::DescribeScreen() const {
     for (const Ref<SceneObject>& control : PressableControls())
         controls.push_back(control->Name());
     return "Texts: " + Join(VisibleTexts(), " | ") + "\nPressable: " + Join(controls, ", ");
+}
+
+void GameTest::ExpectClearOfTheOpenBench(std::initializer_list<const char*> shown, const std::string& shot) {
+    Service<Sandbox::ToyBench>().Toggle();
+    for (const char* side : {"right", "left"}) {
+        StepSeconds(0.5);
+        Shot(shot + "_bench_" + side);
+        const Rect bench = ScreenRectOf(WaitFor("ToyBenchPanel"));
+        for (const char* name : shown) {
+            const std::vector<Ref<SceneObject>> items = FindAllVisible(name);
+            EXPECT_FALSE(items.empty()) << name;
+            for (const Ref<SceneObject>& item : items)
+                EXPECT_FALSE(Overlap(bench, ScreenRectOf(item))) << name << " with the bench at the " << side;
+        }
+        Press("BenchSideButton");
+    }
+    Service<Sandbox::ToyBench>().Toggle();
+    StepSeconds(0.5);
 }
 
 } // namespace Testing

@@ -54,6 +54,10 @@ protected:
     void HoldKey(Key key, bool held);
     void Type(std::string_view text);
 
+    /// Opens the toy bench at the right edge and then at the left, takes a picture at each, checks that the visible
+    /// controls of these names stand clear of it there, and shuts it again.
+    void ExpectClearOfTheOpenBench(std::initializer_list<const char*> shown, const std::string& shot);
+
     /// Saves a picture of the window into the folder named by QELVO_SHOTS; does nothing when that is not set.
     /// QELVO_SHOT_SIZE ("2400x1080") changes the window's size.
     void Shot(std::string_view name);

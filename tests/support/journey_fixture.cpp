@@ -8,9 +8,7 @@
 #include "engine/ui/graphics.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
-#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
-#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -132,24 +130,6 @@ void JourneyTest::LinkThePortalAgainFromItsPrompt() {
     // Past the link's own return, so that the prompt's button is what links it.
     StepSeconds(3);
     Press("ConnectPortalButton");
-}
-
-void JourneyTest::ExpectClearOfTheOpenBench(std::initializer_list<const char*> shown, const std::string& shot) {
-    Service<Sandbox::ToyBench>().Toggle();
-    for (const char* side : {"right", "left"}) {
-        StepSeconds(0.5);
-        Shot(shot + "_bench_" + side);
-        const Rect bench = ScreenRectOf(WaitFor("ToyBenchPanel"));
-        for (const char* name : shown) {
-            const std::vector<Ref<SceneObject>> items = FindAllVisible(name);
-            EXPECT_FALSE(items.empty()) << name;
-            for (const Ref<SceneObject>& item : items)
-                EXPECT_FALSE(Overlap(bench, ScreenRectOf(item))) << name << " with the bench at the " << side;
-        }
-        Press("BenchSideButton");
-    }
-    Service<Sandbox::ToyBench>().Toggle();
-    StepSeconds(0.5);
 }
 
 void JourneyTest::PressF1() {

@@ -43,9 +43,6 @@ protected:
 
     /// Presses F1, which slides the toy bench in or out, and waits for the slide.
     void PressF1();
-    /// Opens the toy bench at the right edge and then at the left, takes a picture at each, checks that the visible
-    /// controls of these names stand clear of it there, and shuts it again.
-    void ExpectClearOfTheOpenBench(std::initializer_list<const char*> shown, const std::string& shot);
     /// Drops the portal's link for a while, waits for the prompt to link it again over the screen in use, and links it
     /// from the prompt's button.
     void LinkThePortalAgainFromItsPrompt();
