@@ -140,9 +140,12 @@ Screen {
 
         Panel {
             objectName: "BuildEndingCaption"
-            anchors.horizontalCenter: parent.horizontalCenter
+            // In the middle, or as near it as the toy bench open at either edge leaves room for.
+            readonly property real leftBound: Game.coverLeft > 0 ? Game.coverLeft + 2 * Theme.gap : Theme.margin
+            readonly property real rightBound: parent.width - Math.max(Game.coverRight + 2 * Theme.gap, Theme.margin)
+            x: Math.max(leftBound, Math.min((parent.width - width) / 2, rightBound - width))
             y: Theme.topBarHeight + 40 - 60 * (1 - endAnimator.phase("Activating", 1))
-            width: 1000
+            width: Math.max(600, Math.min(1000, rightBound - leftBound))
             height: 190
 
             Heading {

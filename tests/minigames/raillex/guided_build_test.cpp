@@ -140,6 +140,8 @@ TEST_F(GuidedBuildTest, FromTheHubABuiltRingLeadsThroughTheFirstCarScanIntoALapR
     WaitFor("RacemodeButton");
     StepSeconds(1.5);
     Shot("raillex_build_complete");
+    // What was built, and what to do with it, stays in view beside the open bench.
+    ExpectClearOfTheOpenBench({"BuildEndingCaption"}, "raillex_build_complete");
 
     Press("RacemodeButton");
     WaitForScreen(CONNECT_LOOPWAY);
