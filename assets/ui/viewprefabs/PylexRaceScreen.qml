@@ -7,52 +7,8 @@ import "../../pylex/ui"
 // the first car has crossed, a bar that empties while no car is driven through; above each of the three lanes a board
 // with the place and speed of the car that crosses the line there.
 Screen {
-    Item {
-        id: timer
-        objectName: "DriveThroughPrompt"
-        // In the middle, or as near it as a desktop panel at either edge leaves room for, and never under the home
-        // button at the top left.
-        readonly property real leftBound: Game.coverLeft > 0 ? Game.coverLeft + 2 * Theme.gap : 300
-        readonly property real rightBound: parent.width - Game.coverRight - 2 * Theme.gap
-        x: Math.max(leftBound, Math.min((parent.width - width) / 2, rightBound - width))
-        y: 190
-        width: Math.max(400, Math.min(1000, rightBound - leftBound))
-        // The bar's room opens as the bar comes in.
-        height: 56 + 64 * timerBar.animator.shown
-        opacity: prompt.shown
-
-        PylexShowHide {
-            id: prompt
-            follows: true
-        }
-
-        Rectangle {
-            Scene.sealed: true
-            x: -Theme.gap
-            y: -Theme.gapSmall
-            width: parent.width + 2 * Theme.gap
-            height: parent.height + 2 * Theme.gapSmall
-            radius: Theme.radius
-            color: "#C0091030"
-            border.color: Theme.line
-            border.width: 2
-        }
-        PylexText {
-            width: parent.width
-            height: 56
-            centered: true
-            font.family: Theme.headingFont
-            size: Theme.sizeSubheading
-            pylexLocId: "RACE_DRIVE_THROUGH"
-        }
-        PylexFillBar {
-            id: timerBar
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 70
-            width: parent.width
-            tintBelow: 0.25
-            animated: true
-        }
+    PylexDriveThroughPrompt {
+        id: driveThrough
     }
     PylexLaneBoard {
         id: board0
@@ -75,8 +31,8 @@ Screen {
     Behaviour {
         type: "PylexRaceScreenViewBehaviour"
         fields: ({
-                "_timerFillBarBehaviour": timerBar,
-                "_promptShowHide": prompt,
+                "_timerFillBarBehaviour": driveThrough.bar,
+                "_promptShowHide": driveThrough.showHide,
                 "_laneBoards": [{
                         "ShowHide": board0.animator,
                         "PlaceText": board0.placeText,
