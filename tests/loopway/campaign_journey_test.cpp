@@ -7,6 +7,7 @@
 #include "loopway/loopway_manager_behaviour.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
@@ -120,21 +121,29 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
     // The loops: four passes make three laps, each with the track's loop.
     WaitFor("ChallengeCard");
     Shot("loopway_challenge_card");
-    ReadyAndCountDown();
+    // The open bench steps aside for the countdown, the laps' failure and each challenge's end, and comes back for
+    // the laps.
+    OpenTheBench();
+    Press("ReadyButton", 10);
+    ExpectTheBenchAsideFor("CountdownText", "loopway_countdown");
+    StepSeconds(2.4);
+    ExpectTheBenchBack(1);
     Laps(4, 1.5);
-    WaitFor("ChallengeComplete", 5);
+    ExpectTheBenchAsideFor("ChallengeComplete", "loopway_challenge_complete", 5);
     Shot("loopway_challenge_complete");
 
     // The average time: slow laps fail, a retry with quick ones wins.
     ReadyAndCountDown();
     Laps(5, 2.3);
-    WaitFor("RetryScreen", 5);
+    ExpectTheBenchAsideFor("RetryText", "loopway_retry", 5);
     EXPECT_EQ(TextOf("RetryText"), Localise(Strings("LW_FAIL_LowAvgTime")));
     Shot("loopway_retry");
     Press("StartChallenge");
     StepSeconds(2.7);
     Laps(5, 1.5);
     WaitFor("ChallengeComplete", 5);
+    ExpectTheBenchBack();
+    Service<Sandbox::ToyBench>().Toggle();
 
     // The pumps. The goal and the pumps counted stay in view beside the open bench at either edge.
     ReadyAndCountDown();

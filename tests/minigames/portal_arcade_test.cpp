@@ -16,6 +16,7 @@
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 
@@ -158,15 +159,13 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     EXPECT_FALSE(IsOnScreen(FTUE_HOOPS)) << "a replay shows no slide show";
     EXPECT_TRUE(FindVisible("waitingForLaunch")) << "a new play waits for its first launch";
     Drive(cars[2], 2.2f);
+    // The bench steps aside for the outro, and for the rewards after it.
+    OpenTheBench();
     PlayOut();
+    EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen());
     Press("NextButton");
-    StepUntil(
-        "the way back",
-        [this] {
-            return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(PORTAL_ARCADE_GAME_MODES) ||
-                   IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
-        },
-        60);
+    WaitForScreen(GENERIC_REWARDS, 60);
+    ExpectTheBenchAsideFor("RewardsTitle", "hoops_rewards");
     EXPECT_FALSE(Physics::AutoSimulation()) << "the rest of the game runs without physics";
 
     const auto ends = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd);
@@ -281,7 +280,11 @@ TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEac
     ToggleDebugStats();
     EXPECT_FALSE(marathon->TimerWaiting());
 
+    // The bench, open at the left edge to drive the cars through, steps aside for the score, and comes back on the
+    // menu.
+    OpenTheBench(true);
     StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 200);
+    ExpectTheBenchAsideFor("score", "marathon_outro");
     WaitUntilSettled();
     StepSeconds(2);
     Shot("marathon_outro");
@@ -293,6 +296,8 @@ TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEac
                    IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
         },
         60);
+    if (!IsOnScreen(GENERIC_REWARDS))
+        ExpectTheBenchBack();
     const auto challenges = Service<Sandbox::AnalyticsSink>().Records("slingshotchallenge");
     ASSERT_EQ(challenges.size(), 2u) << "the cleared playspace, then the one that the clock ended";
     EXPECT_EQ(challenges[0].at("challengeid"), "MarathonCrates");
@@ -326,13 +331,21 @@ TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusi
     EXPECT_FALSE(FindVisible("Debug Reactor Value/value")) << "the reactor leaves its own rows empty";
     ToggleDebugStats();
     const float charged = reactor->ReactorValue();
+    OpenTheBench();
     StepSeconds(10);
     EXPECT_LT(reactor->ReactorValue(), charged) << "the charge drains";
     StepUntil("the end", [this] { return IsOnScreen(SLINGSHOT_EMPTY); }, 240);
     WaitForScreen(PORTAL_ARCADE_OUTRO, 30);
+    ExpectTheBenchAsideFor("score", "reactor_outro");
     WaitUntilSettled();
     StepSeconds(2);
     Shot("reactor_outro");
+    // Brought back over the outro and put away again, the bench stays as the player put it.
+    Service<Sandbox::ToyBench>().Toggle();
+    StepSeconds(1);
+    EXPECT_TRUE(Service<Sandbox::ToyBench>().IsOpen());
+    Service<Sandbox::ToyBench>().Toggle();
+    StepSeconds(0.5);
     ASSERT_LT(reactor->Score(), 500) << "below the first band";
     EXPECT_EQ(TextOf("reward"), "No coins yet: 500 points over this visit's plays earn 100.");
     ExpectNoWordAlone("reward");
@@ -345,6 +358,7 @@ TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusi
         },
         60);
     StepSeconds(1);
+    EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen()) << "put away over the outro";
     const auto& sounds = AudioManager::instance()->GetActiveSounds();
     EXPECT_TRUE(std::ranges::any_of(sounds, [](const auto& sound) {
         return sound->AudioCategory == AudioManagerSound::Category::Music && sound->IsPlaying();

@@ -187,13 +187,17 @@ TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
     EXPECT_TRUE(ShowsText(0, "RACE_DRIVE_THROUGH"));
     // And says it beside the open bench, whose hands drive the car through.
     ExpectClearOfTheOpenBench({"DriveThroughPrompt"}, "pylex_dino_battle");
+    // Open at the left edge to drive the car through, the bench steps aside for the damage.
+    OpenTheBench(true);
     Toys().portal.DriveThrough(car, 2);
     StepSeconds(2);
     Shot("pylex_dino_battle");
+    EXPECT_TRUE(Service<Sandbox::ToyBench>().IsOpen()) << "the bench stays open through the battle";
     StepUntil(
         "the outro",
         [] { return Game().DinoBattleGameMode()->State() == Pylex::PylexDinoBattleGameMode::GameState::Outro; }, 15);
-    StepSeconds(0.5);
+    ExpectTheBenchAsideFor("damageAmount", "pylex_dino_battle_damage");
+    StepSeconds(0.2);
     EXPECT_EQ(TextOf("damageAmount"), std::to_string(static_cast<int>(2 * 71.58208f)));
     EXPECT_FALSE(ShowsText(0, "RACE_DRIVE_THROUGH")) << "no more cars are asked for once the dinosaur falls";
     Shot("pylex_dino_battle_damage");
@@ -203,6 +207,7 @@ TEST_F(PylexPortalJourneyTest, TheDinoBattleShowsTheDamageOfItsHitsAtItsEnd) {
     EXPECT_EQ(Game().DinoBattleGameMode()->State(), Pylex::PylexDinoBattleGameMode::GameState::Outro);
     StepUntil(
         "the garage again", [] { return Game().ActiveGameModeType() == Pylex::PylexGame::GameModeType::Garage; }, 15);
+    ExpectTheBenchBack();
 }
 
 TEST_F(PylexPortalJourneyTest, ShutsDownWithTheCarsScannedSinceTheLastSaveAndGivesTheAppItsPromptBack) {

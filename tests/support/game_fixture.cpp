@@ -249,4 +249,28 @@ void GameTest::ExpectClearOfTheOpenBench(std::initializer_list<const char*> show
     StepSeconds(0.5);
 }
 
+void GameTest::OpenTheBench(bool left) {
+    Sandbox::ToyBench& bench = Service<Sandbox::ToyBench>();
+    if (!bench.IsOpen())
+        bench.Toggle();
+    StepSeconds(0.5);
+    if (left)
+        Press("BenchSideButton");
+}
+
+void GameTest::ExpectTheBenchAsideFor(std::string_view shown, const std::string& shot, double seconds) {
+    const Ref<SceneObject> item = WaitFor(shown, seconds);
+    // It slides away in the frame in which the read-out comes up, and is gone by the time its own slide is done.
+    StepSeconds(0.3);
+    Shot(shot + "_bench_aside");
+    EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen()) << "the bench stays over " << shown;
+    const Ref<SceneObject> bench = FindVisible("ToyBenchPanel");
+    if (bench && item)
+        EXPECT_FALSE(Overlap(ScreenRectOf(bench), ScreenRectOf(item))) << "the bench stands over " << shown;
+}
+
+void GameTest::ExpectTheBenchBack(double seconds) {
+    StepUntil("the bench to come back", [] { return Service<Sandbox::ToyBench>().IsOpen(); }, seconds);
+}
+
 } // namespace Testing

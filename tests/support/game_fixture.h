@@ -57,6 +57,14 @@ protected:
     /// Opens the toy bench at the right edge and then at the left, takes a picture at each, checks that the visible
     /// controls of these names stand clear of it there, and shuts it again.
     void ExpectClearOfTheOpenBench(std::initializer_list<const char*> shown, const std::string& shot);
+    /// Opens the toy bench, as F1 does, at the left edge or the right, for what comes up next to be read beside it or
+    /// without it.
+    void OpenTheBench(bool left = false);
+    /// Waits for the visible control of this name to come up with the bench open, checks that the bench has stepped
+    /// aside from it, and takes a picture.
+    void ExpectTheBenchAsideFor(std::string_view shown, const std::string& shot, double seconds = 30);
+    /// Waits for the bench that stepped aside to come back by itself.
+    void ExpectTheBenchBack(double seconds = 10);
 
     /// Saves a picture of the window into the folder named by QELVO_SHOTS; does nothing when that is not set.
     /// QELVO_SHOT_SIZE ("2400x1080") changes the window's size.

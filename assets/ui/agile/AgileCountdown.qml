@@ -60,6 +60,10 @@ Item {
                 "trigger": "AnimateOut"
             }]
     }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
+    }
     Behaviour {
         type: "RQRaceCountdownBehaviour"
         fields: ({

@@ -53,6 +53,10 @@ Item {
         id: director
         duration: 2.6
     }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
+    }
     Behaviour {
         type: "InterstitialBehaviour"
         fields: ({

@@ -83,6 +83,10 @@ Item {
                 "to": "Gone"
             }]
     }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
+    }
     Behaviour {
         type: "RQRaceCountdownBehaviour"
         fields: ({

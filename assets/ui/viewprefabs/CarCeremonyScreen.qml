@@ -74,6 +74,10 @@ Screen {
             sound: "event:/UI/UI_Next_Button"
         }
     }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
+    }
     Behaviour {
         type: "CarCeremonyScreenViewBehaviour"
         fields: ({

@@ -75,6 +75,10 @@ Screen {
             textKey: "REWARDS_SeriesTip"
         }
     }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
+    }
     Behaviour {
         type: "RewardRepresentationCollection"
         fields: ({

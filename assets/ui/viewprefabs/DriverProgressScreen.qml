@@ -94,6 +94,10 @@ Screen {
         CarProgressCard {
         }
     }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
+    }
     Behaviour {
         type: "DriverProgressScreenViewBehaviour"
         fields: ({

@@ -11,6 +11,7 @@ Screen {
 
     ScreenTitle {
         id: title
+        objectName: "RewardsTitle"
         textKey: "REWARDS_YouEarned"
         x: Theme.margin - 120 * (1 - screen.shown)
     }
@@ -99,6 +100,10 @@ Screen {
         id: groupRow
         RewardGroupRow {
         }
+    }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
     }
     Behaviour {
         type: "RewardRepresentationCollection"

@@ -258,6 +258,10 @@ Screen {
         width: 600
         height: 360
         Scene.active: false
+        // A desktop panel over the window steps aside while this shows, for it to be read whole.
+        Behaviour {
+            type: "PanelsStepAside"
+        }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -353,6 +357,10 @@ Screen {
         height: 400
         blocks: true
         Scene.active: false
+        // A desktop panel over the window steps aside while this shows, for it to be read whole.
+        Behaviour {
+            type: "PanelsStepAside"
+        }
 
         Heading {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -388,6 +396,10 @@ Screen {
         height: 240
         color: Theme.alpha(Theme.good, 0.92)
         Scene.active: false
+        // A desktop panel over the window steps aside while this shows, for it to be read whole.
+        Behaviour {
+            type: "PanelsStepAside"
+        }
 
         Heading {
             anchors.centerIn: parent

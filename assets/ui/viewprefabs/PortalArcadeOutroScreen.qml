@@ -126,6 +126,10 @@ Screen {
                 "name": "PreviousHighScore"
             }]
     }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
+    }
     Behaviour {
         type: "PortalArcadeOutroScreenViewBehaviour"
         fields: ({

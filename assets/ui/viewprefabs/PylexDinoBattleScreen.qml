@@ -19,6 +19,7 @@ Screen {
         height: 210
         opacity: damageShowHide.shown
         scale: 0.6 + 0.4 * damageShowHide.shown
+        Scene.active: false
 
         Panel {
             anchors.fill: parent
@@ -47,6 +48,10 @@ Screen {
         PylexShowHide {
             id: damageShowHide
             showSeconds: 0.4
+        }
+        // A desktop panel over the window steps aside while this shows, for it to be read whole.
+        Behaviour {
+            type: "PanelsStepAside"
         }
     }
     Behaviour {

@@ -144,6 +144,11 @@ Screen {
         id: winner
         objectName: "winnerPresentation"
         anchors.fill: parent
+        Scene.active: false
+        // A desktop panel over the window steps aside while this shows, for it to be read whole.
+        Behaviour {
+            type: "PanelsStepAside"
+        }
 
         Heading {
             anchors.horizontalCenter: parent.horizontalCenter

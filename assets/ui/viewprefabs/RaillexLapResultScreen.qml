@@ -118,6 +118,10 @@ Screen {
                 "to": "Deactivated"
             }]
     }
+    // A desktop panel over the window steps aside while this shows, for it to be read whole.
+    Behaviour {
+        type: "PanelsStepAside"
+    }
     Behaviour {
         type: "Raillex_LapMode_ResultScreenBehavior"
         fields: ({

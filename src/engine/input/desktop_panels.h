@@ -3,6 +3,8 @@
 #include "engine/math/math.h"
 
 #include <functional>
+#include <optional>
+#include <set>
 
 namespace Engine {
 
@@ -13,6 +15,23 @@ struct DesktopPanels {
     std::function<bool(Vec2)> cover;
 
     bool Cover(Vec2 at) const { return cover && cover(at); }
+
+    /// Something that the window shows for the player to read whole, such as a result, a reward, an outro or a
+    /// countdown, comes up: a panel steps aside from the window while any is up. Each showing has a number of its own,
+    /// greater than those before it, so that a panel can tell a new one from one it has already stepped aside for.
+    int ShowReadout() {
+        _readouts.insert(++_readoutsShown);
+        return _readoutsShown;
+    }
+    void HideReadout(int number) { _readouts.erase(number); }
+    /// The newest of those that are up, if any.
+    std::optional<int> NewestReadout() const {
+        return _readouts.empty() ? std::nullopt : std::optional<int>(*_readouts.rbegin());
+    }
+
+private:
+    std::set<int> _readouts;
+    int _readoutsShown = 0;
 };
 
 } // namespace Engine

@@ -335,22 +335,25 @@ ToyBench::ToyBench(Runtime& runtime) {
         if (Input::KeyDown(Key::F1))
             Toggle();
     });
-    // As the frame leaves the screens: the panel goes in the frame in which a box comes up, and comes back in the one
-    // in which the last has gone.
-    runtime.Drawing.Add(this, [this] { FollowTheBoxes(); });
+    // As the frame leaves the screens: the panel goes in the frame in which a box or a read-out comes up, and comes
+    // back in the one in which the last has gone.
+    runtime.Drawing.Add(this, [this] { FollowTheScreens(); });
 }
 
-void ToyBench::FollowTheBoxes() {
+void ToyBench::FollowTheScreens() {
     const Ref<Nimbra::NimbraUIScreenManager> screens = Nimbra::ApplicationBehaviour::ScreenManager();
     const std::optional<int> box = screens ? screens->BoxUp() : std::nullopt;
-    if (box && box != _box && _open) {
+    const std::optional<int> readout = Global<DesktopPanels>().NewestReadout();
+    const bool fresh = (box && box != _box) || (readout && *readout > _readout);
+    if (fresh && _open) {
         Slide(false);
-        _asideForBox = true;
-    } else if (!box && _asideForBox) {
+        _aside = true;
+    } else if (!box && !readout && _aside) {
         Slide(true);
-        _asideForBox = false;
+        _aside = false;
     }
     _box = box;
+    _readout = std::max(_readout, readout.value_or(0));
 }
 
 bool ToyBench::Covers(Vec2 at) const {
@@ -359,7 +362,7 @@ bool ToyBench::Covers(Vec2 at) const {
 }
 
 void ToyBench::Toggle() {
-    _asideForBox = false;
+    _aside = false;
     Slide(!_open);
 }
 

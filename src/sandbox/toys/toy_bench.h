@@ -22,18 +22,21 @@ public:
 
 private:
     /// A box that the game lays over the window, such as its message box, a screen on its modal layer or a box of the
-    /// garage play-set experience, is often the game's answer to what the hands just did and must not be covered: the
-    /// panel steps aside for each new one and comes back once none is up. Put back by F1 meanwhile, it stays as the
-    /// player put it.
-    void FollowTheBoxes();
+    /// garage play-set experience, is often the game's answer to what the hands just did and must not be covered; nor
+    /// must what a screen shows to be read whole, such as a result, a reward, an outro or a countdown. The panel steps
+    /// aside for each new one and comes back once none is up, as play goes on. Put back or away by F1 meanwhile, it
+    /// stays as the player put it.
+    void FollowTheScreens();
     void Slide(bool open);
 
     Engine::Ref<Engine::SceneObject> _panel;
     bool _open = false;
-    /// The panel went away for the game's boxes, and comes back once they have been answered.
-    bool _asideForBox = false;
+    /// The panel went away for the game's boxes or read-outs, and comes back once none is up.
+    bool _aside = false;
     /// The number of the box that was up at the last frame, as the screens tell it.
     std::optional<int> _box;
+    /// The number of the newest read-out seen so far; 0 before the first.
+    int _readout = 0;
 };
 
 } // namespace Sandbox

@@ -155,9 +155,8 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     StepSeconds(0.5);
     Shot("lap_race_bench_left");
     EXPECT_FALSE(Overlap(ScreenRectOf(WaitFor("ToyBenchPanel")), ScreenRectOf(WaitFor("passSpeed"))));
-    Press("BenchSideButton");
-    Service<Sandbox::ToyBench>().Toggle();
-    StepSeconds(0.5);
+    // Left open there, it steps aside for the winner, the results and the next race's countdown, and comes back for
+    // the setup and the race.
     const std::vector<std::string> names = Column("rowName");
     EXPECT_EQ(Column("rowLaps"), (std::vector<std::string>{"2", "1"}));
     Pass(a);
@@ -172,11 +171,12 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     WaitFor("EndRaceButton");
     Shot("lap_race_finished");
     Press("EndRaceButton");
-    WaitFor("winnerPresentation");
+    ExpectTheBenchAsideFor("winnerName", "lap_race_winner");
     StepSeconds(1);
     Shot("lap_race_winner");
     WaitForScreen(RAILLEX_LAPMODERESULTS);
     WaitUntilSettled();
+    ExpectTheBenchAsideFor("resultSpeed", "lap_results");
     Shot("lap_results");
     EXPECT_EQ(Column("resultPlace"), (std::vector<std::string>{"1ST", "2ND"}));
     EXPECT_EQ(Column("resultLaps"), (std::vector<std::string>{"3/3", "2/3"}));
@@ -189,9 +189,13 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
 
     Press("PlayAgainButton");
     WaitForScreen(RAILLEX_LAPMODE_LAPSETUP);
+    ExpectTheBenchBack();
     WaitUntilSettled();
     EXPECT_EQ(TextOf("lapCount"), "3");
-    StartRace(3);
+    Press("RaceButton");
+    ExpectTheBenchAsideFor("countdown", "lap_race_countdown");
+    CountDown(3);
+    ExpectTheBenchBack();
     // One car alone ends the race as it finishes.
     for (int pass = 0; pass < 4; ++pass)
         Pass(c);
