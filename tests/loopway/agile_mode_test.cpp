@@ -15,6 +15,7 @@
 #include "platform/encoding.h"
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
+#include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 #include "support/screen_rects.h"
 
@@ -130,6 +131,8 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "EnduranceChallengePannel", "AgileLeaderboard", "DashBoard"}),
                 testing::IsEmpty())
         << "in Play the track stands back from the panels";
+    // The challenges and the board both stay in view beside the open bench at either edge.
+    ExpectClearOfTheOpenBench({"EnduranceChallengePannel", "AgileLeaderboard"}, "agile_play");
 
     EXPECT_EQ(prompt->CurrentFlow(), Loopway::AgileCTA::Flow::End);
     Press("LeaderboardPanelTab");
@@ -161,16 +164,22 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
 
     // The skill challenge: start, count down, drive.
     const int target = manager->Challenge(0)->TargetCount;
+    // The open bench steps aside for the countdown and for the word on the run, and comes back for the run.
+    OpenTheBench();
     Press("AgileSkillStart");
-    WaitFor("AgileCountdown");
+    ExpectTheBenchAsideFor("AgileCountdown", "agile_countdown");
     Shot("agile_countdown");
     WaitUntilGone("AgileCountdown", 10);
+    ExpectTheBenchBack();
     ASSERT_TRUE(static_cast<Loopway::AgileChallengeSkill*>(manager->Challenge(0))->ChallengeStarted());
+    Shot("agile_skill_run_bench");
     Laps(target + 1, 1.2);
-    WaitFor("AgileInterstitial", 5);
+    ExpectTheBenchAsideFor("AgileInterstitial", "agile_skill_won", 5);
     Shot("agile_skill_won");
     EXPECT_TRUE(manager->Challenge(0)->IsCompleted());
     WaitUntilGone("AgileInterstitial", 10);
+    ExpectTheBenchBack();
+    Service<Sandbox::ToyBench>().Toggle();
 
     // A new piece goes back to Build and ends Play with the coins.
     Toys().trackSet.AddPiece(Side::Behind, Piece{Track12Inch});

@@ -110,6 +110,8 @@ TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage
     EXPECT_EQ(fourth.Position, 4);
     EXPECT_FALSE(Game().RaceGameMode()->BoardOfLane(1).Shown);
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(std::vector<std::string>{"4", std::to_string(fourth.Speed)}));
+    // Each board keeps over its lane, below the open bench at either edge.
+    ExpectClearOfTheOpenBench({"laneBoard0/place", "laneBoard0/speed"}, "pylex_race_fourth_car");
     StepUntil("the race's end", [] { return Game().RaceGameMode()->Finishing(); }, 20);
     StepSeconds(0.3);
     EXPECT_FALSE(ShowsText(0, "RACE_DRIVE_THROUGH")) << "no more cars are asked for as the race ends";

@@ -80,6 +80,11 @@ Item {
             property: "coverRight"
             value: bench.open && !bench.left ? panel.drawnWidth - panel.tucked : 0
         }
+        Binding {
+            target: Game
+            property: "coverBottom"
+            value: bench.open ? panel.y + panel.height * panel.scale : 0
+        }
         Heading {
             x: Theme.gap + (bench.left ? Theme.radius : 0)
             y: Theme.gapSmall

@@ -10,6 +10,12 @@ import "../speedtrap"
 // player's cars and the booster, speed and lap-time dials; the skill challenge takes the middle with its countdown.
 Screen {
     id: screen
+    // Beside a desktop panel at either edge, the side panel that it would cover moves into the room below it, the
+    // dials stepping along the bottom to make way: the board under a panel at the right edge, the challenge cards,
+    // drawn smaller, under one at the left. What stands in the middle keeps to the middle of the room beside it.
+    readonly property real belowCover: Game.coverBottom + Theme.gap
+    readonly property real roomLeft: Game.coverLeft > 0 ? Game.coverLeft + Theme.gap : Theme.margin
+    readonly property real roomRight: width - (Game.coverRight > 0 ? Game.coverRight + Theme.gap : Theme.margin)
 
     ScreenTitle {
         id: title
@@ -154,9 +160,12 @@ Screen {
             Item {
                 id: cards
                 objectName: "EnduranceChallengePannel"
-                y: 76
+                readonly property bool moved: Game.coverLeft > 0
+                y: moved ? screen.belowCover - challengePanel.y : 76
                 width: 640
                 height: 3 * 170 + 2 * 12
+                scale: moved ? Math.min(1, (screen.height - Theme.gap - screen.belowCover) / height) : 1
+                transformOrigin: Item.TopLeft
 
                 AgileChallengeCard {
                     id: skillCard
@@ -194,10 +203,11 @@ Screen {
             id: board
             objectName: "AgileLeaderboard"
             readonly property real open: panelSlide(leaderboardAnimator)
+            readonly property bool moved: Game.coverRight > 0
             x: parent.width - Theme.margin - width + (1 - open) * (width + Theme.margin + Theme.gap)
-            y: 328
+            y: moved ? Math.max(328, screen.belowCover) : 328
             width: 640
-            height: 534
+            height: moved ? parent.height - Theme.gap - y : 534
 
             Heading {
                 x: Theme.gap
@@ -273,7 +283,15 @@ Screen {
     Row {
         id: dashboard
         objectName: "DashBoard"
-        x: (parent.width - width) / 2
+        // Left of the board that stands below a desktop panel at the right edge, right of the cards below one at the left.
+        x: {
+            const middle = (parent.width - width) / 2;
+            if (board.moved)
+                return Math.max(Theme.margin, Math.min(middle, parent.width - Theme.margin - board.width - Theme.gap - width));
+            if (cards.moved)
+                return Math.max(middle, Theme.margin + cards.width * cards.scale + Theme.gap);
+            return middle;
+        }
         y: parent.height - height - 24
         spacing: 24
 
@@ -339,23 +357,31 @@ Screen {
         anchors.fill: parent
         Scene.active: false
     }
-    AgileChallengeCard {
-        id: bigSkillCard
-        objectName: "AgileBigSkill"
-        x: (parent.width - width) / 2
+    // In the middle of the room beside a desktop panel, drawn smaller where that room is narrower than the card.
+    Item {
+        id: bigSkillPlace
+        readonly property real room: screen.roomRight - screen.roomLeft
+        x: screen.roomLeft + (room - width * scale) / 2
         y: 260
-        skill: true
-        big: true
-        Scene.active: false
-    }
-    AgileCountdown {
-        id: countdown
-        objectName: "AgileCountdown"
-        x: bigSkillCard.x
-        y: bigSkillCard.y
-        width: bigSkillCard.width
-        height: bigSkillCard.height
-        Scene.active: false
+        width: 1000
+        height: 480
+        scale: Math.min(1, room / width)
+        transformOrigin: Item.TopLeft
+
+        AgileChallengeCard {
+            id: bigSkillCard
+            objectName: "AgileBigSkill"
+            skill: true
+            big: true
+            Scene.active: false
+        }
+        AgileCountdown {
+            id: countdown
+            objectName: "AgileCountdown"
+            width: bigSkillCard.width
+            height: bigSkillCard.height
+            Scene.active: false
+        }
     }
     AgileInterstitial {
         id: interstitial

@@ -7,26 +7,33 @@ import "../../pylex/ui"
 // the first car has crossed, a bar that empties while no car is driven through; above each of the three lanes a board
 // with the place and speed of the car that crosses the line there.
 Screen {
+    id: screen
+    // The boards keep over their lanes, lower down, below a desktop panel at either edge.
+    readonly property real boardsY: Game.coverLeft > 0 || Game.coverRight > 0 ? Math.max(370, Game.coverBottom + Theme.gap) : 370
+
     PylexDriveThroughPrompt {
         id: driveThrough
     }
     PylexLaneBoard {
         id: board0
+        objectName: "laneBoard0"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: -310
-        y: 370
+        y: screen.boardsY
     }
     PylexLaneBoard {
         id: board1
+        objectName: "laneBoard1"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: 0
-        y: 370
+        y: screen.boardsY
     }
     PylexLaneBoard {
         id: board2
+        objectName: "laneBoard2"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: 310
-        y: 370
+        y: screen.boardsY
     }
     Behaviour {
         type: "PylexRaceScreenViewBehaviour"

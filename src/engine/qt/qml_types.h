@@ -75,6 +75,8 @@ class GameElement : public QObject {
     /// units; 0 for none. Screens keep what must stay readable clear of it.
     Q_PROPERTY(double coverLeft MEMBER _coverLeft NOTIFY coverChanged)
     Q_PROPERTY(double coverRight MEMBER _coverRight NOTIFY coverChanged)
+    /// How far down from the top that panel reaches; 0 for none.
+    Q_PROPERTY(double coverBottom MEMBER _coverBottom NOTIFY coverChanged)
 
 public:
     using QObject::QObject;
@@ -93,6 +95,7 @@ private:
     double _time = 0;
     double _coverLeft = 0;
     double _coverRight = 0;
+    double _coverBottom = 0;
 };
 
 /// `BackgroundWork`: holds a `BackgroundWork` while `pending`, for what Qt does on a thread of its own, such as drawing
