@@ -164,7 +164,7 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     PlayOut();
     EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen());
     Press("NextButton");
-    WaitForScreen(GENERIC_REWARDS, 60);
+    StepUntilWithTheBenchAside("the rewards", [this] { return IsOnScreen(GENERIC_REWARDS); }, 60);
     ExpectTheBenchAsideFor("RewardsTitle", "hoops_rewards");
     EXPECT_FALSE(Physics::AutoSimulation()) << "the rest of the game runs without physics";
 

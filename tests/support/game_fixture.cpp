@@ -273,4 +273,17 @@ void GameTest::ExpectTheBenchBack(double seconds) {
     StepUntil("the bench to come back", [] { return Service<Sandbox::ToyBench>().IsOpen(); }, seconds);
 }
 
+void GameTest::StepUntilWithTheBenchAside(std::string_view what, const std::function<bool()>& condition,
+                                          double seconds) {
+    bool back = false;
+    StepUntil(
+        what,
+        [&] {
+            back = back || Service<Sandbox::ToyBench>().IsOpen();
+            return condition();
+        },
+        seconds);
+    EXPECT_FALSE(back) << "the bench came back before " << what;
+}
+
 } // namespace Testing

@@ -65,6 +65,8 @@ protected:
     void ExpectTheBenchAsideFor(std::string_view shown, const std::string& shot, double seconds = 30);
     /// Waits for the bench that stepped aside to come back by itself.
     void ExpectTheBenchBack(double seconds = 10);
+    /// Steps until the condition holds, and checks that the bench that stepped aside stayed away meanwhile.
+    void StepUntilWithTheBenchAside(std::string_view what, const std::function<bool()>& condition, double seconds = 30);
 
     /// Saves a picture of the window into the folder named by QELVO_SHOTS; does nothing when that is not set.
     /// QELVO_SHOT_SIZE ("2400x1080") changes the window's size.

@@ -79,6 +79,14 @@ Screen {
             }
         }
     }
+    // Between a result and the next, such as the arcade's score and the rewards, a desktop panel that stepped aside
+    // stays away.
+    Behaviour {
+        type: "PanelsStepAside"
+        fields: ({
+                "keepsAsideOnly": true
+            })
+    }
     Behaviour {
         type: "LoadingScreenViewBehaviour"
         fields: ({

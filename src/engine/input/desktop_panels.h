@@ -3,8 +3,8 @@
 #include "engine/math/math.h"
 
 #include <functional>
+#include <map>
 #include <optional>
-#include <set>
 
 namespace Engine {
 
@@ -19,18 +19,26 @@ struct DesktopPanels {
     /// Something that the window shows for the player to read whole, such as a result, a reward, an outro or a
     /// countdown, comes up: a panel steps aside from the window while any is up. Each showing has a number of its own,
     /// greater than those before it, so that a panel can tell a new one from one it has already stepped aside for.
-    int ShowReadout() {
-        _readouts.insert(++_readoutsShown);
+    /// One that only keeps a panel aside, such as a loading screen between a result and the next, sends none away.
+    int ShowReadout(bool sendsAside = true) {
+        _readouts[++_readoutsShown] = sendsAside;
         return _readoutsShown;
     }
     void HideReadout(int number) { _readouts.erase(number); }
-    /// The newest of those that are up, if any.
+    /// The newest of those up that send a panel aside, if any.
     std::optional<int> NewestReadout() const {
-        return _readouts.empty() ? std::nullopt : std::optional<int>(*_readouts.rbegin());
+        for (auto each = _readouts.rbegin(); each != _readouts.rend(); ++each) {
+            if (each->second)
+                return each->first;
+        }
+        return std::nullopt;
     }
+    /// Whether any is up, including those that only keep a panel aside.
+    bool AnyReadout() const { return !_readouts.empty(); }
 
 private:
-    std::set<int> _readouts;
+    /// Whether each that is up sends a panel aside, by its number.
+    std::map<int, bool> _readouts;
     int _readoutsShown = 0;
 };
 

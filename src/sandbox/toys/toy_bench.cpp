@@ -343,12 +343,15 @@ ToyBench::ToyBench(Runtime& runtime) {
 void ToyBench::FollowTheScreens() {
     const Ref<Nimbra::NimbraUIScreenManager> screens = Nimbra::ApplicationBehaviour::ScreenManager();
     const std::optional<int> box = screens ? screens->BoxUp() : std::nullopt;
-    const std::optional<int> readout = Global<DesktopPanels>().NewestReadout();
+    const DesktopPanels& panels = Global<DesktopPanels>();
+    const std::optional<int> readout = panels.NewestReadout();
     const bool fresh = (box && box != _box) || (readout && *readout > _readout);
+    // One read-out often gives way to the next with a frame or two of none between them, as a screen leaves.
+    _framesClear = box || panels.AnyReadout() ? 0 : _framesClear + 1;
     if (fresh && _open) {
         Slide(false);
         _aside = true;
-    } else if (!box && !readout && _aside) {
+    } else if (_framesClear >= FramesBeforeComingBack && _aside) {
         Slide(true);
         _aside = false;
     }

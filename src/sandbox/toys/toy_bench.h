@@ -37,6 +37,9 @@ private:
     std::optional<int> _box;
     /// The number of the newest read-out seen so far; 0 before the first.
     int _readout = 0;
+    static constexpr int FramesBeforeComingBack = 5;
+    /// Frames for which no box and no read-out has been up.
+    int _framesClear = 0;
 };
 
 } // namespace Sandbox

@@ -174,7 +174,7 @@ TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheL
     ExpectTheBenchAsideFor("winnerName", "lap_race_winner");
     StepSeconds(1);
     Shot("lap_race_winner");
-    WaitForScreen(RAILLEX_LAPMODERESULTS);
+    StepUntilWithTheBenchAside("the results", [this] { return IsOnScreen(RAILLEX_LAPMODERESULTS); });
     WaitUntilSettled();
     ExpectTheBenchAsideFor("resultSpeed", "lap_results");
     Shot("lap_results");
