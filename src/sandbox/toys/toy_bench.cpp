@@ -336,7 +336,7 @@ ToyBench::ToyBench(Runtime& runtime) {
             Toggle();
     });
     // As the frame leaves the screens: the panel goes in the frame in which a box or a read-out comes up, and comes
-    // back in the one in which the last has gone.
+    // back in the one in which the last box has gone, a few frames after the last read-out.
     runtime.Drawing.Add(this, [this] { FollowTheScreens(); });
 }
 
@@ -347,11 +347,11 @@ void ToyBench::FollowTheScreens() {
     const std::optional<int> readout = panels.NewestReadout();
     const bool fresh = (box && box != _box) || (readout && *readout > _readout);
     // One read-out often gives way to the next with a frame or two of none between them, as a screen leaves.
-    _framesClear = box || panels.AnyReadout() ? 0 : _framesClear + 1;
+    _framesWithoutReadout = panels.AnyReadout() ? 0 : _framesWithoutReadout + 1;
     if (fresh && _open) {
         Slide(false);
         _aside = true;
-    } else if (_framesClear >= FramesBeforeComingBack && _aside) {
+    } else if (!box && _framesWithoutReadout >= FramesBeforeComingBack && _aside) {
         Slide(true);
         _aside = false;
     }

@@ -38,8 +38,8 @@ private:
     /// The number of the newest read-out seen so far; 0 before the first.
     int _readout = 0;
     static constexpr int FramesBeforeComingBack = 5;
-    /// Frames for which no box and no read-out has been up.
-    int _framesClear = 0;
+    /// Frames for which no read-out has been up.
+    int _framesWithoutReadout = FramesBeforeComingBack;
 };
 
 } // namespace Sandbox
