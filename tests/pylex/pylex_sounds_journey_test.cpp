@@ -71,6 +71,13 @@ TEST_F(PylexSoundsJourney, ItsButtonsClickThroughItsOwnMixerWhichTheSoundSetting
     EXPECT_EQ(sound->GetComponent<AudioSource>()->EffectiveVolume(), 0.0f);
     Press(sound);
     EXPECT_EQ(sound->GetComponent<AudioSource>()->EffectiveVolume(), heard) << "sound back on";
+    // The language menu's items too, though the menu goes as the item is pressed.
+    Press("languageButton");
+    EXPECT_TRUE(Playing("Click"));
+    StepSeconds(0.5);
+    Press("language_en-US");
+    EXPECT_TRUE(Playing("Click"));
+    StepSeconds(0.5);
     Press("exit");
     EXPECT_TRUE(Playing("Click"));
 
