@@ -166,7 +166,19 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     Shot("agile_countdown");
     WaitUntilGone("AgileCountdown", 10);
     ASSERT_TRUE(static_cast<Loopway::AgileChallengeSkill*>(manager->Challenge(0))->ChallengeStarted());
-    Laps(target + 1, 1.2);
+    // The run's card stays up and counts down what is left, with the laps done so far.
+    const Ref<SceneObject> runCard = FindVisible("AgileBigSkill");
+    ASSERT_TRUE(runCard) << "the skill challenge's card stands in view while it runs";
+    const int secondsAtStart = std::stoi(TextOf("AgileSkillSecondsLeft"));
+    // The first pass begins the first lap.
+    Laps(2, 1.2);
+    EXPECT_TRUE(FindVisible("AgileBigSkill"));
+    EXPECT_LT(std::stoi(TextOf("AgileSkillSecondsLeft")), secondsAtStart);
+    EXPECT_EQ(TextOf("AgileBigSkill/AgileProgress"), fmt::format("1 / {}", target));
+    Shot("agile_skill_running");
+    EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "AgileBigSkill", "AgileLeaderboard"}), testing::IsEmpty())
+        << "the run's card takes the challenge cards' place beside the track";
+    Laps(target - 1, 1.2);
     WaitFor("AgileInterstitial", 5);
     Shot("agile_skill_won");
     EXPECT_TRUE(manager->Challenge(0)->IsCompleted());
