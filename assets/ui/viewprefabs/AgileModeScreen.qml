@@ -7,7 +7,8 @@ import "../agile"
 import "../speedtrap"
 
 // Agile mode over the built track: the prompts while building, then in Play the challenge cards, the board of the
-// player's cars and the booster, speed and lap-time dials; the skill challenge takes the middle with its countdown.
+// player's cars and the booster, speed and lap-time dials; the skill challenge counts down in the middle, then runs on
+// its own card in the challenge cards' place.
 Screen {
     id: screen
     // Beside a desktop panel at either edge, the side panel that it would cover moves into the room below it, the
@@ -184,6 +185,26 @@ Screen {
                     y: 364
                 }
             }
+            // Once counted down, the skill challenge runs on its card in the other cards' place, so that the track
+            // stays clear between the panels.
+            Item {
+                id: skillPanel
+                objectName: "SkillChallengePannel"
+                y: cards.y
+                width: bigSkillCard.width
+                height: bigSkillCard.height
+                scale: cards.scale
+                transformOrigin: Item.TopLeft
+                Scene.active: false
+
+                AgileChallengeCard {
+                    id: bigSkillCard
+                    objectName: "AgileBigSkill"
+                    skill: true
+                    big: true
+                    Scene.active: false
+                }
+            }
             Button {
                 id: challengeTab
                 objectName: "ChallengePanelTab"
@@ -350,16 +371,10 @@ Screen {
         }
     }
 
-    // The skill challenge's takeover.
+    // The skill challenge's count, in the middle of the room beside a desktop panel, drawn smaller where that room is
+    // narrower.
     Item {
-        id: skillPanel
-        objectName: "SkillChallengePannel"
-        anchors.fill: parent
-        Scene.active: false
-    }
-    // In the middle of the room beside a desktop panel, drawn smaller where that room is narrower than the card.
-    Item {
-        id: bigSkillPlace
+        id: countdownPlace
         readonly property real room: screen.roomRight - screen.roomLeft
         x: screen.roomLeft + (room - width * scale) / 2
         y: 260
@@ -368,18 +383,11 @@ Screen {
         scale: Math.min(1, room / width)
         transformOrigin: Item.TopLeft
 
-        AgileChallengeCard {
-            id: bigSkillCard
-            objectName: "AgileBigSkill"
-            skill: true
-            big: true
-            Scene.active: false
-        }
         AgileCountdown {
             id: countdown
             objectName: "AgileCountdown"
-            width: bigSkillCard.width
-            height: bigSkillCard.height
+            width: parent.width
+            height: parent.height
             Scene.active: false
         }
     }
@@ -464,7 +472,7 @@ Screen {
                 },
                 "PlayFrame": {
                     "Above": [title, challengeTab, boardTab],
-                    "Left": [cards],
+                    "Left": [cards, bigSkillCard],
                     "Right": [board],
                     "Below": [dashboard]
                 }
