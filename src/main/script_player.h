@@ -39,7 +39,8 @@ namespace Main {
 ///     drive SPEED [TIMES [SECONDS]]   drives the car in hand through the portal at SPEED metres a second, TIMES
 ///                             times (1 by default), SECONDS apart (2 by default)
 ///     lay ahead|behind PIECE...   adds these pieces in order at that side of the portal, each further out:
-///                             12-inch, 6-inch, curve, loop, jump-launch, jump-landing or finish-line
+///                             12-inch (the build guide's long straight), 6-inch (its short straight), curve,
+///                             loop, jump-launch, jump-landing or finish-line, as the box names them
 ///     lift ahead|behind [COUNT]   takes the outermost piece, or COUNT of them, off that side
 ///     finish [TIMES [SECONDS]]    a car passes the finish gate
 ///     booster plug|unplug     plugs the booster into the track or pulls it out

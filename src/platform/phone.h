@@ -35,6 +35,9 @@ public:
     virtual bool IsOpen() const = 0;
     /// Told once for each closing, whoever caused it.
     virtual void SetCloseCallback(const ReplyAddress& reply) = 0;
+    /// The app's own language, an IETF tag such as "de" or "es-es", which pages are then asked for in, as they are in
+    /// the phone's language until the app chooses one.
+    virtual void SetLanguage(const std::string& tag) = 0;
 };
 
 struct Alert {

@@ -84,7 +84,8 @@ void WebStandIn::Serve(const std::string& name, const Handler& handler, const QH
                        QHttpServerResponder& responder) {
     const WebCall call{Engine::ToLower(name),
                        Platform::DecodeForm(request.url().query(QUrl::FullyEncoded).toStdString()),
-                       request.value("authorization").toStdString(), request.body().toStdString()};
+                       request.value("authorization").toStdString(), request.body().toStdString(),
+                       request.value("accept-language").toStdString()};
     _received.push_back(call);
     if (_received.size() > RememberedCalls)
         _received.pop_front();

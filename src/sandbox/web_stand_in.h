@@ -30,6 +30,8 @@ struct WebCall {
     Platform::FormFields query;
     std::string authorization;
     std::string body;
+    /// The languages that the caller reads, as its Accept-Language lists them.
+    std::string acceptLanguage;
 };
 
 struct WebReply {

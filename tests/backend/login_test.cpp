@@ -1,8 +1,10 @@
 #include "app/core/routine_runner.h"
+#include "app/native/web_view.h"
 #include "backend/accounts/game_sparks_account_manager.h"
 #include "backend_fixture.h"
 #include "platform/http.h"
 #include "sandbox/login/login_service.h"
+#include "sandbox/phone/phone.h"
 
 namespace Testing {
 namespace {
@@ -138,6 +140,35 @@ TEST_F(LoginTest, TheSandboxGivesNoTokensForAWrongVerifier) {
         Platform::HttpRequest::PostForm(Logins().PlatformUrl() + "/oauth/token", form));
     StepUntil("the answer", [&] { return grant->isDone; });
     EXPECT_EQ(grant->status, 400);
+}
+
+TEST_F(LoginTest, ThePagesComeInTheFirstOfTheBrowsersLanguagesThatTheyAreWrittenIn) {
+    const std::pair<const char*, const char*> asked[] = {
+        {"", R"(<html lang="en"><head><title>Age rating</title>)"},
+        {"de-DE", R"(<html lang="de"><head><title>Altersfreigabe</title>)"},
+        {"pt-BR, es;q=0.8, en;q=0.5", "<h1>Clasificación por edades</h1>"},
+        {" FR-ch;q=1", "<h1>Classification par âge</h1>"},
+        {"it", "<h1>Classificazione per età</h1>"},
+        {"nl-NL, nl", "<h1>Age rating</h1>"}};
+    for (const auto& [languages, heading] : asked) {
+        Platform::HttpRequest request = Platform::HttpRequest::Get(Logins().PageUrl("/rating-seal"));
+        request.headers["Accept-Language"] = languages;
+        const auto page = Service<Platform::HttpClient>().Send(request);
+        StepUntil("the page", [&] { return page->isDone; });
+        EXPECT_THAT(page->body, testing::HasSubstr(heading)) << languages;
+    }
+
+    // The in-app browser asks in the phone's language, and in the app's once it has chosen one.
+    Service<Sandbox::Phone>().info.language = Platform::SystemLanguage::French;
+    BrowserActivity::Open(Logins().PageUrl("/terms"));
+    StepUntil("the page in French",
+              [this] { return std::ranges::count(VisibleTexts(), "Conditions d'utilisation") > 0; });
+    BrowserActivity::Close();
+    BrowserActivity::SetLanguage("es-es");
+    BrowserActivity::Open(Logins().PageUrl("/terms"));
+    StepUntil("the page in Spanish", [this] { return std::ranges::count(VisibleTexts(), "Condiciones de uso") > 0; });
+    Shot("browser_page_es");
+    BrowserActivity::Close();
 }
 
 TEST_F(LoginTest, ALoginCutShortIsMentionedOrFinishedAtTheNextStart) {

@@ -1,6 +1,7 @@
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "gamedata/catalogue/definitions.h"
+#include "gamedata/localisation/localisation_manager.h"
 #include "loopway/loopway_piece.h"
 #include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
@@ -38,7 +39,7 @@ TEST_F(ToyBenchTest, F1SlidesInAPanelThatWorksTheToys) {
     Press("booster");
     EXPECT_TRUE(Toys().trackSet.BoosterAttached());
     Press("pieceNext");
-    EXPECT_EQ(TextOf("pieceName"), "6-inch track");
+    EXPECT_EQ(TextOf("pieceName"), "Short straight (6-inch track)");
     Press("addBehind");
     ASSERT_EQ(Toys().trackSet.Pieces(Sandbox::TrackSet::Side::Behind).size(), 1u);
     EXPECT_EQ(Toys().trackSet.Pieces(Sandbox::TrackSet::Side::Behind)[0].type,
@@ -55,6 +56,27 @@ TEST_F(ToyBenchTest, F1SlidesInAPanelThatWorksTheToys) {
     PressF1();
     EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen());
     EXPECT_FALSE(FindVisible("putOn"));
+}
+
+TEST_F(ToyBenchTest, TheBenchNamesEachPieceAsTheBuildGuideDoesWithTheBoxsNameBesideIt) {
+    StartAsReturningPlayer();
+    PressF1();
+    // In the order of the piece arrows; the guide shows no finish line.
+    const std::pair<const char*, const char*> pieces[] = {{"RAILLEX_BIN_PieceLong", " (12-inch track)"},
+                                                          {"RAILLEX_BIN_PieceShort", " (6-inch track)"},
+                                                          {"RAILLEX_BIN_PieceCurve", ""},
+                                                          {"RAILLEX_BIN_PieceLoop", ""},
+                                                          {"RAILLEX_BIN_PieceJump", ""},
+                                                          {"RAILLEX_BIN_PieceLanding", ""}};
+    for (const auto& [guide, box] : pieces) {
+        EXPECT_EQ(TextOf("pieceName"), Nimbra::Localise(guide) + box);
+        Press("pieceNext");
+    }
+    EXPECT_EQ(TextOf("pieceName"), "Finish line");
+    Press("pieceNext");
+    Press("flip");
+    EXPECT_EQ(TextOf("pieceName"), "Long straight (12-inch track), turned round");
+    Shot("toy_bench_piece_names");
 }
 
 TEST_F(ToyBenchTest, TheWorkbenchTurnsPiecesRoundDrivesLapsAndPumpsByKey) {

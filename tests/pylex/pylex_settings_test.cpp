@@ -57,14 +57,16 @@ TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTh
     EXPECT_FALSE(shown("dinoBattleRaceBacking"));
     Press("settings/press");
     WaitFor("licenseButton");
-    // Each language's texts and voice: German has no voice of its own and speaks English.
-    const std::vector<std::tuple<std::string, std::string, std::string, float>> languages{
-        {"de", "Einstellungen", "Sprache: Deutsch", 2.6f},
-        {"it", "Impostazioni", "Lingua: Italiano", 2.6f * 1.1f},
-        {"es-es", "Ajustes", "Idioma: Español", 2.6f * 1.08f},
-        {"en-US", "Settings", "Language: English", 2.6f},
-        {"fr", "Réglages", "Langue : Français", 2.6f * 1.12f}};
-    for (const auto& [tag, title, button, welcome] : languages) {
+    // Each language's texts, voice and web pages, such as the age rating's: German has no voice of its own and speaks
+    // English.
+    const std::vector<std::tuple<std::string, std::string, std::string, float, std::string>> languages{
+        {"de", "Einstellungen", "Sprache: Deutsch", 2.6f, "Das Spiel ist für Spieler jedes Alters freigegeben."},
+        {"it", "Impostazioni", "Lingua: Italiano", 2.6f * 1.1f, "Il gioco è classificato per giocatori di ogni età."},
+        {"es-es", "Ajustes", "Idioma: Español", 2.6f * 1.08f,
+         "El juego está clasificado para jugadores de todas las edades."},
+        {"en-US", "Settings", "Language: English", 2.6f, "The game is rated for players of every age."},
+        {"fr", "Réglages", "Langue : Français", 2.6f * 1.12f, "Le jeu est classé pour les joueurs de tous les âges."}};
+    for (const auto& [tag, title, button, welcome, ratingPage] : languages) {
         ChooseLanguage(tag);
         EXPECT_THAT(VisibleTexts(), testing::Contains(title)) << tag;
         EXPECT_EQ(TextOf("languageButton"), button);
@@ -72,6 +74,12 @@ TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTh
         EXPECT_EQ(Game().SaveGame()->SaveData().SettingIETFLanguage, tag);
         if (tag == "en-US")
             Shot("pylex_settings_en");
+        Press("ratingSealPortalLess");
+        StepUntil("the age rating's page", [&] { return std::ranges::count(VisibleTexts(), ratingPage) > 0; }, 10);
+        if (tag == "de")
+            Shot("pylex_rating_page_de");
+        Press("closeBrowser");
+        WaitUntilGone("PhoneBrowser");
     }
     Press("languageButton");
     StepSeconds(0.5);

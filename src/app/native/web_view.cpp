@@ -20,6 +20,10 @@ void BrowserActivity::SetCloseCallback(std::string objectName, std::string metho
     Service<Platform::InAppBrowser>().SetCloseCallback({std::move(objectName), std::move(method)});
 }
 
+void BrowserActivity::SetLanguage(const std::string& tag) {
+    Service<Platform::InAppBrowser>().SetLanguage(tag);
+}
+
 void WebView::LinkHandlers::Add(const Object* owner, std::function<bool(const std::string&)> handler) {
     _offered.Add(owner, [handler = std::move(handler)](const std::string& url, bool& taken) { taken = handler(url); });
 }

@@ -11,6 +11,8 @@ void Open(const std::string& url);
 void Close();
 bool IsOpen();
 void SetCloseCallback(std::string objectName, std::string method);
+/// Pages are asked for in this language, an IETF tag, from now on; until then in the phone's.
+void SetLanguage(const std::string& tag);
 
 } // namespace BrowserActivity
 

@@ -5,6 +5,7 @@
 #include "app/core/scene_loader.h"
 #include "app/core/util.h"
 #include "app/native/permissions.h"
+#include "app/native/web_view.h"
 #include "app/ui/ui_definition.h"
 #include "app/ui/ui_screen_manager.h"
 #include "app/ui/ui_screen_view_manager_behaviour.h"
@@ -188,6 +189,7 @@ void PylexGame::InitServices(Ref<AssetManager> assetManager) {
     _assetManifest->Init(true);
     _carLoader->Init(assetManager, _dynamicAssetManager.get(), _assetManifest.get(), TryUnloadCarsAfterCount);
     _audio->Init(_gameBehaviour->AudioMixer());
+    _audio->TryLoadSoundBank(std::string(PylexAudio::SoundBankName));
     _localisationManager->Init(_gameBehaviour->LocalisationDataDefinitionList(), save.SettingIETFLanguage);
     _messageBoxManager->Init(_gameBehaviour->MessageBoxBehaviour(), _voManager.get(), _hardwareBackButton.get());
     _messageBoxDispatcher->Init(_messageBoxManager.get(), _localisationManager.get());
@@ -238,6 +240,9 @@ void PylexGame::PortalHandlers(bool registering) {
 void PylexGame::ApplySaveGameSettings() {
     const PylexSaveGame::Data& save = _saveGame->SaveData();
     _localisationManager->TrySetLanguage(save.SettingIETFLanguage);
+    // The pages of the settings, such as the age rating, come in the language that the player reads here.
+    if (!_localisationManager->CurrentLanguage().empty())
+        BrowserActivity::SetLanguage(_localisationManager->CurrentLanguage());
     std::string table = fmt::format("{}{}{}", VOTableFolder, PylexVOManager::TablePrefix, SupportedVOLanguages[0]);
     std::string_view spoken = SupportedVOLanguages[0];
     float level = 1.0f;

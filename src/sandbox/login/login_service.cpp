@@ -1,8 +1,11 @@
 #include "sandbox/login/login_service.h"
 
+#include "engine/core/strings.h"
 #include "platform/crypto.h"
 
 #include <fmt/core.h>
+
+#include <array>
 
 namespace Sandbox {
 using namespace Platform;
@@ -19,10 +22,36 @@ std::string NewTicket() {
     return ToHex(SecureRandomBytes(16));
 }
 
-WebReply Page(std::string_view title, std::string_view content) {
+/// The languages that the pages are written in, English first: the game's, where the player chooses one.
+enum class Language { English, French, German, Italian, Spanish };
+constexpr std::string_view LanguageCodes[] = {"en", "fr", "de", "it", "es"};
+
+/// The first language of the browser's list (its Accept-Language) that the pages are written in; else English.
+Language LanguageAsked(std::string_view acceptLanguage) {
+    while (!acceptLanguage.empty()) {
+        const size_t comma = std::min(acceptLanguage.find(','), acceptLanguage.size());
+        const std::string range = Engine::ToLower(Engine::Trim(acceptLanguage.substr(0, comma)));
+        acceptLanguage.remove_prefix(std::min(comma + 1, acceptLanguage.size()));
+        const std::string_view primary = std::string_view(range).substr(0, range.find_first_of("-;"));
+        if (const auto found = std::ranges::find(LanguageCodes, primary); found != std::end(LanguageCodes))
+            return static_cast<Language>(found - std::begin(LanguageCodes));
+    }
+    return Language::English;
+}
+
+/// A text in each of the languages, in their order.
+using Texts = std::array<const char*, std::size(LanguageCodes)>;
+
+WebReply Page(Language language, std::string_view title, std::string_view content) {
     return {200, "text/html; charset=utf-8",
-            fmt::format("<!DOCTYPE html><html><head><title>{0}</title></head><body><h1>{0}</h1>{1}</body></html>",
-                        title, content)};
+            fmt::format("<!DOCTYPE html><html lang=\"{0}\"><head><title>{1}</title></head><body><h1>{1}</h1>{2}"
+                        "</body></html>",
+                        LanguageCodes[static_cast<size_t>(language)], title, content)};
+}
+
+WebReply Page(const WebCall& call, const Texts& title, const Texts& paragraph) {
+    const auto language = static_cast<size_t>(LanguageAsked(call.acceptLanguage));
+    return Page(static_cast<Language>(language), title[language], fmt::format("<p>{}</p>", paragraph[language]));
 }
 
 WebReply ReturnToApp(const FormFields& query) {
@@ -61,10 +90,6 @@ LoginService::LoginService(ServerThread& thread, const Nimbra::AccountSettings& 
     routeIssuer("platform", "/oauth/kolo/", clients.KoloOAuthClientId);
     Route("/login/choose", "choose", std::bind_front(&LoginService::Choose, this));
     Route("/tenant/logout", "tenant/logout", std::bind_front(&LoginService::LogOut, this));
-    Route("/support", "support", [](const WebCall&) {
-        return Page("Qelvo help", "<p>This game is running on its local sandbox. Your progress is kept on this "
-                                  "computer, and nothing you buy costs real money.</p>");
-    });
     RouteTextPages();
 
     RouteIdentity("User", "GetGameSparksPlayerID", [](const User& user) { return Json{{"playerId", user.id}}; });
@@ -80,22 +105,73 @@ LoginService::LoginService(ServerThread& thread, const Nimbra::AccountSettings& 
 void LoginService::RouteTextPages() {
     struct TextPage {
         const char* path;
-        const char* title;
-        const char* body;
+        Texts title;
+        Texts body;
     };
-    static constexpr TextPage pages[] = {
-        {"/privacy", "Privacy statement",
-         "<p>On the sandbox, what the game records stays in its data folder on this computer.</p>"},
-        {"/terms", "Terms of use", "<p>Play fair, and have fun on and off the track.</p>"},
-        {"/licence", "Licence terms", "<p>The game is licensed to you for your own play.</p>"},
-        {"/rating-seal", "Age rating", "<p>The game is rated for players of every age.</p>"},
-        {"/delete-account", "Delete your account",
-         "<p>Ask here for your account and everything kept with it to be deleted. The sandbox keeps no accounts "
-         "beyond this computer.</p>"},
-        {"/find-toys", "Find the toy cars", "<p>Qelvo cars are sold wherever toys are. Scan yours to race it.</p>"},
+    static const TextPage pages[] = {
+        {"/support",
+         {"Qelvo help", "Aide de Qelvo", "Hilfe zu Qelvo", "Aiuto di Qelvo", "Ayuda de Qelvo"},
+         {"This game is running on its local sandbox. Your progress is kept on this computer, and nothing you buy "
+          "costs real money.",
+          "Ce jeu tourne sur son bac à sable local. Ta progression est gardée sur cet ordinateur, et rien de ce que "
+          "tu achètes ne coûte de vrai argent.",
+          "Dieses Spiel läuft in seiner lokalen Sandbox. Dein Fortschritt bleibt auf diesem Computer, und nichts, was "
+          "du kaufst, kostet echtes Geld.",
+          "Questo gioco gira nella sua sandbox locale. I tuoi progressi restano su questo computer, e nulla di ciò che "
+          "compri costa denaro vero.",
+          "Este juego funciona en su entorno de pruebas local. Tu progreso se guarda en este ordenador, y nada de lo "
+          "que compras cuesta dinero de verdad."}},
+        {"/privacy",
+         {"Privacy statement", "Déclaration de confidentialité", "Datenschutzerklärung", "Informativa sulla privacy",
+          "Declaración de privacidad"},
+         {"On the sandbox, what the game records stays in its data folder on this computer.",
+          "Dans le bac à sable, ce que le jeu enregistre reste dans son dossier de données sur cet ordinateur.",
+          "In der Sandbox bleibt, was das Spiel aufzeichnet, in seinem Datenordner auf diesem Computer.",
+          "Nella sandbox, ciò che il gioco registra resta nella sua cartella dei dati su questo computer.",
+          "En el entorno de pruebas, lo que el juego registra se queda en su carpeta de datos en este ordenador."}},
+        {"/terms",
+         {"Terms of use", "Conditions d'utilisation", "Nutzungsbedingungen", "Condizioni d'uso", "Condiciones de uso"},
+         {"Play fair, and have fun on and off the track.", "Joue franc-jeu, et amuse-toi sur la piste et en dehors.",
+          "Spiel fair und hab Spaß auf der Strecke und daneben.",
+          "Gioca pulito e divertiti dentro e fuori dalla pista.",
+          "Juega limpio y diviértete dentro y fuera de la pista."}},
+        {"/licence",
+         {"Licence terms", "Conditions de licence", "Lizenzbedingungen", "Termini di licenza",
+          "Condiciones de la licencia"},
+         {"The game is licensed to you for your own play.", "Le jeu t'est concédé sous licence pour ton propre jeu.",
+          "Das Spiel ist dir für dein eigenes Spielen lizenziert.",
+          "Il gioco ti è concesso in licenza per il tuo gioco personale.",
+          "El juego se te concede con licencia para que juegues tú."}},
+        {"/rating-seal",
+         {"Age rating", "Classification par âge", "Altersfreigabe", "Classificazione per età",
+          "Clasificación por edades"},
+         {"The game is rated for players of every age.", "Le jeu est classé pour les joueurs de tous les âges.",
+          "Das Spiel ist für Spieler jedes Alters freigegeben.", "Il gioco è classificato per giocatori di ogni età.",
+          "El juego está clasificado para jugadores de todas las edades."}},
+        {"/delete-account",
+         {"Delete your account", "Supprimer ton compte", "Dein Konto löschen", "Elimina il tuo account",
+          "Eliminar tu cuenta"},
+         {"Ask here for your account and everything kept with it to be deleted. The sandbox keeps no accounts beyond "
+          "this computer.",
+          "Demande ici la suppression de ton compte et de tout ce qui est gardé avec lui. Le bac à sable ne garde "
+          "aucun compte en dehors de cet ordinateur.",
+          "Bitte hier darum, dein Konto und alles, was damit gespeichert ist, zu löschen. Die Sandbox speichert keine "
+          "Konten außerhalb dieses Computers.",
+          "Chiedi qui di eliminare il tuo account e tutto ciò che vi è conservato. La sandbox non conserva account "
+          "fuori da questo computer.",
+          "Pide aquí que se eliminen tu cuenta y todo lo que se guarda con ella. El entorno de pruebas no guarda "
+          "cuentas fuera de este ordenador."}},
+        {"/find-toys",
+         {"Find the toy cars", "Trouver les petites voitures", "Die Spielzeugautos finden", "Trova le macchinine",
+          "Encuentra los coches de juguete"},
+         {"Qelvo cars are sold wherever toys are. Scan yours to race it.",
+          "Les voitures Qelvo sont vendues partout où il y a des jouets. Scanne la tienne pour la faire courir.",
+          "Qelvo-Autos gibt es überall, wo es Spielzeug gibt. Scanne deins, um damit zu fahren.",
+          "Le auto Qelvo si vendono ovunque ci siano giocattoli. Scansiona la tua per farla gareggiare.",
+          "Los coches Qelvo se venden dondequiera que haya juguetes. Escanea el tuyo para competir con él."}},
     };
     for (const TextPage& page : pages)
-        Route(page.path, page.path + 1, [page](const WebCall&) { return Page(page.title, page.body); });
+        Route(page.path, page.path + 1, [page](const WebCall& call) { return Page(call, page.title, page.body); });
 }
 
 WebReply LoginService::Authorize(WebCall call, const std::string& clientId) {
@@ -113,13 +189,29 @@ WebReply LoginService::Authorize(WebCall call, const std::string& clientId) {
 
     const std::string ticket = NewTicket();
     _authorizations[ticket] = authorization;
-    std::string content =
-        "<p>Sign in to keep your garage safe and take it with you. These sandbox accounts need no password.</p>";
+    static constexpr Texts intro{
+        "Sign in to keep your garage safe and take it with you. These sandbox accounts need no password.",
+        "Connecte-toi pour garder ton garage à l'abri et l'emporter partout. Ces comptes du bac à sable n'ont pas "
+        "besoin de mot de passe.",
+        "Melde dich an, damit deine Garage sicher ist und du sie mitnehmen kannst. Diese Sandbox-Konten brauchen kein "
+        "Passwort.",
+        "Accedi per tenere al sicuro il tuo garage e portarlo con te. Questi account della sandbox non hanno bisogno "
+        "di password.",
+        "Inicia sesión para tener tu garaje a salvo y llevarlo contigo. Estas cuentas del entorno de pruebas no "
+        "necesitan contraseña."};
+    static constexpr Texts continueAs{"Continue as {}", "Continuer en tant que {}", "Weiter als {}", "Continua come {}",
+                                      "Continuar como {}"};
+    static constexpr Texts childAccount{" (child account)", " (compte enfant)", " (Kinderkonto)", " (account bambino)",
+                                        " (cuenta infantil)"};
+    const Language language = LanguageAsked(call.acceptLanguage);
+    const auto index = static_cast<size_t>(language);
+    std::string content = fmt::format("<p>{}</p>", intro[index]);
     for (const User& user : Users()) {
-        content += fmt::format(R"(<p><a href="{}/login/choose?ticket={}&amp;user={}">Continue as {}{}</a></p>)",
-                               _thread.BaseUrl(), ticket, user.id, user.name, user.isChild ? " (child account)" : "");
+        content += fmt::format(R"(<p><a href="{}/login/choose?ticket={}&amp;user={}">{}{}</a></p>)", _thread.BaseUrl(),
+                               ticket, user.id, fmt::format(fmt::runtime(continueAs[index]), user.name),
+                               user.isChild ? childAccount[index] : "");
     }
-    return Page("Torvane ID", content);
+    return Page(language, "Torvane ID", content);
 }
 
 WebReply LoginService::Choose(WebCall call) {

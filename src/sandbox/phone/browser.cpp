@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "platform/device.h"
 #include "platform/http.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/web_page.h"
@@ -133,6 +134,7 @@ Routine Browser::Load(std::string url, int redirects) {
     Platform::HttpRequest request = Platform::HttpRequest::Get(url);
     request.timeoutSeconds = PageTimeoutSeconds;
     request.followRedirects = false;
+    request.headers["Accept-Language"] = AcceptLanguage();
     const auto answer = Service<Platform::HttpClient>().Send(request);
     co_await answer;
 
@@ -145,6 +147,24 @@ Routine Browser::Load(std::string url, int redirects) {
     } else {
         const bool hasPage = answer->Succeeded() || !answer->body.empty();
         _sheet->Show(hasPage ? WebPage::Parse(answer->body) : ErrorPage(answer->error), url);
+    }
+}
+
+std::string Browser::AcceptLanguage() const {
+    if (!_language.empty())
+        return _language;
+    using enum Platform::SystemLanguage;
+    switch (Service<Platform::Device>().Info().language) {
+    case French:
+        return "fr-FR";
+    case German:
+        return "de-DE";
+    case Italian:
+        return "it-IT";
+    case Spanish:
+        return "es-ES";
+    default:
+        return "en-US";
     }
 }
 

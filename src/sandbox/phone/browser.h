@@ -19,6 +19,7 @@ public:
     void Close() override;
     bool IsOpen() const override { return static_cast<bool>(_sheet); }
     void SetCloseCallback(const Platform::ReplyAddress& reply) override { _closeCallback = reply; }
+    void SetLanguage(const std::string& tag) override { _language = tag; }
 
     std::vector<std::string> openedOutside;
 
@@ -30,7 +31,12 @@ private:
     void ReportClosed() const;
     void TakeBackKey();
 
+    /// The tongue of the pages that it asks for (its Accept-Language): the app's, else the phone's.
+    std::string AcceptLanguage() const;
+
     bool _useSystemBrowser;
+    /// The app's language, once it has chosen one.
+    std::string _language;
     std::optional<Platform::ReplyAddress> _closeCallback;
     Ref<BrowserSheet> _sheet;
 };

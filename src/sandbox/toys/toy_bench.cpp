@@ -37,12 +37,24 @@ float ToyLength(PieceType type) {
         return 0.305f;
     }
 }
-/// The pieces that the bench adds, with what the box calls them.
-constexpr std::pair<PieceType, const char*> Pieces[] = {
-    {PieceType::Track12Inch, "12-inch track"}, {PieceType::Track6Inch, "6-inch track"},
-    {PieceType::BankedCurve, "Banked curve"},  {PieceType::Loop, "Loop"},
-    {PieceType::JumpLaunch, "Jump launch"},    {PieceType::JumpLanding, "Jump landing"},
-    {PieceType::FinishLine, "Finish line"}};
+/// The pieces that the bench adds, named as the build guide names them, with what the box calls them where that
+/// differs. The guide shows no finish line.
+struct BenchPiece {
+    PieceType type;
+    const char* name;
+    const char* onTheBox = nullptr;
+};
+constexpr BenchPiece Pieces[] = {{PieceType::Track12Inch, "Long straight", "12-inch track"},
+                                 {PieceType::Track6Inch, "Short straight", "6-inch track"},
+                                 {PieceType::BankedCurve, "Banked curve"},
+                                 {PieceType::Loop, "Loop"},
+                                 {PieceType::JumpLaunch, "Jump launch"},
+                                 {PieceType::JumpLanding, "Jump landing"},
+                                 {PieceType::FinishLine, "Finish line"}};
+
+std::string PieceName(const BenchPiece& piece) {
+    return piece.onTheBox ? fmt::format("{} ({})", piece.name, piece.onTheBox) : std::string(piece.name);
+}
 
 using Layout = std::vector<TrackSet::Piece>;
 constexpr TrackSet::Piece Straight{PieceType::Track12Inch}, Curve{PieceType::BankedCurve};
@@ -250,7 +262,7 @@ private:
         else if (name == "flip")
             _reversed = !_reversed;
         else if (name == "addAhead" || name == "addBehind")
-            track.AddPiece(name == "addAhead" ? Side::Ahead : Side::Behind, {Pieces[_piece].first, _reversed});
+            track.AddPiece(name == "addAhead" ? Side::Ahead : Side::Behind, {Pieces[_piece].type, _reversed});
         else if (name == "removeAhead" || name == "removeBehind")
             track.RemoveLastPiece(name == "removeAhead" ? Side::Ahead : Side::Behind);
         else if (name == "finishLine")
@@ -261,7 +273,7 @@ private:
             const std::vector<std::pair<Side, size_t>> positions = Positions();
             if (_position < positions.size())
                 track.ReplacePiece(positions[_position].first, positions[_position].second,
-                                   {Pieces[_piece].first, _reversed});
+                                   {Pieces[_piece].type, _reversed});
         } else if (const auto layout = std::ranges::find(Layouts, name, &std::pair<const char*, Layout>::first);
                    layout != std::end(Layouts))
             track.Lay(layout->second);
@@ -287,7 +299,7 @@ private:
         Publish("phoneNfc", Toys().nfc.IsSwitchedOn());
         Publish("booster", track.BoosterAttached());
         Publish("rpm", track.BoosterRpm());
-        Publish("piece", fmt::format("{}{}", Pieces[_piece].second, _reversed ? ", turned round" : ""));
+        Publish("piece", fmt::format("{}{}", PieceName(Pieces[_piece]), _reversed ? ", turned round" : ""));
         Publish("reversed", _reversed);
         Publish("driving", _driving);
         Publish("lapTime", fmt::format("{:.1f} s a lap", LapSeconds()));
