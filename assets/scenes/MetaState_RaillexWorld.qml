@@ -41,10 +41,12 @@ Scene {
             color: "#e9d7b0"
         }
     }
+    // Off the rug at the right, where the sweep at the end of a build passes it and no track's first view of the
+    // build cuts into it.
     Mesh {
         objectName: "ToyBox"
         mesh: "box"
-        position: Qt.vector3d(-112, 4.5, -22)
+        position: Qt.vector3d(104, 4.5, -16)
         eulerRotation.y: 24
         scale: Qt.vector3d(24, 9, 16)
         materials: Surface {
@@ -54,7 +56,7 @@ Scene {
     Mesh {
         objectName: "ToyBoxLid"
         mesh: "box"
-        position: Qt.vector3d(-112, 9.8, -22)
+        position: Qt.vector3d(104, 9.8, -16)
         eulerRotation.y: 24
         scale: Qt.vector3d(26, 1.6, 18)
         materials: Surface {

@@ -109,6 +109,31 @@ TEST_F(PylexMessageBoxTest, TheBackKeyDismissesAOneButtonBoxAndSendsTheAppAwayFr
     EXPECT_EQ(Shown(), "two");
 }
 
+TEST_F(PylexMessageBoxTest, AClosingBoxStillTakesTheBackKeyUntilItHasGone) {
+    auto& phone = Service<Sandbox::Phone>();
+    manager.TryQueueMessage(Message("answered", 1));
+    WaitForShown("answered");
+    Press("primary");
+    ASSERT_FALSE(box->IsHidden()) << "the box plays its exit";
+    PressBack();
+    StepUntil("hidden", [&] { return box->IsHidden(); }, 5);
+    EXPECT_EQ(phone.timesMovedToBack, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ok answered"})) << "no second callback from the closing box";
+
+    manager.TryQueueMessage(Message("pushed back", 1));
+    WaitForShown("pushed back");
+    manager.TryQueueMessage(Message("urgent", 5));
+    Step();
+    ASSERT_FALSE(box->IsHidden()) << "the pre-empted box plays its exit";
+    PressBack();
+    WaitForShown("urgent");
+    EXPECT_EQ(phone.timesMovedToBack, 0);
+    Press("primary");
+    WaitForShown("pushed back");
+    EXPECT_EQ(heard, (std::vector<std::string>{"ok answered", "ok urgent"}))
+        << "the pre-empted message comes back with its callbacks untouched";
+}
+
 TEST_F(PylexMessageBoxTest, ABoxClosedDuringItsEntryFinishesEnteringBeforeItLeaves) {
     manager.TryQueueMessage(Message("quick", 1));
     Step(2);

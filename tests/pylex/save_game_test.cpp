@@ -2,6 +2,8 @@
 #include "pylex/core/pylex_save_game.h"
 #include "pylex_fixture.h"
 
+#include <sys/stat.h>
+
 namespace Testing {
 namespace {
 using Pylex::PylexCarRecords;
@@ -100,6 +102,21 @@ TEST_F(SaveGameTest, SavingReplacesTheFileWithoutLeavingATemporaryOneBeside) {
     save.Save();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     EXPECT_TRUE(Loaded().SaveData().SettingAudioMuted);
+}
+
+TEST_F(SaveGameTest, TheFileIsItsOwnersAloneFromTheFirstStartAndAfterEverySave) {
+    namespace fs = std::filesystem;
+    constexpr auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    // The usual mask, under which a file written without care is readable by every local user.
+    const mode_t previousMask = ::umask(022);
+    PylexSaveGame save = Loaded();
+    EXPECT_EQ(fs::status(PylexSaveGame::Path()).permissions(), ownerOnly) << "created at the first start";
+    save.Save();
+    EXPECT_EQ(fs::status(PylexSaveGame::Path()).permissions(), ownerOnly) << "saved over its own file";
+    fs::permissions(PylexSaveGame::Path(), ownerOnly | fs::perms::group_read | fs::perms::others_read);
+    save.Save();
+    EXPECT_EQ(fs::status(PylexSaveGame::Path()).permissions(), ownerOnly) << "saved over a file open to others";
+    ::umask(previousMask);
 }
 
 TEST_F(CarRecordsTest, CountsModelsAndTagsAsTheyAreSeen) {

@@ -35,7 +35,7 @@ void PylexSaveGame::Load() {
     if (!bytes) {
         if (std::filesystem::exists(path))
             throw std::runtime_error(fmt::format("Cannot read {}", path.string()));
-        if (!Platform::Files::Write(path, std::string_view()))
+        if (!Platform::Files::Write(path, std::string_view(), Platform::Files::Access::OwnerOnly))
             throw std::runtime_error(fmt::format("Cannot create {}", path.string()));
         bytes.emplace();
     }
@@ -45,7 +45,7 @@ void PylexSaveGame::Load() {
 void PylexSaveGame::Save() {
     _saveSoon = false;
     const std::filesystem::path path = Path();
-    if (!Platform::Files::Write(path, Platform::Nrbf::Serialize(*_data)))
+    if (!Platform::Files::Write(path, Platform::Nrbf::Serialize(*_data), Platform::Files::Access::OwnerOnly))
         throw std::runtime_error(fmt::format("Cannot write {}", path.string()));
 }
 

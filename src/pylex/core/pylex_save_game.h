@@ -53,7 +53,8 @@ public:
     /// Reads the file, creating it empty when there is none. A file that cannot be read as a save, damaged or cut
     /// short or of another kind, gives a fresh record; missing members get their defaults.
     void Load();
-    /// Replaces the file in one step, so that a kill at any moment leaves the old save or the new.
+    /// Replaces the file in one step, so that a kill at any moment leaves the old save or the new; like every file of
+    /// the data folder it is its owner's alone.
     void Save();
     /// Asks for the record to be written at the end of this frame, once for every change made until then: what the
     /// player has done is kept so, as it would otherwise be lost to a game that ends without a pause or a quit first.

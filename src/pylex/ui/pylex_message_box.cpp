@@ -102,8 +102,10 @@ void PylexMessageBoxBehaviour::Show() {
 }
 
 bool PylexMessageBoxBehaviour::IsUserDismissable() const {
+    // Whether a button is interactable does not count: a closing box has made its buttons so, and it still takes
+    // the back key until it has gone.
     const auto usable = [](const Ref<Button>& button) {
-        return button && button->GetObject().ActiveInHierarchy() && button->Enabled() && button->Interactable();
+        return button && button->GetObject().ActiveInHierarchy() && button->Enabled();
     };
     return usable(_dismissButton) || (usable(_primaryButton) && !usable(_secondaryButton));
 }

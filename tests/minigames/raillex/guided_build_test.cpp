@@ -82,6 +82,40 @@ protected:
 
     static bool Playing(std::string_view path) { return Service<SoundSystem>().IsPlaying(path); }
 
+    /// How the camera's view at this width over height takes in the toy box beside the track: "whole", "none" or
+    /// "cut".
+    std::string ToyBoxIn(const VirtualCamera& camera, float aspect) const {
+        const CameraShot shot = camera.CurrentShot();
+        const float halfHeight = std::tan(shot.fieldOfView * Math::Deg2Rad / 2);
+        // How far each corner, in the camera's space, stands outside the right, left, top and bottom sides of the
+        // view and behind the camera.
+        std::vector<std::array<float, 5>> outside;
+        for (const char* part : {"ToyBox", "ToyBoxLid"}) {
+            const Ref<SceneObject> box = FindVisible(part);
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+                const Vec3 p = glm::inverse(shot.rotation) * (box->TransformPoint(local) - shot.position);
+                outside.push_back({p.x - p.z * halfHeight * aspect, -p.x - p.z * halfHeight * aspect,
+                                   p.y - p.z * halfHeight, -p.y - p.z * halfHeight, -p.z});
+            }
+        }
+        const auto all = [&](auto&& test) { return std::ranges::all_of(outside, test); };
+        if (all([](const auto& sides) { return std::ranges::all_of(sides, [](float d) { return d < 0; }); }))
+            return "whole";
+        for (size_t side = 0; side < 5; ++side) {
+            if (all([side](const auto& sides) { return sides[side] > 0; }))
+                return "none";
+        }
+        return "cut";
+    }
+
+    /// The live view takes in the whole toy box or none of it, in a window of the desktop's shape, an old
+    /// monitor's or a phone's.
+    void ExpectToyBoxWholeOrAbsent(const std::string& view) {
+        for (const float aspect : {16.f / 9, 4.f / 3, 20.f / 9})
+            EXPECT_NE(ToyBoxIn(*LiveCamera(), aspect), "cut") << view << " at " << aspect;
+    }
+
     /// Whether any corner of the toy box beside the track shows behind "Track built!", in some moment of the end's
     /// camera sweep over these seconds.
     bool ToyBoxBehindTheCaption(double seconds) {
@@ -231,6 +265,9 @@ TEST_F(GuidedBuildTest, EachTrackPlacesItsPiecesStepByStepUnderItsStepsCameraAnd
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tile);
         ChooseAndBuild(row.tile);
+        Shot(Format("raillex_build_{0}_preview", row.tile));
+        EXPECT_NE(LiveCamera(), Build()->TrackBehaviour->Steps().front()->StepCamera());
+        ExpectToyBoxWholeOrAbsent("the view of the whole track");
         Press("StartBuildButton");
         std::vector<int> standing;
         for (size_t step = 0; step < row.standing.size(); ++step) {
@@ -239,6 +276,7 @@ TEST_F(GuidedBuildTest, EachTrackPlacesItsPiecesStepByStepUnderItsStepsCameraAnd
             standing.push_back(PiecesStanding());
             StepSeconds(1.5);
             EXPECT_EQ(LiveCamera(), Build()->TrackBehaviour->Steps()[step]->StepCamera());
+            ExpectToyBoxWholeOrAbsent(Format("step {0}", step + 1));
             Shot(Format("raillex_build_{0}_step_{1}", row.tile, step + 1));
         }
         EXPECT_EQ(standing, row.standing);
