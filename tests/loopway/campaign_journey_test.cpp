@@ -257,12 +257,6 @@ TEST_F(CampaignJourneyTest, LeavingForAStrangersCarAsksOnceEvenWhenAnotherDrives
     EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "asked again after the player chose to leave";
 }
 
-} // namespace
-} // namespace Testing
-
-namespace Testing {
-namespace {
-
 TEST_F(LastRaceOfTheFirstEventTest, AHandOnTheBenchsPumpHoldsTheLowRevsAndWinningTheRaceOpensTheNextEvent) {
     OpenTheFirstEventsChallenges();
     PlayTheChallenges();
@@ -277,7 +271,7 @@ TEST_F(LastRaceOfTheFirstEventTest, AHandOnTheBenchsPumpHoldsTheLowRevsAndWinnin
     Laps(6, 1.5);
     WaitFor("ChallengeComplete", 10);
 
-    // Too many revs are told beside the goal, not over it, and beside the open bench too.
+    // Too many revs are told under the read-outs, clear of the goal's card, and clear of the open bench too.
     ReadyAndCountDown();
     for (int pump = 0; pump < 5; ++pump)
         Toys().trackSet.PumpBooster();

@@ -11,7 +11,7 @@ constexpr size_t PackageSize = 128;
 constexpr int RpmPerPump = 900;
 constexpr int TopRpm = 6000;
 /// What the engine loses between two reports. Above 1500 rpm it loses a steady amount; below, less the slower it
-/// turns, as a flywheel does, so that a hand pushing about once a second settles it near 1200 rpm instead of losing
+/// turns, as a flywheel does, so that a hand pushing about once a second settles it near 1000 rpm instead of losing
 /// it, and a faster or slower hand settles it higher or lower.
 int RpmLostPerReport(int rpm) {
     return std::clamp(rpm * 2 / 25, 30, 120);
