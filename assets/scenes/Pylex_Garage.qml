@@ -234,6 +234,71 @@ Scene {
         }
         Node {
             id: carTransitions
+            // What the car in the middle sounds like as it moves; an electric car's engine swaps its own in.
+            Behaviour {
+                id: carAudio
+                type: "AudioSource"
+                fields: ({
+                        "mixer": "pylex/audio/PylexMixer",
+                        "outputAudioMixerGroup": "GarageSFX"
+                    })
+            }
+            Behaviour {
+                id: carDriveInSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/CarDriveIn"],
+                        "_audioSource": carAudio
+                    })
+            }
+            Behaviour {
+                id: carDriveOutSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/CarDriveOut"],
+                        "_audioSource": carAudio
+                    })
+            }
+            Behaviour {
+                id: carSpinOutSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/CarSpinOut"],
+                        "_audioSource": carAudio
+                    })
+            }
+            Behaviour {
+                id: carSpinInSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/CarSpinIn"],
+                        "_audioSource": carAudio
+                    })
+            }
+            Behaviour {
+                id: jackRaiseSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/JackRaise"],
+                        "_audioSource": carAudio
+                    })
+            }
+            Behaviour {
+                id: jackLowerSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/JackLower"],
+                        "_audioSource": carAudio
+                    })
+            }
+            Behaviour {
+                id: jackThrowSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/JackThrow"],
+                        "_audioSource": carAudio
+                    })
+            }
             Node {
                 id: tFancyExitEntry0
                 Scene.active: false
@@ -935,6 +1000,47 @@ Scene {
                         "outputAudioMixerGroup": "GarageSFX"
                     })
             }
+            // What each attract timeline of the idle collection plays as it starts.
+            Behaviour {
+                id: attractAudio
+                type: "AudioSource"
+                fields: ({
+                        "mixer": "pylex/audio/PylexMixer",
+                        "outputAudioMixerGroup": "GarageSFX"
+                    })
+            }
+            Behaviour {
+                id: attractSweepSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/AttractSweep"],
+                        "_audioSource": attractAudio
+                    })
+            }
+            Behaviour {
+                id: attractCarSound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/AttractPulse"],
+                        "_audioSource": attractAudio
+                    })
+            }
+            Behaviour {
+                id: attractEmptySound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/AttractBeam"],
+                        "_audioSource": attractAudio
+                    })
+            }
+            Behaviour {
+                id: attractBaySound
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/AttractBay"],
+                        "_audioSource": attractAudio
+                    })
+            }
             // Its bays fill from the middle of the wall outwards, where neither the gantry nor the jack hides them.
             Behaviour {
                 id: collectionBehaviour
@@ -944,25 +1050,29 @@ Scene {
                                 "Focus": "",
                                 "PlayerableDirectorData": {
                                     "ControlActiveOfObject": attractSweep,
-                                    "PlayableDirector": attractSweep
+                                    "PlayableDirector": attractSweep,
+                                    "AudioListBehaviourToPlayOnStart": attractSweepSound
                                 }
                             }, {
                                 "Focus": "c1",
                                 "PlayerableDirectorData": {
                                     "ControlActiveOfObject": attractCar,
-                                    "PlayableDirector": attractCar
+                                    "PlayableDirector": attractCar,
+                                    "AudioListBehaviourToPlayOnStart": attractCarSound
                                 }
                             }, {
                                 "Focus": "e1",
                                 "PlayerableDirectorData": {
                                     "ControlActiveOfObject": attractEmpty,
-                                    "PlayableDirector": attractEmpty
+                                    "PlayableDirector": attractEmpty,
+                                    "AudioListBehaviourToPlayOnStart": attractEmptySound
                                 }
                             }, {
                                 "Focus": "b1",
                                 "PlayerableDirectorData": {
                                     "ControlActiveOfObject": attractBay,
-                                    "PlayableDirector": attractBay
+                                    "PlayableDirector": attractBay,
+                                    "AudioListBehaviourToPlayOnStart": attractBaySound
                                 }
                             }],
                         "_carBayList": [{
@@ -984,16 +1094,8 @@ Scene {
                                 "CarRootReplaceBehaviour": bay5,
                                 "BayAnimator": bay5
                             }],
-                        "_bayOpenAudioClip": {
-                            "type": "AudioClip",
-                            "seconds": 0.6,
-                            "frequency": 330
-                        },
-                        "_bayCloseAudioClip": {
-                            "type": "AudioClip",
-                            "seconds": 0.5,
-                            "frequency": 220
-                        },
+                        "_bayOpenAudioClip": "pylex/audio/clips/BayOpen",
+                        "_bayCloseAudioClip": "pylex/audio/clips/BayClose",
                         "_audioSource": bayAudio
                     })
             }
@@ -1348,16 +1450,8 @@ Scene {
                                     "Rotation3": -46.9,
                                     "BaseToEndLength": 4.71
                                 },
-                                "LoopingAudioClip": {
-                                    "type": "AudioClip",
-                                    "seconds": 2,
-                                    "frequency": 180
-                                },
-                                "StoppingAudioClip": {
-                                    "type": "AudioClip",
-                                    "seconds": 0.4,
-                                    "frequency": 120
-                                }
+                                "LoopingAudioClip": "pylex/audio/clips/WaterArmLoop",
+                                "StoppingAudioClip": "pylex/audio/clips/WaterArmStop"
                             }, {
                                 "RobotArmBehaviour": foamArm,
                                 "ClosestArmLayoutData": {
@@ -1372,16 +1466,8 @@ Scene {
                                     "Rotation3": -36.3,
                                     "BaseToEndLength": 4.71
                                 },
-                                "LoopingAudioClip": {
-                                    "type": "AudioClip",
-                                    "seconds": 2,
-                                    "frequency": 240
-                                },
-                                "StoppingAudioClip": {
-                                    "type": "AudioClip",
-                                    "seconds": 0.4,
-                                    "frequency": 160
-                                }
+                                "LoopingAudioClip": "pylex/audio/clips/FoamArmLoop",
+                                "StoppingAudioClip": "pylex/audio/clips/FoamArmStop"
                             }],
                         "_foamLayerDataList": [{
                                 "FoamLevel": 0.05,
@@ -1400,16 +1486,8 @@ Scene {
                         "_foamDropObject": foamDrop,
                         "_audioMixer": "pylex/audio/PylexMixer",
                         "_audioMixerGroup": "GarageSFX",
-                        "_bubblesLoopAudioClip": {
-                            "type": "AudioClip",
-                            "seconds": 3,
-                            "frequency": 520
-                        },
-                        "_bubblesStoppingAudioClip": {
-                            "type": "AudioClip",
-                            "seconds": 0.6,
-                            "frequency": 400
-                        },
+                        "_bubblesLoopAudioClip": "pylex/audio/clips/BubblesLoop",
+                        "_bubblesStoppingAudioClip": "pylex/audio/clips/BubblesStop",
                         "_rinseVOIdList": {
                             "IdList": ["CarWashRinse"]
                         },
@@ -1713,6 +1791,56 @@ Scene {
                         })
                 }
             }
+            // The front arm's wrench while it reaches for or fits a wheel, and its swing as it throws one away.
+            Behaviour {
+                id: frontArmAudio
+                type: "AudioSource"
+                fields: ({
+                        "mixer": "pylex/audio/PylexMixer",
+                        "outputAudioMixerGroup": "GarageSFX"
+                    })
+            }
+            Behaviour {
+                id: frontArmFitting
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/WheelFitting"],
+                        "_audioSource": frontArmAudio
+                    })
+            }
+            Behaviour {
+                id: frontArmThrow
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/WheelThrow"],
+                        "_audioSource": frontArmAudio
+                    })
+            }
+            // The rear arm's wrench while it reaches for or fits a wheel, and its swing as it throws one away.
+            Behaviour {
+                id: rearArmAudio
+                type: "AudioSource"
+                fields: ({
+                        "mixer": "pylex/audio/PylexMixer",
+                        "outputAudioMixerGroup": "GarageSFX"
+                    })
+            }
+            Behaviour {
+                id: rearArmFitting
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/WheelFitting"],
+                        "_audioSource": rearArmAudio
+                    })
+            }
+            Behaviour {
+                id: rearArmThrow
+                type: "PylexAudioListBehaviour"
+                fields: ({
+                        "_audioClipList": ["pylex/audio/clips/WheelThrow"],
+                        "_audioSource": rearArmAudio
+                    })
+            }
             Behaviour {
                 id: wheelChangeBehaviour
                 type: "PylexWheelChangeBehaviour"
@@ -1721,26 +1849,16 @@ Scene {
                         "_rightRobotArmBehaviour": rearArmArm,
                         "_leftArmClickObject": frontArmClick,
                         "_rightArmClickObject": rearArmClick,
-                        "_leftAbortAudioClip": {
-                            "type": "AudioClip",
-                            "seconds": 0.3,
-                            "frequency": 140
-                        },
-                        "_rightAbortAudioClip": {
-                            "type": "AudioClip",
-                            "seconds": 0.3,
-                            "frequency": 140
-                        },
-                        "_leftRetractAudioClip": {
-                            "type": "AudioClip",
-                            "seconds": 0.3,
-                            "frequency": 300
-                        },
-                        "_rightRetractAudioClip": {
-                            "type": "AudioClip",
-                            "seconds": 0.3,
-                            "frequency": 300
-                        },
+                        "_leftArmAudioSource": frontArmAudio,
+                        "_rightArmAudioSource": rearArmAudio,
+                        "_leftFittingWheelAudioListBehaviour": frontArmFitting,
+                        "_rightFittingWheelAudioListBehaviour": rearArmFitting,
+                        "_leftThrowWheelAudioListBehaviour": frontArmThrow,
+                        "_rightThrowWheelAudioListBehaviour": rearArmThrow,
+                        "_leftAbortAudioClip": "pylex/audio/clips/WheelAbort",
+                        "_rightAbortAudioClip": "pylex/audio/clips/WheelAbort",
+                        "_leftRetractAudioClip": "pylex/audio/clips/WheelRetract",
+                        "_rightRetractAudioClip": "pylex/audio/clips/WheelRetract",
                         "_removedWheelVOIdList": {
                             "IdList": ["WheelRemoved"]
                         },
@@ -1777,11 +1895,13 @@ Scene {
                             "RequestHideUI": true,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tFancyExitEntry0,
-                                    "PlayableDirector": tFancyExitEntry0
+                                    "PlayableDirector": tFancyExitEntry0,
+                                    "AudioListBehaviourToPlayOnStart": carSpinOutSound
                                 }],
                             "RandomSelectSecondCarAnimation": [{
                                     "ControlActiveOfObject": tFancyExitEntry1,
-                                    "PlayableDirector": tFancyExitEntry1
+                                    "PlayableDirector": tFancyExitEntry1,
+                                    "AudioListBehaviourToPlayOnStart": carSpinInSound
                                 }]
                         }, {
                             "Name": "FirstTimeEntry",
@@ -1789,7 +1909,8 @@ Scene {
                             "RequestHideUI": true,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tFirstTimeEntry0,
-                                    "PlayableDirector": tFirstTimeEntry0
+                                    "PlayableDirector": tFirstTimeEntry0,
+                                    "AudioListBehaviourToPlayOnStart": carDriveInSound
                                 }]
                         }, {
                             "Name": "SimpleEntry",
@@ -1797,7 +1918,8 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tSimpleEntry0,
-                                    "PlayableDirector": tSimpleEntry0
+                                    "PlayableDirector": tSimpleEntry0,
+                                    "AudioListBehaviourToPlayOnStart": carDriveInSound
                                 }]
                         }, {
                             "Name": "Enter",
@@ -1805,7 +1927,8 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tEnter0,
-                                    "PlayableDirector": tEnter0
+                                    "PlayableDirector": tEnter0,
+                                    "AudioListBehaviourToPlayOnStart": carDriveInSound
                                 }]
                         }, {
                             "Name": "SimpleExit",
@@ -1813,7 +1936,8 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tSimpleExit0,
-                                    "PlayableDirector": tSimpleExit0
+                                    "PlayableDirector": tSimpleExit0,
+                                    "AudioListBehaviourToPlayOnStart": carDriveOutSound
                                 }]
                         }, {
                             "Name": "Exit",
@@ -1821,7 +1945,8 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tExit0,
-                                    "PlayableDirector": tExit0
+                                    "PlayableDirector": tExit0,
+                                    "AudioListBehaviourToPlayOnStart": carDriveOutSound
                                 }]
                         }, {
                             "Name": "ExitEnter",
@@ -1829,11 +1954,13 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tExitEnter0,
-                                    "PlayableDirector": tExitEnter0
+                                    "PlayableDirector": tExitEnter0,
+                                    "AudioListBehaviourToPlayOnStart": carDriveOutSound
                                 }],
                             "RandomSelectSecondCarAnimation": [{
                                     "ControlActiveOfObject": tExitEnter1,
-                                    "PlayableDirector": tExitEnter1
+                                    "PlayableDirector": tExitEnter1,
+                                    "AudioListBehaviourToPlayOnStart": carDriveInSound
                                 }]
                         }, {
                             "Name": "RaiseJack",
@@ -1841,7 +1968,8 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tRaiseJack0,
-                                    "PlayableDirector": tRaiseJack0
+                                    "PlayableDirector": tRaiseJack0,
+                                    "AudioListBehaviourToPlayOnStart": jackRaiseSound
                                 }]
                         }, {
                             "Name": "JackLowerAndExit",
@@ -1849,11 +1977,13 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tJackLowerAndExit0,
-                                    "PlayableDirector": tJackLowerAndExit0
+                                    "PlayableDirector": tJackLowerAndExit0,
+                                    "AudioListBehaviourToPlayOnStart": jackLowerSound
                                 }],
                             "RandomSelectSecondCarAnimation": [{
                                     "ControlActiveOfObject": tJackLowerAndExit1,
-                                    "PlayableDirector": tJackLowerAndExit1
+                                    "PlayableDirector": tJackLowerAndExit1,
+                                    "AudioListBehaviourToPlayOnStart": carDriveOutSound
                                 }]
                         }, {
                             "Name": "JackThrowAndLower",
@@ -1861,7 +1991,8 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tJackThrowAndLower0,
-                                    "PlayableDirector": tJackThrowAndLower0
+                                    "PlayableDirector": tJackThrowAndLower0,
+                                    "AudioListBehaviourToPlayOnStart": jackThrowSound
                                 }]
                         }, {
                             "Name": "JackLowerAndExitEnter",
@@ -1869,15 +2000,18 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tJackLowerAndExitEnter0,
-                                    "PlayableDirector": tJackLowerAndExitEnter0
+                                    "PlayableDirector": tJackLowerAndExitEnter0,
+                                    "AudioListBehaviourToPlayOnStart": jackLowerSound
                                 }],
                             "RandomSelectSecondCarAnimation": [{
                                     "ControlActiveOfObject": tJackLowerAndExitEnter1,
-                                    "PlayableDirector": tJackLowerAndExitEnter1
+                                    "PlayableDirector": tJackLowerAndExitEnter1,
+                                    "AudioListBehaviourToPlayOnStart": carDriveOutSound
                                 }],
                             "RandomSelectThirdCarAnimation": [{
                                     "ControlActiveOfObject": tJackLowerAndExitEnter2,
-                                    "PlayableDirector": tJackLowerAndExitEnter2
+                                    "PlayableDirector": tJackLowerAndExitEnter2,
+                                    "AudioListBehaviourToPlayOnStart": carDriveInSound
                                 }]
                         }, {
                             "Name": "JackThrowAndLowerAndEnter",
@@ -1885,11 +2019,13 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tJackThrowAndLowerAndEnter0,
-                                    "PlayableDirector": tJackThrowAndLowerAndEnter0
+                                    "PlayableDirector": tJackThrowAndLowerAndEnter0,
+                                    "AudioListBehaviourToPlayOnStart": jackThrowSound
                                 }],
                             "RandomSelectSecondCarAnimation": [{
                                     "ControlActiveOfObject": tJackThrowAndLowerAndEnter1,
-                                    "PlayableDirector": tJackThrowAndLowerAndEnter1
+                                    "PlayableDirector": tJackThrowAndLowerAndEnter1,
+                                    "AudioListBehaviourToPlayOnStart": carDriveInSound
                                 }]
                         }, {
                             "Name": "LowerJack",
@@ -1897,9 +2033,19 @@ Scene {
                             "RequestHideUI": false,
                             "RandomSelectFirstAnimation": [{
                                     "ControlActiveOfObject": tLowerJack0,
-                                    "PlayableDirector": tLowerJack0
+                                    "PlayableDirector": tLowerJack0,
+                                    "AudioListBehaviourToPlayOnStart": jackLowerSound
                                 }]
                         }],
+                    "_combustionToElectricCarAudioSwapList": {
+                        "_swapAudioClipsList": [{
+                                "AudioClip1": "pylex/audio/clips/CarDriveIn",
+                                "AudioClip2": "pylex/audio/clips/CarDriveInElectric"
+                            }, {
+                                "AudioClip1": "pylex/audio/clips/CarDriveOut",
+                                "AudioClip2": "pylex/audio/clips/CarDriveOutElectric"
+                            }]
+                    },
                     "_hubDataList": [{
                             "Id": "Intro",
                             "EntryPlayableDirector": introEntry,
@@ -2247,21 +2393,9 @@ Scene {
             fields: ({
                     "_musicAudioSource": raceMusic,
                     "_musicDataList": [{
-                            "Intro": {
-                                "type": "AudioClip",
-                                "seconds": 8,
-                                "frequency": 196
-                            },
-                            "Main": {
-                                "type": "AudioClip",
-                                "seconds": 24,
-                                "frequency": 262
-                            },
-                            "Ending": {
-                                "type": "AudioClip",
-                                "seconds": 3,
-                                "frequency": 330
-                            }
+                            "Intro": "pylex/audio/clips/RaceIntro",
+                            "Main": "pylex/audio/clips/RaceMain",
+                            "Ending": "pylex/audio/clips/RaceEnding"
                         }],
                     "_carCrossLineAnimationList": [{
                             "PlayableDirector": cross0,
@@ -2765,21 +2899,9 @@ Scene {
             fields: ({
                     "_musicAudioSource": dinoMusic,
                     "_musicDataList": [{
-                            "Intro": {
-                                "type": "AudioClip",
-                                "seconds": 8,
-                                "frequency": 147
-                            },
-                            "Main": {
-                                "type": "AudioClip",
-                                "seconds": 24,
-                                "frequency": 175
-                            },
-                            "Ending": {
-                                "type": "AudioClip",
-                                "seconds": 4,
-                                "frequency": 220
-                            }
+                            "Intro": "pylex/audio/clips/DinoIntro",
+                            "Main": "pylex/audio/clips/DinoMain",
+                            "Ending": "pylex/audio/clips/DinoEnding"
                         }],
                     "_introRandomPlayablesBehaviour": dinoIntroPlayables,
                     "_outroRandomPlayablesBehaviour": dinoOutroPlayables,

@@ -402,5 +402,51 @@ TEST_F(SpokenLinesTest, ALanguageChangeSwapsTheBankAndAMissingBankLeavesTheLines
     EXPECT_TRUE(vo.IsPlaying());
 }
 
+/// The same, for the experience's effects and music.
+class ExperienceSoundsTest : public SpokenLinesTest {};
+
+TEST_F(ExperienceSoundsTest, EveryOtherClipSoundsFromTheExperiencesOwnBankForAsLongAsItLastsAndLoopsWhenItShould) {
+    const auto bytes = Resources::LoadBytes(fmt::format("FMOD/{}", PylexAudio::SoundBankName), ".bank");
+    ASSERT_TRUE(bytes);
+    const auto bank = SoundBank::Decode(*bytes);
+    ASSERT_TRUE(bank);
+    const auto clips = Resources::List("pylex/audio/clips");
+    EXPECT_GE(clips.size(), 30u);
+    for (const std::string& path : clips) {
+        const auto clip = Resources::Load<AudioClip>(path);
+        ASSERT_TRUE(clip) << path;
+        const auto event = std::ranges::find_if(
+            bank->events, [&](const SoundEvent& each) { return std::ranges::count(each.paths, clip->sound) > 0; });
+        ASSERT_NE(event, bank->events.end()) << path << " has no sound";
+        const SoundLayer& layer = event->layers.at(0);
+        EXPECT_NEAR(layer.frames / double{SoundBank::SampleRate}, clip->Length(), 1e-3) << path;
+        // Effects are short; the music that waits or plays on, and the effects that go on while held, loop.
+        const bool music = clip->sound.starts_with("event:/Pylex/Music/");
+        EXPECT_GT(clip->Length(), 0.05f) << path;
+        EXPECT_LT(clip->Length(), music ? 60.0f : 4.0f) << path;
+        const bool loops = clip->sound.ends_with("Loop") || (music && !clip->sound.ends_with("Ending"));
+        EXPECT_EQ(layer.loop, loops) << path;
+        int loudest = 0;
+        for (const int16_t sample : std::span(bank->samples).subspan(layer.offset, layer.frames))
+            loudest = std::max(loudest, std::abs(int{sample}));
+        EXPECT_GT(loudest, 8000) << path;
+    }
+
+    // Heard through its group, and not once the player mutes the experience.
+    ASSERT_TRUE(audio.TryLoadSoundBank(std::string(PylexAudio::SoundBankName)));
+    const Ref<SceneObject> speaker = SceneObject::Create("speaker", root);
+    const Ref<AudioSource> source = speaker->AddComponent<AudioSource>();
+    source->mixer = mixer;
+    source->outputAudioMixerGroup = "GarageSFX";
+    source->PlayOneShot(Resources::Load<AudioClip>("pylex/audio/clips/WheelFitting"));
+    EXPECT_GT(PeakOver(0.5), 0.1f);
+    audio.SetSettingsVolume(0);
+    PeakOver(0.05);
+    EXPECT_LT(PeakOver(0.2), 1e-4f);
+    EXPECT_TRUE(source->IsPlaying());
+    audio.DeInit();
+    EXPECT_FALSE(Service<SoundSystem>().CreateInstance("event:/Pylex/SFX/WheelFitting")) << "the bank goes with it";
+}
+
 } // namespace
 } // namespace Testing

@@ -146,7 +146,24 @@ TEST_F(PylexCarWashTest, ACarWithoutAMeshGetsNoFoamAndWithoutACarTheDropShowsAnd
     hub.SetCarInstanceObject(nullptr);
     Step();
     EXPECT_TRUE(Named("drop")->ActiveSelf());
-    EXPECT_TRUE(hub.BubbleAudioBlend().IsPlaying(1)) << "no foam, the bubbling stops";
+    EXPECT_FALSE(hub.BubbleAudioBlend().IsPlaying(0)) << "no foam, no bubbling";
+}
+
+TEST_F(PylexCarWashTest, TheBubblingLoopsWhileThereIsFoamAndStopsOnceWhenItIsGone) {
+    EnterWith("car");
+    StepSeconds(1.5);
+    EXPECT_FALSE(hub.BubbleAudioBlend().IsPlaying(1)) << "a clean car's stop has played, once";
+    foam = true;
+    StepUntil("the bubbling", [&] { return hub.BubbleAudioBlend().IsPlaying(0); }, 3);
+    foam = false;
+    water = true;
+    StepUntil("the bubbling's stop", [&] { return hub.BubbleAudioBlend().IsPlaying(1); }, 5);
+    water = false;
+    StepUntil("the stop's end", [&] { return !hub.BubbleAudioBlend().IsPlaying(1); }, 2);
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        ASSERT_FALSE(hub.BubbleAudioBlend().IsPlayingOrFadingOut()) << "played again after " << frame << " frames";
+    }
 }
 
 } // namespace

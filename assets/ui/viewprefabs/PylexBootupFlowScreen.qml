@@ -444,10 +444,7 @@ Screen {
                 "_skipScanButton": skipScan,
                 "_skipCheckGameDataButton": skipCheck,
                 "_skipStartGameDataButton": skipStart,
-                "_musicAudioClip": {
-                    "type": "AudioClip",
-                    "seconds": 48
-                },
+                "_musicAudioClip": "pylex/audio/clips/BootFlow",
                 "_ftueSlateData": [{
                         "Id": "FTUE_BOOTUP_1",
                         "Sprite": "pylex/ui/art/slate_scan",

@@ -49,10 +49,30 @@ Screen {
         size: Theme.sizeTiny
         color: Theme.textFaint
     }
+    // The sweep that the panels make as they come in.
+    Item {
+        Behaviour {
+            id: transitionSource
+            type: "AudioSource"
+            fields: ({
+                    "mixer": "pylex/audio/PylexMixer",
+                    "outputAudioMixerGroup": "SFX"
+                })
+        }
+        Behaviour {
+            id: transitionSound
+            type: "PylexAudioListBehaviour"
+            fields: ({
+                    "_audioClipList": ["pylex/audio/clips/Transition"],
+                    "_audioSource": transitionSource
+                })
+        }
+    }
     Behaviour {
         type: "PylexForegroundScreenViewBehaviour"
         fields: ({
                 "_transitionAnimator": curtain,
+                "_transitionAudioListBehaviour": transitionSound,
                 "_buildInformationText": buildInfo
             })
     }

@@ -1,5 +1,7 @@
 #include "pylex/audio/pylex_audio.h"
 
+#include "engine/sound/sound_system.h"
+
 namespace Pylex {
 
 void PylexAudioManager::Init(std::shared_ptr<AudioMixer> mixer) {
@@ -50,6 +52,34 @@ void PylexAudio::Init(std::shared_ptr<AudioMixer> mixer) {
          {_volumeMasterParameter, _volumeMusicParameter, _volumeVOParameter, _volumeSFXParameter,
           _volumeGarageSFXParameter, _volumeRaceSFXParameter, _volumeDinoSFXParameter})
         _audioManager->RegisterParameter(std::string(name));
+}
+
+bool PylexSoundBank::TryLoad(const std::string& name) {
+    SoundSystem* system = FindService<SoundSystem>();
+    if (!system)
+        return false;
+    if (_bank && _bank->name == name)
+        return true;
+    Unload();
+    const std::optional<Bytes> bytes = Resources::LoadBytes(std::string(Folder) + name, ".bank");
+    std::shared_ptr<const SoundBank> bank = bytes ? SoundBank::Decode(*bytes) : nullptr;
+    if (!bank || !system->AddBank(bank)) {
+        Log::Warning("The sound bank {} cannot be loaded; its sounds are silent", name);
+        return false;
+    }
+    _bank = std::move(bank);
+    return true;
+}
+
+void PylexSoundBank::Unload() {
+    if (SoundSystem* system = FindService<SoundSystem>(); system && _bank)
+        system->RemoveBank(*_bank);
+    _bank.reset();
+}
+
+void PylexAudio::DeInit() {
+    _audioManager.reset();
+    _soundBank.Unload();
 }
 
 void PylexAudio::SetVolume(float volume) {

@@ -3,7 +3,26 @@
 #include "engine/sound/audio_mixer.h"
 #include "pylex/pylex.h"
 
+namespace Engine {
+struct SoundBank;
+}
+
 namespace Pylex {
+
+/// A sound bank, loaded while the experience needs it, that sounds the clips naming its events. Without it those clips
+/// play for as long, silent.
+class PylexSoundBank {
+public:
+    static constexpr std::string_view Folder = "FMOD/";
+
+    /// True once the bank of that name is loaded, now or before; false, with the bank held before unloaded, when
+    /// there is no sound system or no such bank.
+    bool TryLoad(const std::string& name);
+    void Unload();
+
+private:
+    std::shared_ptr<const SoundBank> _bank;
+};
 
 /// The exposed parameters of a mixer, each with the level it had when registered, and volumes mapped onto them.
 class PylexAudioManager {
@@ -44,8 +63,13 @@ public:
     static constexpr std::string_view _volumeRaceSFXParameter = "VolumeRaceSFX";
     static constexpr std::string_view _volumeDinoSFXParameter = "VolumeDinoSFX";
 
+    /// The bank that sounds the experience's clips other than its voice lines.
+    static constexpr std::string_view SoundBankName = "PylexSounds";
+
     void Init(std::shared_ptr<AudioMixer> mixer);
-    void DeInit() { _audioManager.reset(); }
+    /// Also unloads the bank.
+    void DeInit();
+    bool TryLoadSoundBank(const std::string& name) { return _soundBank.TryLoad(name); }
 
     void SetVolume(float volume);
     /// The player's sound setting: 0 muted, 1 on.
@@ -62,6 +86,7 @@ private:
     void UpdaterMasterVolume() { _audioManager->TrySetVolume(_settingsVolume * _volume, _volumeMasterParameter); }
 
     std::optional<PylexAudioManager> _audioManager;
+    PylexSoundBank _soundBank;
     float _volume = 1;
     float _settingsVolume = 1;
 };

@@ -1,7 +1,5 @@
 #include "pylex/audio/pylex_vo_manager.h"
 
-#include "engine/sound/sound_system.h"
-
 namespace Pylex {
 
 REGISTER_ASSET(PylexVOLanguageDefinition);
@@ -19,9 +17,7 @@ void PylexVOManager::DeInit() {
     _voIdQueuedEvents.clear();
     _audioBlend.DeInit();
     _keyToLocalisedAudioClipLookup.clear();
-    if (SoundSystem* system = FindService<SoundSystem>(); system && _soundBank)
-        system->RemoveBank(*_soundBank);
-    _soundBank.reset();
+    _soundBank.Unload();
 }
 
 void PylexVOManager::Update(float dt) {
@@ -90,21 +86,7 @@ void PylexVOManager::SetVOLanguageDefintion(const PylexVOLanguageDefinition& def
 }
 
 bool PylexVOManager::TryLoadSoundBank(const std::string& name) {
-    SoundSystem* system = FindService<SoundSystem>();
-    if (!system)
-        return false;
-    if (_soundBank && _soundBank->name == name)
-        return true;
-    if (_soundBank)
-        system->RemoveBank(*std::exchange(_soundBank, nullptr));
-    const std::optional<Bytes> bytes = Resources::LoadBytes(std::string(SoundBankFolder) + name, ".bank");
-    std::shared_ptr<const SoundBank> bank = bytes ? SoundBank::Decode(*bytes) : nullptr;
-    if (!bank || !system->AddBank(bank)) {
-        Log::Warning("The voice-over bank {} cannot be loaded; its lines are silent", name);
-        return false;
-    }
-    _soundBank = std::move(bank);
-    return true;
+    return _soundBank.TryLoad(name);
 }
 
 void PylexVOManager::Play(std::shared_ptr<AudioClip> clip) {

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "pylex/audio/pylex_audio.h"
 #include "pylex/audio/pylex_audio_blend.h"
 #include "pylex/modes/pylex_friendly_random_selection.h"
 
 #include <deque>
 #include <map>
-
-namespace Engine {
-struct SoundBank;
-}
 
 namespace Pylex {
 
@@ -45,7 +42,6 @@ public:
     static constexpr std::string_view TablePrefix = "PylexVOMasterDefinition_";
     /// The bank of a language's lines is this followed by its tag.
     static constexpr std::string_view SoundBankPrefix = "PylexVO_";
-    static constexpr std::string_view SoundBankFolder = "FMOD/";
 
     void Init(Ref<SceneObject> root, std::shared_ptr<AudioMixer> mixer, const std::string& mixerGroup);
     void DeInit();
@@ -78,7 +74,7 @@ private:
     int _nextActiveBlendIndex = 0;
     int _lastActiveBlendIndex = 0;
     std::deque<std::string> _voIdQueuedEvents;
-    std::shared_ptr<const SoundBank> _soundBank;
+    PylexSoundBank _soundBank;
 };
 
 /// Alternative lines for one situation, chosen at random without repeating the last choice, optionally only once.

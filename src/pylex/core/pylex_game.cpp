@@ -189,6 +189,7 @@ void PylexGame::InitServices(Ref<AssetManager> assetManager) {
     _assetManifest->Init(true);
     _carLoader->Init(assetManager, _dynamicAssetManager.get(), _assetManifest.get(), TryUnloadCarsAfterCount);
     _audio->Init(_gameBehaviour->AudioMixer());
+    _audio->TryLoadSoundBank(std::string(PylexAudio::SoundBankName));
     _localisationManager->Init(_gameBehaviour->LocalisationDataDefinitionList(), save.SettingIETFLanguage);
     _messageBoxManager->Init(_gameBehaviour->MessageBoxBehaviour(), _voManager.get(), _hardwareBackButton.get());
     _messageBoxDispatcher->Init(_messageBoxManager.get(), _localisationManager.get());

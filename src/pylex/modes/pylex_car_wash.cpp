@@ -327,10 +327,13 @@ void PylexCarWash::UpdateFoamLevels(float dt, float foamPosition, bool foamEngag
     }
     const size_t areas = _foamData.FoamAreaDataList.size();
     const float average = areas == 0 ? 0 : std::clamp(total / static_cast<float>(areas), 0.f, 1.f);
-    if (average < BubbleSoundThreshold)
-        _bubbleAudioBlend.TryPlay(1, _carWashBehaviour->BubblesStoppingAudioClip(), false, false);
-    else
+    if (average >= BubbleSoundThreshold) {
         _bubbleAudioBlend.TryPlay(0, _carWashBehaviour->BubblesLoopAudioClip(), false, true);
+        _bubblesStoppingPlayed = false;
+    } else if (!_bubblesStoppingPlayed) {
+        _bubblesStoppingPlayed =
+            _bubbleAudioBlend.TryPlay(1, _carWashBehaviour->BubblesStoppingAudioClip(), false, false);
+    }
     if (total <= 0 && _requiresSparkleOnClean) {
         _sparkleDelayTimer += dt;
         if (_sparkleDelayTimer >= SparkleDelayTime && !_sparklePlaying) {
@@ -566,6 +569,7 @@ void PylexCarWash::OnReset() {
     _tryPlayCleaningVOAfterSeconds = RandomRange(TryPlayCleaningVOAfterSecondsMin, TryPlayCleaningVOAfterSecondsMax);
     _voPromptTimer = _voIdleTimer = 0;
     _bubbleAudioBlend.StopAndReset();
+    _bubblesStoppingPlayed = false;
     StopSparkles();
     UpdateSparkle(0);
     if (_sparkleParticleSystem)

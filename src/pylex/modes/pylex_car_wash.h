@@ -260,6 +260,8 @@ private:
     float _voIdleTimer = 0;
     std::vector<FoamParticleData> _reusabledFoamDataList;
     PylexAudioBlend _bubbleAudioBlend;
+    /// The bubbling's stop plays once each time the foam runs low, not again each time it ends.
+    bool _bubblesStoppingPlayed = false;
 };
 
 } // namespace Pylex
