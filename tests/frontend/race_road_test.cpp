@@ -304,7 +304,7 @@ TEST_F(RaceRoadTest, AKeptEventListsTipThatMayShowAgainStartsAtItsFirstStepAsOnA
 /// A returning player who passed over the content download and owns a car whose model comes only with it.
 class RaceRoadWithoutDownloadsTest : public JourneyTest {
 protected:
-    static constexpr int64_t DownloadedCar = 1101783079;
+    static constexpr int64_t DownloadedCar = 1101783082;
 
     RaceRoadWithoutDownloadsTest() { skipsContentDownload = true; }
 

@@ -17,6 +17,7 @@
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toys.h"
 #include "support/screen_rects.h"
+#include "support/screen_snapshot.h"
 
 #include "toy_mode_fixture.h"
 
@@ -82,6 +83,18 @@ protected:
         if (track.min.x < 0 || track.min.y < 0 || track.Max().x > window.Max().x || track.Max().y > window.Max().y)
             over.emplace_back("the window's edge");
         return over;
+    }
+
+    /// How much of the control of that name on agile mode's screen the player sees, in hundredths.
+    int OpacitySeen(std::string_view name) const {
+        const Ref<SceneObject> screen = FindVisible("AgileModeScreen");
+        if (!screen)
+            return 0;
+        for (const SeenItem& item : SnapshotOf(*screen)) {
+            if (item.path == name || item.path.ends_with("/" + std::string(name)))
+                return item.opacity;
+        }
+        return 0;
     }
 
     static Ref<AgileChallengeManager> Manager() {
@@ -166,11 +179,28 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     Shot("agile_countdown");
     WaitUntilGone("AgileCountdown", 10);
     ASSERT_TRUE(static_cast<Loopway::AgileChallengeSkill*>(manager->Challenge(0))->ChallengeStarted());
-    Laps(target + 1, 1.2);
+    // The run's card stays up and counts down what is left, with the laps done so far.
+    const Ref<SceneObject> runCard = FindVisible("AgileBigSkill");
+    ASSERT_TRUE(runCard) << "the skill challenge's card stands in view while it runs";
+    const int secondsAtStart = std::stoi(TextOf("AgileSkillSecondsLeft"));
+    // The first pass begins the first lap.
+    Laps(2, 1.2);
+    EXPECT_TRUE(FindVisible("AgileBigSkill"));
+    EXPECT_LT(std::stoi(TextOf("AgileSkillSecondsLeft")), secondsAtStart);
+    EXPECT_EQ(TextOf("AgileBigSkill/AgileProgress"), fmt::format("1 / {}", target));
+    Shot("agile_skill_running");
+    EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "AgileBigSkill", "AgileLeaderboard"}), testing::IsEmpty())
+        << "the run's card takes the challenge cards' place beside the track";
+    Laps(target - 1, 1.2);
     WaitFor("AgileInterstitial", 5);
     Shot("agile_skill_won");
     EXPECT_TRUE(manager->Challenge(0)->IsCompleted());
     WaitUntilGone("AgileInterstitial", 10);
+    StepSeconds(1);
+    Shot("agile_after_skill");
+    EXPECT_FALSE(FindVisible("AgileBigSkill"));
+    for (const char* card : {"AgileCard0", "AgileCard1", "AgileCard2"})
+        EXPECT_EQ(OpacitySeen(card), 100) << card << ": the challenge cards come back after the run";
 
     // A new piece goes back to Build and ends Play with the coins.
     Toys().trackSet.AddPiece(Side::Behind, Piece{Track12Inch});

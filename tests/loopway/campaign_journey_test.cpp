@@ -5,10 +5,12 @@
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "loopway/loopway_manager_behaviour.h"
+#include "loopway/loopway_portal_output.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -30,10 +32,11 @@ protected:
 
     void SetUp() override {
         JourneyTest::SetUp();
-        Server().EditPlayer([](Sandbox::PlayerState& player) {
+        Server().EditPlayer([this](Sandbox::PlayerState& player) {
             player.loopwayChallenges["P_C1_E1_R1"] = {LapCount, PumpCountSolo, CarCountLapCount};
             player.loopwayChallenges["P_C1_E1_R2"] = {LapCount, HighRPMSolo, PumpCountSolo};
-            player.loopwayChallenges["P_C1_E1_R3"] = {CarCountLapCount, LowRPMSolo, LapCount};
+            if (firstEventWon)
+                player.loopwayChallenges["P_C1_E1_R3"] = {CarCountLapCount, LowRPMSolo, LapCount};
         });
         StartAsReturningPlayer();
         QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
@@ -87,6 +90,13 @@ protected:
     }
 
     Sandbox::CarTag car;
+    bool firstEventWon = true;
+};
+
+/// The same player before the last race of the first event.
+class LastRaceOfTheFirstEventTest : public CampaignJourneyTest {
+protected:
+    LastRaceOfTheFirstEventTest() { firstEventWon = false; }
 };
 
 TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARace) {
@@ -245,6 +255,55 @@ TEST_F(CampaignJourneyTest, LeavingForAStrangersCarAsksOnceEvenWhenAnotherDrives
     WaitForScreen(PHYSICAL_EVENT_SELECT, 60);
     WaitUntilSettled();
     EXPECT_TRUE(UIMessageBox::CanShowMessageBox()) << "asked again after the player chose to leave";
+}
+
+TEST_F(LastRaceOfTheFirstEventTest, AHandOnTheBenchsPumpHoldsTheLowRevsAndWinningTheRaceOpensTheNextEvent) {
+    OpenTheFirstEventsChallenges();
+    PlayTheChallenges();
+    Build({Track12Inch, FinishLine});
+    WaitFor("PressToPlay", 10);
+    StepSeconds(4);
+    Click(Input::ScreenSize() * 0.5f);
+    WaitFor("ChallengeCard");
+
+    // Five launches of one car.
+    ReadyAndCountDown();
+    Laps(6, 1.5);
+    WaitFor("ChallengeComplete", 10);
+
+    // Too many revs are told under the read-outs, clear of the goal's card, and clear of the open bench too.
+    ReadyAndCountDown();
+    for (int pump = 0; pump < 5; ++pump)
+        Toys().trackSet.PumpBooster();
+    StepSeconds(1);
+    const Ref<SceneObject> warning = WaitFor("RPMWarning");
+    Shot("loopway_too_many_revs");
+    EXPECT_FALSE(Overlap(ScreenRectOf(warning), ScreenRectOf(WaitFor("ChallengeCard"))));
+    for (int pump = 0; pump < 5; ++pump)
+        Toys().trackSet.PumpBooster();
+    ExpectClearOfTheOpenBench({"ChallengeCard", "RPMWarning", "ChallengeDisplays"}, "loopway_too_many_revs");
+    StepUntil("the booster run down", [] { return Loopway::LoopwayPortalOutput::Instance()->RPM == 0; }, 10);
+
+    // The low revs: a push on the bench's pump about once a second, never quite in time, settles in the band.
+    PressF1();
+    for (int push = 0; push < 8 && !FindVisible("ChallengeComplete"); ++push) {
+        Press("pump");
+        StepSeconds(push % 2 ? 1.1 : 0.85);
+    }
+    EXPECT_TRUE(WaitFor("ChallengeComplete", 5)) << Loopway::LoopwayPortalOutput::Instance()->RPM;
+    PressF1();
+
+    // Five launches again, and the race is won.
+    ReadyAndCountDown();
+    Laps(6, 1.5);
+    WaitForScreen(GENERIC_REWARDS, 60);
+    Press("GenericRewardsScreen/next");
+    WaitForScreen(PHYSICAL_EVENT_SELECT, 60);
+    WaitUntilSettled();
+    const auto next = CardReading("eventCard", EventData("P_C1_E2").Name());
+    Shot("physical_events_next_open");
+    Press(next);
+    EXPECT_TRUE(WaitForScreen(PHYSICAL_EVENT_CHALLENGES)) << "the next event is open";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "app/core/application_behaviour.h"
+#include "app/core/data_manager.h"
+#include "app/core/keys.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
 #include "audio/audio_manager.h"
 #include "audio/audio_manager_sound.h"
 #include "backend/server/requests.h"
+#include "carview/factory/car_factory.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/physics/physics.h"
 #include "engine/qt/qt_peer.h"
@@ -35,11 +38,15 @@ protected:
 
     void SetUp() override {
         JourneyTest::SetUp();
+        StartWithThePortal();
+        for (const auto& [apn, car] : Catalogue().Cars | std::views::take(3))
+            cars.push_back(Sandbox::CarTag::Of(apn));
+    }
+
+    void StartWithThePortal() {
         StartAsReturningPlayer();
         QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
         StepUntil("the portal", [] { return IsPortalConnected(); });
-        for (const auto& [apn, car] : Catalogue().Cars | std::views::take(3))
-            cars.push_back(Sandbox::CarTag::Of(apn));
     }
 
     void OpenArcade() {
@@ -385,9 +392,7 @@ TEST_F(PortalArcadeTest, AFasterDriveByFliesFurtherAndTheSameSeedScoresTheSame) 
     };
     const auto first = play();
     KillAndRestart();
-    StartAsReturningPlayer();
-    QXKitBehaviour::Instance()->GetPortalConnectionManager()->ConnectTo(Sandbox::Portal::Address);
-    StepUntil("the portal", [] { return IsPortalConnected(); });
+    StartWithThePortal();
     StartHoops();
     FlightOf(cars[0], 1.5f);
     FlightOf(cars[0], 3.0f);
@@ -438,6 +443,61 @@ TEST_F(PortalArcadeTest, APortalLinkedAgainMidPlayGoesOnWithThePlayAndBackStillL
     const auto games = Service<Sandbox::AnalyticsSink>().Records("portalgame");
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].at("completedmethod"), "Back");
+}
+
+/// A returning player who passed over the content download, so that only the cars that come with the game have their
+/// models, and who holds a toy and a digital car of a model that comes only with the download.
+class PortalArcadeWithoutDownloadsTest : public PortalArcadeTest {
+protected:
+    static constexpr int64_t DownloadedCar = 1101783082;
+
+    PortalArcadeWithoutDownloadsTest() { skipsContentDownload = true; }
+
+    void SetUp() override {
+        PortalArcadeTest::SetUp();
+        Service<Sandbox::GameServer>().GiveCar(DownloadedCar, Sandbox::CarTag::Of(DownloadedCar).PortalUid());
+        Service<Sandbox::GameServer>().GiveCar(DownloadedCar);
+        Restart();
+        StartWithThePortal();
+    }
+};
+
+TEST_F(PortalArcadeWithoutDownloadsTest, ACarWithoutItsModelIsToldAndTheStarterCarsPlayOn) {
+    ASSERT_FALSE(App().CarFactory()->AreAllCarAssetsAvailable(DownloadedCar));
+    StartHoops();
+    Service<Sandbox::Toys>().portal.DriveThrough(Sandbox::CarTag::Of(DownloadedCar), 2.2f);
+    WaitForMessageBox();
+    Shot("hoops_car_unavailable");
+    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr("Not available yet"));
+    StepSeconds(1);
+    EXPECT_TRUE(IsOnScreen(SLINGSHOT)) << "the play goes on";
+    EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 0);
+
+    // The toys that come with the game have their models without the download.
+    for (const Sandbox::CarTag& car : cars)
+        Drive(car, 2.4f);
+    EXPECT_EQ(Hoops()->LaunchGetStats()._launchCounter, 3);
+    EXPECT_GT(Hoops()->Score(), 0);
+    PlayOut();
+    Press("NextButton");
+    StepUntil(
+        "the way back",
+        [this] {
+            return IsOnScreen(GENERIC_REWARDS) || IsOnScreen(PORTAL_ARCADE_GAME_MODES) ||
+                   IsOnScreen(OLD_PORTAL_ARCADE_GAME_MODES);
+        },
+        60);
+}
+
+TEST_F(PortalArcadeWithoutDownloadsTest, TheReactorEndsWithoutTheGarageCarWhenItsModelIsMissing) {
+    const std::vector<CarData> digital = PlayerInventory::GetAllCarData(
+        {.IsInstance = true, .InstanceTypes = {CarInstanceType::Digital}, .Apn = DownloadedCar});
+    ASSERT_EQ(digital.size(), 1u);
+    DataManager::global().Set(Keys::UI_CAR_GARAGE_CARDATA, digital.front().InstanceID());
+    StartGame("ReactorButton", FTUE_REACTOR);
+    // Nothing is launched, so the end shows the car chosen in the garage.
+    StepUntil("the end", [this] { return IsOnScreen(SLINGSHOT_EMPTY); }, 240);
+    WaitForScreen(PORTAL_ARCADE_OUTRO, 30);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/metastate/nimbra_meta_state_context_manager.h"
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "carview/factory/car_factory.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "engine/physics/physics.h"
 #include "gamedata/catalogue/definitions.h"
@@ -9,6 +10,7 @@
 #include "gamedata/localisation/localisation_manager.h"
 #include "minigames/marathon/challenges.h"
 #include "minigames/playground/slingshot_manager.h"
+#include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
 #include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
@@ -28,6 +30,11 @@ protected:
     void SetUp() override {
         JourneyTest::SetUp();
         StartAsReturningPlayer();
+        if (extraToy) {
+            Service<Sandbox::GameServer>().GiveCar(*extraToy, Sandbox::CarTag::Of(*extraToy).PortalUid());
+            Restart();
+            StartAsReturningPlayer();
+        }
         if (linkPortal)
             LinkPortal();
         for (const auto& [apn, car] : Catalogue().Cars | std::views::take(2))
@@ -69,6 +76,19 @@ protected:
 
     std::vector<Sandbox::CarTag> cars;
     bool linkPortal = true;
+    /// A toy that the player holds beside the ones that came with the game.
+    std::optional<int64_t> extraToy;
+};
+
+/// A player who passed over the content download, and holds a toy whose model comes only with it.
+class SlingshotPlaygroundWithoutDownloadsTest : public SlingshotPlaygroundTest {
+protected:
+    static constexpr int64_t DownloadedCar = 1101783082;
+
+    SlingshotPlaygroundWithoutDownloadsTest() {
+        skipsContentDownload = true;
+        extraToy = DownloadedCar;
+    }
 };
 
 /// The playground opened, as its launch option can be at a first start, before any portal was linked.
@@ -118,6 +138,22 @@ TEST_F(SlingshotPlaygroundTest, ACarThatIsNotThePlayersIsRefusedAndPlayGoesOn) {
     EXPECT_TRUE(IsOnScreen(SLINGSHOT)) << "the player stays";
     Drive(cars[0], 2.4f);
     EXPECT_EQ(Playground()->ActiveCars.size(), 1u) << "and plays on";
+}
+
+TEST_F(SlingshotPlaygroundWithoutDownloadsTest, ACarWithoutItsModelIsToldAndTheStarterCarsPlayOn) {
+    ASSERT_FALSE(ApplicationBehaviour::CarFactory()->AreAllCarAssetsAvailable(DownloadedCar));
+    Service<Sandbox::Toys>().portal.DriveThrough(Sandbox::CarTag::Of(DownloadedCar), 2.4f);
+    EXPECT_THAT(AnswerMessageBox(), testing::HasSubstr(Localise(Strings("ERROR_Unavailable"))));
+    StepSeconds(1);
+    EXPECT_TRUE(IsOnScreen(SLINGSHOT)) << "the player stays";
+    EXPECT_TRUE(Playground()->ActiveCars.empty());
+    // The toys that come with the game have their models without the download.
+    for (const Sandbox::CarTag& car : cars) {
+        Drive(car, 2.4f);
+        EXPECT_TRUE(std::ranges::any_of(
+            Playground()->ActiveCars, [&](const Ref<SlingshotCar>& flying) { return flying->UID == car.PortalUid(); }))
+            << "and plays on with " << car.PortalUid();
+    }
 }
 
 TEST_F(SlingshotPlaygroundTest, APortalThatDropsAsksForItAgainAndBackReturnsToThePhysicalPlayMenu) {

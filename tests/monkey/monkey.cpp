@@ -5,6 +5,7 @@
 #include "engine/core/background_work.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
+#include "frontend/cards/car_card.h"
 #include "gamedata/catalogue/definitions.h"
 #include "main/pylex_host.h"
 #include "platform/encoding.h"
@@ -39,11 +40,21 @@ const std::vector<std::string> RoadToARace{"GarageHubScreen/hub/playArea/hubPlay
                                            "eventCard",
                                            "careerCard",
                                            "HomeScreen/Column/DigitalPlayButton"};
-/// What stands between the steps of a toy mode's road: its tutorials and slides, and the garage play-set experience's
-/// first steps.
-constexpr std::array OnTheWay{"dismiss",       "scrollArrows",  "SkipButton",  "ContinueButton",
-                              "next",          "ReadyButton",   "ftueButton",  "volumeContinue",
-                              "checkContinue", "startContinue", "updateButton"};
+/// What stands between the steps of a toy mode's road: its tutorials and slides, an update that a toy asks for, and
+/// the garage play-set experience's first steps.
+constexpr std::array OnTheWay{"dismiss",
+                              "scrollArrows",
+                              "SkipButton",
+                              "ContinueButton",
+                              "next",
+                              "ReadyButton",
+                              "ftueButton",
+                              "volumeContinue",
+                              "checkContinue",
+                              "startContinue",
+                              "updateButton",
+                              "OTAUpdateStartScreen/start",
+                              "OTAUpdateCompleteScreen/close"};
 /// The pieces that a hand may plug in.
 constexpr std::array PieceTypes{Kolo::Qelvo::Track::Type::Track12Inch, Kolo::Qelvo::Track::Type::Track6Inch,
                                 Kolo::Qelvo::Track::Type::BankedCurve, Kolo::Qelvo::Track::Type::Loop,
@@ -116,8 +127,18 @@ void MonkeyTest::Play(uint64_t seed, int frames) {
         }
         for (const auto& [context, framesThere] : contexts)
             fmt::print("{:>8} frames in {}\n", framesThere, context);
-        for (const Road& road : Roads())
-            fmt::print("{} {}\n", _roadsTaken.contains(road.name) ? "reached" : "never reached", road.name);
+        // The roads of both experiences, as a restart may have switched between them.
+        const bool inPylex = pylex;
+        for (const bool experience : {false, true}) {
+            pylex = experience;
+            for (const Road& road : Roads()) {
+                if (const auto reached = _roadsTaken.find(road.name); reached != _roadsTaken.end())
+                    fmt::print("reached {} first at frame {}\n", road.name, reached->second);
+                else
+                    fmt::print("never reached {}\n", road.name);
+            }
+        }
+        pylex = inPylex;
     }
 }
 
@@ -141,7 +162,13 @@ void MonkeyTest::Act(Action action) {
 
     switch (action) {
     case Action::Press: {
-        const std::vector<Ref<SceneObject>> controls = PressableControls();
+        std::vector<Ref<SceneObject>> controls = PressableControls();
+        // Where the road led, the top bar's ways home and back are seldom taken, so that a mode with few controls
+        // of its own is played for a while.
+        if (_playingThere && chance(0.97))
+            std::erase_if(controls, [](const Ref<SceneObject>& control) {
+                return control->Path().find("/TopBar/strip/leftRow/") != std::string::npos;
+            });
         if (controls.empty())
             return;
         const Ref<SceneObject> control =
@@ -403,15 +430,20 @@ void MonkeyTest::Travel(const Road& road) {
         }
         for (const std::string& name : road.steps) {
             for (const Ref<SceneObject>& found : FindAllVisible(name)) {
-                if (!next && CanPress(found)) {
+                if (!next && LeadsOn(*found) && CanPress(found)) {
                     next = found;
                     isLast = name == road.steps.front();
                 }
             }
         }
-        // The top bar's portal button links the portal, which the toy modes wait for.
+        // The top bar's portal button links the portal, which the toy modes wait for; one switched off is
+        // switched on first.
         if (const Ref<SceneObject> portal = FindVisible("TopBar/portal");
             road.toys && !pylex && !IsPortalConnected() && portal && CanPress(portal)) {
+            if (!Toys().portal.IsPowered()) {
+                Note("switch the portal on, to link it on the road to " + road.name);
+                Toys().portal.SetPowered(true);
+            }
             next = portal;
             isLast = false;
         }
@@ -461,13 +493,25 @@ void MonkeyTest::PlayThere(const Road& road) {
     for (const auto& [action, weight] : Choices)
         weights.push_back(weight);
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
-    _roadsTaken.insert(road.name);
+    _roadsTaken.try_emplace(road.name, _frame);
     const int until = _frame + std::uniform_int_distribution(600, 4000)(_random);
     Note(fmt::format("play in {} until frame {}", road.name, until));
+    _playingThere = true;
     while (_frame < until && road.reached()) {
         Act(Choices[pick(_random)].first);
         Wait(std::uniform_int_distribution(1, 40)(_random));
     }
+    _playingThere = false;
+}
+
+bool MonkeyTest::LeadsOn(const SceneObject& control) {
+    // A car card leads on to that car's garage, or to a race, only for a car of the player's own.
+    const Ref<CarRepresentationViewBehaviour> card = control.GetComponent<CarRepresentationViewBehaviour>();
+    if (!card || !card->HasData())
+        return true;
+    const CarData& car = card->Data();
+    const CarData::CarState state = car.State();
+    return car.IsInstance() && (state == CarData::CarState::Scanned || state == CarData::CarState::Owned);
 }
 
 void MonkeyTest::WaitForScreens() {

@@ -80,6 +80,8 @@ private:
     std::vector<Road> Roads();
     /// Stays a while where the road led, playing with the toys and the screen's controls.
     void PlayThere(const Road& road);
+    /// Whether a control found on a road takes the player along it.
+    static bool LeadsOn(const SceneObject& control);
     /// Waits, for ten seconds at most, until no context is changing and the screens take a new one.
     void WaitForScreens();
     bool OnScreen(std::string_view screen) const;
@@ -102,8 +104,11 @@ private:
     std::deque<std::string> _lastActions;
     /// The frames spent in each place, for a long run's summary.
     std::map<std::string, int> _visits;
-    /// The roads that have led somewhere; the others are taken first, so that a run goes everywhere.
-    std::set<std::string> _roadsTaken;
+    /// The roads that have led somewhere, with the frame at which each first did; the others are taken first, so
+    /// that a run goes everywhere.
+    std::map<std::string, int> _roadsTaken;
+    /// Whether it is staying where a road led.
+    bool _playingThere = false;
 };
 
 } // namespace Testing

@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 using namespace Cars;
 using Platform::Json;
 
-/// Cars that ship with the game; every other arrives by download.
+/// Cars that ship with the game; every other arrives by download. A new player holds the first cars of the catalogue,
+/// the toys that come with the game, among which is the digital car that every account starts with, and races the
+/// prologue's rival before any download: those play everywhere from the first start.
+constexpr size_t StarterCars = 3;
 constexpr const char* PrologueOpponent = "1101782972";
 
 struct Car {
@@ -144,7 +147,7 @@ std::vector<Car> ReadCars(const fs::path& file) {
                         car.at("BlueprintThumbnailName"),
                         car.at("WheelName"),
                         {car.at("CarColour1HTML"), car.at("CarColour2HTML"), car.at("CarColour3HTML")},
-                        cars.empty() || apn == PrologueOpponent});
+                        cars.size() < StarterCars || apn == PrologueOpponent});
     }
     return cars;
 }

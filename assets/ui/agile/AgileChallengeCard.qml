@@ -4,7 +4,8 @@ import Kit
 import "../widgets"
 
 // One agile challenge: its phrase, progress and coins, with claim and a new challenge, and for the skill challenge
-// start. `big` is the skill challenge's takeover card, with stop and the seconds or pumps left.
+// start. `big` is the running skill challenge's card, as wide as the others and as tall as the three, with stop and
+// the seconds or pumps left.
 Item {
     id: card
     property bool skill: false
@@ -26,8 +27,8 @@ Item {
         }
     }
 
-    width: big ? 1000 : 640
-    height: big ? 480 : 170
+    width: 640
+    height: big ? 3 * 170 + 2 * 12 : 170
     opacity: 1 - slide
     transform: Translate {
         x: card.big ? 0 : -card.slide * 260
@@ -62,8 +63,8 @@ Item {
     Heading {
         id: kind
         x: 24
-        y: card.big ? 16 : 10
-        width: card.big ? 600 : 260
+        y: card.big ? 20 : 10
+        width: card.big ? 400 : 260
         height: card.big ? 56 : 40
         size: card.big ? Theme.sizeSubheading : Theme.sizeSmall
         color: card.skill ? Theme.gold : Theme.teal
@@ -72,13 +73,13 @@ Item {
     Label {
         id: description
         x: 24
-        y: card.big ? 90 : 50
-        width: card.big ? 720 : parent.width - 48
-        height: card.big ? 130 : 54
-        size: card.big ? Theme.sizeHeading : Theme.sizeSmall
+        y: card.big ? 96 : 50
+        width: parent.width - 48
+        height: card.big ? 150 : 54
+        size: card.big ? Theme.sizeSubheading : Theme.sizeSmall
         font.weight: Font.Bold
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        maximumLineCount: card.big ? 3 : 2
         elide: Text.ElideRight
         localised: true
     }
@@ -86,9 +87,9 @@ Item {
         id: rewardPlate
         anchors.right: parent.right
         anchors.rightMargin: 24
-        y: card.big ? 24 : 10
-        width: card.big ? 200 : 150
-        height: card.big ? 90 : 46
+        y: card.big ? 16 : 10
+        width: card.big ? 176 : 150
+        height: card.big ? 64 : 46
         color: Theme.well
         border.width: 0
 
@@ -98,13 +99,13 @@ Item {
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "monetization_on"
-                size: card.big ? 48 : 32
+                size: card.big ? 40 : 32
                 color: Theme.gold
             }
             Label {
                 id: reward
                 anchors.verticalCenter: parent.verticalCenter
-                size: card.big ? Theme.sizeHeading : Theme.sizeBody
+                size: card.big ? Theme.sizeSubheading : Theme.sizeBody
                 font.weight: Font.Black
                 localised: true
                 text: "0"
@@ -114,15 +115,16 @@ Item {
     SlicedProgressBar {
         id: progressBar
         x: 24
-        y: card.big ? 282 : 130
+        y: card.big ? 288 : 130
         width: card.big ? parent.width - 48 : 250
         height: card.big ? 26 : 20
         color: card.skill ? Theme.magenta : Theme.teal
     }
     Label {
         id: progressText
+        objectName: "AgileProgress"
         x: card.big ? 24 : 290
-        y: card.big ? 232 : 12
+        y: card.big ? 244 : 12
         width: card.big ? 400 : 170
         height: 38
         horizontalAlignment: card.big ? Text.AlignLeft : Text.AlignRight
@@ -172,7 +174,7 @@ Item {
 
         Heading {
             x: card.big ? 24 : 290
-            y: card.big ? 320 : 112
+            y: card.big ? 344 : 112
             width: card.big ? 560 : 120
             height: card.big ? 90 : 52
             textKey: "AgileMode_Done"
@@ -198,25 +200,26 @@ Item {
         id: timeGauge
         objectName: "AgileSkillTime"
         Scene.active: false
-        x: Theme.gap
-        y: parent.height - height - Theme.gap
-        width: 560
-        height: 150
+        x: 24
+        y: 330
+        width: parent.width - 48
+        height: 110
         color: Theme.well
         border.width: 0
 
         Label {
             x: Theme.gap
-            y: 10
-            height: 40
+            y: 8
+            height: 36
             size: Theme.sizeSmall
             color: Theme.textSoft
             textKey: "AgileMode_SecondsLeft"
         }
         Heading {
             id: secondsLeft
+            objectName: "AgileSkillSecondsLeft"
             x: Theme.gap
-            y: 44
+            y: 40
             height: 64
             size: Theme.sizeTitle * 0.8
             localised: true
@@ -225,7 +228,7 @@ Item {
         Bar {
             id: timeBar
             x: 170
-            y: 70
+            y: 56
             width: parent.width - x - Theme.gap
             height: 26
             color: Theme.magenta
@@ -250,9 +253,9 @@ Item {
         id: pumpGroup
         objectName: "AgileSkillPumps"
         Scene.active: false
-        x: Theme.gap
-        y: parent.height - height - Theme.gap
-        height: 150
+        x: 24 + Theme.gap
+        y: 330
+        height: 110
         spacing: Theme.gap
         Label {
             anchors.verticalCenter: parent.verticalCenter
@@ -276,9 +279,9 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap
+        anchors.bottomMargin: Theme.gapSmall
         width: 220
-        height: 86
+        height: 70
         secondary: true
         textKey: "AgileMode_Stop"
     }

@@ -7,7 +7,8 @@ import "../agile"
 import "../speedtrap"
 
 // Agile mode over the built track: the prompts while building, then in Play the challenge cards, the board of the
-// player's cars and the booster, speed and lap-time dials; the skill challenge takes the middle with its countdown.
+// player's cars and the booster, speed and lap-time dials; the skill challenge counts down in the middle, then runs on
+// its own card in the challenge cards' place.
 Screen {
     id: screen
 
@@ -175,6 +176,24 @@ Screen {
                     y: 364
                 }
             }
+            // Once counted down, the skill challenge runs on its card in the other cards' place, so that the track
+            // stays clear between the panels.
+            Item {
+                id: skillPanel
+                objectName: "SkillChallengePannel"
+                y: cards.y
+                width: bigSkillCard.width
+                height: bigSkillCard.height
+                Scene.active: false
+
+                AgileChallengeCard {
+                    id: bigSkillCard
+                    objectName: "AgileBigSkill"
+                    skill: true
+                    big: true
+                    Scene.active: false
+                }
+            }
             Button {
                 id: challengeTab
                 objectName: "ChallengePanelTab"
@@ -333,28 +352,13 @@ Screen {
     }
 
     // The skill challenge's takeover.
-    Item {
-        id: skillPanel
-        objectName: "SkillChallengePannel"
-        anchors.fill: parent
-        Scene.active: false
-    }
-    AgileChallengeCard {
-        id: bigSkillCard
-        objectName: "AgileBigSkill"
-        x: (parent.width - width) / 2
-        y: 260
-        skill: true
-        big: true
-        Scene.active: false
-    }
     AgileCountdown {
         id: countdown
         objectName: "AgileCountdown"
-        x: bigSkillCard.x
-        y: bigSkillCard.y
-        width: bigSkillCard.width
-        height: bigSkillCard.height
+        x: (parent.width - width) / 2
+        y: 260
+        width: 1000
+        height: 480
         Scene.active: false
     }
     AgileInterstitial {
@@ -438,7 +442,7 @@ Screen {
                 },
                 "PlayFrame": {
                     "Above": [title, challengeTab, boardTab],
-                    "Left": [cards],
+                    "Left": [cards, bigSkillCard],
                     "Right": [board],
                     "Below": [dashboard]
                 }

@@ -212,7 +212,8 @@ Screen {
         Panel {
             id: rpmWarning
             objectName: "RPMWarning"
-            y: -130
+            // Under the read-outs of the two challenges that warn, clear of the goal's card above them.
+            y: Math.max(dHigh.height, dLow.height) + Theme.gap
             width: parent.width
             height: 110
             color: Theme.bad

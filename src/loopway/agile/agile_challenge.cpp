@@ -122,7 +122,8 @@ void AgileChallenge::DeInitChallenge() {
 }
 
 void AgileChallenge::StartChallenge() {
-    ResetChallenge();
+    // Only the counts start afresh: a skill challenge's reset would also put its big card away, which the run needs.
+    AgileChallenge::ResetChallenge();
     Post("Started");
 }
 

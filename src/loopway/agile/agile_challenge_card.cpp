@@ -80,6 +80,12 @@ void AgileChallengeRepresentationViewBehaviour::OnStart() {
         _gamesPlayed = save->NumberOfAgileModePlayed();
 }
 
+void AgileChallengeRepresentationViewBehaviour::OnEnable() {
+    // A hidden panel's animators start over, from the state that keeps a card out of sight until it is dealt one.
+    if (HasData() && !_needsReplacing && !IsBigSkill)
+        PlayState("Shown");
+}
+
 bool& AgileChallengeRepresentationViewBehaviour::SkillPromptStartedOnce() {
     static bool started = false;
     return started;

@@ -37,6 +37,8 @@ public:
     void Bind(Fields& fields) override;
     void OnAwake() override;
     void OnStart() override;
+    /// A card whose panel is shown again, as after the skill challenge's run, stands in view with its challenge.
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDestroy() override;
     /// The ends of the "Claim" and "ReplaceOut" animations.

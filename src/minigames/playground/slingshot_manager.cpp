@@ -175,9 +175,12 @@ Routine SlingshotManager::LoadCar(std::string uid, int64_t apn) {
     if (const Ref<Rigidbody> body = _currentCar->RigidBody())
         body->SetKinematic(true);
     const Ref<CarFactory> factory = ApplicationBehaviour::CarFactory();
-    if (!factory) {
+    if (!factory || !factory->AreAllCarAssetsAvailable(apn)) {
         Destroy(shell);
         _currentCar = nullptr;
+        // A failed load would end the play without a word: a car whose content the phone lacks is told instead.
+        if (factory)
+            co_await CarFactory::ShowAssetsUnavailableMSGBox();
         co_return;
     }
     const auto loaded = factory->LoadCarAsync(&AssetManagerContext::BaseLayerAssetManagerContext(), apn, shell);

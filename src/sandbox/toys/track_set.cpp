@@ -10,7 +10,12 @@ constexpr size_t MaxPiecesPerSide = 32;
 constexpr size_t PackageSize = 128;
 constexpr int RpmPerPump = 900;
 constexpr int TopRpm = 6000;
-constexpr int RpmLostPerReport = 120;
+/// What the engine loses between two reports. Above 1500 rpm it loses a steady amount; below, less the slower it
+/// turns, as a flywheel does, so that a hand pushing about once a second settles it near 1000 rpm instead of losing
+/// it, and a faster or slower hand settles it higher or lower.
+int RpmLostPerReport(int rpm) {
+    return std::clamp(rpm * 2 / 25, 30, 120);
+}
 constexpr auto RpmReportInterval = 100ms;
 
 uint8_t AddressOf(TrackSet::Side side, size_t index, const TrackSet::Piece& piece) {
@@ -83,7 +88,7 @@ void TrackSet::SpinBooster() {
     if (!_spinning)
         return;
     _clock.After(RpmReportInterval, *this, [this] {
-        _rpm = std::max(_rpm - RpmLostPerReport, 0);
+        _rpm = std::max(_rpm - RpmLostPerReport(_rpm), 0);
         SpinBooster();
     });
 }
