@@ -4,7 +4,9 @@
 #include "backend/backend_manager.h"
 #include "devicelink/hub/qxkit_behaviour.h"
 #include "devicelink/scan/car_scan_service.h"
+#include "engine/qt/scripted_input.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "frontend/context/pre_game_screen_data.h"
@@ -156,6 +158,24 @@ TEST_F(OnboardingTest, ContinueOnTheSafetyAndBoostStepsShowsTheirSecondPageBefor
         ASSERT_LT(sliding->NormalisedPosition().x, 0.99f) << "the page turned within three frames";
         Press("dismiss");
         WaitForScreen(CREDITS);
+    }
+}
+
+TEST_F(OnboardingTest, TwoContinuesWhileTheSafetyOrBoostStepComesInAreBothMadeOnceItTakesThem) {
+    for (const ScreenEnums step : {FTUE_LEGAL, FTUE_HOWTOBOOSTCAR}) {
+        SCOPED_TRACE(EnumName(step));
+        WaitUntilSettled();
+        FrontendMetaStateContext::Current()->TransitionScreen(Screens().GetCurrentTopScreen().Get(),
+                                                              UIActions::SetScreen, step, EndingOnCredits());
+        const Ref<SceneObject> dismiss = WaitFor("dismiss");
+        ASSERT_FALSE(CanPress(dismiss)) << "the step took presses at once: the presses below test nothing";
+        const Vec2 at = dismiss->GetRect().ScreenRect().Center();
+        Engine::ScriptedInput::SendClick(at);
+        Step();
+        Engine::ScriptedInput::SendClick(at);
+        Step();
+        ASSERT_FALSE(IsOnScreen(step)) << "the step took presses before the second: it tests nothing";
+        WaitForScreen(CREDITS, 5);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/qt/scripted_input.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/announcements/generic_announcement_manager.h"
 #include "gamedata/showdowns/showdown_manager.h"
@@ -153,6 +154,18 @@ TEST_F(AnnouncementsTest, TheHomeScreenShowsEachDueAnnouncementOnceAndRemembersI
     EXPECT_EQ(Scheduler().Record().TimesCurrentMixAnnouncementShown, 1);
     EXPECT_EQ(Scheduler().Record().TimesTargetedAnnouncementShown, 1);
     EXPECT_EQ(Scheduler().Record().LastShowdownEndTime, PlayerInventory::ShowdownManager()->ActiveShowdown().EndTime);
+}
+
+TEST_F(AnnouncementsTest, ASecondContinueWhileTheNewCarsSlideInFinishesTheNewSeason) {
+    StartAsReturningPlayer();
+    EXPECT_THAT(WaitForPage(), testing::HasSubstr(Localise("MIX_Season2_Title")));
+    const Ref<ScrollView> pages = WaitFor("pages")->GetComponent<ScrollView>();
+    Press("continueButton");
+    Step(3);
+    ASSERT_GT(pages->NormalisedPosition().x, 0.01f);
+    ASSERT_LT(pages->NormalisedPosition().x, 0.5f) << "the cars came halfway within three frames";
+    Press("continueButton");
+    WaitForScreen(ScreenEnums::HOME, 5);
 }
 
 /// A returning start on a phone under load: the download that the boot offers, then the loading screen, then the

@@ -158,7 +158,8 @@ void PressReplay::WatchComing(const Ref<IUIScreenController>& screen, const Ref<
     if (!view)
         return;
     if (const Ref<Button> pressed = ButtonPressedOn(*view)) {
-        _kept = Kept{Moment::Coming, screen, pressed, {}, nullptr};
+        const bool again = Holds(Moment::Coming) && _kept->screen == screen && _kept->button == pressed;
+        _kept = Kept{Moment::Coming, screen, pressed, {}, nullptr, again ? _kept->presses + 1 : 1};
     } else if (const std::optional<Vec2> point = PressBegun();
                point && comesInWith && comesInWith->Visible() && !ButtonAt(comesInWith->GetObject(), *point)) {
         // The view that comes in with the screen, such as the bar above it, takes no press until the screen does.
@@ -176,6 +177,8 @@ Routine PressReplay::MakeComing(Ref<IUIScreenController> screen, Ref<UIScreenVie
         kept.button = comesInWith && kept.within ? ButtonAt(*kept.within, kept.point) : nullptr;
     }
     Click(kept.button);
+    if (kept.button && kept.presses > 1)
+        _kept = Kept{Moment::Standing, screen, kept.button, {}, nullptr, kept.presses - 1};
 }
 
 void PressReplay::WatchStanding(bool wasOpen, bool open, const Ref<IUIScreenController>& screen,
@@ -198,10 +201,12 @@ void PressReplay::WatchStanding(bool wasOpen, bool open, const Ref<IUIScreenCont
     }
     if (!open || !Holds(Moment::Standing))
         return;
-    const Kept kept = *std::exchange(_kept, std::nullopt);
+    Kept kept = *std::exchange(_kept, std::nullopt);
     if (box || screen != kept.screen || !screen || screen->ViewState() != UIScreenViewState::Activated)
         return;
-    Click(kept.within ? ButtonAt(*kept.within, kept.point) : nullptr);
+    Click(kept.button ? kept.button : kept.within ? ButtonAt(*kept.within, kept.point) : nullptr);
+    if (--kept.presses > 0)
+        _kept = std::move(kept);
 }
 
 Ref<Button> PressReplay::ButtonAt(const SceneObject& root, Vec2 point) {

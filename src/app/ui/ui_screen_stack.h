@@ -12,9 +12,12 @@ using ScreenResult = AsyncRequestResultOf<std::shared_ptr<IUIScreenController>>;
 
 /// The press that met the screens while they took none, as while a screen or a box comes or goes, kept to be made
 /// once they take presses again on what it was aimed at, as the player's press would have been. One press is kept at
-/// a time, and one aimed at a screen or box that goes is never made. Presses are kept at two moments:
+/// a time, save that each press again on the same button of a screen that comes in is kept too, and one aimed at a
+/// screen or box that goes is never made. Presses are kept at two moments:
 /// - on a screen that comes in: one on its buttons or on the view that comes in with it (see
-///   `UIScreenStack::ComesInWith`), made as the screen begins to take input;
+///   `UIScreenStack::ComesInWith`), made as the screen begins to take input; the presses again on the same button
+///   follow one a frame while the screens take presses with that screen standing uncovered, each meeting what the one
+///   before it left, as a second Continue on a page that the first turns;
 /// - on a screen that stands whole while the box over it goes, or while the layers still hold presses back in the
 ///   frame after it came in, made once the screens take presses again with the same screen standing uncovered.
 class PressReplay {
@@ -38,6 +41,8 @@ private:
         /// ...or the point of the press, made on the button that it reaches within `within` once the screens take it.
         Vec2 point;
         Ref<SceneObject> within;
+        /// How often the button was pressed: the presses after the first are made one a frame.
+        int presses = 1;
     };
 
     bool Holds(Moment moment) const { return _kept && _kept->moment == moment; }

@@ -39,7 +39,7 @@ public:
     /// The template's pointer handlers.
     void OnMessage(std::string_view method, const std::string& /*argument*/) override {
         if (method == "DecreaseButtonDown")
-            Press(_decreaseButtonState, _increaseButtonState, _decreaseTapped);
+            Press(_decreaseButtonState, _increaseButtonState, _decreaseTaps);
         else if (method == "DecreaseButtonUp")
             _decreaseButtonState = ButtonState::Up;
         else if (method == "DecreaseButtonExit")
@@ -47,7 +47,7 @@ public:
         else if (method == "DecreaseButtonEnter")
             Enter(_decreaseButtonState, _increaseButtonState);
         else if (method == "IncreaseButtonDown")
-            Press(_increaseButtonState, _decreaseButtonState, _increaseTapped);
+            Press(_increaseButtonState, _decreaseButtonState, _increaseTaps);
         else if (method == "IncreaseButtonUp")
             _increaseButtonState = ButtonState::Up;
         else if (method == "IncreaseButtonExit")
@@ -61,10 +61,10 @@ public:
     bool DecreaseButtonPressed() const { return _decreaseButtonState == ButtonState::Down; }
     bool IncreaseButtonPressed() const { return _increaseButtonState == ButtonState::Down; }
 
-    /// Whether the button went down since the last frame took this, also when it has come up again: a tap shorter
-    /// than a frame still counts as held for that frame, which takes its one step.
-    bool TakeDecreaseTap() { return std::exchange(_decreaseTapped, false); }
-    bool TakeIncreaseTap() { return std::exchange(_increaseTapped, false); }
+    /// How often the button went down since the last frame took this, also when it has come up again: a tap shorter
+    /// than a frame still counts as held for that frame, and each of several taps within one frame takes its step.
+    int TakeDecreaseTaps() { return std::exchange(_decreaseTaps, 0); }
+    int TakeIncreaseTaps() { return std::exchange(_increaseTaps, 0); }
 
     /// Shows a count within the limits that differs from the one shown.
     void UpdateLaps(int laps) {
@@ -117,10 +117,10 @@ public:
     ButtonState _increaseButtonState = ButtonState::Up;
 
 private:
-    static void Press(ButtonState& pressed, ButtonState& other, bool& tapped) {
+    static void Press(ButtonState& pressed, ButtonState& other, int& taps) {
         pressed = ButtonState::Down;
         other = ButtonState::Up;
-        tapped = true;
+        ++taps;
     }
     static void Exit(ButtonState& button) {
         if (button == ButtonState::Down)
@@ -141,8 +141,8 @@ private:
 
     Ref<Animator> _animator;
     int _displayedLaps = 0;
-    bool _decreaseTapped = false;
-    bool _increaseTapped = false;
+    int _decreaseTaps = 0;
+    int _increaseTaps = 0;
 };
 
 class Raillex_LapsModeSetupScreenController
@@ -187,19 +187,22 @@ protected:
     void Update(float deltaTime) override {
         if (!View->_useHoldableButton)
             return;
-        const int target = Context()->TargetLapsForRace;
-        const bool decreaseTapped = View->TakeDecreaseTap();
-        const bool increaseTapped = View->TakeIncreaseTap();
-        Repeat(_decrease, (View->DecreaseButtonPressed() || decreaseTapped) && target > View->_minimumLaps, deltaTime,
-               [this] { DecreaseLaps(1); });
-        Repeat(_increase,
-               (View->IncreaseButtonPressed() || increaseTapped) && Context()->TargetLapsForRace < View->_maximumLaps,
-               deltaTime, [this] { IncreaseLaps(1); });
+        Repeat(
+            _decrease, View->DecreaseButtonPressed(), View->TakeDecreaseTaps(), deltaTime,
+            [this] { return Context()->TargetLapsForRace > View->_minimumLaps; }, [this] { DecreaseLaps(1); });
+        Repeat(
+            _increase, View->IncreaseButtonPressed(), View->TakeIncreaseTaps(), deltaTime,
+            [this] { return Context()->TargetLapsForRace < View->_maximumLaps; }, [this] { IncreaseLaps(1); });
     }
 
 private:
-    void Repeat(Hold& hold, bool held, float deltaTime, const std::function<void()>& step) {
-        if (!held) {
+    /// Each press steps at once, also one begun in the frame that saw the last let go and each of several within one
+    /// frame, as on a phone under load; a press held on repeats.
+    void Repeat(Hold& hold, bool held, int taps, float deltaTime, const std::function<bool()>& canStep,
+                const std::function<void()>& step) {
+        if (taps > 0)
+            hold = {};
+        if ((!held && taps == 0) || !canStep()) {
             hold = {};
             return;
         }
@@ -210,7 +213,8 @@ private:
                                 : View->_buttonHoldingTickDelay;
         if (hold.tickCount != 0 && hold.tickTime < delay)
             return;
-        step();
+        for (int press = 0; press < std::max(taps, 1) && canStep(); ++press)
+            step();
         ++hold.tickCount;
         hold.tickTime -= delay;
         if (_tickSound)

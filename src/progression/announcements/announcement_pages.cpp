@@ -144,7 +144,9 @@ void MixTemplate::Update() {
 }
 
 bool MixTemplate::NextPage() {
-    if (_sawLastPage || !_pagination)
+    // A press while the cars still slide in, before their dot lights, is the press that finishes: the turn to them
+    // is already under way.
+    if (_sawLastPage || !_pagination || _pagination->PageHeadingFor() >= 1)
         return false;
     _pagination->MoveScrollerExternal(1);
     return true;

@@ -60,7 +60,7 @@ public:
     void Bind(Fields& fields) override;
     void Initialize(const std::shared_ptr<AnnouncementTemplateDefinition>& definition,
                     const AnnouncementScreenDependencies& dependencies) override;
-    /// The first press of continue turns to the cars, unless the player has been there.
+    /// The first press of continue turns to the cars, unless the player has been there or they are on their way.
     bool NextPage() override;
     void Update() override;
 

@@ -118,6 +118,25 @@ TEST_F(LapRaceTest, HoldingMinusRepeatsFasterUntilTheLeastLapsAndPlusThenMinusSt
     EXPECT_EQ(TextOf("lapCount"), "4");
 }
 
+TEST_F(LapRaceTest, EveryPressOfMinusStepsOnceAlsoWhenAFrameTakesSeveral) {
+    EnterLapMode();
+    const Vec2 minus = ScreenRectOf(WaitFor("DecreaseButton")).Center();
+    // On a phone under load one frame may take more than one press: three clicks within it.
+    for (int click = 0; click < 3; ++click)
+        ScriptedInput::SendClick(minus);
+    Step(2);
+    EXPECT_EQ(TextOf("lapCount"), "17");
+    // A press let go and the next begun within one frame: the next takes its own step at once.
+    ScriptedInput::SendMouse(ScriptedInput::MouseAction::Press, minus);
+    Step();
+    ScriptedInput::SendMouse(ScriptedInput::MouseAction::Release, minus);
+    ScriptedInput::SendMouse(ScriptedInput::MouseAction::Press, minus);
+    Step();
+    ScriptedInput::SendMouse(ScriptedInput::MouseAction::Release, minus);
+    Step(2);
+    EXPECT_EQ(TextOf("lapCount"), "15");
+}
+
 TEST_F(LapRaceTest, ThreeLapsOfTwoCarsWithTwoChangesOfLeadThenPlayAgainKeepsTheLapsAndQuitLeavesForTheMenu) {
     EnterLapMode();
     Hold("DecreaseButton", 2.5);
