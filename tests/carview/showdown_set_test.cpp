@@ -9,6 +9,7 @@
 #include "carview/quality/nimbra_quality_settings.h"
 #include "carview/showroom/car_reveal_animator.h"
 #include "carview/showroom/showdown_3d_showroom_container.h"
+#include "content/assets/asset_bundle_helper.h"
 #include "content/assets/asset_manager.h"
 #include "content/cms/dynamic_asset_manager.h"
 #include "engine/animation/timeline.h"
@@ -301,15 +302,22 @@ TEST_F(ShowroomContentTest, ARevealWhoseCarCannotLoadLeavesTheGarageCarSelected)
 TEST_F(ShowroomContentTest, ACarWhoseContentIsDamagedFailsItsLoadAndLeavesTheShowroomEmpty) {
     const auto& cars = Catalogue().Cars;
     const auto [shownApn, shownCar] = *cars.begin();
-    const auto [damagedApn, damagedCar] = *std::next(cars.begin());
+    // A downloaded car, whose file lies in the data folder: the cars that ship with the game are the build's own.
+    const auto assets = ApplicationBehaviour::DynamicAssetManager();
+    const auto packaged = Nimbra::AssetBundleHelper::AbsolutePackagedAssetBundlePath();
+    const auto downloaded = std::find_if(std::next(cars.begin()), cars.end(), [&](const auto& entry) {
+        const auto file = assets->GetFilePathByFilename(entry.second.AssetBundleName, entry.second.AssetBundleName);
+        return file && file->parent_path() != packaged;
+    });
+    ASSERT_NE(downloaded, cars.end());
+    const auto [damagedApn, damagedCar] = *downloaded;
     const AsyncResult shown = NewResult();
     Run(Showroom().RemoveOldCar());
     Run(Showroom().LoadCar(shown, shownApn, Garage::CarSlot::Main, false));
     ASSERT_TRUE(shown->DidSucceed);
 
     // Still listed as present and current, so the showroom takes it on.
-    const auto file = ApplicationBehaviour::DynamicAssetManager()->GetFilePathByFilename(damagedCar.AssetBundleName,
-                                                                                         damagedCar.AssetBundleName);
+    const auto file = assets->GetFilePathByFilename(damagedCar.AssetBundleName, damagedCar.AssetBundleName);
     ASSERT_TRUE(file);
     ASSERT_TRUE(Platform::Files::Write(*file, "not a bundle"));
     ASSERT_TRUE(ApplicationBehaviour::CarFactory()->AreAllCarAssetsAvailable(damagedApn));
