@@ -172,7 +172,7 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     EXPECT_FALSE(Service<Sandbox::ToyBench>().IsOpen());
     Press("NextButton");
     StepUntilWithTheBenchAside("the rewards", [this] { return IsOnScreen(GENERIC_REWARDS); }, 60);
-    ExpectTheBenchAsideFor("RewardsTitle", "hoops_rewards");
+    ExpectTheBenchAsideFor("GenericRewardsScreen/title", "hoops_rewards");
     EXPECT_FALSE(Physics::AutoSimulation()) << "the rest of the game runs without physics";
 
     const auto ends = Service<Sandbox::GameServer>().Calls(BackendEvents::MiniGameEnd);

@@ -11,7 +11,6 @@ Screen {
 
     ScreenTitle {
         id: title
-        objectName: "RewardsTitle"
         textKey: "REWARDS_YouEarned"
         x: Theme.margin - 120 * (1 - screen.shown)
     }
