@@ -151,8 +151,12 @@ TEST_F(PylexCarWashTest, ACarWithoutAMeshGetsNoFoamAndWithoutACarTheDropShowsAnd
 
 TEST_F(PylexCarWashTest, TheBubblingLoopsWhileThereIsFoamAndStopsOnceWhenItIsGone) {
     EnterWith("car");
-    StepSeconds(1.5);
-    EXPECT_FALSE(hub.BubbleAudioBlend().IsPlaying(1)) << "a clean car's stop has played, once";
+    StepUntil("a clean car's stop", [&] { return hub.BubbleAudioBlend().IsPlaying(1); }, 0.5);
+    StepUntil("the clean car's stop's end", [&] { return !hub.BubbleAudioBlend().IsPlaying(1); }, 1);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        ASSERT_FALSE(hub.BubbleAudioBlend().IsPlaying(1)) << "a clean car's stop has played, once";
+    }
     foam = true;
     StepUntil("the bubbling", [&] { return hub.BubbleAudioBlend().IsPlaying(0); }, 3);
     foam = false;
