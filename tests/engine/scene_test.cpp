@@ -114,6 +114,18 @@ TEST_F(SceneTest, ATemplateThatDoesNotFitTheCodeIsALoadErrorNamingTheFile) {
     EXPECT_FALSE(Resources::LoadBytes("../../CMakeLists"));
 }
 
+TEST_F(SceneTest, BehavioursInsideABehaviourAttachToTheSameObjectAndCanBeReferredTo) {
+    const auto file = folder.Path() / "Nested.qml";
+    ASSERT_TRUE(Platform::Files::Write(file, "import QtQuick\nimport Engine\nItem { objectName: 'holder'\n"
+                                             "Behaviour { type: 'Probe'; fields: ({other: inner})\n"
+                                             "Behaviour { id: inner; type: 'Probe'; when: true } } }"));
+    const Ref<SceneObject> object = Instantiate(Service<Host>().LoadTemplate("file://" + file.string()));
+    const std::vector<Ref<Probe>> probes = object->GetComponentsInChildren<Probe>(true);
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[0]->other, probes[1]);
+    EXPECT_TRUE(object->Children().empty());
+}
+
 TEST_F(SceneTest, AnAnimatorFollowsTheGameClockRaisesItsEventsOnceAndDrivesBindings) {
     const Ref<SceneObject> object = Show("engine/Animated");
     const Ref<Animator> animator = object->GetComponent<Animator>();

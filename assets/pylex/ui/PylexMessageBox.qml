@@ -59,22 +59,8 @@ Item {
                 height: primary.height
                 Button {
                     id: primary
-                    // Its own click, through the experience's mixer, in place of the app's.
                     sound: ""
-                    Behaviour {
-                        id: primaryClickSource
-                        type: "AudioSource"
-                        fields: ({
-                                "mixer": "pylex/audio/PylexMixer",
-                                "outputAudioMixerGroup": "SFX"
-                            })
-                    }
-                    Behaviour {
-                        type: "PylexPlayAudioOnClickBehaviour"
-                        fields: ({
-                                "_audioClip": "pylex/audio/clips/Click",
-                                "_audioSource": primaryClickSource
-                            })
+                    PylexClickSound {
                     }
                 }
             }
@@ -85,22 +71,8 @@ Item {
                 Button {
                     id: secondary
                     secondary: true
-                    // Its own click, through the experience's mixer, in place of the app's.
                     sound: ""
-                    Behaviour {
-                        id: secondaryClickSource
-                        type: "AudioSource"
-                        fields: ({
-                                "mixer": "pylex/audio/PylexMixer",
-                                "outputAudioMixerGroup": "SFX"
-                            })
-                    }
-                    Behaviour {
-                        type: "PylexPlayAudioOnClickBehaviour"
-                        fields: ({
-                                "_audioClip": "pylex/audio/clips/Click",
-                                "_audioSource": secondaryClickSource
-                            })
+                    PylexClickSound {
                     }
                 }
             }

@@ -31,22 +31,8 @@ Screen {
             icon: hud.icon
             color: hud.color
             enabled: interactable
-            // Its own click, through the experience's mixer, in place of the app's.
             sound: ""
-            Behaviour {
-                id: clickSource
-                type: "AudioSource"
-                fields: ({
-                        "mixer": "pylex/audio/PylexMixer",
-                        "outputAudioMixerGroup": "SFX"
-                    })
-            }
-            Behaviour {
-                type: "PylexPlayAudioOnClickBehaviour"
-                fields: ({
-                        "_audioClip": "pylex/audio/clips/Click",
-                        "_audioSource": clickSource
-                    })
+            PylexClickSound {
             }
         }
         PylexText {

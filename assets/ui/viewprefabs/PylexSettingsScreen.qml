@@ -48,22 +48,8 @@ Screen {
             x: card.width - width - Theme.gap
             y: Theme.gap
             icon: "close"
-            // Its own click, through the experience's mixer, in place of the app's.
             sound: ""
-            Behaviour {
-                id: exitClickSource
-                type: "AudioSource"
-                fields: ({
-                        "mixer": "pylex/audio/PylexMixer",
-                        "outputAudioMixerGroup": "SFX"
-                    })
-            }
-            Behaviour {
-                type: "PylexPlayAudioOnClickBehaviour"
-                fields: ({
-                        "_audioClip": "pylex/audio/clips/Click",
-                        "_audioSource": exitClickSource
-                    })
+            PylexClickSound {
             }
         }
 
@@ -224,25 +210,11 @@ Screen {
         Button {
             width: 400
             secondary: true
-            // Its own click, through the experience's mixer, in place of the app's.
             sound: ""
             Behaviour {
                 type: "PylexLocaliseTextBehaviour"
             }
-            Behaviour {
-                id: languageClickSource
-                type: "AudioSource"
-                fields: ({
-                        "mixer": "pylex/audio/PylexMixer",
-                        "outputAudioMixerGroup": "SFX"
-                    })
-            }
-            Behaviour {
-                type: "PylexPlayAudioOnClickBehaviour"
-                fields: ({
-                        "_audioClip": "pylex/audio/clips/Click",
-                        "_audioSource": languageClickSource
-                    })
+            PylexClickSound {
             }
         }
     }

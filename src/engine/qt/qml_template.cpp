@@ -127,6 +127,8 @@ private:
         else
             throw LoadError(fmt::format("unknown behaviour type \"{}\"", behaviour.type.toStdString()));
         _behaviours.push_back(&behaviour);
+        for (BehaviourElement* nested : behaviour.behaviours)
+            AddBehaviour(*nested, owner);
     }
 
     Document _document;

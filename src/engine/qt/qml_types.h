@@ -13,17 +13,23 @@
 
 namespace Engine {
 
-/// `Behaviour`: attaches a component to the object that it is declared in.
+/// `Behaviour`: attaches a component to the object that it is declared in. Behaviours declared inside it attach to
+/// the same object, after it, so that one file can hand a control a set of components that refer to each other.
 class BehaviourElement : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString type MEMBER type NOTIFY changed)
     Q_PROPERTY(QVariant fields MEMBER fields NOTIFY changed)
     Q_PROPERTY(bool enabled MEMBER enabled NOTIFY changed)
     Q_PROPERTY(bool when MEMBER when NOTIFY changed)
+    Q_PROPERTY(QQmlListProperty<Engine::BehaviourElement> behaviours READ Behaviours)
+    Q_CLASSINFO("DefaultProperty", "behaviours")
 
 public:
     using QObject::QObject;
 
+    QQmlListProperty<BehaviourElement> Behaviours() { return {this, &behaviours}; }
+
+    QList<BehaviourElement*> behaviours;
     QString type;
     QVariant fields;
     bool enabled = true;
