@@ -79,6 +79,10 @@ bool Write(const fs::path& file, std::string_view content, Access access) {
     return false;
 }
 
+bool MakeOwnerOnly(const fs::path& file) {
+    return ::chmod(file.c_str(), 0600) == 0;
+}
+
 std::optional<fs::path> Below(const fs::path& folder, std::string_view relative) {
     const fs::path path = fs::path(relative).lexically_normal();
     if (path.empty() || path.is_absolute() || *path.begin() == ".." || path == "." ||

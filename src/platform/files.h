@@ -34,6 +34,9 @@ bool CreateFolders(const std::filesystem::path& folder, Access access);
                          Access access = Access::Default);
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view content, Access access = Access::Default);
 
+/// Takes away every access to the file but its owner's reading and writing. False when it cannot.
+bool MakeOwnerOnly(const std::filesystem::path& file);
+
 /// A name from outside as a path below the folder; none when it would name the folder or anything outside it.
 std::optional<std::filesystem::path> Below(const std::filesystem::path& folder, std::string_view relative);
 

@@ -104,7 +104,7 @@ TEST_F(SaveGameTest, SavingReplacesTheFileWithoutLeavingATemporaryOneBeside) {
     EXPECT_TRUE(Loaded().SaveData().SettingAudioMuted);
 }
 
-TEST_F(SaveGameTest, TheFileIsItsOwnersAloneFromTheFirstStartAndAfterEverySave) {
+TEST_F(SaveGameTest, TheFileIsItsOwnersAloneFromTheFirstStartAfterEverySaveAndOnceReadAgain) {
     namespace fs = std::filesystem;
     constexpr auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
     // The usual mask, under which a file written without care is readable by every local user.
@@ -116,6 +116,10 @@ TEST_F(SaveGameTest, TheFileIsItsOwnersAloneFromTheFirstStartAndAfterEverySave) 
     fs::permissions(PylexSaveGame::Path(), ownerOnly | fs::perms::group_read | fs::perms::others_read);
     save.Save();
     EXPECT_EQ(fs::status(PylexSaveGame::Path()).permissions(), ownerOnly) << "saved over a file open to others";
+    // An older build wrote it for every local user to read.
+    fs::permissions(PylexSaveGame::Path(), ownerOnly | fs::perms::group_read | fs::perms::others_read);
+    Loaded();
+    EXPECT_EQ(fs::status(PylexSaveGame::Path()).permissions(), ownerOnly) << "read from a file open to others";
     ::umask(previousMask);
 }
 

@@ -38,6 +38,9 @@ void PylexSaveGame::Load() {
         if (!Platform::Files::Write(path, std::string_view(), Platform::Files::Access::OwnerOnly))
             throw std::runtime_error(fmt::format("Cannot create {}", path.string()));
         bytes.emplace();
+    } else if (!Platform::Files::MakeOwnerOnly(path)) {
+        // An older build left it readable by others; it is taken back at the next save at the latest.
+        Log::Warning("{} cannot be made its owner's alone", path.string());
     }
     _data = Read(*bytes, _data.value_or(Data{}));
 }
