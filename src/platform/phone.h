@@ -38,6 +38,8 @@ public:
     /// The app's own language, an IETF tag such as "de" or "es-es", which pages are then asked for in, as they are in
     /// the phone's language until the app chooses one.
     virtual void SetLanguage(const std::string& tag) = 0;
+    /// The tag last set; empty while pages come in the phone's language.
+    virtual std::string Language() const = 0;
 };
 
 struct Alert {

@@ -1,3 +1,4 @@
+#include "app/native/web_view.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "pylex/audio/pylex_vo_manager.h"
@@ -108,6 +109,16 @@ TEST_F(PylexSettingsTest, PlaysWithoutAPortalSpeaksEachLanguageAndConnectsFromTh
     EXPECT_TRUE(CanPress(FindVisible("race/press")));
     EXPECT_THAT(VisibleTexts(), testing::Contains("Course")) << "the home screen speaks French too";
     Shot("pylex_home_fr");
+}
+
+TEST_F(PylexSettingsTest, TheBrowsersLanguageIsTheAppsAgainOnceTheExperienceHasEnded) {
+    ASSERT_EQ(Nimbra::BrowserActivity::Language(), "") << "the phone's";
+    BootToFlow();
+    EXPECT_EQ(Nimbra::BrowserActivity::Language(), "en-US") << "the experience's";
+    Engine::Destroy(Engine::Ref<Engine::SceneObject>(&Host()->GetObject()));
+    StepUntil("the experience's end", [] { return !Host(); });
+    Step();
+    EXPECT_EQ(Nimbra::BrowserActivity::Language(), "") << "the phone's again";
 }
 
 } // namespace

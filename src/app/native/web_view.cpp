@@ -24,6 +24,10 @@ void BrowserActivity::SetLanguage(const std::string& tag) {
     Service<Platform::InAppBrowser>().SetLanguage(tag);
 }
 
+std::string BrowserActivity::Language() {
+    return Service<Platform::InAppBrowser>().Language();
+}
+
 void WebView::LinkHandlers::Add(const Object* owner, std::function<bool(const std::string&)> handler) {
     _offered.Add(owner, [handler = std::move(handler)](const std::string& url, bool& taken) { taken = handler(url); });
 }

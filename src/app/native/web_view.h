@@ -13,6 +13,8 @@ bool IsOpen();
 void SetCloseCallback(std::string objectName, std::string method);
 /// Pages are asked for in this language, an IETF tag, from now on; until then in the phone's.
 void SetLanguage(const std::string& tag);
+/// The tag last set; empty while pages come in the phone's language.
+std::string Language();
 
 } // namespace BrowserActivity
 

@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/sound/audio_mixer.h"
+#include "platform/phone.h"
 #include "pylex/analytics/pylex_analytics_manager.h"
 #include "pylex/audio/pylex_audio.h"
 #include "pylex/audio/pylex_localisation_manager.h"
@@ -68,6 +69,8 @@ PylexGame::~PylexGame() {
     RoutineRunner::StopRoutine(_manifestDownloadRoutine);
     if (_permissionPrompt && Permissions::Instance().DialogHandler == _permissionPrompt)
         Permissions::Instance().DialogHandler = _previousPermissionPrompt;
+    if (_previousBrowserLanguage && FindService<Platform::InAppBrowser>())
+        BrowserActivity::SetLanguage(*_previousBrowserLanguage);
 }
 
 Routine PylexGame::Init(Ref<UIScreenViewManagerBehaviour> uiRoot) {
@@ -127,6 +130,7 @@ Routine PylexGame::PostInit(Ref<AssetManager> assetManager) {
         PylexVOList::CreateVOList(_gameBehaviour->UnrecognisedShortScanVOIdList(), _voManager.get());
     _promptNewCarScanVOList = PylexVOList::CreateVOList(_gameBehaviour->PromptNewCarScanVOIdList(), _voManager.get());
     _servicesInited = true;
+    _previousBrowserLanguage = BrowserActivity::Language();
     ApplySaveGameSettings();
     _garageGameMode->OnHubFinishedEntering = [this](const std::string& hub) { GarageGameModeHubFinishedEntering(hub); };
 
@@ -459,6 +463,8 @@ Routine PylexGame::DeInit() {
     _uiHitTest->DeInit();
     if (Permissions::Instance().DialogHandler == _permissionPrompt)
         Permissions::Instance().DialogHandler = _previousPermissionPrompt;
+    if (_previousBrowserLanguage)
+        BrowserActivity::SetLanguage(*std::exchange(_previousBrowserLanguage, std::nullopt));
     _permissionPrompt->DeInit();
     _analyticsManager->DeInit();
     _voManager->DeInit();

@@ -5,6 +5,8 @@
 #include "pylex/core/pylex_portal_state.h"
 #include "pylex/ui/pylex_bootup_flow.h"
 
+#include <optional>
+
 namespace Kolo::Qelvo {
 class DeviceInfo;
 }
@@ -187,6 +189,8 @@ private:
     std::shared_ptr<PylexPermissionPrompt> _permissionPrompt;
     /// The app's prompt, given back when the experience shuts down.
     std::shared_ptr<IPermissionPrompt> _previousPermissionPrompt;
+    /// The in-app browser's language before the experience set its own, given back when it shuts down.
+    std::optional<std::string> _previousBrowserLanguage;
     std::unique_ptr<PylexUIHitTest> _uiHitTest;
     std::unique_ptr<PylexPortalState> _portalState;
     std::unique_ptr<PylexPortalAutoConnect> _portalAutoConnect;

@@ -20,6 +20,7 @@ public:
     bool IsOpen() const override { return static_cast<bool>(_sheet); }
     void SetCloseCallback(const Platform::ReplyAddress& reply) override { _closeCallback = reply; }
     void SetLanguage(const std::string& tag) override { _language = tag; }
+    std::string Language() const override { return _language; }
 
     std::vector<std::string> openedOutside;
 
