@@ -142,14 +142,24 @@ TEST_F(LoginTest, TheSandboxGivesNoTokensForAWrongVerifier) {
     EXPECT_EQ(grant->status, 400);
 }
 
-TEST_F(LoginTest, ThePagesComeInTheFirstOfTheBrowsersLanguagesThatTheyAreWrittenIn) {
+TEST_F(LoginTest, ThePagesComeInTheLanguageThatTheBrowserWeighsMostOfThoseThatTheyAreWrittenIn) {
     const std::pair<const char*, const char*> asked[] = {
         {"", R"(<html lang="en"><head><title>Age rating</title>)"},
         {"de-DE", R"(<html lang="de"><head><title>Altersfreigabe</title>)"},
         {"pt-BR, es;q=0.8, en;q=0.5", "<h1>Clasificación por edades</h1>"},
         {" FR-ch;q=1", "<h1>Classification par âge</h1>"},
         {"it", "<h1>Classificazione per età</h1>"},
-        {"nl-NL, nl", "<h1>Age rating</h1>"}};
+        {"nl-NL, nl", "<h1>Age rating</h1>"},
+        // A weight of 0 refuses a language; the weightiest wins, the earliest of equals; a range that names the
+        // language alone outweighs one of a region, and "*" stands for every language that no range names.
+        {"fr;q=0", "<h1>Age rating</h1>"},
+        {"fr;q=0, de;q=0.5", "<h1>Altersfreigabe</h1>"},
+        {"en;q=0.2, it;Q=0.9", "<h1>Classificazione per età</h1>"},
+        {"es;q=0.5, fr;q=0.500", "<h1>Clasificación por edades</h1>"},
+        {"fr-CA, fr;q=0", "<h1>Age rating</h1>"},
+        {"fr-CA;q=0.3, de-AT;q=0.2", "<h1>Classification par âge</h1>"},
+        {"en;q=0, *;q=0.4, de;q=0.1", "<h1>Classification par âge</h1>"},
+        {"de;q=high, it", "<h1>Classificazione per età</h1>"}};
     for (const auto& [languages, heading] : asked) {
         Platform::HttpRequest request = Platform::HttpRequest::Get(Logins().PageUrl("/rating-seal"));
         request.headers["Accept-Language"] = languages;

@@ -5,7 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace Sandbox {
 using namespace Platform;
@@ -26,17 +28,77 @@ std::string NewTicket() {
 enum class Language { English, French, German, Italian, Spanish };
 constexpr std::string_view LanguageCodes[] = {"en", "fr", "de", "it", "es"};
 
-/// The first language of the browser's list (its Accept-Language) that the pages are written in; else English.
+/// A weight of an Accept-Language range, "q=" and a number from 0 to 1 with at most three decimals; none when it is
+/// not one.
+std::optional<int> Weight(std::string_view parameter) {
+    if (parameter.size() < 3 || (parameter[0] != 'q' && parameter[0] != 'Q') || parameter[1] != '=')
+        return std::nullopt;
+    const std::string_view number = parameter.substr(2);
+    const size_t point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view decimals = point == std::string_view::npos ? "" : number.substr(point + 1);
+    if (whole.size() != 1 || (whole[0] != '0' && whole[0] != '1') || decimals.size() > 3 ||
+        !std::ranges::all_of(decimals, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int thousandths = 0;
+    for (size_t digit = 0; digit < 3; ++digit)
+        thousandths = thousandths * 10 + (digit < decimals.size() ? decimals[digit] - '0' : 0);
+    if (whole[0] == '1')
+        return thousandths == 0 ? std::optional(1000) : std::nullopt;
+    return thousandths;
+}
+
+/// The language of the browser's list (its Accept-Language) that the pages are written in and that it weighs most,
+/// the earliest of equals; else English. A range counts for the language of its first subtag, one that names the
+/// language alone over one that names a region of it, and "*" for every language that no range names; a weight of 0
+/// refuses the language.
 Language LanguageAsked(std::string_view acceptLanguage) {
-    while (!acceptLanguage.empty()) {
+    constexpr size_t Count = std::size(LanguageCodes);
+    // For each language: how well a range names it (0 not, 1 by "*", 2 by a region, 3 alone), its weight, and the
+    // place of that range in the list.
+    struct Asked {
+        int specificity = 0;
+        int weight = 0;
+        size_t place = 0;
+    };
+    std::array<Asked, Count> asked{};
+    for (size_t place = 0; !acceptLanguage.empty(); ++place) {
         const size_t comma = std::min(acceptLanguage.find(','), acceptLanguage.size());
-        const std::string range = Engine::ToLower(Engine::Trim(acceptLanguage.substr(0, comma)));
+        const std::string_view item = acceptLanguage.substr(0, comma);
         acceptLanguage.remove_prefix(std::min(comma + 1, acceptLanguage.size()));
-        const std::string_view primary = std::string_view(range).substr(0, range.find_first_of("-;"));
-        if (const auto found = std::ranges::find(LanguageCodes, primary); found != std::end(LanguageCodes))
-            return static_cast<Language>(found - std::begin(LanguageCodes));
+        const size_t semicolon = std::min(item.find(';'), item.size());
+        const std::string range = Engine::ToLower(Engine::Trim(item.substr(0, semicolon)));
+        std::optional<int> weight = 1000;
+        for (std::string_view parameters = item.substr(semicolon); weight && !parameters.empty();) {
+            parameters.remove_prefix(1);
+            const size_t next = std::min(parameters.find(';'), parameters.size());
+            if (const std::string parameter = Engine::Trim(parameters.substr(0, next));
+                !parameter.empty() && (parameter[0] == 'q' || parameter[0] == 'Q'))
+                weight = Weight(parameter);
+            parameters.remove_prefix(next);
+        }
+        if (range.empty() || !weight)
+            continue;
+        const std::string_view primary = std::string_view(range).substr(0, range.find('-'));
+        for (size_t language = 0; language < Count; ++language) {
+            const int specificity = range == "*"                         ? 1
+                                    : primary != LanguageCodes[language] ? 0
+                                    : primary.size() == range.size()     ? 3
+                                                                         : 2;
+            Asked& entry = asked[language];
+            if (specificity > entry.specificity ||
+                (specificity == entry.specificity && specificity > 0 && *weight > entry.weight))
+                entry = {specificity, *weight, place};
+        }
     }
-    return Language::English;
+    std::optional<size_t> best;
+    for (size_t language = 0; language < Count; ++language) {
+        const Asked& entry = asked[language];
+        if (entry.weight > 0 && (!best || entry.weight > asked[*best].weight ||
+                                 (entry.weight == asked[*best].weight && entry.place < asked[*best].place)))
+            best = language;
+    }
+    return best ? static_cast<Language>(*best) : Language::English;
 }
 
 /// A text in each of the languages, in their order.
