@@ -2250,10 +2250,22 @@ Scene {
             Scene.active: false
             Node {
                 id: outro0Mover
+                // Speeds the car up as it leaves, on top of its way off the strip.
                 Node {
-                    id: outro0Car
-                    objectName: "CarRoot"
+                    id: outro0Boost
+                    Node {
+                        id: outro0Car
+                        objectName: "CarRoot"
+                    }
                 }
+            }
+            Behaviour {
+                id: outro0Push
+                type: "PylexAdditiveTransformBehaviour"
+                fields: ({
+                        "_rootObject": outro0Boost,
+                        "_localTranslationVeclocity": [0, 0, -3]
+                    })
             }
             Director {
                 duration: 1.1
@@ -2304,10 +2316,22 @@ Scene {
             Scene.active: false
             Node {
                 id: outro1Mover
+                // Speeds the car up as it leaves, on top of its way off the strip.
                 Node {
-                    id: outro1Car
-                    objectName: "CarRoot"
+                    id: outro1Boost
+                    Node {
+                        id: outro1Car
+                        objectName: "CarRoot"
+                    }
                 }
+            }
+            Behaviour {
+                id: outro1Push
+                type: "PylexAdditiveTransformBehaviour"
+                fields: ({
+                        "_rootObject": outro1Boost,
+                        "_localTranslationVeclocity": [0, 0, -3]
+                    })
             }
             Director {
                 duration: 1.1
@@ -2358,10 +2382,22 @@ Scene {
             Scene.active: false
             Node {
                 id: outro2Mover
+                // Speeds the car up as it leaves, on top of its way off the strip.
                 Node {
-                    id: outro2Car
-                    objectName: "CarRoot"
+                    id: outro2Boost
+                    Node {
+                        id: outro2Car
+                        objectName: "CarRoot"
+                    }
                 }
+            }
+            Behaviour {
+                id: outro2Push
+                type: "PylexAdditiveTransformBehaviour"
+                fields: ({
+                        "_rootObject": outro2Boost,
+                        "_localTranslationVeclocity": [0, 0, -3]
+                    })
             }
             Director {
                 duration: 1.1
@@ -2401,17 +2437,20 @@ Scene {
                             "PlayableDirector": cross0,
                             "CarRootReplaceBehaviour": cross0,
                             "OutroPlayableDirector": outro0,
-                            "OutroCarRootReplaceBehaviour": outro0
+                            "OutroCarRootReplaceBehaviour": outro0,
+                            "AdditiveTransformBehaviour": outro0Push
                         }, {
                             "PlayableDirector": cross1,
                             "CarRootReplaceBehaviour": cross1,
                             "OutroPlayableDirector": outro1,
-                            "OutroCarRootReplaceBehaviour": outro1
+                            "OutroCarRootReplaceBehaviour": outro1,
+                            "AdditiveTransformBehaviour": outro1Push
                         }, {
                             "PlayableDirector": cross2,
                             "CarRootReplaceBehaviour": cross2,
                             "OutroPlayableDirector": outro2,
-                            "OutroCarRootReplaceBehaviour": outro2
+                            "OutroCarRootReplaceBehaviour": outro2,
+                            "AdditiveTransformBehaviour": outro2Push
                         }],
                     "_introIdlePlayableDirector": introIdle,
                     "_introFinishPlayableDirector": introFinish,

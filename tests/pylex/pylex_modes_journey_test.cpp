@@ -96,6 +96,17 @@ TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage
     Shot("pylex_race_waiting");
     // And says it beside the open bench, whose hands drive the cars through.
     ExpectClearOfTheOpenBench({"DriveThroughPrompt"}, "pylex_race");
+    // As the first three leave the line for the fourth, each speeds away on top of its way off the strip.
+    std::map<int, Ref<SceneObject>> boosts;
+    float pushed = 0;
+    Service<Runtime>().FrameStarted.Add(this, [&] {
+        for (int lane = 0; lane < 3; ++lane) {
+            if (const Ref<SceneObject> boost = SceneObject::Find(fmt::format("outro{}Boost", lane))) {
+                boosts[lane] = boost;
+                pushed = std::max(pushed, glm::length(boost->LocalPosition()));
+            }
+        }
+    });
     for (int copy = 1; copy <= 4; ++copy) {
         Toys().portal.DriveThrough(Sandbox::CarTag::Of(PylexGame::DieCastCarFakeApn, copy), 1.5f + 0.2f * copy);
         StepSeconds(0.6);
@@ -116,6 +127,10 @@ TEST_F(PylexModesJourney, FourCarsDrivenThroughRaceAndTheRaceEndsBackInTheGarage
     StepSeconds(0.3);
     EXPECT_FALSE(ShowsText(0, "RACE_DRIVE_THROUGH")) << "no more cars are asked for as the race ends";
     StepUntil("the garage again", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
+    EXPECT_GT(pushed, 2.0f) << "about 3 units in the outro's 1.1 s";
+    EXPECT_EQ(boosts.size(), 3u);
+    for (const auto& [lane, boost] : boosts)
+        EXPECT_EQ(boost->LocalPosition(), Vec3(0)) << "lane " << lane << " is put back for the next race";
     EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("mph")));
     StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
 }
