@@ -176,6 +176,35 @@ Scene {
                 glow: Theme.magenta
             }
         }
+        // The welcome sign above the shelves: its tubes stay dark until the intro lights them.
+        Node {
+            position: Qt.vector3d(0, 6.6, -7.7)
+            Repeater3D {
+                model: 4
+                delegate: Mesh {
+                    required property int index
+                    mesh: "box"
+                    position: index < 2 ? Qt.vector3d(0, index ? 0.6 : -0.6, 0) : Qt.vector3d(index === 3 ? 3.6 : -3.6, 0, 0)
+                    scale: index < 2 ? Qt.vector3d(7.3, 0.1, 0.08) : Qt.vector3d(0.1, 1.3, 0.08)
+                    materials: Surface {
+                        color: "#2a3470"
+                    }
+                }
+            }
+            Repeater3D {
+                model: 3
+                delegate: Mesh {
+                    required property int index
+                    mesh: "box"
+                    position: Qt.vector3d((index - 1) * 1.6, 0, 0)
+                    eulerRotation.z: 45
+                    scale: Qt.vector3d(0.6, 0.6, 0.06)
+                    materials: Surface {
+                        color: "#2a3470"
+                    }
+                }
+            }
+        }
         // Ceiling strips.
         Repeater3D {
             model: 4
@@ -650,9 +679,69 @@ Scene {
         }
         Node {
             id: introHub
+            // Once the garage has opened, the welcome sign buzzes into light, flickering.
+            Node {
+                id: ambientSignOn
+                objectName: "AmbientSignOn"
+                Scene.active: false
+                position: Qt.vector3d(0, 6.6, -7.62)
+                readonly property real t: ambientSignOnClips.time
+                readonly property real lit: t < 0.9 ? (Math.floor(t * 14) % 3 === 1 ? 0.15 : 1) : t > 1.4 ? (1.6 - t) * 5 : 1
+                // From the dark tube's colour to the lit one.
+                function glowing(r, g, b) {
+                    return Qt.rgba(0.165 + (r - 0.165) * lit, 0.204 + (g - 0.204) * lit, 0.439 + (b - 0.439) * lit, 1);
+                }
+                Repeater3D {
+                    model: 4
+                    delegate: Neon {
+                        required property int index
+                        position: index < 2 ? Qt.vector3d(0, index ? 0.6 : -0.6, 0) : Qt.vector3d(index === 3 ? 3.6 : -3.6, 0, 0)
+                        scale: index < 2 ? Qt.vector3d(7.3, 0.1, 0.08) : Qt.vector3d(0.1, 1.3, 0.08)
+                        glow: ambientSignOn.glowing(0.1, 0.89, 0.82)
+                    }
+                }
+                Repeater3D {
+                    model: 3
+                    delegate: Neon {
+                        required property int index
+                        position: Qt.vector3d((index - 1) * 1.6, 0, 0)
+                        eulerRotation.z: 45
+                        scale: Qt.vector3d(0.6, 0.6, 0.06)
+                        glow: ambientSignOn.glowing(1, 0.18, 0.59)
+                    }
+                }
+                Clips {
+                    id: ambientSignOnClips
+                    clips: [{
+                            "name": "SignOn",
+                            "duration": 1.6
+                        }]
+                }
+                Behaviour {
+                    type: "AudioManagerObjectEmitterBehaviour"
+                    fields: ({
+                            "FmodEvent": "event:/Pylex/Amb/NeonBuzz"
+                        })
+                }
+            }
+            Behaviour {
+                id: introAmbient
+                type: "AnimLauncher"
+                fields: ({
+                        "_animationObjects": [{
+                                "animatedObject": ambientSignOn,
+                                "animation": ambientSignOnClips
+                            }],
+                        "_playAnimationAfterMin": 0.2,
+                        "_playAnimationAfterMax": 0.3
+                    })
+            }
             Behaviour {
                 id: introBehaviour
                 type: "PylexIntroHubBehaviour"
+                fields: ({
+                        "_ambientAnimLauncherList": [introAmbient]
+                    })
             }
         }
         Node {
@@ -1041,11 +1130,119 @@ Scene {
                         "_audioSource": attractAudio
                     })
             }
+            // Now and then while the player is here: a delivery drone hums across above the shelves, its light
+            // blinking, or a shelf's strip stutters and crackles.
+            Node {
+                id: ambientDrone
+                objectName: "AmbientDrone"
+                Scene.active: false
+                readonly property real t: ambientDroneClips.time / 4.0
+                position: Qt.vector3d(-14 + 28 * t, 5.7 + 0.15 * Math.sin(t * 18), -5)
+                eulerRotation.z: -6 * Math.sin(t * 9)
+                Mesh {
+                    mesh: "box"
+                    scale: Qt.vector3d(0.7, 0.16, 0.5)
+                    materials: Surface {
+                        color: "#c8d2f5"
+                        gloss: 0.6
+                    }
+                }
+                Repeater3D {
+                    model: 4
+                    delegate: Node {
+                        required property int index
+                        position: Qt.vector3d(index % 2 ? 0.5 : -0.5, 0.12, index < 2 ? 0.35 : -0.35)
+                        Mesh {
+                            mesh: "cylinder"
+                            scale: Qt.vector3d(0.5, 0.02, 0.5)
+                            materials: Surface {
+                                color: Qt.rgba(0.7, 0.8, 1, 0.45)
+                                blend: "alpha"
+                                lit: false
+                            }
+                        }
+                    }
+                }
+                Neon {
+                    y: -0.12
+                    scale: Qt.vector3d(0.14, 0.1, 0.14)
+                    glow: Math.floor(ambientDroneClips.time * 4) % 2 ? Theme.bad : "#3a1020"
+                }
+                Clips {
+                    id: ambientDroneClips
+                    clips: [{
+                            "name": "DroneFlyBy",
+                            "duration": 4.0
+                        }]
+                }
+                Behaviour {
+                    type: "AudioManagerObjectEmitterBehaviour"
+                    fields: ({
+                            "FmodEvent": "event:/Pylex/Amb/DroneWhirr"
+                        })
+                }
+            }
+            Node {
+                id: ambientShelfFlicker
+                objectName: "AmbientShelfFlicker"
+                Scene.active: false
+                readonly property real t: ambientShelfFlickerClips.time
+                Neon {
+                    position: Qt.vector3d(4.8, 4.68, -6.97)
+                    scale: Qt.vector3d(2.8, 0.07, 0.06)
+                    glow: [0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1][Math.min(13, Math.floor(ambientShelfFlickerClips.time * 10))] ? "#fff3b0" : "#0b0f28"
+                }
+                // A few sparks falling from the stuttering strip.
+                Repeater3D {
+                    model: 4
+                    delegate: Mesh {
+                        required property int index
+                        readonly property real fall: Math.max(0, ambientShelfFlicker.t - 0.2 - index * 0.15)
+                        visible: fall > 0 && fall < 0.8
+                        mesh: "sphere"
+                        position: Qt.vector3d(4.2 + index * 0.4 + fall * (index % 2 ? 0.5 : -0.5), 4.6 - 4.9 * fall * fall, -6.9 + fall * 0.6)
+                        scale: Qt.vector3d(0.07, 0.07, 0.07)
+                        materials: Surface {
+                            color: Theme.gold
+                            lit: false
+                        }
+                    }
+                }
+                Clips {
+                    id: ambientShelfFlickerClips
+                    clips: [{
+                            "name": "ShelfFlicker",
+                            "duration": 1.4
+                        }]
+                }
+                Behaviour {
+                    type: "AudioManagerObjectEmitterBehaviour"
+                    fields: ({
+                            "FmodEvent": "event:/Pylex/Amb/NeonZap"
+                        })
+                }
+            }
+            Behaviour {
+                id: collectionAmbient
+                type: "AnimLauncher"
+                fields: ({
+                        "_animationObjects": [{
+                                "animatedObject": ambientDrone,
+                                "animation": ambientDroneClips
+                            }, {
+                                "animatedObject": ambientShelfFlicker,
+                                "animation": ambientShelfFlickerClips
+                            }],
+                        "_playAnimationAfterMin": 3,
+                        "_playAnimationAfterMax": 7
+                    })
+            }
             // Its bays fill from the middle of the wall outwards, where neither the gantry nor the jack hides them.
             Behaviour {
                 id: collectionBehaviour
                 type: "PylexCollectionBehaviour"
                 fields: ({
+                        "_ambientAnimLauncherList": [collectionAmbient],
                         "_attractAnimationDataList": [{
                                 "Focus": "",
                                 "PlayerableDirectorData": {
@@ -1432,10 +1629,117 @@ Scene {
                         })
                 }
             }
+            // Now and then while the player is here: soap bubbles drift up behind the car and pop, or water drips
+            // from the rinse pipe above and rings on the floor.
+            Node {
+                id: ambientBubbles
+                objectName: "AmbientBubbles"
+                Scene.active: false
+                readonly property real t: ambientBubblesClips.time
+                Repeater3D {
+                    model: 6
+                    delegate: Mesh {
+                        required property int index
+                        readonly property real rise: Math.max(0, ambientBubbles.t - index * 0.25)
+                        readonly property real size: 0.22 + 0.05 * (index % 3)
+                        // Each pops a little later than the one before.
+                        readonly property bool whole: rise > 0 && rise < 1.2 + 0.12 * index
+                        visible: whole
+                        mesh: "sphere"
+                        position: Qt.vector3d(-1.8 + index * 0.72 + 0.2 * Math.sin(rise * 5 + index), 0.4 + 1.6 * rise, -1.3 + 0.3 * (index % 2))
+                        scale: Qt.vector3d(size, size, size)
+                        materials: Surface {
+                            color: Qt.rgba(0.75, 0.95, 1, 0.4)
+                            blend: "alpha"
+                            gloss: 0.9
+                        }
+                    }
+                }
+                Clips {
+                    id: ambientBubblesClips
+                    clips: [{
+                            "name": "BubblesDrift",
+                            "duration": 3.2
+                        }]
+                }
+                Behaviour {
+                    type: "AudioManagerObjectEmitterBehaviour"
+                    fields: ({
+                            "FmodEvent": "event:/Pylex/Amb/BubblePops"
+                        })
+                }
+            }
+            Node {
+                id: ambientDrips
+                objectName: "AmbientDrips"
+                Scene.active: false
+                readonly property real t: ambientDripsClips.time
+                Repeater3D {
+                    model: 3
+                    delegate: Node {
+                        required property int index
+                        readonly property real fall: ambientDrips.t - index * 0.7
+                        position: Qt.vector3d(index === 1 ? 2.1 : -2.0 + index * 0.2, 0, 0.9 - index * 0.3)
+                        Mesh {
+                            visible: parent.fall > 0 && parent.fall < 0.62
+                            mesh: "sphere"
+                            y: 3.9 - 10 * parent.fall * parent.fall
+                            scale: Qt.vector3d(0.09, 0.16, 0.09)
+                            materials: Surface {
+                                color: "#9fdcff"
+                                gloss: 0.9
+                            }
+                        }
+                        // The ring that it leaves on the floor.
+                        Mesh {
+                            id: ring
+                            readonly property real spread: Math.max(0, parent.fall - 0.62)
+                            visible: spread > 0 && spread < 0.6
+                            mesh: "cylinder"
+                            y: 0.03
+                            scale: Qt.vector3d(0.2 + 1.4 * spread, 0.01, 0.2 + 1.4 * spread)
+                            materials: Surface {
+                                color: Qt.rgba(0.62, 0.86, 1, 0.6 * (1 - ring.spread / 0.6))
+                                blend: "alpha"
+                                lit: false
+                            }
+                        }
+                    }
+                }
+                Clips {
+                    id: ambientDripsClips
+                    clips: [{
+                            "name": "Drips",
+                            "duration": 2.8
+                        }]
+                }
+                Behaviour {
+                    type: "AudioManagerObjectEmitterBehaviour"
+                    fields: ({
+                            "FmodEvent": "event:/Pylex/Amb/Drips"
+                        })
+                }
+            }
+            Behaviour {
+                id: carWashAmbient
+                type: "AnimLauncher"
+                fields: ({
+                        "_animationObjects": [{
+                                "animatedObject": ambientBubbles,
+                                "animation": ambientBubblesClips
+                            }, {
+                                "animatedObject": ambientDrips,
+                                "animation": ambientDripsClips
+                            }],
+                        "_playAnimationAfterMin": 2.5,
+                        "_playAnimationAfterMax": 5
+                    })
+            }
             Behaviour {
                 id: carWashBehaviour
                 type: "PylexCarWashBehaviour"
                 fields: ({
+                        "_ambientAnimLauncherList": [carWashAmbient],
                         "_armDataList": [{
                                 "RobotArmBehaviour": waterArm,
                                 "ClosestArmLayoutData": {
@@ -1841,10 +2145,121 @@ Scene {
                         "_audioSource": rearArmAudio
                     })
             }
+            // Now and then while the player is here: a spare tyre rolls across the back of the garage, or a wrench
+            // slides off the lift and clatters on the floor.
+            Node {
+                id: ambientTyreRoll
+                objectName: "AmbientTyreRoll"
+                Scene.active: false
+                readonly property real along: -10 + 20 * ambientTyreRollClips.time / 3.5
+                position: Qt.vector3d(along, 0.45, -4.2)
+                // Rolling without slipping: a turn for every 2.8 units.
+                eulerRotation.z: -along / 0.45 * 180 / Math.PI
+                Mesh {
+                    mesh: "cylinder"
+                    eulerRotation.x: 90
+                    scale: Qt.vector3d(0.9, 0.3, 0.9)
+                    materials: Surface {
+                        color: "#15151c"
+                        gloss: 0.2
+                    }
+                }
+                Mesh {
+                    mesh: "cylinder"
+                    z: 0.155
+                    eulerRotation.x: 90
+                    scale: Qt.vector3d(0.5, 0.02, 0.5)
+                    materials: Surface {
+                        color: "#aab4cc"
+                        gloss: 0.7
+                    }
+                }
+                Mesh {
+                    mesh: "box"
+                    z: 0.17
+                    scale: Qt.vector3d(0.46, 0.08, 0.02)
+                    materials: Surface {
+                        color: Theme.orange
+                        lit: false
+                    }
+                }
+                Clips {
+                    id: ambientTyreRollClips
+                    clips: [{
+                            "name": "TyreRoll",
+                            "duration": 3.5
+                        }]
+                }
+                Behaviour {
+                    type: "AudioManagerObjectEmitterBehaviour"
+                    fields: ({
+                            "FmodEvent": "event:/Pylex/Amb/TyreRoll"
+                        })
+                }
+            }
+            Node {
+                id: ambientWrench
+                objectName: "AmbientWrench"
+                Scene.active: false
+                readonly property real t: ambientWrenchClips.time
+                readonly property real lift: t < 0.45 ? 2.4 * (1 - t * t / 0.2025) : t < 0.85 ? 1.2 * (t - 0.45) / 0.4 * (1 - (t - 0.45) / 0.4) : t < 1.05 ? 0.32 * (t - 0.85) / 0.2 * (1 - (t - 0.85) / 0.2) : 0
+                position: Qt.vector3d(3.6 + 0.5 * Math.min(t, 1.05), 0.05 + lift, 1.3)
+                eulerRotation.z: t < 0.45 ? -520 * t : t < 1.05 ? -234 - 160 * (t - 0.45) : -330
+                Mesh {
+                    mesh: "box"
+                    scale: Qt.vector3d(0.7, 0.07, 0.04)
+                    materials: Surface {
+                        color: "#c9d1e6"
+                        gloss: 0.8
+                    }
+                }
+                Repeater3D {
+                    model: 2
+                    delegate: Mesh {
+                        required property int index
+                        mesh: "box"
+                        x: index ? 0.38 : -0.38
+                        scale: Qt.vector3d(0.14, 0.18, 0.05)
+                        materials: Surface {
+                            color: "#c9d1e6"
+                            gloss: 0.8
+                        }
+                    }
+                }
+                Clips {
+                    id: ambientWrenchClips
+                    clips: [{
+                            "name": "WrenchDrop",
+                            "duration": 1.6
+                        }]
+                }
+                Behaviour {
+                    type: "AudioManagerObjectEmitterBehaviour"
+                    fields: ({
+                            "FmodEvent": "event:/Pylex/Amb/WrenchClatter"
+                        })
+                }
+            }
+            Behaviour {
+                id: wheelChangeAmbient
+                type: "AnimLauncher"
+                fields: ({
+                        "_animationObjects": [{
+                                "animatedObject": ambientTyreRoll,
+                                "animation": ambientTyreRollClips
+                            }, {
+                                "animatedObject": ambientWrench,
+                                "animation": ambientWrenchClips
+                            }],
+                        "_playAnimationAfterMin": 2.5,
+                        "_playAnimationAfterMax": 5
+                    })
+            }
             Behaviour {
                 id: wheelChangeBehaviour
                 type: "PylexWheelChangeBehaviour"
                 fields: ({
+                        "_ambientAnimLauncherList": [wheelChangeAmbient],
                         "_leftRobotArmBehaviour": frontArmArm,
                         "_rightRobotArmBehaviour": rearArmArm,
                         "_leftArmClickObject": frontArmClick,

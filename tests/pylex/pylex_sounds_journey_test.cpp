@@ -136,6 +136,68 @@ TEST_F(PylexSoundsJourney, TheCarInTheMiddleSoundsAsItComesAndGoesAndTheIdleColl
     EXPECT_EQ(driveIn.AudioClipList().at(0)->sound, "event:/Pylex/SFX/CarDriveIn");
 }
 
+TEST_F(PylexSoundsJourney, EachHubLivesWithItsOwnAmbientAnimationsAndTheirSoundsWhileItIsInUse) {
+    // The animations of each hub and what each sounds like, as the scene shows them.
+    const std::map<std::string, std::pair<Hub, std::string>> ambient{
+        {"AmbientSignOn", {Hub::Intro, "NeonBuzz"}},
+        {"AmbientDrone", {Hub::Collection, "DroneWhirr"}},
+        {"AmbientShelfFlicker", {Hub::Collection, "NeonZap"}},
+        {"AmbientBubbles", {Hub::CarWash, "BubblePops"}},
+        {"AmbientDrips", {Hub::CarWash, "Drips"}},
+        {"AmbientTyreRoll", {Hub::WheelChange, "TyreRoll"}},
+        {"AmbientWrench", {Hub::WheelChange, "WrenchClatter"}}};
+    std::map<std::string, int> started;
+    std::set<std::string> heard;
+    std::map<std::string, bool> shown;
+    Service<Runtime>().FrameStarted.Add(this, [&] {
+        if (!GameStarted() || !Game().GarageGameMode())
+            return;
+        for (const auto& [name, where] : ambient) {
+            const Ref<SceneObject> object = SceneObject::Find(name);
+            const bool now = object && object->ActiveInHierarchy();
+            if (now && !shown[name]) {
+                ++started[name];
+                EXPECT_EQ(Garage().ActiveHub(), where.first) << name << " starts only in its own hub";
+                EXPECT_FALSE(Garage().IsTransitioningBetweenHubs()) << name << " starts only once the hub is entered";
+            }
+            shown[name] = now;
+            if (now && Service<SoundSystem>().IsPlaying("event:/Pylex/Amb/" + where.second))
+                heard.insert(name);
+        }
+    });
+    StartAtHome();
+    EXPECT_GE(started["AmbientSignOn"], 1) << "the intro's sign lights up as the garage opens";
+    StepUntil(
+        "both of the collection's", [&] { return started["AmbientDrone"] && started["AmbientShelfFlicker"]; }, 30);
+    // A car on the portal, for the car wash and the wheel change to take.
+    Toys().portal.PutCarOn(Car());
+    StepUntil("the car still", [] { return !Garage().IsCarTransitioning() && !Garage().RequestingHideUI(); }, 20);
+    Press("carWash/press");
+    PressOnPanel("FTUE_SLATE 1", "ftueButton");
+    StepUntil("the car wash", [] { return InHub(Hub::CarWash); }, 20);
+    StepUntil("both of the car wash's", [&] { return started["AmbientBubbles"] && started["AmbientDrips"]; }, 30);
+    Press("home/press");
+    StepUntil("the collection again", [] { return InHub(Hub::Collection); }, 20);
+    Press("wheelChange/press");
+    PressOnPanel("FTUE_SLATE 1", "ftueButton");
+    StepUntil("the wheel change", [] { return InHub(Hub::WheelChange); }, 20);
+    StepUntil("both of the wheel change's", [&] { return started["AmbientTyreRoll"] && started["AmbientWrench"]; }, 30);
+    StepSeconds(0.5);
+    for (const auto& [name, where] : ambient)
+        EXPECT_TRUE(heard.contains(name)) << name << " is heard";
+
+    // They are garage effects: the sound setting mutes them too.
+    const float heardLevel = Service<SoundSystem>().BusLevel("pylexAmbient");
+    EXPECT_GT(heardLevel, 0.3f);
+    Press("settings/press");
+    StepUntil("the settings", [] { return ScreenOn(FlowLayer) == "PYLEX_SETTINGS"; }, 5);
+    Press("audioButton");
+    ASSERT_TRUE(Game().SaveGame()->SaveData().SettingAudioMuted);
+    EXPECT_EQ(Service<SoundSystem>().BusLevel("pylexAmbient"), 0.0f);
+    Press("audioButton");
+    EXPECT_EQ(Service<SoundSystem>().BusLevel("pylexAmbient"), heardLevel) << "sound back on";
+}
+
 TEST_F(PylexSoundsJourney, TheWheelChangesArmsSoundAsTheyTakeThrowAndFitWheels) {
     StartAtHome();
     // The intro's car, still in the middle, goes up on the jack.

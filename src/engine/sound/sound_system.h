@@ -85,6 +85,8 @@ public:
     bool IsPlaying(std::string_view path) const;
     Statistics GetStatistics() const;
     SoundOutput& Output() { return _output; }
+    /// The level that the events of that bus play at now, from 0 to 1.
+    float BusLevel(const std::string& bus) const;
 
     /// Without one, 3D events sound as if from the origin.
     Ref<SceneObject> listener;
@@ -97,7 +99,6 @@ private:
 
     void Advance();
     std::shared_ptr<SoundOutput::Clip> ClipFor(const SoundBank& bank, const SoundLayer& layer);
-    float BusLevel(const std::string& bus) const;
 
     SoundOutput _output;
     std::vector<std::shared_ptr<const SoundBank>> _banks;

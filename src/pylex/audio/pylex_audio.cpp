@@ -78,8 +78,18 @@ void PylexSoundBank::Unload() {
 }
 
 void PylexAudio::DeInit() {
+    if (const Ref<SoundInstance> level = std::exchange(_ambientLevel, nullptr)) {
+        level->Stop(false);
+        level->Release();
+    }
     _audioManager.reset();
     _soundBank.Unload();
+}
+
+bool PylexAudio::TryLoadSoundBank(const std::string& name) {
+    const bool loaded = _soundBank.TryLoad(name);
+    UpdateAmbientLevel();
+    return loaded;
 }
 
 void PylexAudio::SetVolume(float volume) {
@@ -90,6 +100,30 @@ void PylexAudio::SetVolume(float volume) {
 void PylexAudio::SetSettingsVolume(float volume) {
     _settingsVolume = std::clamp(volume, 0.0f, 1.0f);
     UpdaterMasterVolume();
+}
+
+void PylexAudio::SetGarageSFXVolume(float volume) {
+    _audioManager->TrySetVolume(volume, _volumeGarageSFXParameter);
+    UpdateAmbientLevel();
+}
+
+void PylexAudio::UpdaterMasterVolume() {
+    _audioManager->TrySetVolume(_settingsVolume * _volume, _volumeMasterParameter);
+    UpdateAmbientLevel();
+}
+
+void PylexAudio::UpdateAmbientLevel() {
+    SoundSystem* system = FindService<SoundSystem>();
+    if (!_ambientLevel && system && _soundBank.Loaded() && (_ambientLevel = system->CreateInstance(AmbientLevelEvent)))
+        _ambientLevel->Start();
+    if (!_ambientLevel || !_audioManager || !_audioManager->Mixer())
+        return;
+    const float level = std::clamp(_audioManager->Mixer()->GainOf(AmbientLevelGroup), 0.0f, 1.0f);
+    const auto& parameters = _ambientLevel->Description().parameters;
+    for (size_t index = 0; index < parameters.size(); ++index) {
+        if ((parameters.begin() + static_cast<ptrdiff_t>(index))->first == "Level")
+            _ambientLevel->SetParameter(index, level);
+    }
 }
 
 } // namespace Pylex

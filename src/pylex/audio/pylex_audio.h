@@ -4,8 +4,9 @@
 #include "pylex/pylex.h"
 
 namespace Engine {
+class SoundInstance;
 struct SoundBank;
-}
+} // namespace Engine
 
 namespace Pylex {
 
@@ -19,6 +20,7 @@ public:
     /// there is no sound system or no such bank.
     bool TryLoad(const std::string& name);
     void Unload();
+    bool Loaded() const { return _bank != nullptr; }
 
 private:
     std::shared_ptr<const SoundBank> _bank;
@@ -46,6 +48,7 @@ public:
     /// Volume 0 is silence, 1 the registered level, and above 1 goes above it on the same line.
     bool TrySetVolumeUnclamped(float volume, std::string_view name);
     bool TrySetParameter(float decibels, std::string_view name);
+    const std::shared_ptr<AudioMixer>& Mixer() const { return _audioMixer; }
 
 private:
     std::shared_ptr<AudioMixer> _audioMixer;
@@ -65,11 +68,14 @@ public:
 
     /// The bank that sounds the experience's clips other than its voice lines.
     static constexpr std::string_view SoundBankName = "PylexSounds";
+    /// The bank's event that sets the level of the bus of the garage's ambient sounds, by its "Level".
+    static constexpr std::string_view AmbientLevelEvent = "event:/Pylex/AmbientLevel";
+    static constexpr std::string_view AmbientLevelGroup = "GarageSFX";
 
     void Init(std::shared_ptr<AudioMixer> mixer);
     /// Also unloads the bank.
     void DeInit();
-    bool TryLoadSoundBank(const std::string& name) { return _soundBank.TryLoad(name); }
+    bool TryLoadSoundBank(const std::string& name);
 
     void SetVolume(float volume);
     /// The player's sound setting: 0 muted, 1 on.
@@ -77,16 +83,20 @@ public:
     void SetVOVolume(float volume) { _audioManager->TrySetVolume(volume, _volumeVOParameter); }
     /// The language's voice-over level, which may exceed 1.
     void SetVOVolumeUnclamped(float volume) { _audioManager->TrySetVolumeUnclamped(volume, _volumeVOParameter); }
-    void SetGarageSFXVolume(float volume) { _audioManager->TrySetVolume(volume, _volumeGarageSFXParameter); }
+    void SetGarageSFXVolume(float volume);
     void SetRaceSFXVolume(float volume) { _audioManager->TrySetVolume(volume, _volumeRaceSFXParameter); }
     void SetDinoSFXVolume(float volume) { _audioManager->TrySetVolume(volume, _volumeDinoSFXParameter); }
     float SettingsVolume() const { return _settingsVolume; }
 
 private:
-    void UpdaterMasterVolume() { _audioManager->TrySetVolume(_settingsVolume * _volume, _volumeMasterParameter); }
+    void UpdaterMasterVolume();
+    /// The garage's ambient sounds play through the app's sound emitters, beside the mixer: the bank's level event
+    /// keeps their bus at the level of the garage's effects, muted with them.
+    void UpdateAmbientLevel();
 
     std::optional<PylexAudioManager> _audioManager;
     PylexSoundBank _soundBank;
+    Ref<SoundInstance> _ambientLevel;
     float _volume = 1;
     float _settingsVolume = 1;
 };
