@@ -1137,8 +1137,9 @@ Scene {
                 objectName: "AmbientDrone"
                 Scene.active: false
                 readonly property real t: ambientDroneClips.time / 4.0
-                position: Qt.vector3d(-14 + 28 * t, 5.7 + 0.15 * Math.sin(t * 18), -5)
+                position: Qt.vector3d(-14 + 28 * t, 5.0 + 0.15 * Math.sin(t * 18), -4)
                 eulerRotation.z: -6 * Math.sin(t * 9)
+                scale: Qt.vector3d(1.5, 1.5, 1.5)
                 Mesh {
                     mesh: "box"
                     scale: Qt.vector3d(0.7, 0.16, 0.5)
@@ -1641,17 +1642,27 @@ Scene {
                     delegate: Mesh {
                         required property int index
                         readonly property real rise: Math.max(0, ambientBubbles.t - index * 0.25)
-                        readonly property real size: 0.22 + 0.05 * (index % 3)
+                        readonly property real size: 0.26 + 0.06 * (index % 3)
                         // Each pops a little later than the one before.
                         readonly property bool whole: rise > 0 && rise < 1.2 + 0.12 * index
                         visible: whole
                         mesh: "sphere"
-                        position: Qt.vector3d(-1.8 + index * 0.72 + 0.2 * Math.sin(rise * 5 + index), 0.4 + 1.6 * rise, -1.3 + 0.3 * (index % 2))
+                        position: Qt.vector3d(-3.2 + index * 1.1 + 0.25 * Math.sin(rise * 5 + index), 0.3 + 1.5 * rise, 2.0 + 0.4 * (index % 2))
                         scale: Qt.vector3d(size, size, size)
                         materials: Surface {
-                            color: Qt.rgba(0.75, 0.95, 1, 0.4)
+                            color: Qt.rgba(0.85, 0.97, 1, 0.45)
                             blend: "alpha"
-                            gloss: 0.9
+                            lit: false
+                        }
+                        // The shine on its skin.
+                        Mesh {
+                            mesh: "sphere"
+                            position: Qt.vector3d(-0.22, 0.22, 0.4)
+                            scale: Qt.vector3d(0.28, 0.28, 0.1)
+                            materials: Surface {
+                                color: "white"
+                                lit: false
+                            }
                         }
                     }
                 }
@@ -1679,27 +1690,27 @@ Scene {
                     delegate: Node {
                         required property int index
                         readonly property real fall: ambientDrips.t - index * 0.7
-                        position: Qt.vector3d(index === 1 ? 2.1 : -2.0 + index * 0.2, 0, 0.9 - index * 0.3)
+                        position: Qt.vector3d([-1.4, 1.2, -0.3][index], 0, [1.6, 1.3, 1.9][index])
                         Mesh {
-                            visible: parent.fall > 0 && parent.fall < 0.62
+                            visible: parent.fall > 0 && parent.fall < 0.775
                             mesh: "sphere"
-                            y: 3.9 - 10 * parent.fall * parent.fall
-                            scale: Qt.vector3d(0.09, 0.16, 0.09)
+                            y: 3.6 - 6 * parent.fall * parent.fall
+                            scale: Qt.vector3d(0.14, 0.24, 0.14)
                             materials: Surface {
-                                color: "#9fdcff"
-                                gloss: 0.9
+                                color: "#bfe9ff"
+                                lit: false
                             }
                         }
                         // The ring that it leaves on the floor.
                         Mesh {
                             id: ring
-                            readonly property real spread: Math.max(0, parent.fall - 0.62)
+                            readonly property real spread: Math.max(0, parent.fall - 0.775)
                             visible: spread > 0 && spread < 0.6
                             mesh: "cylinder"
                             y: 0.03
-                            scale: Qt.vector3d(0.2 + 1.4 * spread, 0.01, 0.2 + 1.4 * spread)
+                            scale: Qt.vector3d(0.3 + 1.8 * spread, 0.01, 0.3 + 1.8 * spread)
                             materials: Surface {
-                                color: Qt.rgba(0.62, 0.86, 1, 0.6 * (1 - ring.spread / 0.6))
+                                color: Qt.rgba(0.75, 0.92, 1, 0.8 * (1 - ring.spread / 0.6))
                                 blend: "alpha"
                                 lit: false
                             }
