@@ -4,7 +4,8 @@ import Engine
 import Kit3D
 
 // The start of a race, placed on the start line facing along the track: a sweep past the cars on the ramp, then a
-// drop in behind them, after which the follow camera takes over.
+// drop in behind them, in which each car rocks back onto its rear wheels as its engine revs for the start, after which
+// the follow camera takes over.
 Node {
     id: rig
     objectName: "StartCameraRig"
@@ -22,10 +23,24 @@ Node {
     Node {
         id: playerParent
         objectName: "PlayerCarParent"
+
+        Behaviour {
+            type: "CarAnimator"
+            fields: ({
+                    "m_animationOrigin": "AXLE_R"
+                })
+        }
     }
     Node {
         id: opponentParent
         objectName: "OpponentCarParent"
+
+        Behaviour {
+            type: "CarAnimator"
+            fields: ({
+                    "m_animationOrigin": "AXLE_R"
+                })
+        }
     }
     Node {
         id: ahead
@@ -76,6 +91,14 @@ Node {
                 "type": "PoseTrack",
                 "target": behind,
                 "position": [[2, 0, 14, -34], [4.2, 0, 4.5, -12]]
+            }, {
+                "type": "CarAnimatorTrack",
+                "target": playerParent,
+                "rotation": [[0, 0, 0, 0], [2.9, 0, 0, 0], [3.3, -5, 0, 0], [3.8, -1.5, 0, 0], [4.2, 0, 0, 0]]
+            }, {
+                "type": "CarAnimatorTrack",
+                "target": opponentParent,
+                "rotation": [[0, 0, 0, 0], [3.0, 0, 0, 0], [3.4, -4.5, 0, 0], [3.9, -1, 0, 0], [4.2, 0, 0, 0]]
             }, {
                 "type": "CameraTrack",
                 "name": "Dollycam Track",
