@@ -83,6 +83,17 @@ TEST_F(RaceCarEffectsTest, BothShippedCarsShowTheirEffectsAtTheStartInABoostAtAW
     });
     EXPECT_GT(playerRock, 3);
     EXPECT_GT(opponentRock, 3);
+    // The race takes each car on from where the rig showed it, in its own lane.
+    const Ref<SceneObject> rig = GameplayInitialiser::StartCameraAnimObject();
+    std::array<Vec3, 2> shown;
+    for (size_t index : {0u, 1u})
+        shown[index] = rig->InverseTransformPoint(VisualsOf(index).RootObject()->Position());
+    Step();
+    for (size_t index : {0u, 1u}) {
+        const Vec3 racing = rig->InverseTransformPoint(VisualsOf(index).RootObject()->Position());
+        EXPECT_NEAR(racing.x, shown[index].x, 0.3f) << "car " << index << " stays in its lane";
+    }
+    EXPECT_LT(shown[0].x, shown[1].x - 5) << "the player's car on the left, the opponent's on the right";
     StepSeconds(0.2);
     EXPECT_EQ(VisualsOf(0).CarAnimator()->Rotation, Vec3(0)) << "the race drives a level car";
 
