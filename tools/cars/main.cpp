@@ -1,9 +1,10 @@
 // Builds the cars' bundles from their families' shapes: each car's body mesh, template and asset list, each family's
 // wheel, and the card and blueprint pictures, which are drawn from the same outline as the model.
 //
-// usage: qelvo-cars CARS.json FAMILIES.json OUTPUT
+// usage: qelvo-cars [--race-effects] CARS.json FAMILIES.json OUTPUT
 //   CARS.json is the catalogue's list of cars; FAMILIES.json maps a family (the first word of a car's bundle) to its
-//   shape. OUTPUT receives one folder for each bundle.
+//   shape. OUTPUT receives one folder for each bundle. With --race-effects, each car model carries the race's effects
+//   (sparks, smoke, flames, speed lines, skid marks and the boost skin), sized to its shape.
 
 #include "platform/files.h"
 #include "platform/json.h"
@@ -53,8 +54,23 @@ std::string Material(std::string_view shader, const Json& parameters) {
     return Json{{"type", "Material"}, {"shader", shader}, {"parameters", parameters}}.dump();
 }
 
+/// The race's effects on the car's root, sized to the car: the body is the root itself.
+std::string RaceEffects(const CarShape& shape) {
+    float height = 0;
+    for (const Vec2& key : shape.roof.keys)
+        height = std::max(height, key.y);
+    return fmt::format(R"(
+    CarRaceEffects {{
+        body: car
+        halfWidth: {:.3f}
+        length: {:.3f}
+        height: {:.3f}
+    }})",
+                       shape.halfWidth, shape.length, height);
+}
+
 /// The wheel nodes are a hundred times larger than the car, so that a camber's height is its wheel's radius / 100.
-std::string CarTemplate(const CarShape& shape, const Paint& paint) {
+std::string CarTemplate(const CarShape& shape, const Paint& paint, bool raceEffects) {
     static constexpr std::array Names{"FL", "FR", "RL", "RR"};
     std::string wheels;
     const std::array<Vec3, 4> centres = WheelCentres(shape);
@@ -87,9 +103,10 @@ std::string CarTemplate(const CarShape& shape, const Paint& paint) {
     return fmt::format(R"(// Made by the build from the car's family shape.
 import QtQuick
 import QtQuick3D
-import Kit3D
+import Kit3D{3}
 
 Mesh {{
+    id: car
     objectName: "Car"
     mesh: Qt.resolvedUrl("Body.mesh")
     castsShadows: true
@@ -104,10 +121,11 @@ Mesh {{
         objectName: "Shadow"
         y: 0.02
         scale: {2}
-    }}
+    }}{4}
 }}
 )",
-                       looks, wheels, Vector(Vec3(shape.halfWidth * 2.6f, 1, shape.length * 1.15f)));
+                       looks, wheels, Vector(Vec3(shape.halfWidth * 2.6f, 1, shape.length * 1.15f)),
+                       raceEffects ? "\nimport RaceKit" : "", raceEffects ? RaceEffects(shape) : "");
 }
 
 std::string WheelTemplate() {
@@ -165,7 +183,7 @@ CarShape ShapeOf(const Json& description, const Car& car) {
     return Engine::ValueAs<CarShape>(Engine::Value::ParseJson(shape.dump()));
 }
 
-void Build(const fs::path& carsFile, const fs::path& familiesFile, const fs::path& output) {
+void Build(const fs::path& carsFile, const fs::path& familiesFile, const fs::path& output, bool raceEffects) {
     const Json families = Json::parse(Platform::Files::ReadText(familiesFile).value());
     std::map<std::string, bool> familyPackaged;
     const std::vector<Car> cars = ReadCars(carsFile);
@@ -173,7 +191,7 @@ void Build(const fs::path& carsFile, const fs::path& familiesFile, const fs::pat
         const auto shape = ShapeOf(families, car);
         const fs::path folder = output / car.bundle;
         Write(folder / "Body.mesh", BuildBody(shape).Encode());
-        Write(folder / "Car.qml", CarTemplate(shape, car.paint));
+        Write(folder / "Car.qml", CarTemplate(shape, car.paint, raceEffects));
         Write(folder / "CarAssets.json", Json{{"type", "CarAssetsDefinition"},
                                               {"CarTemplate", "./Car"},
                                               {"WheelTemplate", fmt::format("bundle:{}/Wheel", car.family)},
@@ -197,12 +215,14 @@ void Build(const fs::path& carsFile, const fs::path& familiesFile, const fs::pat
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fmt::print(stderr, "usage: qelvo-cars CARS.json FAMILIES.json OUTPUT\n");
+    const bool raceEffects = argc > 1 && std::string_view(argv[1]) == "--race-effects";
+    if (argc != (raceEffects ? 5 : 4)) {
+        fmt::print(stderr, "usage: qelvo-cars [--race-effects] CARS.json FAMILIES.json OUTPUT\n");
         return 2;
     }
+    const int first = raceEffects ? 2 : 1;
     try {
-        Build(argv[1], argv[2], argv[3]);
+        Build(argv[first], argv[first + 1], argv[first + 2], raceEffects);
     } catch (const std::exception& error) {
         fmt::print(stderr, "qelvo-cars: {}\n", error.what());
         return 1;

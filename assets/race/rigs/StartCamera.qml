@@ -3,8 +3,9 @@ import QtQuick3D
 import Engine
 import Kit3D
 
-// The start of a race, placed on the start line facing along the track: a sweep past the cars on the ramp, then a
-// drop in behind them, after which the follow camera takes over.
+// The start of a race, placed on the start line facing along the track: a sweep past the cars on the ramp, in which
+// each car rocks back onto its rear wheels as its engine revs, then a drop in behind them, after which the follow
+// camera takes over. Each car stands in its own lane, where the race goes on from.
 Node {
     id: rig
     objectName: "StartCameraRig"
@@ -19,13 +20,38 @@ Node {
         z: 24
         y: 3
     }
+    // Each car's lane. Setting up a car's animator centres the animator's own node, so the lane lies on the node above.
     Node {
-        id: playerParent
-        objectName: "PlayerCarParent"
+        objectName: "PlayerLane"
+        x: -4.5
+
+        Node {
+            id: playerParent
+            objectName: "PlayerCarParent"
+
+            Behaviour {
+                type: "CarAnimator"
+                fields: ({
+                        "m_animationOrigin": "AXLE_R"
+                    })
+            }
+        }
     }
     Node {
-        id: opponentParent
-        objectName: "OpponentCarParent"
+        objectName: "OpponentLane"
+        x: 4.5
+
+        Node {
+            id: opponentParent
+            objectName: "OpponentCarParent"
+
+            Behaviour {
+                type: "CarAnimator"
+                fields: ({
+                        "m_animationOrigin": "AXLE_R"
+                    })
+            }
+        }
     }
     Node {
         id: ahead
@@ -76,6 +102,14 @@ Node {
                 "type": "PoseTrack",
                 "target": behind,
                 "position": [[2, 0, 14, -34], [4.2, 0, 4.5, -12]]
+            }, {
+                "type": "CarAnimatorTrack",
+                "target": playerParent,
+                "rotation": [[0, 0, 0, 0], [0.7, 0, 0, 0], [1, -6, 0, 0], [1.4, -1, 0, 0], [1.7, -3, 0, 0], [2.1, 0, 0, 0], [4.2, 0, 0, 0]]
+            }, {
+                "type": "CarAnimatorTrack",
+                "target": opponentParent,
+                "rotation": [[0, 0, 0, 0], [0.8, 0, 0, 0], [1.1, -5, 0, 0], [1.5, -1, 0, 0], [1.8, -2.5, 0, 0], [2.2, 0, 0, 0], [4.2, 0, 0, 0]]
             }, {
                 "type": "CameraTrack",
                 "name": "Dollycam Track",

@@ -9,6 +9,8 @@ import Engine
 //   "AudioManagerSoundTrack"  clips: [{ type, start, duration, ... }] that play an event ("AudioManagerSoundPlayable"),
 //                      drive a race car's engine ("AudioManagerCarAudioPlayable") or send a value
 //                      ("AudioManagerFmodParameterPlayable") while the playhead is inside them
+//   "CarAnimatorTrack" rotation (degrees), offset: [[time, x, y, z], ...] of the target's `CarAnimator`, which turns
+//                      the car that a race's camera rig holds about its pivot; both return to zero when it stops
 Behaviour {
     property real duration: 0
     property var tracks: []

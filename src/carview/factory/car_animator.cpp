@@ -1,5 +1,8 @@
 #include "carview/factory/car_animator.h"
 
+#include "engine/animation/timeline.h"
+#include "engine/math/spline.h"
+
 namespace Nimbra {
 using namespace CarWheelConsts;
 
@@ -22,6 +25,50 @@ void Centre(SceneObject& object) {
     object.SetLocalPosition(Vec3(0));
     object.SetLocalRotation(Quat(1, 0, 0, 0));
 }
+
+/// Turns the car of a rig's `CarAnimator` over time: "rotation" (Euler angles in degrees) and "offset" (added to the
+/// pivot), each `[[time, x, y, z], ...]` in the game's axes. When the timeline stops the car stands as it would
+/// without the animator, since the race goes on applying the animator's pose to the car.
+class CarAnimatorTrack : public Engine::TimelineTrack {
+public:
+    void Bind(Fields& fields) override {
+        TimelineTrack::Bind(fields);
+        fields.Optional("rotation", _rotation);
+        fields.Optional("offset", _offset);
+    }
+
+    std::unique_ptr<Engine::TrackPlayer> Build(Ref<SceneObject> bound) const override {
+        return std::make_unique<Player>(this, bound ? bound->GetComponent<CarAnimator>() : nullptr);
+    }
+
+private:
+    struct Player : Engine::TrackPlayer {
+        Player(Ref<const CarAnimatorTrack> track, Ref<CarAnimator> animator) : track(track), animator(animator) {}
+
+        void Evaluate(float time) override {
+            if (!animator)
+                return;
+            if (track->_rotation)
+                animator->Rotation = track->_rotation->Evaluate(time);
+            if (track->_offset)
+                animator->Offset = track->_offset->Evaluate(time);
+        }
+
+        void Stop() override {
+            if (!animator)
+                return;
+            animator->Rotation = Vec3(0);
+            animator->Offset = Vec3(0);
+        }
+
+        Ref<const CarAnimatorTrack> track;
+        Ref<CarAnimator> animator;
+    };
+
+    std::optional<Engine::Spline> _rotation;
+    std::optional<Engine::Spline> _offset;
+};
+REGISTER_ASSET(CarAnimatorTrack);
 
 } // namespace
 
