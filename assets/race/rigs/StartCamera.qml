@@ -4,7 +4,7 @@ import Engine
 import Kit3D
 
 // The start of a race, placed on the start line facing along the track: a sweep past the cars on the ramp, then a
-// drop in behind them, after which the follow camera takes over.
+// drop in behind them, after which the follow camera takes over, counted down by three beeps and "Go".
 Node {
     id: rig
     objectName: "StartCameraRig"
@@ -89,6 +89,34 @@ Node {
                     }, {
                         "start": 3.8,
                         "blend": 0.4
+                    }]
+            }, {
+                "type": "AudioManagerSoundTrack",
+                "name": "Countdown",
+                "clips": [{
+                        "type": "AudioManagerSoundPlayable",
+                        "start": 1.2,
+                        "duration": 0.2,
+                        "FmodEvent": "event:/Race/Countdown_Beep",
+                        "StopType": "None"
+                    }, {
+                        "type": "AudioManagerSoundPlayable",
+                        "start": 2.2,
+                        "duration": 0.2,
+                        "FmodEvent": "event:/Race/Countdown_Beep",
+                        "StopType": "None"
+                    }, {
+                        "type": "AudioManagerSoundPlayable",
+                        "start": 3.2,
+                        "duration": 0.2,
+                        "FmodEvent": "event:/Race/Countdown_Beep",
+                        "StopType": "None"
+                    }, {
+                        "type": "AudioManagerSoundPlayable",
+                        "start": 3.95,
+                        "duration": 0.15,
+                        "FmodEvent": "event:/Race/Go",
+                        "StopType": "None"
                     }]
             }]
     }
