@@ -74,6 +74,7 @@ TEST_F(AudioTest, ABusyRaceMixDoesNotClip) {
 // The arcade's crates knock where they land, once a second at most, and not when they only settle.
 TEST_F(AudioTest, ACrateKnocksWhenItLandsHardAndNotWhenItSettles) {
     audio->LoadAudioBanksForSection(Section::Gameplay);
+    Step(3);
     audio->ListenerLocation = SceneObject::Create("Ears");
     const Ref<SceneObject> ground = SceneObject::Create("Ground");
     ground->SetPosition({0, -0.5f, 0});
