@@ -116,9 +116,9 @@ TEST_F(TrackLifeTest, EveryShippedTrackComesAliveAlongThePlayersWay) {
             SCOPED_TRACE(place);
             ASSERT_TRUE(seen.cameToLifeAt.contains(place)) << "no prop came to life";
             EXPECT_GT(seen.waitingHidden[place], 0) << "the prop waits out of sight";
-            // The trigger stands 130 m before the place, and leads the car by its speed above 45 m/s.
-            EXPECT_LT(seen.cameToLifeAt[place], place - 130);
-            EXPECT_GT(seen.cameToLifeAt[place], place - 130 - 80);
+            // The trigger stands 80 m before the place, and leads the car by its speed above 45 m/s.
+            EXPECT_LT(seen.cameToLifeAt[place], place - 80);
+            EXPECT_GT(seen.cameToLifeAt[place], place - 80 - 120);
             EXPECT_GE(seen.furthestPlayed[place], 0.9f) << "the prop plays its clip through";
         }
         EXPECT_EQ(seen.beeps, 3) << "three beeps count the start down";

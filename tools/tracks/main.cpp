@@ -180,7 +180,7 @@ Node {{
 }
 
 /// How far before its place a prop starts: a car at racing speed sees it play out ahead of it.
-constexpr float PropLead = 130;
+constexpr float PropLead = 80;
 /// How far beside the road's edge a prop stands.
 constexpr float PropClearance = 14;
 

@@ -8,6 +8,21 @@ TrackProp {
     id: fireworks
     length: 3.2
 
+    // One star of a burst, flying out along its direction as it fades.
+    component Spark: Mesh {
+        property vector3d direction
+        property real burst
+        property color colour
+
+        mesh: "sphere"
+        position: direction.times(15 * fireworks.easeOut(burst))
+        scale: Qt.vector3d(1, 1, 1).times(1.6 * (1 - burst) + 0.3)
+        materials: Surface {
+            color: Qt.rgba(colour.r, colour.g, colour.b, 1 - burst)
+            lit: false
+            blend: "add"
+        }
+    }
     component Rocket: Node {
         id: rocket
         property real start
@@ -26,26 +41,68 @@ TrackProp {
                 lit: false
             }
         }
-        Mesh {
-            mesh: "sphere"
+        Node {
+            y: 1 + rocket.height
             visible: rocket.burst > 0 && rocket.burst < 1
-            y: 1 + rocket.height
-            scale: Qt.vector3d(1, 1, 1).times(2 + 18 * fireworks.easeOut(rocket.burst))
-            materials: Surface {
-                color: Qt.rgba(rocket.colour.r, rocket.colour.g, rocket.colour.b, 1 - rocket.burst)
-                lit: false
-                blend: "add"
+
+            Mesh {
+                mesh: "sphere"
+                scale: Qt.vector3d(1, 1, 1).times(4 * (1 - rocket.burst))
+                materials: Surface {
+                    color: Qt.rgba(1, 1, 0.9, 1 - rocket.burst)
+                    lit: false
+                    blend: "add"
+                }
             }
-        }
-        Mesh {
-            mesh: "sphere"
-            visible: rocket.burst > 0 && rocket.burst < 0.5
-            y: 1 + rocket.height
-            scale: Qt.vector3d(1, 1, 1).times(3 + 6 * rocket.burst)
-            materials: Surface {
-                color: Qt.rgba(1, 1, 0.9, 1 - 2 * rocket.burst)
-                lit: false
-                blend: "add"
+            Spark {
+                direction: Qt.vector3d(1.00, 0.00, 0.00)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(0.81, 0.59, 0.33)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(0.31, 0.95, -0.21)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-0.31, 0.95, -0.21)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-0.81, 0.59, 0.33)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-1.00, 0.00, 0.00)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-0.81, -0.59, -0.33)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-0.31, -0.95, 0.21)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(0.31, -0.95, 0.21)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(0.81, -0.59, -0.33)
+                burst: rocket.burst
+                colour: rocket.colour
             }
         }
     }
