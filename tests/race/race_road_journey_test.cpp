@@ -2,6 +2,7 @@
 #include "engine/sound/sound_system.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
+#include "frontend/race/race_card.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "race/race_journey.h"
@@ -26,6 +27,7 @@ protected:
     /// The card of the race being raced, with or without what a win pays.
     void ExpectTheRaceInfo(const std::string& card, const std::string& event, bool paying) {
         ASSERT_TRUE(FindVisible(card));
+        EXPECT_TRUE(FindVisible(card)->GetComponent<RaceInfoPartBehaviour>()) << "the race information part shows it";
         EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(std::vector<std::string>{event, "Track: Lantern Harbor"}));
         EXPECT_EQ(static_cast<bool>(FindVisible(card + "/raceDetails")), paying);
         EXPECT_EQ(static_cast<bool>(FindVisible(card + "/prologueDetails")), !paying);
