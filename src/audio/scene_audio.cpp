@@ -155,12 +155,12 @@ void AudioManagerCollisionAudioBehaviour::OnDestroy() {
     ReleaseIfMade(_audioSound);
 }
 
-void AudioManagerCollisionAudioBehaviour::OnCollisionEnter(Vec3 relativeVelocity, const SceneObject& other) {
-    if (!_audioSound || _timeSinceSoundPlayed <= MIN_TIME_BETWEEN_PLAYS ||
-        glm::dot(relativeVelocity, relativeVelocity) <= _minSqrMagnitudeToTrigger)
+void AudioManagerCollisionAudioBehaviour::OnCollisionEnter(const Collision& collision) {
+    if (!_audioSound || !collision.collider || _timeSinceSoundPlayed <= MIN_TIME_BETWEEN_PLAYS ||
+        glm::dot(collision.relativeVelocity, collision.relativeVelocity) <= _minSqrMagnitudeToTrigger)
         return;
     _timeSinceSoundPlayed = 0;
-    _audioSound->Play(other.Position());
+    _audioSound->Play(collision.collider->GetObject().Position());
 }
 
 void AudioManagerAnimationEvent::Bind(Fields& fields) {

@@ -1,21 +1,22 @@
 #pragma once
 
 #include "audio/audio_manager_sound.h"
+#include "engine/physics/physics.h"
 
 namespace Nimbra {
 
 /// Switches every looping sound emitter in the object and below it on or off.
 void SetObjectEmittersEnabled(SceneObject& root, bool enabled);
 
-/// The sound of a hard enough collision, at most once a second.
-class AudioManagerCollisionAudioBehaviour : public Component {
+/// The sound of a hard enough collision of its object's body, at most once a second, where the other side is.
+class AudioManagerCollisionAudioBehaviour : public Component, public PhysicsListener {
 public:
     void Bind(Fields& fields) override;
     void OnStart() override;
     void OnUpdate() override { _timeSinceSoundPlayed += Time::Delta(); }
     void OnDestroy() override;
 
-    void OnCollisionEnter(Vec3 relativeVelocity, const SceneObject& other);
+    void OnCollisionEnter(const Collision& collision) override;
 
 private:
     static constexpr float MIN_TIME_BETWEEN_PLAYS = 1;

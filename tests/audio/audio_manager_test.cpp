@@ -1,4 +1,6 @@
 #include "audio/audio_fixture.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 
@@ -64,9 +66,35 @@ TEST_F(AudioTest, ABusyRaceMixDoesNotClip) {
     Listen(1);
     audio->ListenerLocation = SceneObject::Create("Ears");
     audio->TryPlayRaceFeedbackSound(AudioManagerRaceFeedback::RaceFeedbackEvent::Boosting, true);
-    AudioManagerUISound::PlayUISound("event:/Race/Wall");
+    AudioManagerUISound::PlayUISound("event:/Race/Jump");
     AudioManagerUISound::PlayUISound("event:/Race/FinishLine");
     EXPECT_THAT(PeakOver(1), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.95f)));
+}
+
+// The arcade's crates knock where they land, once a second at most, and not when they only settle.
+TEST_F(AudioTest, ACrateKnocksWhenItLandsHardAndNotWhenItSettles) {
+    audio->LoadAudioBanksForSection(Section::Gameplay);
+    Step(3);
+    audio->ListenerLocation = SceneObject::Create("Ears");
+    const Ref<SceneObject> ground = SceneObject::Create("Ground");
+    ground->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
+    const auto dropped = [&](Vec3 from) {
+        const Ref<SceneObject> crate = Show("scenes/arcade/Crate");
+        crate->SetPosition(from);
+        bool knocked = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            Physics::Simulate(1.0f / 60);
+            Step();
+            knocked |= Service<SoundSystem>().IsPlaying("event:/Slingshot/Crate_Knock");
+        }
+        Destroy(crate);
+        Step();
+        return knocked;
+    };
+    // From 4 m it lands at nearly 9 m/s; from 0.3 m at about 2 m/s, below the squared speed of 10 that it needs.
+    EXPECT_TRUE(dropped({0, 4, 0}));
+    EXPECT_FALSE(dropped({0, 0.9f, 0}));
 }
 
 TEST_F(AudioTest, SwitchingSectionsKeepsSharedBanksAndInvalidatesTheRest) {

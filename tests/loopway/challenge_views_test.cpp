@@ -128,6 +128,33 @@ TEST_F(ChallengeViewsTest, TheLapDigitsAreNamedLapsOnARingAndLaunchesAlongALine)
     EXPECT_EQ(label(), "Laps");
 }
 
+// A fuel race's laps left roll down a lap at a time, the way they go, and jump when they go the other way.
+TEST_F(ChallengeViewsTest, TheLapsLeftRollDownOneLapAtATime) {
+    const auto display = Show("UI/Loopway/ChallengeDisplay")->GetComponent<ChallengeViewRepresentationBehaviour>();
+    const auto drum = [&] {
+        std::vector<std::string> numbers;
+        for (const char* name :
+             {"lapsLeftTwoAbove", "lapsLeftOneAbove", "lapsLeft", "lapsLeftOneBelow", "lapsLeftTwoBelow"}) {
+            const Ref<SceneObject> number = SceneObject::Find(name);
+            numbers.push_back(number->ActiveSelf() && number->GetComponent<Text>()->Enabled()
+                                  ? number->GetComponent<Text>()->GetText()
+                                  : "");
+        }
+        return numbers;
+    };
+    display->SetLapsRemaining(8);
+    Step(2);
+    EXPECT_EQ(drum(), (std::vector<std::string>{"10", "9", "8", "7", "6"})) << "a rise jumps at once";
+    display->SetLapsRemaining(6);
+    StepSeconds(0.3);
+    EXPECT_EQ(drum()[2], "7") << "one lap rolls by in a quarter of a second";
+    StepSeconds(0.3);
+    EXPECT_EQ(drum(), (std::vector<std::string>{"8", "7", "6", "5", "4"}));
+    display->SetLapsRemaining(-2);
+    StepSeconds(2);
+    EXPECT_EQ(drum(), (std::vector<std::string>{"2", "1", "0", "", ""})) << "no lap below none is shown";
+}
+
 TEST_F(ChallengeViewsTest, PagingOnPastTheHardestKeepsItsLabel) {
     const Ref<ChallengeViewBehaviour> card = Show("UI/Loopway/ChallengeCard")->GetComponent<ChallengeViewBehaviour>();
     std::vector<std::string> labels;

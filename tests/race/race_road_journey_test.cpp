@@ -2,6 +2,7 @@
 #include "engine/sound/sound_system.h"
 #include "engine/ui/graphics.h"
 #include "frontend/cards/car_card.h"
+#include "frontend/race/race_card.h"
 #include "gamedata/careers/career_manager.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "race/race_journey.h"
@@ -21,6 +22,15 @@ protected:
     }
     static bool IsOpen(const std::string& race) {
         return PlayerInventory::CareerManager()->GetRaceData(race).CanRace();
+    }
+
+    /// The card of the race being raced, with or without what a win pays.
+    void ExpectTheRaceInfo(const std::string& card, const std::string& event, bool paying) {
+        ASSERT_TRUE(FindVisible(card));
+        EXPECT_TRUE(FindVisible(card)->GetComponent<RaceInfoPartBehaviour>()) << "the race information part shows it";
+        EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(std::vector<std::string>{event, "Track: Lantern Harbor"}));
+        EXPECT_EQ(static_cast<bool>(FindVisible(card + "/raceDetails")), paying);
+        EXPECT_EQ(static_cast<bool>(FindVisible(card + "/prologueDetails")), !paying);
     }
 
     void HearJingle(const char* path) {
@@ -53,6 +63,9 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
     Shot("journey_hub");
 
     Press("hubPlay");
+    StepUntil("the loading screen's card of the race", [&] { return static_cast<bool>(FindVisible("RaceInfo")); }, 60);
+    ExpectTheRaceInfo("RaceInfo", "Green Light", true);
+    Shot("journey_race_loading");
     StepUntil("the race", [&] { return Contexts().IsCurrentContext(MetaStateContextType::Gameplay); }, 60);
     ASSERT_EQ(Service<Sandbox::GameServer>().Calls(BackendEvents::CampaignStart).size(), 1u);
     // Pictures are taken as the showroom gives way to the race, and along it.
@@ -69,6 +82,7 @@ TEST_F(RaceRoadJourneyTest, AWonRaceIsPaidShownAndOpensTheNextAlsoAfterARestart)
         120);
     WaitForScreen(RACE_RESULT);
     Shot("journey_race_result");
+    ExpectTheRaceInfo("raceInfoCard", "Green Light", true);
     ASSERT_LE(PlayerTime(), OpponentTime()) << "the starter car outruns the first rival";
     EXPECT_TRUE(FindVisible("resultWin"));
     HearJingle("event:/Celebration/Win");
@@ -182,6 +196,7 @@ TEST_F(RaceRoadJourneyTest, ThePrologueEndsOnAFinishThatPaysNothingAndTheCardSay
         },
         120);
     WaitForScreen(RACE_RESULT);
+    ExpectTheRaceInfo("raceInfoCard", "Green Light", false);
     EXPECT_TRUE(FindVisible("resultFinished"));
     EXPECT_FALSE(FindVisible("resultWin"));
     HearJingle("event:/Celebration/Win");

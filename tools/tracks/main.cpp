@@ -1,12 +1,13 @@
-// Bakes a track from its source in assets/tracks/: the sample table, the road, kicker and scenery meshes, and the
-// track's scene, which holds the track's component with its corners, kickers and jumps.
+// Bakes a track from its source in assets/tracks/: the sample table, the road, kicker, tunnel and scenery meshes, the
+// track's scene, which holds the track's component with its corners, kickers and jumps and the sounds of its tunnels
+// and viaducts, and the scene of the props that come to life along it.
 // Usage: qelvo-tracks <source.json> <resources folder>
 
 #include "engine/core/strings.h"
 #include "platform/files.h"
 #include "tools/tracks/scenery.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <iostream>
 
@@ -38,6 +39,62 @@ std::string Pieces(const TrackSource& source, const std::string& name, size_t co
         objectName: "{1}"{2}
     }})",
                        ToLower(name), name, meshes);
+}
+
+/// A node that holds one scene component, authored with these fields.
+std::string Marker(const std::string& name, const std::string& type, const Json& fields) {
+    return fmt::format(R"(
+    Node {{
+        objectName: "{0}"
+        Behaviour {{
+            type: "{1}"
+            fields: ({2})
+        }}
+    }})",
+                       name, type, Literal(fields));
+}
+
+/// The sound of a tunnel: from nothing before its mouth to walls close on both sides inside, and back after it.
+std::string TunnelSounds(const TrackSource& source) {
+    constexpr float Approach = 20;
+    const float walls = HalfRoad(source) + 0.4f;
+    std::string markers;
+    for (const Stretch& tunnel : source.tunnels) {
+        const Json open = {{"DistanceAlongSpline", 0}};
+        const Json inside = {{"IsInTunnel", 1},
+                             {"LeftReflectionLevel", -6},
+                             {"LeftDistance", walls},
+                             {"RightReflectionLevel", -6},
+                             {"RightDistance", walls}};
+        const auto at = [](Json fields, float distance) {
+            fields["DistanceAlongSpline"] = distance;
+            return fields;
+        };
+        const std::string type = "AudioManagerSplineAudioFxUpdateBehaviour";
+        markers += Marker(fmt::format("TunnelApproach{:.0f}", tunnel.from), type, at(open, tunnel.from - Approach));
+        markers += Marker(fmt::format("TunnelMouth{:.0f}", tunnel.from), type, at(inside, tunnel.from));
+        markers += Marker(fmt::format("TunnelEnd{:.0f}", tunnel.to), type, at(inside, tunnel.to));
+        markers += Marker(fmt::format("TunnelLeft{:.0f}", tunnel.to), type, at(open, tunnel.to + Approach));
+    }
+    return markers;
+}
+
+/// The drumming of a viaduct's joints under the player's car, faded in and out over its first and last metres.
+std::string ViaductSounds(const TrackSource& source) {
+    constexpr float Fade = 10;
+    std::string markers;
+    const auto ramp = [&](float from, float to) {
+        return Json::array({{{"ParameterName", "RoadBumps"},
+                             {"Value", from},
+                             {"AdditionalParameterPoints", {{{"DistanceOffset", Fade}, {"Value", to}}}}}});
+    };
+    for (const Stretch& viaduct : source.viaducts) {
+        markers += Marker(fmt::format("ViaductStart{:.0f}", viaduct.from), "AudioManagerSplineFmodParameterBehaviour",
+                          {{"DistanceAlongSpline", viaduct.from}, {"Parameters", ramp(0, 1)}});
+        markers += Marker(fmt::format("ViaductEnd{:.0f}", viaduct.to), "AudioManagerSplineFmodParameterBehaviour",
+                          {{"DistanceAlongSpline", viaduct.to - Fade}, {"Parameters", ramp(1, 0)}});
+    }
+    return markers;
 }
 
 std::string Scene(const TrackSource& source, const BakedTrack& track, float ground, size_t roadPieces) {
@@ -74,6 +131,16 @@ Node {{
         }}
     }}
     Mesh {{
+        objectName: "Tunnels"
+        mesh: "{2}Tunnels"
+        materials: Surface {{}}
+    }}
+    Mesh {{
+        objectName: "Joints"
+        mesh: "{2}Joints"
+        materials: Surface {{}}
+    }}
+    Mesh {{
         objectName: "Ground"
         mesh: "plane"
         y: {3}
@@ -81,11 +148,12 @@ Node {{
         materials: Surface {{
             color: Qt.rgba({4}, {5}, {6}, 1)
         }}
-    }}
+    }}{8}{9}
 }}
 )",
                        source.name, Literal(fields), folder, ground, source.ground.r, source.ground.g, source.ground.b,
-                       Pieces(source, "Road", roadPieces, "Surface { gloss: 0.25 }"));
+                       Pieces(source, "Road", roadPieces, "Surface { gloss: 0.25 }"), TunnelSounds(source),
+                       ViaductSounds(source));
 }
 
 std::string Environment(const TrackSource& source, const Scenery& scenery) {
@@ -109,6 +177,64 @@ Node {{
                        source.name, Pieces(source, "Nearby", scenery.nearby.squares.size(), "Surface {}"),
                        Pieces(source, "Skyline", scenery.skyline.squares.size(), "Surface {}"),
                        Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"));
+}
+
+/// How far before its place a prop starts: a car at racing speed sees it play out ahead of it.
+constexpr float PropLead = 80;
+/// How far beside the road's edge a prop stands.
+constexpr float PropClearance = 14;
+
+/// The props of a track and the places where they come to life. Each alternative is a template of its own, which
+/// stands at its place of the track, since a track animation's instance stands at the world's origin.
+std::string Animations(const TrackSource& source, const BakedTrack& track, float ground) {
+    std::string templates;
+    std::vector<std::string> places;
+    for (size_t index = 0; index < source.props.size(); ++index) {
+        const PropPlace& place = source.props[index];
+        const Frame frame = track.At(place.at);
+        Vec3 at = frame.position + frame.Right() * place.side * (HalfRoad(source) + PropClearance);
+        at.y = ground;
+        for (const Frame& other : track.frames) {
+            const Vec2 across{other.position.x - at.x, other.position.z - at.z};
+            if (glm::length(across) < HalfRoad(source) + PropClearance / 2)
+                throw std::runtime_error(fmt::format("the prop at {} m stands on the road", place.at));
+        }
+        std::vector<std::string> holders;
+        for (const std::string& kind : place.kinds) {
+            const std::string id = fmt::format("prop{}{}", index, kind);
+            // Authored in the engine's axes, whose z runs the other way.
+            templates += fmt::format(R"(
+    Component {{
+        id: {0}
+        Track{1} {{
+            objectName: "{1}{2:.0f}"
+            place: Qt.vector3d({3:.2f}, {4:.2f}, {5:.2f})
+        }}
+    }})",
+                                     id, kind, place.at, at.x, at.y, -at.z);
+            // The template is a reference of the scene, not a text.
+            holders.push_back(fmt::format(R"({{"animatedObject": {}, "animatorAnimationName": "Play"}})", id));
+        }
+        places.push_back(fmt::format(R"({{"distanceToTriggerOn": {}, "animationHolder": [{}]}})", place.at - PropLead,
+                                     fmt::join(holders, ", ")));
+    }
+    const std::string fields = fmt::format(R"({{"animationObjects": [{}]}})", fmt::join(places, ", "));
+    return fmt::format(R"(// Made by the track baker from assets/tracks/{0}.json.
+import QtQuick
+import QtQuick3D
+import Engine
+import RaceKit
+
+Node {{
+    objectName: "TrackAnim_{0}"
+{1}
+    Behaviour {{
+        type: "TrackAnimBehaviour"
+        fields: ({2})
+    }}
+}}
+)",
+                       source.name, templates, fields);
 }
 
 template <class Content>
@@ -140,6 +266,8 @@ int main(int argc, char** argv) {
             Write(folder / (name + ".mesh"), std::span<const uint8_t>(bytes));
         };
         write("Kickers", KickerMesh(source, track));
+        write("Tunnels", TunnelMesh(source, track));
+        write("Joints", JointMesh(source, track));
         for (const auto& [name, pieces] :
              {std::pair{"Road", road}, std::pair{"Nearby", scenery.nearby.Pieces()},
               std::pair{"Skyline", scenery.skyline.Pieces()}, std::pair{"Forest", scenery.forest.Pieces()}}) {
@@ -149,6 +277,8 @@ int main(int argc, char** argv) {
         Write(out / "scenes" / ("Track_" + source.name + ".qml"),
               std::string_view(Scene(source, track, ground, road.size())));
         Write(out / "scenes" / ("Environment_" + source.name + ".qml"), std::string_view(Environment(source, scenery)));
+        Write(out / "scenes" / ("TrackAnim_" + source.name + ".qml"),
+              std::string_view(Animations(source, track, ground)));
         std::cout << fmt::format("{}: {:.0f} m\n", source.name, track.total);
     } catch (const std::exception& error) {
         std::cerr << argv[1] << ": " << error.what() << "\n";

@@ -21,6 +21,11 @@ constexpr float WallHeight = 0.9f;
 constexpr float KerbWidth = 0.8f;
 /// About how much road one mesh holds, so that a view draws only the stretches that it sees.
 constexpr float RoadPieceLength = 250;
+/// A tunnel's ceiling over the road, and how far its walls reach below the road to the ground.
+constexpr float TunnelHeight = 8;
+constexpr float TunnelFooting = 4;
+/// Metres between a viaduct's joints.
+constexpr float ViaductSpan = 12;
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     // Centripetal, so that close points make no knots.
@@ -135,6 +140,22 @@ TrackSource TrackSource::Read(const Json& json) {
     source.kickers = json.value("kickers", std::vector<float>());
     for (const auto& jump : json.value("jumps", Json::array()))
         source.jumps.push_back({jump.at("from"), jump.at("to"), jump.at("height")});
+    const auto stretches = [&](const char* key) {
+        std::vector<Stretch> read;
+        for (const auto& stretch : json.value(key, Json::array())) {
+            read.push_back({stretch.at("from"), stretch.at("to")});
+            if (read.back().to <= read.back().from)
+                throw std::runtime_error(std::string(key) + " must end after they start");
+        }
+        return read;
+    };
+    source.tunnels = stretches("tunnels");
+    source.viaducts = stretches("viaducts");
+    for (const auto& prop : json.value("props", Json::array())) {
+        source.props.push_back({prop.at("at"), prop.value("side", 1.0f), prop.at("kinds")});
+        if (source.props.back().kinds.empty())
+            throw std::runtime_error("a prop's place needs at least one kind");
+    }
     source.seed = json.value("seed", 1u);
     if (json.contains("ground")) {
         const auto& g = json.at("ground");
@@ -283,9 +304,13 @@ Json JumpMarkup(const TrackSource& source) {
     return Json{{"jumpSections", sections}};
 }
 
+float HalfRoad(const TrackSource& source) {
+    return source.laneCentre + source.laneWidth / 2 + KerbWidth;
+}
+
 std::vector<Mesh> RoadPieces(const TrackSource& source, const BakedTrack& track) {
     std::vector<Mesh> pieces(1);
-    const float halfRoad = source.laneCentre + source.laneWidth / 2 + KerbWidth;
+    const float halfRoad = HalfRoad(source);
     std::vector<std::vector<Mesh::Vertex>> rows;
     const auto flush = [&] {
         if (rows.size() >= 2) {
@@ -345,6 +370,99 @@ Mesh KickerMesh(const TrackSource& source, const BakedTrack& track) {
                 mesh.AddQuad(point(back, -half), point(tip, 0), point(tip, 0.6f), point(back, -half + 0.6f), glow);
                 mesh.AddQuad(point(back, half - 0.6f), point(tip, -0.6f), point(tip, 0), point(back, half), glow);
             }
+        }
+    }
+    const Color lamp{1, 0.95f, 0.8f, 1};
+    for (const Stretch& tunnel : source.tunnels) {
+        for (float d = tunnel.from + 4; d + 3 < tunnel.to; d += 10) {
+            for (const float across : {-2.5f, 2.5f}) {
+                const Frame back = track.At(d);
+                const Frame front = track.At(d + 3);
+                const auto point = [&](const Frame& frame, float offset) {
+                    return frame.position + frame.Right() * (across + offset) + frame.normal * (TunnelHeight - 0.05f);
+                };
+                mesh.AddQuad(point(back, -0.3f), point(back, 0.3f), point(front, 0.3f), point(front, -0.3f), lamp);
+            }
+        }
+    }
+    return mesh;
+}
+
+namespace {
+
+/// A quad that faces along `facing`, whichever way round its corners are given.
+void AddFacing(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 facing, Color colour) {
+    if (glm::dot(glm::cross(b - a, c - a), facing) >= 0)
+        mesh.AddQuad(a, b, c, d, colour);
+    else
+        mesh.AddQuad(d, c, b, a, colour);
+}
+
+} // namespace
+
+Mesh TunnelMesh(const TrackSource& source, const BakedTrack& track) {
+    Mesh mesh;
+    const float inner = HalfRoad(source) + 0.4f;
+    const float thickness = 1.2f;
+    const Color concrete{0.62f, 0.63f, 0.68f, 1};
+    const Color band{0.1f, 0.85f, 0.85f, 1};
+    const Color earth{source.ground.r * 0.9f, source.ground.g * 0.95f, source.ground.b * 0.9f, 1};
+    const auto vertex = [](const Frame& frame, float across, float height, Color colour) {
+        return Mesh::Vertex{frame.position + frame.Right() * across + frame.normal * height, frame.normal, {}, colour};
+    };
+    for (const Stretch& tunnel : source.tunnels) {
+        std::vector<std::vector<Mesh::Vertex>> inside;
+        std::vector<std::vector<Mesh::Vertex>> outside;
+        for (float d = tunnel.from;; d = std::min(d + 2, tunnel.to)) {
+            const Frame frame = track.At(d);
+            const Color stripe = static_cast<int>(d / 10) % 2 ? band : concrete;
+            // Corners repeat, so that walls and roof meet at a crease.
+            inside.push_back({vertex(frame, inner, -TunnelFooting, concrete), vertex(frame, inner, 2.2f, stripe),
+                              vertex(frame, inner, 2.6f, concrete), vertex(frame, inner, TunnelHeight, concrete),
+                              vertex(frame, inner, TunnelHeight, concrete),
+                              vertex(frame, -inner, TunnelHeight, concrete),
+                              vertex(frame, -inner, TunnelHeight, concrete), vertex(frame, -inner, 2.6f, concrete),
+                              vertex(frame, -inner, 2.2f, stripe), vertex(frame, -inner, -TunnelFooting, concrete)});
+            const float out = inner + thickness;
+            const float top = TunnelHeight + thickness;
+            outside.push_back({vertex(frame, -out, -TunnelFooting, concrete), vertex(frame, -out, top, earth),
+                               vertex(frame, -out, top, earth), vertex(frame, out, top, earth),
+                               vertex(frame, out, top, earth), vertex(frame, out, -TunnelFooting, concrete)});
+            if (d >= tunnel.to)
+                break;
+        }
+        mesh.AddGrid(inside);
+        mesh.AddGrid(outside);
+        // The portals: a frame round each mouth, between the inside and the outside.
+        for (const auto& [at, facing] : {std::pair{tunnel.from, -1.0f}, std::pair{tunnel.to, 1.0f}}) {
+            const Frame frame = track.At(at);
+            const Vec3 normal = frame.direction * facing;
+            const float out = inner + thickness;
+            const float top = TunnelHeight + thickness;
+            const auto p = [&](float across, float height) { return vertex(frame, across, height, {}).position; };
+            AddFacing(mesh, p(-out, -TunnelFooting), p(-inner, -TunnelFooting), p(-inner, TunnelHeight), p(-out, top),
+                      normal, concrete);
+            AddFacing(mesh, p(inner, -TunnelFooting), p(out, -TunnelFooting), p(out, top), p(inner, TunnelHeight),
+                      normal, concrete);
+            AddFacing(mesh, p(-inner, TunnelHeight), p(inner, TunnelHeight), p(out, top), p(-out, top), normal, band);
+        }
+    }
+    return mesh;
+}
+
+Mesh JointMesh(const TrackSource& source, const BakedTrack& track) {
+    Mesh mesh;
+    const float half = HalfRoad(source) - KerbWidth;
+    const Color joint{0.07f, 0.07f, 0.09f, 1};
+    for (const Stretch& viaduct : source.viaducts) {
+        for (float d = viaduct.from; d + 0.5f < viaduct.to; d += ViaductSpan) {
+            const Frame back = track.At(d);
+            const Frame front = track.At(d + 0.5f);
+            const auto point = [&](const Frame& frame, float across) {
+                return frame.position + frame.Right() * across + frame.normal * 0.03f;
+            };
+            AddFacing(mesh, point(back, -half), point(back, half), point(front, half), point(front, -half), back.normal,
+                      joint);
         }
     }
     return mesh;

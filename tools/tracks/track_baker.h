@@ -23,6 +23,20 @@ struct Jump {
     float height = 0;
 };
 
+/// A stretch of the track, in metres along it.
+struct Stretch {
+    float from = 0;
+    float to = 0;
+};
+
+/// A place beside the track where a prop comes to life as the player's car nears it: one of `kinds`, chosen anew for
+/// each race, `side` of the road (1 right, -1 left).
+struct PropPlace {
+    float at = 0;
+    float side = 1;
+    std::vector<std::string> kinds;
+};
+
 /// A track as authored: a closed loop through control points, with its lanes and what lies along it.
 struct TrackSource {
     static TrackSource Read(const Json& json);
@@ -34,6 +48,11 @@ struct TrackSource {
     float laneCentre = 4.5f;
     std::vector<float> kickers;
     std::vector<Jump> jumps;
+    /// Covered stretches, which the engines sound louder in.
+    std::vector<Stretch> tunnels;
+    /// High stretches whose road joints the car drums over.
+    std::vector<Stretch> viaducts;
+    std::vector<PropPlace> props;
     /// Pieces of scenery.
     uint32_t seed = 1;
     Color ground{0.3f, 0.5f, 0.3f, 1};
@@ -59,6 +78,13 @@ Json JumpMarkup(const TrackSource& source);
 
 /// The road, its kerbs and walls, with gaps at the jumps, in pieces of consecutive stretches.
 std::vector<Mesh> RoadPieces(const TrackSource& source, const BakedTrack& track);
+/// The kickers' chevrons and the tunnels' ceiling lamps, which shine by themselves.
 Mesh KickerMesh(const TrackSource& source, const BakedTrack& track);
+/// The tunnels' walls and roofs, inside and out.
+Mesh TunnelMesh(const TrackSource& source, const BakedTrack& track);
+/// The joints across the road on the viaducts.
+Mesh JointMesh(const TrackSource& source, const BakedTrack& track);
+/// Half the road's width, walls included.
+float HalfRoad(const TrackSource& source);
 
 } // namespace Tracks

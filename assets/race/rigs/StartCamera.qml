@@ -5,7 +5,8 @@ import Kit3D
 
 // The start of a race, placed on the start line facing along the track: a sweep past the cars on the ramp, in which
 // each car rocks back onto its rear wheels as its engine revs, then a drop in behind them, after which the follow
-// camera takes over. Each car stands in its own lane, where the race goes on from.
+// camera takes over, counted down by three beeps and "Go". Each car stands in its own lane, where the race goes on
+// from.
 Node {
     id: rig
     objectName: "StartCameraRig"
@@ -123,6 +124,34 @@ Node {
                     }, {
                         "start": 3.8,
                         "blend": 0.4
+                    }]
+            }, {
+                "type": "AudioManagerSoundTrack",
+                "name": "Countdown",
+                "clips": [{
+                        "type": "AudioManagerSoundPlayable",
+                        "start": 1.2,
+                        "duration": 0.2,
+                        "FmodEvent": "event:/Race/Countdown_Beep",
+                        "StopType": "None"
+                    }, {
+                        "type": "AudioManagerSoundPlayable",
+                        "start": 2.2,
+                        "duration": 0.2,
+                        "FmodEvent": "event:/Race/Countdown_Beep",
+                        "StopType": "None"
+                    }, {
+                        "type": "AudioManagerSoundPlayable",
+                        "start": 3.2,
+                        "duration": 0.2,
+                        "FmodEvent": "event:/Race/Countdown_Beep",
+                        "StopType": "None"
+                    }, {
+                        "type": "AudioManagerSoundPlayable",
+                        "start": 3.95,
+                        "duration": 0.15,
+                        "FmodEvent": "event:/Race/Go",
+                        "StopType": "None"
                     }]
             }]
     }

@@ -3,7 +3,7 @@ import QtQuick3D
 import Engine
 import Kit3D
 
-// The start line and its gantry of lights.
+// The start line, its gantry of lights and a stand of fans beside it.
 Node {
     objectName: "StartGantry"
 
@@ -83,5 +83,7 @@ Node {
         materials: Surface {
             color: "#f4f4f4"
         }
+    }
+    Grandstand {
     }
 }

@@ -3,7 +3,7 @@ import QtQuick3D
 import Engine
 import Kit3D
 
-// A light crate that a car can knock flying.
+// A light crate that a car can knock flying, which knocks as it lands.
 Node {
     id: crate
     property color tint: "#ffc531"
@@ -24,6 +24,12 @@ Node {
         fields: ({
                 "size": [1.2, 1.2, 1.2],
                 "friction": 0.7
+            })
+    }
+    Behaviour {
+        type: "AudioManagerCollisionAudioBehaviour"
+        fields: ({
+                "FmodEvent": "event:/Slingshot/Crate_Knock"
             })
     }
     Behaviour {

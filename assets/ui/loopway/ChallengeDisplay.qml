@@ -16,6 +16,14 @@ Panel {
     readonly property bool launches: kind === "FranticLaunchCountTime"
     readonly property bool flash: kind === "DragAndBurn"
 
+    component LapsLeftNumber: Heading {
+        width: 140
+        height: 90
+        horizontalAlignment: Text.AlignHCenter
+        size: Theme.sizeTitle
+        localised: false
+    }
+
     width: 560
     height: column.height + 2 * Theme.gap
 
@@ -55,6 +63,67 @@ Panel {
                 horizontalAlignment: Text.AlignLeft
                 text: "0"
                 size: Theme.sizeTitle
+            }
+        }
+        Row {
+            visible: display.kind === "FuelRace"
+            spacing: 0
+            Label {
+                width: 260
+                height: 90
+                textKey: "LOOPWAY_LapsLeft"
+                color: Theme.textSoft
+            }
+            // A drum of numbers that rolls down one lap at a time; only its middle shows.
+            Item {
+                width: 140
+                height: 90
+                clip: true
+
+                Item {
+                    id: lapsLeftDrum
+                    width: parent.width
+                    height: parent.height
+
+                    LapsLeftNumber {
+                        id: lapsLeftTwoAbove
+                        objectName: "lapsLeftTwoAbove"
+                        y: -180
+                    }
+                    LapsLeftNumber {
+                        id: lapsLeftOneAbove
+                        objectName: "lapsLeftOneAbove"
+                        y: -90
+                    }
+                    LapsLeftNumber {
+                        id: lapsLeft
+                        objectName: "lapsLeft"
+                        y: 0
+                    }
+                    LapsLeftNumber {
+                        id: lapsLeftOneBelow
+                        objectName: "lapsLeftOneBelow"
+                        y: 90
+                    }
+                    LapsLeftNumber {
+                        id: lapsLeftTwoBelow
+                        objectName: "lapsLeftTwoBelow"
+                        y: 180
+                    }
+                    Behaviour {
+                        type: "ScrollingCounterController"
+                        fields: ({
+                                "TwoAboveText": lapsLeftTwoAbove,
+                                "OneAboveText": lapsLeftOneAbove,
+                                "CenterText": lapsLeft,
+                                "OneBellowText": lapsLeftOneBelow,
+                                "TwoBellowText": lapsLeftTwoBelow,
+                                "ParentContainer": lapsLeftDrum,
+                                "_currentNumber": 0,
+                                "_targetNumber": 0
+                            })
+                    }
+                }
             }
         }
         Row {
@@ -231,6 +300,7 @@ Panel {
                 "LapsLabel": display.countsLoopsOrJumps ? null : lapsLabel,
                 "LapDigit1": lapTens,
                 "LapDigit2": lapOnes,
+                "RemainingLapsScrollingCount": lapsLeftDrum,
                 "LaunchedCarsRemaining": launchedCars,
                 "PumpCount": pumpCount,
                 "TimeCounterSeconds": [second1, second2, second3],

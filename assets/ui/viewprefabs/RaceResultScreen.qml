@@ -85,10 +85,8 @@ Screen {
         y: 410
         spacing: 2 * Theme.gap
 
-        RaceCard {
-            id: raceCard
-            full: true
-            interactable: false
+        RaceInfoCard {
+            id: raceInfo
         }
         Column {
             spacing: Theme.gapSmall
@@ -185,7 +183,8 @@ Screen {
                 "_playerTopSpeed": topSpeed,
                 "_playerPreviousTopSpeed": previousTopSpeed,
                 "_isNewRecordText": newRecord,
-                "_raceData": raceCard,
+                "_raceData": raceInfo.card,
+                "_uiParts": [raceInfo],
                 "_resultsTextLayout": results,
                 "NextButton": next,
                 "LoadingImage": loading

@@ -108,6 +108,10 @@ AsyncResult GameplayInitialiser::Initialise(std::shared_ptr<IRace> race) {
 
 Routine GameplayInitialiser::InitialiseRoutine(AsyncResult result, std::shared_ptr<IRace> race) {
     LoadedRace& loaded = Loaded() = {};
+    // The markers of the new track hear the player's distance from their scene's load on; the last race's distance
+    // would have them all passed at once.
+    if (const Ref<AudioManager> audio = AudioManager::instance())
+        audio->PlayerCarDistance = 0;
     loaded.loadedObjectsParent = SceneObject::Create("Gameplay");
     loaded.lightingSceneName =
         LightingScenarios[static_cast<size_t>(Random::Range(0, static_cast<int>(LightingScenarios.size())))];

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick3D
+import Engine
+import Kit3D
+
+// Rockets that climb from a launcher and burst over the track, each burst with its bang.
+TrackProp {
+    id: fireworks
+    length: 3.2
+
+    // One star of a burst, flying out along its direction as it fades.
+    component Spark: Mesh {
+        property vector3d direction
+        property real burst
+        property color colour
+
+        mesh: "sphere"
+        position: direction.times(15 * fireworks.easeOut(burst))
+        scale: Qt.vector3d(1, 1, 1).times(1.6 * (1 - burst) + 0.3)
+        materials: Surface {
+            color: Qt.rgba(colour.r, colour.g, colour.b, 1 - burst)
+            lit: false
+            blend: "add"
+        }
+    }
+    component Rocket: Node {
+        id: rocket
+        property real start
+        property real height
+        property color colour
+        readonly property real climb: fireworks.span(start, 0.9)
+        readonly property real burst: fireworks.span(start + 0.9, 1.1)
+
+        Mesh {
+            mesh: "box"
+            visible: rocket.climb > 0 && rocket.climb < 1
+            y: 1 + rocket.height * fireworks.easeOut(rocket.climb)
+            scale: Qt.vector3d(0.4, 1.4, 0.4)
+            materials: Surface {
+                color: "#fff4c0"
+                lit: false
+            }
+        }
+        Node {
+            y: 1 + rocket.height
+            visible: rocket.burst > 0 && rocket.burst < 1
+
+            Mesh {
+                mesh: "sphere"
+                scale: Qt.vector3d(1, 1, 1).times(4 * (1 - rocket.burst))
+                materials: Surface {
+                    color: Qt.rgba(1, 1, 0.9, 1 - rocket.burst)
+                    lit: false
+                    blend: "add"
+                }
+            }
+            Spark {
+                direction: Qt.vector3d(1.00, 0.00, 0.00)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(0.81, 0.59, 0.33)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(0.31, 0.95, -0.21)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-0.31, 0.95, -0.21)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-0.81, 0.59, 0.33)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-1.00, 0.00, 0.00)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-0.81, -0.59, -0.33)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(-0.31, -0.95, 0.21)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(0.31, -0.95, 0.21)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+            Spark {
+                direction: Qt.vector3d(0.81, -0.59, -0.33)
+                burst: rocket.burst
+                colour: rocket.colour
+            }
+        }
+    }
+
+    Mesh {
+        mesh: "box"
+        y: -0.7 + 1.3 * Math.min(fireworks.span(0, 0.2), 1 - fireworks.span(3, 0.2))
+        scale: Qt.vector3d(3, 1.2, 3)
+        materials: Surface {
+            color: "#2a2f45"
+        }
+    }
+    Rocket {
+        start: 0.15
+        height: 30
+        colour: "#2ee6e0"
+        x: -5
+        z: 3
+    }
+    Rocket {
+        start: 0.6
+        height: 38
+        colour: "#ff4fb4"
+        x: 4
+        z: -4
+    }
+    Rocket {
+        start: 1.05
+        height: 34
+        colour: "#ffd23f"
+        x: -1
+        z: -6
+    }
+    Rocket {
+        start: 1.5
+        height: 42
+        colour: "#a0ff70"
+        x: 6
+        z: 5
+    }
+    Behaviour {
+        // Each burst at its share of the clip: (start + 0.9) / 3.2.
+        type: "AnimationAudioTriggers"
+        fields: ({
+                "_animator": fireworks,
+                "_triggers": [{
+                        "_audioEvent": "event:/Race/Firework",
+                        "_percent": 33
+                    }, {
+                        "_audioEvent": "event:/Race/Firework",
+                        "_percent": 47
+                    }, {
+                        "_audioEvent": "event:/Race/Firework",
+                        "_percent": 61
+                    }, {
+                        "_audioEvent": "event:/Race/Firework",
+                        "_percent": 75
+                    }]
+            })
+    }
+}

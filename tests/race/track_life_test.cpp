@@ -1,0 +1,167 @@
+#include "audio/audio_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/sound/sound_system.h"
+#include "race/race_journey.h"
+
+namespace Testing {
+namespace {
+
+/// What lies along one of the shipped tracks, as its source places it, in metres along the track.
+struct TrackPlaces {
+    std::string race;
+    std::vector<float> props;
+    float tunnelFrom, tunnelTo;
+    float viaductFrom, viaductTo;
+};
+
+const std::vector<TrackPlaces> Tracks{
+    {"VastwayRace1", {700, 1350, 2050}, 2270, 2400, 1540, 1880},
+    {"VastwayRace2", {620, 1500, 1900}, 2140, 2260, 960, 1300},
+    {"VastwayRace3", {500, 1100, 1850, 2500}, 2120, 2240, 2700, 3040},
+};
+
+/// Whether the name is one of a prop kind's followed by the distance of its place.
+std::optional<float> PropPlace(const std::string& name) {
+    for (const std::string_view kind : {"Fireworks", "Fountain", "Balloons"}) {
+        if (name.starts_with(kind) && name.size() > kind.size())
+            return std::stof(name.substr(kind.size()));
+    }
+    return std::nullopt;
+}
+
+/// What a race on a shipped track showed and sounded, frame by frame, seen from the player's car.
+struct Witness {
+    /// By place: the player's distance when the prop came to life, and whether it was seen playing.
+    std::map<float, float> cameToLifeAt;
+    std::map<float, float> furthestPlayed;
+    std::set<std::string> propKinds;
+    std::map<float, int> waitingHidden;
+    bool fireworksHeard = false;
+    bool fountainHeard = false;
+    int beeps = 0;
+    bool wasBeeping = false;
+    bool goBeforeTheCarsWent = false;
+    bool crowdAtTheStart = false;
+    /// The environment's "Tunnel" entry inside and outside the tunnel.
+    std::vector<float> tunnelInside, tunnelOutside;
+    /// What the player's engine heard of the road's joints, by the player's distance.
+    std::vector<std::pair<float, float>> bumps;
+};
+
+class TrackLifeTest : public RaceTest {
+protected:
+    void Watch(Witness& seen, const TrackPlaces& track) {
+        const Gameplay::GameplayDirector& director = Director();
+        SoundSystem& sounds = Service<SoundSystem>();
+        const float distance = director.playerDistance;
+        const bool beeping = sounds.IsPlaying("event:/Race/Countdown_Beep");
+        seen.beeps += beeping && !seen.wasBeeping;
+        seen.wasBeeping = beeping;
+        if (!director.RaceStarted()) {
+            seen.goBeforeTheCarsWent |= sounds.IsPlaying("event:/Race/Go");
+            seen.crowdAtTheStart |= sounds.IsPlaying("event:/Amb/Crowd");
+        }
+        for (const Ref<SceneObject>& root : AllRootObjects()) {
+            const std::optional<float> place = PropPlace(root->Name());
+            if (!place)
+                continue;
+            if (!root->ActiveSelf()) {
+                ++seen.waitingHidden[*place];
+                continue;
+            }
+            seen.cameToLifeAt.try_emplace(*place, distance);
+            seen.propKinds.insert(root->Name().substr(0, root->Name().size() - std::to_string(int(*place)).size()));
+            const Ref<Animator> clip = root->GetComponent<Animator>();
+            if (clip && clip->CurrentState().name == "Play")
+                seen.furthestPlayed[*place] =
+                    std::max(seen.furthestPlayed[*place], clip->CurrentState().normalisedTime);
+            seen.fireworksHeard |= root->Name().starts_with("Fireworks") && sounds.IsPlaying("event:/Race/Firework");
+            seen.fountainHeard |= root->Name().starts_with("Fountain") && sounds.IsPlaying("event:/Race/Fountain");
+        }
+        if (director.RaceStarted()) {
+            const float tunnel =
+                AudioManager::instance()->CurrentAudioManagerCommonFmodParameters.ValueOf(ParameterKey("Tunnel"));
+            if (distance > track.tunnelFrom + 5 && distance < track.tunnelTo - 5)
+                seen.tunnelInside.push_back(tunnel);
+            else if (distance < track.tunnelFrom - 25 || distance > track.tunnelTo + 25)
+                seen.tunnelOutside.push_back(tunnel);
+        }
+    }
+};
+
+// Each shipped track comes alive as the player's car goes round: props beside it start up ahead of the car, play
+// out and go, the start is counted down and cheered, the engines ring in its tunnel and drum over its viaduct. Over
+// the tracks and their random choices, every kind of prop is seen, and each that has a sound is heard.
+TEST_F(TrackLifeTest, EveryShippedTrackComesAliveAlongThePlayersWay) {
+    std::set<std::string> kinds;
+    bool fireworksHeard = false;
+    bool fountainHeard = false;
+    for (const TrackPlaces& track : Tracks) {
+        SCOPED_TRACE(track.race);
+        Prepare(track.race, -165);
+        Witness seen;
+        const Ref<AudioManager> audio = AudioManager::instance();
+        const Engine::Object listener;
+        audio->BroadcastPlayerCarSplineFmodParameter.Add(&listener, [&](ParameterKey key, float value) {
+            if (key == ParameterKey("RoadBumps"))
+                seen.bumps.emplace_back(Director().playerDistance, value);
+        });
+        Race([&](RaceTest& test) {
+            Racer(test);
+            Watch(seen, track);
+        });
+        audio->BroadcastPlayerCarSplineFmodParameter.RemoveAll(&listener);
+
+        for (const float place : track.props) {
+            SCOPED_TRACE(place);
+            ASSERT_TRUE(seen.cameToLifeAt.contains(place)) << "no prop came to life";
+            EXPECT_GT(seen.waitingHidden[place], 0) << "the prop waits out of sight";
+            // The trigger stands 80 m before the place, and leads the car by its speed above 45 m/s.
+            EXPECT_LT(seen.cameToLifeAt[place], place - 80);
+            EXPECT_GT(seen.cameToLifeAt[place], place - 80 - 120);
+            EXPECT_GE(seen.furthestPlayed[place], 0.9f) << "the prop plays its clip through";
+        }
+        EXPECT_EQ(seen.beeps, 3) << "three beeps count the start down";
+        EXPECT_TRUE(seen.goBeforeTheCarsWent);
+        EXPECT_TRUE(seen.crowdAtTheStart);
+
+        ASSERT_FALSE(seen.tunnelInside.empty());
+        EXPECT_THAT(seen.tunnelInside, testing::Each(testing::FloatEq(1)));
+        EXPECT_THAT(seen.tunnelOutside, testing::Each(testing::FloatEq(0)));
+
+        // Faded in over the first 10 m of the viaduct and out over its last.
+        ASSERT_FALSE(seen.bumps.empty());
+        for (const auto& [at, value] : seen.bumps) {
+            // The step that passes the end of the fade-in sends its last value once more.
+            if (at >= track.viaductFrom + 13 && at < track.viaductTo - 10)
+                ADD_FAILURE() << "sent again mid-way, at " << at;
+            else if (at < track.viaductFrom + 10)
+                EXPECT_NEAR(value, (at - track.viaductFrom) / 10, 0.05f) << at;
+        }
+        EXPECT_FLOAT_EQ(seen.bumps.back().second, 0) << "the drumming ends with the viaduct";
+        LeaveRace();
+        kinds.insert(seen.propKinds.begin(), seen.propKinds.end());
+        fireworksHeard |= seen.fireworksHeard;
+        fountainHeard |= seen.fountainHeard;
+    }
+    // Races again, round the tracks, until each kind has been chosen somewhere.
+    for (size_t race = 0; race < 3 && kinds.size() < 3; ++race) {
+        const TrackPlaces& track = Tracks[race];
+        Prepare(track.race, -165);
+        Witness seen;
+        Race([&](RaceTest& test) {
+            Racer(test);
+            Watch(seen, track);
+        });
+        LeaveRace();
+        kinds.insert(seen.propKinds.begin(), seen.propKinds.end());
+        fireworksHeard |= seen.fireworksHeard;
+        fountainHeard |= seen.fountainHeard;
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Balloons", "Fireworks", "Fountain"}));
+    EXPECT_TRUE(fireworksHeard);
+    EXPECT_TRUE(fountainHeard);
+}
+
+} // namespace
+} // namespace Testing
