@@ -44,6 +44,20 @@ Node {
             type: "TriggerReporter"
         }
     }
+    // The points that the hoop is worth, which the game writes in.
+    Label3D {
+        id: points
+        objectName: "HoopPoints"
+        y: hoop.radius * 1.3 + 0.9
+        height: 1.5
+        color: hoop.tint
+    }
+    Behaviour {
+        type: "GameModeText"
+        fields: ({
+                "_basketballScoreTextMesh": points
+            })
+    }
     Node {
         id: flash
         objectName: "ScoreFlash"
