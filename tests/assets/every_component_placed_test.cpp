@@ -22,6 +22,9 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
     {"DebugUIPanelBehaviour", "a developer tool: the debug panel, hidden in a player's build"},
     {"DebugUISliderBehaviour", "a developer tool: a control of the debug panel, hidden in a player's build"},
     {"DebugUIToggleBehaviour", "a developer tool: a control of the debug panel, hidden in a player's build"},
+    {"FillBarBehaviour", "a widget that screens may use; no screen of the game shows this kind of bar"},
+    {"StandInView", "the test harness's own screen, registered only in test programs"},
+    {"TextField", "a control of the kit; nothing in the game takes typed text"},
 };
 
 /// The project's own folders; the test's share folder links its assets to them.
@@ -54,9 +57,61 @@ std::set<std::string> MadeByCode(const std::string& code) {
     return names;
 }
 
-bool IsUsedAsAType(const std::string& name, const std::string& allQml) {
-    return allQml.find(" " + name + " {") != std::string::npos || allQml.find("\n" + name + " {") != std::string::npos;
-}
+/// The QML files that ship outside bundles, written or generated, and which of them other files use as types; the
+/// tests' own templates count among those others, since a piece that only they use ships to be used as a type.
+class ShippedQml {
+public:
+    ShippedQml() {
+        const fs::path share = Main::GameInstance::ShareFolder();
+        for (const fs::path& folder : {_root, fs::canonical(share / "resources"), fs::canonical(share / "fixtures")}) {
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+                if (entry.path().extension() == ".qml")
+                    _files.emplace(entry.path(), Platform::Files::ReadText(entry.path()).value_or(""));
+            }
+        }
+        _fixtures = fs::canonical(share / "fixtures");
+        for (const auto& [file, text] : _files) {
+            std::vector<fs::path>& folders = _seen[file];
+            folders.push_back(file.parent_path());
+            for (size_t at = text.find("import \""); at != std::string::npos; at = text.find("import \"", at + 1)) {
+                const size_t start = at + 8;
+                folders.push_back(
+                    (file.parent_path() / text.substr(start, text.find('"', start) - start)).lexically_normal());
+            }
+            for (const std::string_view module : {"RaceKit", "Kit3D", "Kit"}) {
+                if (text.find(fmt::format("import {}\n", module)) != std::string::npos)
+                    folders.push_back(_root / "ui" / module);
+            }
+        }
+    }
+
+    bool IsShipped(const fs::path& file) const {
+        const fs::path canonical = fs::canonical(file);
+        return _files.contains(canonical) && !canonical.string().starts_with(_fixtures.string());
+    }
+
+    /// Some file that sees the piece's folder writes "Name {" for an object of it.
+    bool IsUsedAsAType(const fs::path& piece) const {
+        const fs::path file = fs::canonical(piece);
+        const std::string name = file.stem().string();
+        for (const auto& [user, text] : _files) {
+            if (std::ranges::find(_seen.at(user), file.parent_path()) == _seen.at(user).end())
+                continue;
+            for (size_t at = text.find(name + " {"); at != std::string::npos; at = text.find(name + " {", at + 1)) {
+                if (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1])))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const fs::path _root = fs::canonical(Main::GameInstance::ShareFolder() / "assets");
+    fs::path _fixtures;
+    std::map<fs::path, std::string> _files;
+    /// The folders whose pieces each file can use by name.
+    std::map<fs::path, std::vector<fs::path>> _seen;
+};
 
 /// Builds what ships, template by template, and notes the registered type of every component that it creates,
 /// templates that the components are handed as fields included.
@@ -170,18 +225,15 @@ protected:
 TEST_F(EveryComponentPlacedTest, EveryRegisteredComponentIsCreatedByWhatShipsOrByTheCode) {
     Placements placements;
 
-    std::string allQml;
+    const ShippedQml shipped;
     for (const std::string& path : Resources::List("")) {
-        if (const auto bytes = Resources::LoadBytes(path, ".qml"))
-            allQml += ToText(*bytes);
-    }
-    for (const std::string& path : Resources::List("")) {
-        const std::string file = Resources::FindFile(path).value();
-        // The kit's controls are built inside the templates that use them.
-        if (path.starts_with("ui/kit") || path.starts_with("bundles/") || file.find("/fixtures/") != file.npos)
+        const fs::path file = Resources::FindFile(path).value();
+        // The kit's controls are built inside the templates that use them, and so is any other piece that a file
+        // uses as a type.
+        if (path.starts_with("ui/kit") || path.starts_with("bundles/") || !shipped.IsShipped(file) ||
+            shipped.IsUsedAsAType(file))
             continue;
-        const auto source = Resources::Load<Template>(path);
-        if (source && !IsUsedAsAType(source->name, allQml))
+        if (const auto source = Resources::Load<Template>(path))
             placements.Build(source);
         Step();
     }
