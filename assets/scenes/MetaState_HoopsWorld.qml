@@ -207,11 +207,12 @@ Scene {
         y: 4.6
         tint: "#19e3d0"
     }
+    // On the camera's side of the first, so that neither hides the other.
     Hoop {
         id: near2
-        x: -12
+        x: -10.5
         y: 3.2
-        z: 4
+        z: -3.5
         tint: "#19e3d0"
     }
     Hoop {

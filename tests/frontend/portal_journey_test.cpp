@@ -1,3 +1,5 @@
+#include "app/core/application_behaviour.h"
+#include "carview/factory/car_factory.h"
 #include "engine/ui/controls.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/physical/portal_status.h"
@@ -198,6 +200,24 @@ class NewPlayerWithoutDownloadsJourney : public NewPlayerPortalJourney {
 protected:
     NewPlayerWithoutDownloadsJourney() { skipsContentDownload = true; }
 };
+
+// The game server gives the toys, the cars tool ships the models: each toy plays before the download, and no model
+// ships that no new player's toy or first race needs.
+TEST_F(NewPlayerWithoutDownloadsJourney, TheModelsThatShipWithTheGameAreThoseOfTheToysThatComeWithItAndTheFirstRival) {
+    StartAsNewPlayer();
+    WaitForScreen(AGEGATE);
+    std::set<int64_t> toys;
+    for (const CarInstanceData& car : PlayerInventory::PhysicalCarInstanceData())
+        toys.insert(car.APN);
+    ASSERT_FALSE(toys.empty());
+    constexpr int64_t PrologueRival = 1101782972;
+    const Ref<CarFactory> factory = ApplicationBehaviour::CarFactory();
+    for (const auto& [apn, car] : Catalogue().Cars) {
+        SCOPED_TRACE(apn);
+        EXPECT_EQ(factory->AreAllCarAssetsAvailable(apn), toys.contains(apn) || apn == PrologueRival)
+            << (toys.contains(apn) ? "a toy of a new player" : "no toy of a new player");
+    }
+}
 
 TEST_F(NewPlayerWithoutDownloadsJourney, AScanInTheTrackModesCarChoiceCallsNewOnlyACarThePlayerDidNotHold) {
     StartAsNewPlayer();

@@ -7,8 +7,10 @@
 #include "backend/server/requests.h"
 #include "carview/factory/car_factory.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/cameras/camera.h"
 #include "engine/physics/physics.h"
 #include "engine/qt/qt_peer.h"
+#include "engine/ui/graphics.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "loopway/loopway_utils.h"
@@ -128,6 +130,18 @@ protected:
         Step(2);
     }
 
+    /// The near hoops are worth 100, the high one 250 and the far one 500, each labelled where the camera sees it.
+    void ExpectEachHoopShowsItsPoints() {
+        std::vector<std::string> points;
+        for (const Ref<SceneObject>& label : FindAllVisible("HoopPoints")) {
+            points.push_back(label->GetComponent<Text>()->GetText());
+            const Vec3 seen = Camera::Main()->WorldToViewportPoint(label->Position());
+            EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+                << "the label " << points.back() << " stands at " << seen.x << ", " << seen.y;
+        }
+        EXPECT_THAT(points, testing::UnorderedElementsAre("100", "100", "250", "500"));
+    }
+
     void PlayOut() {
         StepUntil("the outro", [this] { return IsOnScreen(PORTAL_ARCADE_OUTRO); }, 120);
         WaitUntilSettled();
@@ -141,6 +155,7 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     StartHoops();
     EXPECT_TRUE(Physics::AutoSimulation()) << "the arcade runs the physics";
     Shot("hoops_waiting");
+    ExpectEachHoopShowsItsPoints();
     EXPECT_EQ(Hoops()->Timer(), 45) << "the clock waits for the first launch";
     EXPECT_TRUE(FindVisible("waitingForLaunch")) << "the screen says what to do";
     for (int launch = 0; launch < 6; ++launch)
@@ -165,6 +180,7 @@ TEST_F(PortalArcadeTest, HoopsPlaysFromTheMenuThroughAReplayToTheRewardsAndBack)
     WaitForScreen(SLINGSHOT, 30);
     EXPECT_FALSE(IsOnScreen(FTUE_HOOPS)) << "a replay shows no slide show";
     EXPECT_TRUE(FindVisible("waitingForLaunch")) << "a new play waits for its first launch";
+    ExpectEachHoopShowsItsPoints();
     Drive(cars[2], 2.2f);
     // The bench steps aside for the outro, and for the rewards after it.
     OpenTheBench();

@@ -14,6 +14,7 @@
 #include "minigames/portal_arcade/portal_arcade_transition_data.h"
 #include "minigames/slingshot/game_mode_basketball.h"
 #include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/starter_toys.h"
 #include "sandbox/toys/toys.h"
 
 #include <chrono>
@@ -53,7 +54,7 @@ ArcadeFigures MeasureArcade(const std::function<void()>& frame,
     });
 
     std::vector<Sandbox::CarTag> cars;
-    for (const auto& [apn, car] : Catalogue().Cars | std::views::take(3))
+    for (const auto& [apn, car] : Catalogue().Cars | std::views::take(Sandbox::StarterToyCars))
         cars.push_back(Sandbox::CarTag::Of(apn));
     const Ref<GameModeBasketball> hoops = FindComponent<GameModeBasketball>();
     std::vector<double> logic;

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
+#include "sandbox/toys/starter_toys.h"
 #include "tools/cars/car_pictures.h"
 #include "tools/cars/car_shape.h"
 
@@ -19,10 +20,8 @@ namespace fs = std::filesystem;
 using namespace Cars;
 using Platform::Json;
 
-/// Cars that ship with the game; every other arrives by download. A new player holds the first cars of the catalogue,
-/// the toys that come with the game, among which is the digital car that every account starts with, and races the
-/// prologue's rival before any download: those play everywhere from the first start.
-constexpr size_t StarterCars = 3;
+/// Cars that ship with the game; every other arrives by download. A new player holds the toys that come with the game
+/// and races the prologue's rival before any download: those play everywhere from the first start.
 constexpr const char* PrologueOpponent = "1101782972";
 
 struct Car {
@@ -165,7 +164,7 @@ std::vector<Car> ReadCars(const fs::path& file) {
                         car.at("BlueprintThumbnailName"),
                         car.at("WheelName"),
                         {car.at("CarColour1HTML"), car.at("CarColour2HTML"), car.at("CarColour3HTML")},
-                        cars.size() < StarterCars || apn == PrologueOpponent});
+                        cars.size() < Sandbox::StarterToyCars || apn == PrologueOpponent});
     }
     return cars;
 }

@@ -22,6 +22,19 @@ Node {
             color: "#2a3670"
         }
     }
+    // The post stops a car that comes at it low, as the ring lets one through above.
+    Node {
+        objectName: "Post"
+        y: -hoop.y / 2 - hoop.radius / 2
+        Behaviour {
+            type: "CapsuleCollider"
+            fields: ({
+                    "radius": 0.15,
+                    "height": Math.max(hoop.y - hoop.radius, 0.3),
+                    "friction": 0.4
+                })
+        }
+    }
     Mesh {
         mesh: "quad"
         scale: Qt.vector3d(hoop.radius * 2.6, hoop.radius * 2.6, 1)
@@ -43,6 +56,20 @@ Node {
         Behaviour {
             type: "TriggerReporter"
         }
+    }
+    // The points that the hoop is worth, which the game writes in.
+    Label3D {
+        id: points
+        objectName: "HoopPoints"
+        y: hoop.radius * 1.3 + 0.9
+        height: 1.5
+        color: hoop.tint
+    }
+    Behaviour {
+        type: "GameModeText"
+        fields: ({
+                "_basketballScoreTextMesh": points
+            })
     }
     Node {
         id: flash

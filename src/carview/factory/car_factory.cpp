@@ -74,6 +74,25 @@ AsyncResultOf<CarFactory::LoadCarRoutineRequestResult> CarFactory::LoadCarAsync(
     return result;
 }
 
+AsyncResultOf<CarFactory::LoadCarRoutineRequestResult>
+CarFactory::LoadCarIfAvailableAsync(Ref<AssetManagerContext> context, int64_t apn, Ref<SceneObject> parent,
+                                    Ref<SceneObject> shell, bool tellPlayer) {
+    if (AreAllCarAssetsAvailable(apn))
+        return LoadCarAsync(context, apn, parent);
+    if (shell)
+        Destroy(shell);
+    const auto result = NewResult<LoadCarRoutineRequestResult>();
+    RoutineRunner::StartRoutine(RefuseUnavailableCar(apn, tellPlayer, result));
+    return result;
+}
+
+Routine CarFactory::RefuseUnavailableCar(int64_t apn, bool tellPlayer,
+                                         AsyncResultOf<LoadCarRoutineRequestResult> result) {
+    if (tellPlayer)
+        co_await ShowAssetsUnavailableMSGBox();
+    result->SetFailure(Format("The content of car {0} is not on the phone", apn));
+}
+
 Routine CarFactory::LoadCarRoutine(Ref<AssetManagerContext> context, int64_t apn, Ref<SceneObject> parent,
                                    AsyncResultOf<LoadCarRoutineRequestResult> result) {
     const bool hasParent = static_cast<bool>(parent);

@@ -52,6 +52,13 @@ public:
     /// When the car's content cannot be loaded, this fails and sends the game back to the front end.
     AsyncResultOf<LoadCarRoutineRequestResult> LoadCarAsync(Ref<AssetManagerContext> context, int64_t apn,
                                                             Ref<SceneObject> parent);
+    /// As `LoadCarAsync`, for a car whose content the phone may lack, as a toy's may: such a car is not loaded, since
+    /// its failed load would end the play for the front end. `shell`, what was made to hold the car, is destroyed
+    /// then, and with `tellPlayer` the result waits for the player to close the box that says the car is unavailable;
+    /// then it fails.
+    AsyncResultOf<LoadCarRoutineRequestResult> LoadCarIfAvailableAsync(Ref<AssetManagerContext> context, int64_t apn,
+                                                                       Ref<SceneObject> parent, Ref<SceneObject> shell,
+                                                                       bool tellPlayer);
     /// Leaves the `CarAssetsDefinition` in the request's data, or makes the request fatal. The list may be null.
     Routine LoadCarAssetBundlesAndReturnDefinition(Ref<AssetManagerContext> context, std::string assetBundleName,
                                                    std::shared_ptr<DataRequest> request,
@@ -74,6 +81,8 @@ public:
 private:
     Routine LoadCarRoutine(Ref<AssetManagerContext> context, int64_t apn, Ref<SceneObject> parent,
                            AsyncResultOf<LoadCarRoutineRequestResult> result);
+    static Routine RefuseUnavailableCar(int64_t apn, bool tellPlayer,
+                                        AsyncResultOf<LoadCarRoutineRequestResult> result);
 
     Ref<DynamicAssetManager> _dynamicAssetManager;
 };

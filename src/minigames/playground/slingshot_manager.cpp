@@ -175,15 +175,14 @@ Routine SlingshotManager::LoadCar(std::string uid, int64_t apn) {
     if (const Ref<Rigidbody> body = _currentCar->RigidBody())
         body->SetKinematic(true);
     const Ref<CarFactory> factory = ApplicationBehaviour::CarFactory();
-    if (!factory || !factory->AreAllCarAssetsAvailable(apn)) {
+    if (!factory) {
         Destroy(shell);
         _currentCar = nullptr;
-        // A failed load would end the play without a word: a car whose content the phone lacks is told instead.
-        if (factory)
-            co_await CarFactory::ShowAssetsUnavailableMSGBox();
         co_return;
     }
-    const auto loaded = factory->LoadCarAsync(&AssetManagerContext::BaseLayerAssetManagerContext(), apn, shell);
+    // A toy whose model the phone lacks is told, and the play goes on.
+    const auto loaded =
+        factory->LoadCarIfAvailableAsync(&AssetManagerContext::BaseLayerAssetManagerContext(), apn, shell, shell, true);
     co_await loaded;
     const Ref<SlingshotCar> car = _currentCar;
     if (!loaded->DidSucceed || !loaded->Data.CarInstance || !car) {

@@ -441,10 +441,10 @@ Routine ReactorGameLogic::SetupFinishAnimation() {
     const Ref<CarFactory> factory = ApplicationBehaviour::CarFactory();
     // The car chosen in the garage may be one whose content the phone lacks, whose failed load would leave the play
     // for the front end: the end then goes without its car.
-    if (_lastLaunchedCarAPN != 0 && factory && factory->AreAllCarAssetsAvailable(_lastLaunchedCarAPN) &&
-        _reactorBehaviour && _reactorBehaviour->EndCarLocation) {
-        const auto loaded = factory->LoadCarAsync(&AssetManagerContext::BaseLayerAssetManagerContext(),
-                                                  _lastLaunchedCarAPN, _reactorBehaviour->EndCarLocation);
+    if (_lastLaunchedCarAPN != 0 && factory && _reactorBehaviour && _reactorBehaviour->EndCarLocation) {
+        const auto loaded =
+            factory->LoadCarIfAvailableAsync(&AssetManagerContext::BaseLayerAssetManagerContext(), _lastLaunchedCarAPN,
+                                             _reactorBehaviour->EndCarLocation, {}, false);
         co_await loaded;
         if (loaded->DidSucceed)
             _animatedCar = loaded->Data.CarInstance;

@@ -21,11 +21,14 @@ void GameModeBasketballMarker::Bind(Fields& fields) {
 
 void GameModeText::Bind(Fields& fields) {
     fields.Optional("_basketballScore", _basketballScore);
+    fields.Optional("_basketballScoreTextMesh", _basketballScoreTextMesh);
 }
 
 void GameModeText::SetBasketballScore(const std::string& text) {
     if (_basketballScore)
         _basketballScore->SetText(text);
+    if (_basketballScoreTextMesh)
+        _basketballScoreTextMesh->SetText(text);
 }
 
 void GameModeBasketball::HoopSet::Bind(Fields& fields) {

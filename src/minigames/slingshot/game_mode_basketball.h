@@ -23,7 +23,7 @@ private:
     Ref<SceneObject> _score;
 };
 
-/// A label of the points that a hoop is worth.
+/// A label of the points that a hoop is worth: a text of a screen, one standing in the scene (a `Label3D`), or both.
 class GameModeText : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -31,6 +31,7 @@ public:
 
 private:
     Ref<Text> _basketballScore;
+    Ref<Text> _basketballScoreTextMesh;
 };
 
 /// The hoops game: cars fired through the portal fly at sets of hoops; a hoop passed scores its set's points and adds

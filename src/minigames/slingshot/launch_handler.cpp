@@ -207,15 +207,9 @@ Routine LaunchHandler::LoadCar(std::string uid, int64_t apn, Ref<SceneObject> st
             Destroy(shell);
             co_return;
         }
-        // A car whose content the phone lacks would fail to load, and a failed load ends the play without a word:
-        // the player is told instead, and the play goes on. Drive-bys wait while the box shows.
-        if (!factory->AreAllCarAssetsAvailable(apn)) {
-            Destroy(shell);
-            if (!preload)
-                co_await CarFactory::ShowAssetsUnavailableMSGBox();
-            co_return;
-        }
-        const auto loaded = factory->LoadCarAsync(&AssetManagerContext::BaseLayerAssetManagerContext(), apn, {});
+        // A toy whose model the phone lacks is told, and the play goes on. Drive-bys wait while the box shows.
+        const auto loaded = factory->LoadCarIfAvailableAsync(&AssetManagerContext::BaseLayerAssetManagerContext(), apn,
+                                                             {}, shell, !preload);
         co_await loaded;
         if (!loaded->DidSucceed || !loaded->Data.CarInstance) {
             if (shell)

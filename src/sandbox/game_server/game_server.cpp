@@ -7,6 +7,7 @@
 #include "sandbox/game_server/call.h"
 #include "sandbox/game_server/player_store.h"
 #include "sandbox/toys/car_tag.h"
+#include "sandbox/toys/starter_toys.h"
 
 #include <QHttpServer>
 #include <QUrlQuery>
@@ -241,8 +242,7 @@ void GameServer::GiveCar(int64_t apn, std::string uid) {
 void GameServer::GiveStarterToyCars() {
     // Asked at every start: a toy the player already holds is not given a second time.
     EditPlayer([this](PlayerState& player) {
-        constexpr int Models = 3;
-        for (const auto& [apn, car] : GetCatalogue().Cars | std::views::take(Models)) {
+        for (const auto& [apn, car] : GetCatalogue().Cars | std::views::take(StarterToyCars)) {
             const std::string uid = CarTag::Of(apn).PortalUid();
             if (std::ranges::count(player.scannedCars, uid, &ServerCar::uid) == 0)
                 player.AddCar(GetCatalogue(), apn, Now(), uid);
