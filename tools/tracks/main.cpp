@@ -88,7 +88,7 @@ Node {{
                        Pieces(source, "Road", roadPieces, "Surface { gloss: 0.25 }"));
 }
 
-std::string Environment(const TrackSource& source, const Scenery& scenery) {
+std::string Environment(const TrackSource& source, const Scenery& scenery, float ground) {
     return fmt::format(R"(// Made by the track baker from assets/tracks/{0}.json.
 import QtQuick
 import QtQuick3D
@@ -104,11 +104,19 @@ Node {{
                 "_objecstToRemoveAtLevelThreeOrLess": [forest]
             }})
     }}
+    // A mist that lies in the low ground, thickening below the road.
+    Behaviour {{
+        type: "HeightFogBehaviour"
+        fields: ({{
+                "_startHeight": {4},
+                "_range": 45
+            }})
+    }}
 }}
 )",
                        source.name, Pieces(source, "Nearby", scenery.nearby.squares.size(), "Surface {}"),
                        Pieces(source, "Skyline", scenery.skyline.squares.size(), "Surface {}"),
-                       Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"));
+                       Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"), ground + 7);
 }
 
 template <class Content>
@@ -148,7 +156,8 @@ int main(int argc, char** argv) {
         }
         Write(out / "scenes" / ("Track_" + source.name + ".qml"),
               std::string_view(Scene(source, track, ground, road.size())));
-        Write(out / "scenes" / ("Environment_" + source.name + ".qml"), std::string_view(Environment(source, scenery)));
+        Write(out / "scenes" / ("Environment_" + source.name + ".qml"),
+              std::string_view(Environment(source, scenery, ground)));
         std::cout << fmt::format("{}: {:.0f} m\n", source.name, track.total);
     } catch (const std::exception& error) {
         std::cerr << argv[1] << ": " << error.what() << "\n";
