@@ -269,41 +269,28 @@ Scene {
         }
     }
 
-    // The mirror floor: the stage, the car and the beams stand in it. It is an object of its own, as the reflection is
-    // a behaviour; the stage on it is pure decoration.
-    Mesh {
-        id: floor
-        objectName: "Floor"
-        mesh: "disc"
-        scale: Qt.vector3d(22, 1, 22)
-        receivesShadows: true
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#10183a",
-                    "gloss": 0.6,
-                    "mirror": 0.45
-                }
-            }]
-
-        Behaviour {
-            type: "PlaneReflection"
-            fields: ({
-                    "_farPlaneFarClipDistance": 40,
-                    "_clearColor": "#060a1f",
-                    "_lowQualitySettings": {
-                        "reflectionMapSize": "x384"
-                    }
-                })
-        }
-    }
-
     Node {
         id: stage
         objectName: "Stage"
         Scene.sealed: true
         readonly property real top: 0.08
 
+        // Its look is ready to mirror the stage, but it carries no reflection: while a reflection's second view of the
+        // world exists, the cars that a race loads afterwards are not drawn.
+        Mesh {
+            id: floor
+            mesh: "disc"
+            scale: Qt.vector3d(22, 1, 22)
+            receivesShadows: true
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#10183a",
+                        "gloss": 0.6,
+                        "mirror": 0.45
+                    }
+                }]
+        }
         Mesh {
             objectName: "Platform"
             mesh: "cylinder"

@@ -1,5 +1,3 @@
-#include "carview/effects/plane_reflection.h"
-#include "engine/cameras/camera.h"
 #include "engine/rendering/renderer.h"
 #include "engine/sound/sound_system.h"
 #include "showroom_fixture.h"
@@ -15,18 +13,7 @@ Vec4 TilingOf(std::string_view name) {
     return object ? object->GetComponent<Renderer>()->Block(0).Get<Vec4>("_MainTex_ST") : Vec4(-1);
 }
 
-TEST_F(ShowroomStageTest, TheFloorMirrorsWhatTheShowroomCameraSeesItsLightsMoveAndTheHallHums) {
-    const Ref<PlaneReflection> floor = FindComponent<PlaneReflection>();
-    ASSERT_TRUE(floor) << "the floor's reflection is live";
-    StepSeconds(0.1);
-    EXPECT_TRUE(floor->GetComponent<Renderer>()->Block(0).Has("_PlaneReflection"));
-    const Vec3 eye = Camera::Main()->GetObject().Position();
-    const Vec3 mirrored = floor->ReflectionCamera()->GetObject().Position();
-    const float height = floor->GetObject().Position().y;
-    EXPECT_NEAR(mirrored.x, eye.x, 1e-3f);
-    EXPECT_NEAR(mirrored.y, 2 * height - eye.y, 1e-3f);
-    EXPECT_NEAR(mirrored.z, eye.z, 1e-3f);
-
+TEST_F(ShowroomStageTest, TheRingUnderTheCarMarchesTheRimsLightsRunAndTheHallHums) {
     // The ring under the car steps through its sheet's cells; the rim's lights run round the stage.
     std::set<std::pair<float, float>> cells;
     const float rimBefore = TilingOf("StageRim").z;

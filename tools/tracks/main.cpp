@@ -109,14 +109,14 @@ Node {{
         type: "HeightFogBehaviour"
         fields: ({{
                 "_startHeight": {4},
-                "_range": 45
+                "_range": 24
             }})
     }}
 }}
 )",
                        source.name, Pieces(source, "Nearby", scenery.nearby.squares.size(), "Surface {}"),
                        Pieces(source, "Skyline", scenery.skyline.squares.size(), "Surface {}"),
-                       Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"), ground + 7);
+                       Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"), ground + 6);
 }
 
 template <class Content>
