@@ -18,6 +18,18 @@ Scene {
         fogEnd: 70
     }
 
+    // The hall's low hum, for as long as the front end shows the showroom.
+    Node {
+        objectName: "Ambience"
+
+        Behaviour {
+            type: "AudioManagerObjectEmitterBehaviour"
+            fields: ({
+                    "FmodEvent": "event:/Amb/Showroom"
+                })
+        }
+    }
+
     Node {
         id: boom
         objectName: "Boom"
@@ -137,8 +149,21 @@ Scene {
             scale: Qt.vector3d(7.5, 1, 7.5)
             depthBias: 50
             materials: Flare {
-                picture: "scenes/showroom/floor_ring"
+                picture: "scenes/showroom/floor_ring_sheet"
                 color: Qt.rgba(1, 1, 1, 0.55 + 0.25 * Math.sin(Game.time * 1.4))
+            }
+
+            // The ring's dashes march round the car.
+            Behaviour {
+                type: "FlipBookUvBehaviour"
+                fields: ({
+                        "_rows": 2,
+                        "_columns": 2,
+                        "_cellSizeUV": [0.5, 0.5],
+                        "_useStandardUVs": true,
+                        "_topLeftToBottomRight": true,
+                        "_timeOnCell": 0.16
+                    })
             }
         }
     }
@@ -161,6 +186,19 @@ Scene {
                     "clips": [{
                             "start": 0.65,
                             "duration": 1.4
+                        }]
+                }, {
+                    "type": "AudioManagerSoundTrack",
+                    "clips": [{
+                            "type": "AudioManagerSoundPlayable",
+                            "start": 0,
+                            "duration": 3,
+                            "FmodEvent": "event:/Celebration/CarReveal"
+                        }, {
+                            "type": "AudioManagerSoundPlayable",
+                            "start": 3,
+                            "duration": 1.2,
+                            "FmodEvent": "event:/Showroom/Rev"
                         }]
                 }, {
                     "type": "CameraTrack",
@@ -237,6 +275,8 @@ Scene {
         Scene.sealed: true
         readonly property real top: 0.08
 
+        // Its look is ready to mirror the stage, but it carries no reflection: while a reflection's second view of the
+        // world exists, the cars that a race loads afterwards are not drawn.
         Mesh {
             id: floor
             mesh: "disc"
@@ -250,16 +290,6 @@ Scene {
                         "mirror": 0.45
                     }
                 }]
-
-            Behaviour {
-                type: "PlaneReflection"
-                fields: ({
-                        "_farPlaneFarClipDistance": 40,
-                        "_lowQualitySettings": {
-                            "reflectionMapSize": "x384"
-                        }
-                    })
-            }
         }
         Mesh {
             objectName: "Platform"
@@ -298,15 +328,26 @@ Scene {
                 }
             }
         }
-        Mesh {
-            // A glowing band round the stage's edge, below its top.
-            mesh: "cylinder"
-            y: stage.top / 2 - 0.005
-            scale: Qt.vector3d(8.1, stage.top - 0.01, 8.1)
-            materials: Surface {
-                color: "#19e3d0"
-                lit: false
-            }
+    }
+
+    // A glowing band round the stage's edge, below its top, with lights running round it.
+    Mesh {
+        objectName: "StageRim"
+        mesh: "cylinder"
+        y: stage.top / 2 - 0.005
+        scale: Qt.vector3d(8.1, stage.top - 0.01, 8.1)
+        materials: Surface {
+            color: "#19e3d0"
+            picture: "scenes/showroom/rim_lights"
+            lit: false
+        }
+
+        Behaviour {
+            type: "ScrollingUvBehaviour"
+            fields: ({
+                    "_scrollSpeedU": 0.012,
+                    "_scrollSpeedV": 0
+                })
         }
     }
 

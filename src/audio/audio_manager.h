@@ -52,6 +52,8 @@ public:
     std::shared_ptr<DataRequest> LoadSoundbankAsync(const std::string& name);
     void UnloadSoundbank(const std::string& name);
     bool IsSoundbankLoaded(const std::string& name) const { return loadedSoundbanks.contains(name); }
+    /// While a bank is on its way, its events are not yet to be had.
+    bool IsLoadingSoundbanks() const { return _soundbanksLoading > 0; }
     const AudioBankGroup* GetAudioBankGroup(AudioBankSection section) const;
 
     AudioManagerMusicBehaviour::Context MusicContext() const { return _audioManagerMusicBehaviourContext; }
@@ -107,6 +109,7 @@ private:
     AudioBankSection _currentAudioBankSection = AudioBankSection::Invalid;
     std::vector<std::shared_ptr<DataRequest>> permanentlyLoadedBanksRequest;
     std::map<std::string, std::shared_ptr<const SoundBank>> loadedSoundbanks;
+    int _soundbanksLoading = 0;
     std::vector<std::shared_ptr<AudioManagerSound>> ActiveSounds;
     std::shared_ptr<AudioManagerSound> audioOptions;
     Ref<SceneObject> MusicPlayback;

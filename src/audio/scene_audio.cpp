@@ -51,8 +51,11 @@ public:
     void OnDestroy() override { AudioManagerSound::StopLoopSound(audioManagerSound); }
 
 private:
-    /// The event's bank may still be loading when the scene starts.
+    /// The event's bank may still be loading when the scene starts; it is asked for once the banks are in.
     bool EnsureInstance() {
+        if (const Ref<AudioManager> manager = AudioManager::instance();
+            !audioManagerSound->HasValidInstance() && manager && manager->IsLoadingSoundbanks())
+            return false;
         if (!audioManagerSound->HasValidInstance() && audioManagerSound->Create(FmodEvent, Category::Gameplay).Is3D() &&
             OverrideAttenuation)
             audioManagerSound->OverrideMinMaxDistance(OverrideMinDistance, OverrideMaxDistance);

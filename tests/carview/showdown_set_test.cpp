@@ -15,6 +15,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/renderer.h"
+#include "engine/sound/sound_system.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
@@ -256,11 +257,16 @@ TEST_F(ShowroomContentTest, TheRevealCanBeWatchedOrSkippedAndRevertingShowsTheCa
         StepSeconds(0.5);
         EXPECT_EQ(car->Parent(), Named("CarLocator"));
         EXPECT_FALSE(car->FindChild(CarWheelConsts::WheelRootName)) << "the timeline holds the wheels";
-        if (skipped)
+        EXPECT_TRUE(Service<SoundSystem>().IsPlaying("event:/Celebration/CarReveal"));
+        if (skipped) {
             Run(reveal.SkipReveal());
-        else
-            StepSeconds(timeline->Duration());
+        } else {
+            StepSeconds(3);
+            EXPECT_TRUE(Service<SoundSystem>().IsPlaying("event:/Showroom/Rev")) << "the car revs as it comes to rest";
+            StepSeconds(timeline->Duration() - 3.5f + 0.3f);
+        }
         Step();
+        EXPECT_FALSE(Service<SoundSystem>().IsPlaying("event:/Celebration/CarReveal")) << skipped;
         EXPECT_TRUE(celebrated->DidSucceed) << skipped;
         EXPECT_TRUE(car->FindChild(CarWheelConsts::WheelRootName)) << "the wheels are back on the car";
         Run(reveal.RevertSelectedCar());

@@ -136,9 +136,11 @@ protected:
         camera->GetObject().SetRotation(Math::LookRotation(Vec3(-1, 0, 0)));
         if (const Ref<SceneObject> shadow = model->FindChild("Shadow"))
             shadow->SetActive(false);
-        // The logo on the stage under the car pulses by itself.
-        if (const Ref<SceneObject> logo = SceneObject::Find("ShowroomFloorLogoParent"))
-            logo->SetActive(false);
+        // The logo on the stage under the car pulses by itself, and lights run round the stage's rim.
+        for (const char* name : {"ShowroomFloorLogoParent", "StageRim"}) {
+            if (const Ref<SceneObject> moving = SceneObject::Find(name))
+                moving->SetActive(false);
+        }
         StepSeconds(0.2);
         const QImage with = Service<QtHost>().Grab();
         model->SetActive(false);

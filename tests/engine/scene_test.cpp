@@ -126,6 +126,38 @@ TEST_F(SceneTest, BehavioursInsideABehaviourAttachToTheSameObjectAndCanBeReferre
     EXPECT_TRUE(object->Children().empty());
 }
 
+TEST_F(SceneTest, ABehaviourWrittenBelowASealedObjectIsALoadErrorWhileTheKitsOwnInsidesStayLooks) {
+    const auto load = [&](const std::string& name, const std::string& body) {
+        const auto file = folder.Path() / (name + ".qml");
+        EXPECT_TRUE(Platform::Files::Write(file, "import QtQuick\nimport QtQuick3D\nimport Engine\nimport Kit\n"
+                                                 "import Kit3D\n" +
+                                                     body));
+        return [file] { return Instantiate(Service<Host>().LoadTemplate("file://" + file.string())); };
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {"Node { Node { objectName: 'Stage'; Scene.sealed: true; Mesh { objectName: 'Floor'; "
+         "Behaviour { type: 'Probe' } } } }",
+         "behaviour \"Probe\" on \"Floor\" lies below \"Stage\", which is sealed"},
+        {"Item { Item { objectName: 'Backdrop'; Scene.sealed: true; Item { Item { Behaviour { type: 'Probe' } } } } }",
+         "behaviour \"Probe\" on \"Item\" lies below \"Backdrop\""}};
+    for (int index = 0; const auto& [body, error] : refused) {
+        const auto instantiate = load(fmt::format("Sealed{}", index++), body);
+        EXPECT_THAT(instantiate, testing::ThrowsMessage<LoadError>(
+                                     AllOf(HasSubstr(fmt::format("Sealed{}.qml", index - 1)), HasSubstr(error))))
+            << body;
+    }
+
+    // What the sealed object carries itself is attached; a left-out behaviour and the kit's own looks are no error.
+    const Ref<SceneObject> root = load("SealedFine", "Node { Node { objectName: 'Stage'; Scene.sealed: true;"
+                                                     "Behaviour { type: 'Probe' } Node { Behaviour { type: 'Probe'; "
+                                                     "when: false } } } }")();
+    const Ref<SceneObject> stage = root->FindChild("Stage");
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->GetComponent<Probe>());
+    EXPECT_EQ(stage->ChildCount(), 0);
+    EXPECT_NO_THROW(load("SealedLooks", "Item { Slant { Scene.sealed: true; Label { text: 'x' } } Button { } }")());
+}
+
 TEST_F(SceneTest, AnAnimatorFollowsTheGameClockRaisesItsEventsOnceAndDrivesBindings) {
     const Ref<SceneObject> object = Show("engine/Animated");
     const Ref<Animator> animator = object->GetComponent<Animator>();

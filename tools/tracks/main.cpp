@@ -156,7 +156,7 @@ Node {{
                        ViaductSounds(source));
 }
 
-std::string Environment(const TrackSource& source, const Scenery& scenery) {
+std::string Environment(const TrackSource& source, const Scenery& scenery, float ground) {
     return fmt::format(R"(// Made by the track baker from assets/tracks/{0}.json.
 import QtQuick
 import QtQuick3D
@@ -172,11 +172,19 @@ Node {{
                 "_objecstToRemoveAtLevelThreeOrLess": [forest]
             }})
     }}
+    // A mist that lies in the low ground, thickening below the road.
+    Behaviour {{
+        type: "HeightFogBehaviour"
+        fields: ({{
+                "_startHeight": {4},
+                "_range": 24
+            }})
+    }}
 }}
 )",
                        source.name, Pieces(source, "Nearby", scenery.nearby.squares.size(), "Surface {}"),
                        Pieces(source, "Skyline", scenery.skyline.squares.size(), "Surface {}"),
-                       Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"));
+                       Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"), ground + 6);
 }
 
 /// How far before its place a prop starts: a car at racing speed sees it play out ahead of it.
@@ -276,7 +284,8 @@ int main(int argc, char** argv) {
         }
         Write(out / "scenes" / ("Track_" + source.name + ".qml"),
               std::string_view(Scene(source, track, ground, road.size())));
-        Write(out / "scenes" / ("Environment_" + source.name + ".qml"), std::string_view(Environment(source, scenery)));
+        Write(out / "scenes" / ("Environment_" + source.name + ".qml"),
+              std::string_view(Environment(source, scenery, ground)));
         Write(out / "scenes" / ("TrackAnim_" + source.name + ".qml"),
               std::string_view(Animations(source, track, ground)));
         std::cout << fmt::format("{}: {:.0f} m\n", source.name, track.total);

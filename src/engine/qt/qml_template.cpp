@@ -23,7 +23,7 @@ bool IsInsideKitControl(const QObject& object) {
     return path.contains("/ui/Kit/") || path.contains("/ui/Kit3D/");
 }
 
-std::string NameOf(QObject& object, const std::string& fallback) {
+std::string NameOf(const QObject& object, const std::string& fallback) {
     QString name = object.objectName();
     if (const QQmlContext* context = qmlContext(&object); name.isEmpty() && context)
         name = context->nameForObject(&object);
@@ -57,7 +57,10 @@ public:
         ApplyLayer(object, authored ? authored->layer.toStdString() : "", isRoot);
         if (authored)
             object.SetTag(authored->tag.toStdString());
-        Scan(visual, object, !(authored && authored->sealed));
+        const bool sealed = authored && authored->sealed;
+        if (sealed)
+            RefuseBehavioursBelow(visual, false);
+        Scan(visual, object, !sealed);
         if (authored && !authored->active)
             object.SetActive(false);
         return object;
@@ -114,6 +117,23 @@ private:
                 AddObject(*child, &owner, NameOf(*child, TypeNameOf(*child)), false);
             else if (!authored || !authored->sealed)
                 Scan(*child, owner, true);
+            else
+                RefuseBehavioursBelow(*child, true);
+        }
+    }
+
+    /// Nothing below a sealed object becomes a scene object, so a behaviour written there would never be attached: that
+    /// is an authoring error, not a silent drop. Those that the kit's controls carry inside themselves are looks of the
+    /// control, which sealing leaves out on purpose; so are the sealed object's own, when it is a control's inside.
+    static void RefuseBehavioursBelow(const QObject& sealed, bool ownToo) {
+        for (const BehaviourElement* behaviour : sealed.findChildren<BehaviourElement*>()) {
+            if (!behaviour->when || IsInsideKitControl(*behaviour) || (!ownToo && behaviour->parent() == &sealed))
+                continue;
+            const QObject* host = behaviour->parent();
+            throw LoadError(fmt::format("behaviour \"{}\" on \"{}\" lies below \"{}\", which is sealed, so it would "
+                                        "never be attached",
+                                        behaviour->type.toStdString(), NameOf(*host, TypeNameOf(*host)),
+                                        NameOf(sealed, TypeNameOf(sealed))));
         }
     }
 
