@@ -89,15 +89,34 @@ Node {
     Behaviour {
         type: "WrongTrackPiece"
     }
+    // Agile mode's piece of the same kind (loopway/agile/) adds the lights of its circuit, and free play's
+    // (loopway/freeplay/) makes it grow in and shrink away.
+    property var agileLook: null
+    property var legacyLook: null
+    readonly property Node aConnector: aEnd
+    readonly property Node bConnector: bEnd
+    readonly property var pieceFields: ({
+            "ID": "LongStraight",
+            "_aConnector": aEnd,
+            "_bConnector": bEnd,
+            "_colliderArea": area,
+            "_dressingContainer": dressing,
+            "FreePlayEnvs": ["loopway/dressings/Blocks", "loopway/dressings/Ball", "loopway/dressings/Tree", "loopway/dressings/Posts"]
+        })
+
     Behaviour {
         type: "LoopwayPieceBehaviour"
-        fields: ({
-                "ID": "LongStraight",
-                "_aConnector": aEnd,
-                "_bConnector": bEnd,
-                "_colliderArea": area,
-                "_dressingContainer": dressing,
-                "FreePlayEnvs": ["loopway/dressings/Blocks", "loopway/dressings/Ball", "loopway/dressings/Tree", "loopway/dressings/Posts"]
-            })
+        when: !root.agileLook && !root.legacyLook
+        fields: root.pieceFields
+    }
+    Behaviour {
+        type: "AgileLoopwayPieceBehaviour"
+        when: !!root.agileLook
+        fields: root.agileLook ? Object.assign({}, root.pieceFields, root.agileLook.fields) : ({})
+    }
+    Behaviour {
+        type: "LegacyLoopwayPieceBehaviour"
+        when: !!root.legacyLook
+        fields: root.legacyLook ? Object.assign({}, root.pieceFields, root.legacyLook.fields) : ({})
     }
 }
