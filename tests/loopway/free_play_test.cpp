@@ -88,17 +88,20 @@ TEST_F(FreePlayTest, APieceGrowsInAsItIsLaidAndShrinksAwayWhenTakenOut) {
     Toys().trackSet.AddPiece(Side::Ahead, Piece{Track12Inch});
     StepUntil("the piece laid", [&] { return static_cast<bool>(laid()); }, 3);
     const Ref<SceneObject> piece = laid();
+    const Ref<SceneObject> shape = piece->FindChild("Model");
+    ASSERT_TRUE(shape);
     Step(8);
-    EXPECT_GT(piece->LocalScale().x, 0.05f);
-    EXPECT_LT(piece->LocalScale().x, 0.9f) << "it grows";
+    EXPECT_GT(shape->LocalScale().x, 0.05f);
+    EXPECT_LT(shape->LocalScale().x, 0.9f) << "it grows";
+    EXPECT_FLOAT_EQ(piece->LocalScale().x, 1) << "while its ends stay where the next piece joins";
     StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(piece->LocalScale().x, 1) << "and settles at its size";
+    EXPECT_FLOAT_EQ(shape->LocalScale().x, 1) << "and settles at its size";
 
     Toys().trackSet.RemoveLastPiece(Side::Ahead);
     StepUntil("the piece taken out", [&] { return !laid(); }, 3);
     Step(6);
     ASSERT_TRUE(piece) << "it shrinks before it goes";
-    EXPECT_LT(piece->LocalScale().x, 0.9f);
+    EXPECT_LT(shape->LocalScale().x, 0.9f);
     StepSeconds(0.5);
     EXPECT_FALSE(piece);
 }

@@ -7,12 +7,12 @@ import Kit3D
 // it shrinks away.
 Node {
     id: growth
-    // The piece that grows, dressing and all.
+    // The piece whose shape grows.
     property Node piece: null
     readonly property var fields: ({
             "_activate": activate,
             "_deactivate": deactivate,
-            "_trackPieceModel": growth.piece
+            "_trackPieceModel": growth.piece ? growth.piece.shape : null
         })
 
     Director {
@@ -20,7 +20,7 @@ Node {
         duration: 0.45
         tracks: growth.piece ? [{
                 "type": "PoseTrack",
-                "target": growth.piece,
+                "target": growth.piece.shape,
                 "scale": [[0, 0, 0, 0], [0.3, 1.08, 1.08, 1.08], [0.45, 1, 1, 1]]
             }] : []
     }
@@ -29,7 +29,7 @@ Node {
         duration: 0.3
         tracks: growth.piece ? [{
                 "type": "PoseTrack",
-                "target": growth.piece,
+                "target": growth.piece.shape,
                 "scale": [[0, 1, 1, 1], [0.3, 0, 0, 0]]
             }] : []
     }

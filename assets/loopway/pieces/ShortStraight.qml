@@ -8,53 +8,59 @@ Node {
     id: root
     objectName: "ShortStraight"
 
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.000, 0.250, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(5.000, 0.500, 6.100)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#f07a1e"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-2.700, 0.800, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.400, 0.600, 6.100)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#fbe7c6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(2.700, 0.800, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.400, 0.600, 6.100)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#fbe7c6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.000, 0.510, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.300, 0.050, 4.880)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#ffffff"
-                }
-            }]
+    // What shows of the piece; its ends, footprint and dressing stay outside it.
+    Node {
+        id: model
+        objectName: "Model"
+
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.000, 0.250, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(5.000, 0.500, 6.100)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#f07a1e"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-2.700, 0.800, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.400, 0.600, 6.100)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#fbe7c6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(2.700, 0.800, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.400, 0.600, 6.100)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#fbe7c6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.000, 0.510, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.300, 0.050, 4.880)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#ffffff"
+                    }
+                }]
+        }
     }
     Node {
         id: aEnd
@@ -95,6 +101,7 @@ Node {
     property var legacyLook: null
     readonly property Node aConnector: aEnd
     readonly property Node bConnector: bEnd
+    readonly property Node shape: model
     readonly property var pieceFields: ({
             "ID": "ShortStraight",
             "_aConnector": aEnd,
