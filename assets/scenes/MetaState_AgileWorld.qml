@@ -3,8 +3,9 @@ import QtQuick3D
 import Kit
 import Kit3D
 
-// The world of agile mode: whatever track is built, on a play-room floor, with the portal's bridge, the track's
-// manager, a camera that frames the track and the glow that celebrates a won skill challenge.
+// The world of agile mode: whatever track is built, its pieces lit as a circuit, on a play-room floor, with the
+// portal's bridge, the track's manager, the booster's sound, a camera that frames the track and the glow that
+// celebrates a won skill challenge.
 Scene {
     Sky {
         toSun: Qt.vector3d(-0.3, 0.9, 0.35)
@@ -57,6 +58,19 @@ Scene {
                     "CurrentGameMode": "Agile",
                     "CameraRadius": 30,
                     "CameraZPos": 0
+                })
+        }
+    }
+    // The booster as the player hears it: its engine follows the revs that the portal reports, and each pump thumps,
+    // harder for a stronger push.
+    Node {
+        objectName: "BoosterAudio"
+        Behaviour {
+            type: "BoosterEngineAudio"
+            fields: ({
+                    "FmodEngineEvent": "event:/Loopway/Booster_Engine",
+                    "FmodPumpEvent": "event:/Loopway/Booster_Pump",
+                    "_pumpRPMRanges": [500, 1000, 2000]
                 })
         }
     }

@@ -3,8 +3,8 @@ import QtQuick3D
 import Kit
 import Kit3D
 
-// The world of free play: the built track on a play-room floor, the portal's bridge, the track's manager and a
-// camera that frames whatever has been built.
+// The world of free play: the built track on a play-room floor, its pieces growing in as they are laid, the portal's
+// bridge, the track's manager, the booster's sound and a camera that frames whatever has been built.
 Scene {
     Sky {
         toSun: Qt.vector3d(-0.3, 0.9, 0.35)
@@ -53,10 +53,23 @@ Scene {
             type: "LoopwayManagerBehaviour"
             fields: ({
                     "viewCamera": trackCamera,
-                    "_database": "loopway/LoopwayDatabase",
+                    "_database": "loopway/FreePlayDatabase",
                     "CurrentGameMode": "FreePlay",
                     "CameraRadius": 22,
                     "CameraZPos": -0.018
+                })
+        }
+    }
+    // The booster as the player hears it: its engine follows the revs that the portal reports, and each pump thumps,
+    // harder for a stronger push.
+    Node {
+        objectName: "BoosterAudio"
+        Behaviour {
+            type: "BoosterEngineAudio"
+            fields: ({
+                    "FmodEngineEvent": "event:/Loopway/Booster_Engine",
+                    "FmodPumpEvent": "event:/Loopway/Booster_Pump",
+                    "_pumpRPMRanges": [500, 1000, 2000]
                 })
         }
     }

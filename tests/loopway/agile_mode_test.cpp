@@ -4,8 +4,10 @@
 #include "app/ui/message_box/ui_message_box.h"
 #include "backend/save/general_save.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/animation/animator.h"
 #include "engine/cameras/camera.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/rect_transform.h"
 #include "gamedata/catalogue/definitions.h"
 #include "loopway/agile/agile_challenge_manager.h"
 #include "loopway/agile/agile_cta.h"
@@ -20,6 +22,7 @@
 #include "support/screen_rects.h"
 #include "support/screen_snapshot.h"
 
+#include "booster_sound.h"
 #include "toy_mode_fixture.h"
 
 namespace Testing {
@@ -32,7 +35,7 @@ using enum Sandbox::TrackSet::PieceType;
 using Loopway::AgileChallengeManager;
 
 /// Agile mode by presses, over the simulated portal, track set and booster.
-class AgileModeTest : public ToyModeTest {
+class AgileModeTest : public WithTheBoosterHeard<ToyModeTest> {
 protected:
     void EnterAgileMode() { EnterFromTheHub("PlayAgileModeButton", AGILEMODE, 60); }
 
@@ -189,11 +192,14 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     const Ref<SceneObject> runCard = FindVisible("AgileBigSkill");
     ASSERT_TRUE(runCard) << "the skill challenge's card stands in view while it runs";
     const int secondsAtStart = std::stoi(TextOf("AgileSkillSecondsLeft"));
-    // The first pass begins the first lap.
+    // The car's lap from its last pass before the start runs on, so the first pass may complete a lap, as the drawn
+    // challenge's rules allow; the second one does.
     Laps(2, 1.2);
     EXPECT_TRUE(FindVisible("AgileBigSkill"));
     EXPECT_LT(std::stoi(TextOf("AgileSkillSecondsLeft")), secondsAtStart);
-    EXPECT_EQ(TextOf("AgileBigSkill/AgileProgress"), fmt::format("1 / {}", target));
+    const int done = manager->Challenge(0)->CurrentCount();
+    EXPECT_GE(done, 1);
+    EXPECT_EQ(TextOf("AgileBigSkill/AgileProgress"), fmt::format("{} / {}", done, target));
     Shot("agile_skill_running");
     EXPECT_THAT(PanelsOverTheTrack({"AgileTitle", "AgileBigSkill", "AgileLeaderboard"}), testing::IsEmpty())
         << "the run's card takes the challenge cards' place beside the track";
@@ -201,7 +207,7 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     Service<Sandbox::ToyBench>().Toggle();
     ExpectClearOfTheOpenBench({"AgileBigSkill"}, "agile_skill_running");
     OpenTheBench();
-    Laps(target - 1, 1.2);
+    Laps(target - done, 1.2);
     ExpectTheBenchAsideFor("AgileInterstitial", "agile_skill_won", 5);
     Shot("agile_skill_won");
     EXPECT_TRUE(manager->Challenge(0)->IsCompleted());
@@ -233,6 +239,104 @@ TEST_F(AgileModeTest, BuildPlayClaimWinTheSkillChallengeAndBuildAgain) {
     EXPECT_EQ(Server().Calls(BackendEvents::MiniGameEnd).size(), 3u) << "leaving ends the Build";
     EXPECT_GT(Server().Player().currencies[RewardKey(Currencies::Soft)], softBefore);
     EXPECT_EQ(ApplicationBehaviour::GeneralSave()->NumberOfAgileModePlayed(), visits + 1);
+}
+
+TEST_F(AgileModeTest, TheBoosterIsHeardItsEngineFollowingTheRevsAndEachPumpTheHarderTheStrongerThePush) {
+    StartWithAToyCar();
+    EnterAgileMode();
+    ExpectTheBoosterHeard();
+}
+
+TEST_F(AgileModeTest, ThePromptsCarRunsItsPictureHopsAndTheLaunchPromptsDialSpinsUpNumberByNumber) {
+    StartWithAToyCar();
+    EnterAgileMode();
+    StepSeconds(0.5);
+    ASSERT_TRUE(FindVisible("AgilePrompt"));
+
+    // The car runs along the lane, from its start to its end, then waits there before it runs again.
+    const Ref<SceneObject> car = FindVisible("PromptCar");
+    ASSERT_TRUE(car);
+    std::vector<float> runs;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Step();
+        runs.push_back(car->GetRect().AnchoredPosition().x);
+    }
+    EXPECT_LT(std::ranges::min(runs), 20.f);
+    EXPECT_GT(std::ranges::max(runs), 540.f);
+    const auto forward =
+        std::ranges::count_if(runs, [&, last = runs.front()](float x) mutable { return std::exchange(last, x) < x; });
+    EXPECT_GT(forward, 120) << "most of the time it moves on";
+
+    // Every few seconds the picture hops.
+    const Ref<Animator> hop = FindVisible("PromptIcon")->GetComponent<Animator>();
+    StepUntil("the picture's hop", [&] { return hop->CurrentState().name == "Attract"; }, 6);
+    StepUntil("the hop's end", [&] { return hop->CurrentState().name == "Idle"; }, 1);
+    StepUntil("the next hop", [&] { return hop->CurrentState().name == "Attract"; }, 6);
+
+    // Once a track is built, the dial of the launch prompt spins up one number at a time.
+    EXPECT_FALSE(FindVisible("PromptDial"));
+    BuildRing();
+    ASSERT_TRUE(FindVisible("PromptDial"));
+    const auto numbers = [this] {
+        std::vector<int> shown;
+        for (const char* name : {"DialValue0", "DialValue1", "DialValue2"})
+            shown.push_back(std::stoi(FindVisible(name)->GetComponent<Text>()->GetText()));
+        std::ranges::sort(shown);
+        return shown;
+    };
+    const int before = numbers().back();
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const std::vector<int> shown = numbers();
+        ASSERT_EQ(shown[1], shown[0] + 1) << "no number is left out";
+        ASSERT_EQ(shown[2], shown[1] + 1);
+    }
+    EXPECT_NEAR(numbers().back() - before, 7, 1) << "a number every eight frames";
+    Shot("agile_launch_prompt");
+}
+
+TEST_F(AgileModeTest, EachPieceFlashesAsItJoinsTheOpenEndStaysLitAndATakenPieceSinksAway) {
+    StartWithAToyCar();
+    EnterAgileMode();
+    const auto pieces = [] {
+        std::vector<const Loopway::AgileLoopwayPieceBehaviour*> agile;
+        for (const Loopway::ILoopwayPiece* piece :
+             Loopway::LoopwayManagerBehaviour::Instance()->CurrentPieces().Pieces())
+            if (const auto* placed = dynamic_cast<const Loopway::AgileLoopwayPieceBehaviour*>(piece))
+                agile.push_back(placed);
+        return agile;
+    };
+    const auto lit = [](const Loopway::AgileLoopwayPieceBehaviour* piece, std::string_view end) {
+        for (const Ref<SceneObject>& child : piece->GetObject().Children()) {
+            if (const Ref<SceneObject> circuit = child->FindChild(end))
+                return circuit->ActiveSelf();
+        }
+        return false;
+    };
+    Toys().trackSet.AddPiece(Side::Ahead, Piece{Track12Inch});
+    StepUntil("the piece", [&] { return pieces().size() == 1; }, 3);
+    Step(2);
+    EXPECT_TRUE(lit(pieces()[0], "CircuitA")) << "the open end of the line ahead";
+    EXPECT_FALSE(lit(pieces()[0], "CircuitB")) << "the end that joins the portal";
+    Toys().trackSet.AddPiece(Side::Behind, Piece{Track6Inch});
+    StepUntil("the piece behind", [&] { return pieces().size() == 2; }, 3);
+    Step(2);
+    const auto* behind =
+        pieces()[0]->StreamType() == Loopway::LoopwayStreamType::BehindPortal ? pieces()[0] : pieces()[1];
+    EXPECT_TRUE(lit(behind, "CircuitB"));
+    EXPECT_FALSE(lit(behind, "CircuitA"));
+    Shot("agile_pieces");
+
+    // Taken out, the piece shrinks away before it goes.
+    const Ref<SceneObject> taken(&behind->GetObject());
+    Toys().trackSet.RemoveLastPiece(Side::Behind);
+    StepUntil("the piece taken out", [&] { return pieces().size() == 1; }, 3);
+    Step(6);
+    ASSERT_TRUE(taken);
+    EXPECT_LT(taken->LocalScale().x, 0.9f);
+    EXPECT_GT(taken->LocalScale().x, 0.05f);
+    StepSeconds(0.5);
+    EXPECT_FALSE(taken) << "gone once it has sunk";
 }
 
 TEST_F(AgileModeTest, TheWholeKitLaidAsOneRingStandsClearOfThePanelsInBuildAndInPlay) {

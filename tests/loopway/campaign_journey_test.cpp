@@ -1,6 +1,7 @@
 #include "app/metastate/nimbra_portal_disconnect_listener.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "devicelink/hub/qxkit_behaviour.h"
+#include "engine/animation/animator.h"
 #include "gamedata/careers/event_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/localisation/localisation_manager.h"
@@ -13,6 +14,8 @@
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
 
+#include "booster_sound.h"
+
 namespace Testing {
 namespace {
 
@@ -24,7 +27,7 @@ using enum CareerRaceChallenges;
 
 /// The track-set campaign by presses, over the simulated portal, track set and booster, for a player with three scanned
 /// cars who has finished the first event.
-class CampaignJourneyTest : public JourneyTest {
+class CampaignJourneyTest : public WithTheBoosterHeard<JourneyTest> {
 protected:
     CampaignJourneyTest() { config.starterToyCars = true; }
 
@@ -169,6 +172,55 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
     EXPECT_THAT(done, testing::UnorderedElementsAre(LoopCount, LapCountAverageTime, PumpCountSolo));
     const auto ends = Server().Calls(BackendEvents::LoopwayEnd);
     EXPECT_EQ(ends.size(), 4u) << "every attempt ends with its request";
+}
+
+TEST_F(CampaignJourneyTest, TheBoosterIsHeardAndAFinishedTrackCelebratesOnceEachTimeItIsFinished) {
+    WaitForScreen(HOME);
+    Press("PhysicalPlayButton");
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    Press("PlayLoopwayButton");
+    WaitForScreen(PHYSICAL_EVENT_SELECT);
+    WaitUntilSettled();
+    Press(CardReading("eventCard", EventData("P_C1_E2").Name()));
+    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    Press("challengesPlay");
+    WaitForScreen(PHYSICAL_CAR_SELECT);
+    Press("physicalPlay");
+    WaitForScreen(LOOPWAY, 60);
+    WaitUntilSettled();
+    ExpectTheBoosterHeard();
+
+    const auto celebrating = [] {
+        std::vector<std::string> states;
+        for (const char* name : {"CelebrationRings", "CelebrationConfetti"}) {
+            const Ref<SceneObject> object = SceneObject::Find(name);
+            const Ref<Animator> animator = object ? object->GetComponent<Animator>() : nullptr;
+            states.push_back(animator ? animator->CurrentState().name : "<none>");
+        }
+        return states;
+    };
+    const auto finished = [] { return Loopway::LoopwayManagerBehaviour::Instance()->IsTrackFinished(); };
+    using testing::ElementsAre;
+    Build({Track12Inch, BankedCurve, Track12Inch, Loop});
+    EXPECT_FALSE(finished());
+    EXPECT_THAT(celebrating(), ElementsAre("Idle", "Idle")) << "not while the track is still being built";
+    Toys().trackSet.AddPiece(Side::Ahead, Piece{BankedCurve});
+    StepUntil("the track finished", finished, 5);
+    Step(2);
+    EXPECT_THAT(celebrating(), ElementsAre("Play", "Play"));
+    StepSeconds(1);
+    Shot("loopway_celebration");
+    StepSeconds(3.5);
+    EXPECT_THAT(celebrating(), ElementsAre("Idle", "Idle")) << "it plays once";
+
+    // Broken and finished again, the track celebrates again.
+    Toys().trackSet.RemoveLastPiece(Side::Ahead);
+    StepUntil("the track broken", [&] { return !finished(); }, 5);
+    StepSeconds(0.5);
+    Toys().trackSet.AddPiece(Side::Ahead, Piece{BankedCurve});
+    StepUntil("the track finished again", finished, 5);
+    Step(2);
+    EXPECT_THAT(celebrating(), ElementsAre("Play", "Play"));
 }
 
 TEST_F(CampaignJourneyTest, InTheFirstEventOwnCarsPlayAndAnEndThatFailsIsToldAndChangesNothing) {

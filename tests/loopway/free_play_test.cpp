@@ -7,12 +7,14 @@
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/localisation/localisation_manager.h"
 #include "loopway/loopway_manager_behaviour.h"
+#include "loopway/pieces/loopway_piece_behaviour.h"
 #include "minigames/widgets/slider_view_behaviour.h"
 #include "platform/encoding.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/toy_bench.h"
 #include "sandbox/toys/toys.h"
 
+#include "booster_sound.h"
 #include "toy_mode_fixture.h"
 
 namespace Testing {
@@ -23,7 +25,7 @@ using Piece = Sandbox::TrackSet::Piece;
 using Side = Sandbox::TrackSet::Side;
 using enum Sandbox::TrackSet::PieceType;
 
-class FreePlayTest : public ToyModeTest {
+class FreePlayTest : public WithTheBoosterHeard<ToyModeTest> {
 protected:
     void EnterFreePlay() { EnterFromTheHub("PlayFreePlayButton", FREEPLAY); }
 
@@ -59,6 +61,49 @@ TEST_F(FreePlayTest, LapsShowTheirTimesAndSpeedsAndBackReportsThemToTheServer) {
     const std::vector<Platform::Json> ends = Server().Calls(BackendEvents::MiniGameEnd);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_GT(ends[0].at("playerStats").at("PlayerDistanceP").get<float>(), 0);
+}
+
+TEST_F(FreePlayTest, TheBoosterIsHeardItsEngineFollowingTheRevsAndEachPumpTheHarderTheStrongerThePush) {
+    StartWithAToyCar();
+    EnterFreePlay();
+    ExpectTheBoosterHeard();
+    PressBack();
+    WaitForScreen(PHYSICAL_PLAY_SELECTION);
+    ExpectTheBoosterGoneQuiet();
+}
+
+TEST_F(FreePlayTest, APieceGrowsInAsItIsLaidAndShrinksAwayWhenTakenOut) {
+    StartWithAToyCar();
+    EnterFreePlay();
+    const auto laid = [] {
+        const std::vector<Loopway::ILoopwayPiece*> pieces =
+            Loopway::LoopwayManagerBehaviour::Instance()->CurrentPieces().Pieces();
+        Ref<SceneObject> last;
+        for (Loopway::ILoopwayPiece* piece : pieces) {
+            if (auto* legacy = dynamic_cast<Loopway::LegacyLoopwayPieceBehaviour*>(piece))
+                last = Ref<SceneObject>(&legacy->GetObject());
+        }
+        return last;
+    };
+    Toys().trackSet.AddPiece(Side::Ahead, Piece{Track12Inch});
+    StepUntil("the piece laid", [&] { return static_cast<bool>(laid()); }, 3);
+    const Ref<SceneObject> piece = laid();
+    const Ref<SceneObject> shape = piece->FindChild("Model");
+    ASSERT_TRUE(shape);
+    Step(8);
+    EXPECT_GT(shape->LocalScale().x, 0.05f);
+    EXPECT_LT(shape->LocalScale().x, 0.9f) << "it grows";
+    EXPECT_FLOAT_EQ(piece->LocalScale().x, 1) << "while its ends stay where the next piece joins";
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(shape->LocalScale().x, 1) << "and settles at its size";
+
+    Toys().trackSet.RemoveLastPiece(Side::Ahead);
+    StepUntil("the piece taken out", [&] { return !laid(); }, 3);
+    Step(6);
+    ASSERT_TRUE(piece) << "it shrinks before it goes";
+    EXPECT_LT(shape->LocalScale().x, 0.9f);
+    StepSeconds(0.5);
+    EXPECT_FALSE(piece);
 }
 
 TEST_F(FreePlayTest, EachVisitShowsTheTrackThatIsOnTheBenchThen) {

@@ -8,53 +8,59 @@ Node {
     id: root
     objectName: "LongStraight"
 
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.000, 0.250, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(5.000, 0.500, 12.200)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#f07a1e"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-2.700, 0.800, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.400, 0.600, 12.200)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#fbe7c6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(2.700, 0.800, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.400, 0.600, 12.200)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#fbe7c6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.000, 0.510, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.300, 0.050, 9.760)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#ffffff"
-                }
-            }]
+    // What shows of the piece; its ends, footprint and dressing stay outside it.
+    Node {
+        id: model
+        objectName: "Model"
+
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.000, 0.250, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(5.000, 0.500, 12.200)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#f07a1e"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-2.700, 0.800, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.400, 0.600, 12.200)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#fbe7c6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(2.700, 0.800, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.400, 0.600, 12.200)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#fbe7c6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.000, 0.510, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.300, 0.050, 9.760)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#ffffff"
+                    }
+                }]
+        }
     }
     Node {
         id: aEnd
@@ -89,15 +95,35 @@ Node {
     Behaviour {
         type: "WrongTrackPiece"
     }
+    // Agile mode's piece of the same kind (loopway/agile/) adds the lights of its circuit, and free play's
+    // (loopway/freeplay/) makes it grow in and shrink away.
+    property var agileLook: null
+    property var legacyLook: null
+    readonly property Node aConnector: aEnd
+    readonly property Node bConnector: bEnd
+    readonly property Node shape: model
+    readonly property var pieceFields: ({
+            "ID": "LongStraight",
+            "_aConnector": aEnd,
+            "_bConnector": bEnd,
+            "_colliderArea": area,
+            "_dressingContainer": dressing,
+            "FreePlayEnvs": ["loopway/dressings/Blocks", "loopway/dressings/Ball", "loopway/dressings/Tree", "loopway/dressings/Posts"]
+        })
+
     Behaviour {
         type: "LoopwayPieceBehaviour"
-        fields: ({
-                "ID": "LongStraight",
-                "_aConnector": aEnd,
-                "_bConnector": bEnd,
-                "_colliderArea": area,
-                "_dressingContainer": dressing,
-                "FreePlayEnvs": ["loopway/dressings/Blocks", "loopway/dressings/Ball", "loopway/dressings/Tree", "loopway/dressings/Posts"]
-            })
+        when: !root.agileLook && !root.legacyLook
+        fields: root.pieceFields
+    }
+    Behaviour {
+        type: "AgileLoopwayPieceBehaviour"
+        when: !!root.agileLook
+        fields: root.agileLook ? Object.assign({}, root.pieceFields, root.agileLook.fields) : ({})
+    }
+    Behaviour {
+        type: "LegacyLoopwayPieceBehaviour"
+        when: !!root.legacyLook
+        fields: root.legacyLook ? Object.assign({}, root.pieceFields, root.legacyLook.fields) : ({})
     }
 }

@@ -8,245 +8,251 @@ Node {
     id: root
     objectName: "Loop"
 
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.000, 0.250, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(5.000, 0.500, 12.200)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#f07a1e"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-2.700, 0.800, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.400, 0.600, 12.200)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#fbe7c6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(2.700, 0.800, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.400, 0.600, 12.200)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#fbe7c6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.000, 0.510, 0.000)
-        eulerRotation: Qt.vector3d(0.00, 0.00, 0)
-        scale: Qt.vector3d(0.300, 0.050, 9.760)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#ffffff"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-0.750, 0.596, -0.878)
-        eulerRotation: Qt.vector3d(11.25, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-0.656, 1.343, -2.500)
-        eulerRotation: Qt.vector3d(33.75, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-0.562, 2.722, -3.742)
-        eulerRotation: Qt.vector3d(56.25, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-0.469, 4.525, -4.414)
-        eulerRotation: Qt.vector3d(78.75, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-0.375, 6.475, -4.414)
-        eulerRotation: Qt.vector3d(101.25, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-0.281, 8.278, -3.742)
-        eulerRotation: Qt.vector3d(123.75, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-0.188, 9.657, -2.500)
-        eulerRotation: Qt.vector3d(146.25, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(-0.094, 10.404, -0.878)
-        eulerRotation: Qt.vector3d(168.75, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.000, 10.404, 0.878)
-        eulerRotation: Qt.vector3d(191.25, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.094, 9.657, 2.500)
-        eulerRotation: Qt.vector3d(213.75, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.188, 8.278, 3.742)
-        eulerRotation: Qt.vector3d(236.25, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.281, 6.475, 4.414)
-        eulerRotation: Qt.vector3d(258.75, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.375, 4.525, 4.414)
-        eulerRotation: Qt.vector3d(281.25, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.469, 2.722, 3.742)
-        eulerRotation: Qt.vector3d(303.75, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.562, 1.343, 2.500)
-        eulerRotation: Qt.vector3d(326.25, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
-    }
-    Mesh {
-        mesh: "box"
-        position: Qt.vector3d(0.656, 0.596, 0.878)
-        eulerRotation: Qt.vector3d(348.75, 0.00, 0)
-        scale: Qt.vector3d(4.000, 0.500, 2.146)
-        look: [{
-                "type": "Material",
-                "parameters": {
-                    "color": "#2a9fd6"
-                }
-            }]
+    // What shows of the piece; its ends, footprint and dressing stay outside it.
+    Node {
+        id: model
+        objectName: "Model"
+
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.000, 0.250, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(5.000, 0.500, 12.200)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#f07a1e"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-2.700, 0.800, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.400, 0.600, 12.200)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#fbe7c6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(2.700, 0.800, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.400, 0.600, 12.200)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#fbe7c6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.000, 0.510, 0.000)
+            eulerRotation: Qt.vector3d(0.00, 0.00, 0)
+            scale: Qt.vector3d(0.300, 0.050, 9.760)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#ffffff"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-0.750, 0.596, -0.878)
+            eulerRotation: Qt.vector3d(11.25, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-0.656, 1.343, -2.500)
+            eulerRotation: Qt.vector3d(33.75, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-0.562, 2.722, -3.742)
+            eulerRotation: Qt.vector3d(56.25, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-0.469, 4.525, -4.414)
+            eulerRotation: Qt.vector3d(78.75, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-0.375, 6.475, -4.414)
+            eulerRotation: Qt.vector3d(101.25, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-0.281, 8.278, -3.742)
+            eulerRotation: Qt.vector3d(123.75, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-0.188, 9.657, -2.500)
+            eulerRotation: Qt.vector3d(146.25, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(-0.094, 10.404, -0.878)
+            eulerRotation: Qt.vector3d(168.75, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.000, 10.404, 0.878)
+            eulerRotation: Qt.vector3d(191.25, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.094, 9.657, 2.500)
+            eulerRotation: Qt.vector3d(213.75, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.188, 8.278, 3.742)
+            eulerRotation: Qt.vector3d(236.25, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.281, 6.475, 4.414)
+            eulerRotation: Qt.vector3d(258.75, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.375, 4.525, 4.414)
+            eulerRotation: Qt.vector3d(281.25, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.469, 2.722, 3.742)
+            eulerRotation: Qt.vector3d(303.75, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.562, 1.343, 2.500)
+            eulerRotation: Qt.vector3d(326.25, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
+        Mesh {
+            mesh: "box"
+            position: Qt.vector3d(0.656, 0.596, 0.878)
+            eulerRotation: Qt.vector3d(348.75, 0.00, 0)
+            scale: Qt.vector3d(4.000, 0.500, 2.146)
+            look: [{
+                    "type": "Material",
+                    "parameters": {
+                        "color": "#2a9fd6"
+                    }
+                }]
+        }
     }
     Node {
         id: aEnd
@@ -281,14 +287,34 @@ Node {
     Behaviour {
         type: "WrongTrackPiece"
     }
+    // Agile mode's piece of the same kind (loopway/agile/) adds the lights of its circuit, and free play's
+    // (loopway/freeplay/) makes it grow in and shrink away.
+    property var agileLook: null
+    property var legacyLook: null
+    readonly property Node aConnector: aEnd
+    readonly property Node bConnector: bEnd
+    readonly property Node shape: model
+    readonly property var pieceFields: ({
+            "ID": "Loop",
+            "_aConnector": aEnd,
+            "_bConnector": bEnd,
+            "_colliderArea": area,
+            "_dressingContainer": dressing
+        })
+
     Behaviour {
         type: "LoopwayPieceBehaviour"
-        fields: ({
-                "ID": "Loop",
-                "_aConnector": aEnd,
-                "_bConnector": bEnd,
-                "_colliderArea": area,
-                "_dressingContainer": dressing
-            })
+        when: !root.agileLook && !root.legacyLook
+        fields: root.pieceFields
+    }
+    Behaviour {
+        type: "AgileLoopwayPieceBehaviour"
+        when: !!root.agileLook
+        fields: root.agileLook ? Object.assign({}, root.pieceFields, root.agileLook.fields) : ({})
+    }
+    Behaviour {
+        type: "LegacyLoopwayPieceBehaviour"
+        when: !!root.legacyLook
+        fields: root.legacyLook ? Object.assign({}, root.pieceFields, root.legacyLook.fields) : ({})
     }
 }

@@ -39,24 +39,168 @@ Screen {
             x: moved ? Theme.margin : parent.width - width - Theme.margin
             y: moved ? howToBuildShade.y + howToBuildShade.height + Theme.gap : 252
             width: moved ? Math.min(900, parent.width - Game.coverRight - Theme.margin - Theme.gap) : 900
-            height: 100
+            height: 136
             opacity: ctaAnimator.state === "Default" ? 0 : Math.min(1, ctaAnimator.time * 4)
             border.color: Theme.gold
 
-            Icon {
+            // Now and then the prompt's picture hops, to catch the eye.
+            Item {
+                id: promptIcon
+                objectName: "PromptIcon"
                 x: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                size: 56
-                color: Theme.gold
-                name: ctaAnimator.state === "Portal" ? "power" : ctaAnimator.state === "Track" ? "add_road" : "bolt"
+                y: 20
+                width: 56
+                height: 56
+
+                Icon {
+                    readonly property real hop: Math.sin(attractAnimator.phase("Attract") * Math.PI)
+                    anchors.centerIn: parent
+                    size: 56
+                    color: Theme.gold
+                    name: ctaAnimator.state === "Portal" ? "power" : ctaAnimator.state === "Track" ? "add_road" : "bolt"
+                    scale: 1 + 0.35 * hop
+                    rotation: 14 * Math.sin(attractAnimator.phase("Attract") * Math.PI * 3) * hop
+                }
+                Animator {
+                    id: attractAnimator
+                    states: [{
+                            "name": "Idle"
+                        }, {
+                            "name": "Attract",
+                            "length": 0.7
+                        }]
+                    transitions: [{
+                            "from": "Attract",
+                            "to": "Idle",
+                            "atEnd": true
+                        }]
+                }
             }
             Label {
                 x: 120
-                width: parent.width - x - Theme.gap
-                height: parent.height
+                width: parent.width - x - dial.width - 2 * Theme.gap
+                height: 96
                 size: Theme.sizeBody
                 font.weight: Font.Bold
                 text: ctaAnimator.state === "Portal" ? portalText.text : ctaAnimator.state === "Track" ? trackText.text : launchText.text
+            }
+            // A car runs along a lane under the words, again and again.
+            Rectangle {
+                x: 120
+                y: 112
+                width: lane.width
+                height: 4
+                radius: 2
+                color: Theme.alpha(Theme.gold, 0.35)
+            }
+            Item {
+                id: lane
+                x: 120
+                y: 92
+                width: 600
+                height: 40
+                clip: true
+
+                Icon {
+                    objectName: "PromptCar"
+                    x: 0
+                    y: 0
+                    size: 40
+                    color: Theme.teal
+                    name: "directions_car"
+
+                    Behaviour {
+                        type: "CTA_MovingSprite"
+                        fields: ({
+                                "_endLocation": [560, 0],
+                                "_timeToMove": 1.6,
+                                "_delay": 0.5
+                            })
+                    }
+                }
+            }
+            // The speed dial of a launch, spinning up.
+            Item {
+                id: dial
+                objectName: "PromptDial"
+                x: parent.width - width - Theme.gap
+                y: 20
+                width: 110
+                height: 56
+                clip: true
+                visible: ctaAnimator.state === "Launch"
+
+                Label {
+                    id: dialValue0
+                    objectName: "DialValue0"
+                    y: 0
+                    width: dial.width
+                    height: 56
+                    size: Theme.sizeSubheading
+                    font.weight: Font.Bold
+                    color: Theme.teal
+                    horizontalAlignment: Text.AlignRight
+                }
+                Label {
+                    id: dialValue1
+                    objectName: "DialValue1"
+                    y: 56
+                    width: dial.width
+                    height: 56
+                    size: Theme.sizeSubheading
+                    font.weight: Font.Bold
+                    color: Theme.teal
+                    horizontalAlignment: Text.AlignRight
+                }
+                Label {
+                    id: dialValue2
+                    objectName: "DialValue2"
+                    y: 112
+                    width: dial.width
+                    height: 56
+                    size: Theme.sizeSubheading
+                    font.weight: Font.Bold
+                    color: Theme.teal
+                    horizontalAlignment: Text.AlignRight
+                }
+                Animator {
+                    states: [{
+                            "name": "Count",
+                            "events": [{
+                                    "time": 0,
+                                    "method": "Initialise",
+                                    "argument": "0"
+                                }]
+                        }]
+                }
+                Behaviour {
+                    type: "CTA_DialCounter"
+                    fields: ({
+                            "_values": [dialValue0, dialValue1, dialValue2],
+                            "_speed": 7,
+                            "_startHeight": -112,
+                            "_endHeight": 56
+                        })
+                }
+            }
+            Label {
+                x: dial.x
+                y: dial.y + dial.height
+                width: dial.width
+                size: Theme.sizeSmall
+                color: Theme.textSoft
+                horizontalAlignment: Text.AlignRight
+                textKey: "AgileMode_MPH"
+                visible: dial.visible
+            }
+            Behaviour {
+                type: "CTA_AttractAnim"
+                fields: ({
+                        "_animator": attractAnimator,
+                        "_animationState": "Attract",
+                        "_minDelay": 6,
+                        "_maxDelay": 11
+                    })
             }
             Label {
                 id: portalText
@@ -76,19 +220,39 @@ Screen {
             Animator {
                 id: ctaAnimator
                 states: [{
-                        "name": "Default"
+                        "name": "Default",
+                        "events": [{
+                                "time": 0,
+                                "method": "ShouldPlayAttract",
+                                "argument": "false"
+                            }]
                     }, {
                         "name": "Portal",
                         "length": 1.2,
-                        "loop": true
+                        "loop": true,
+                        "events": [{
+                                "time": 0,
+                                "method": "ShouldPlayAttract",
+                                "argument": "true"
+                            }]
                     }, {
                         "name": "Track",
                         "length": 1.2,
-                        "loop": true
+                        "loop": true,
+                        "events": [{
+                                "time": 0,
+                                "method": "ShouldPlayAttract",
+                                "argument": "true"
+                            }]
                     }, {
                         "name": "Launch",
                         "length": 1.2,
-                        "loop": true
+                        "loop": true,
+                        "events": [{
+                                "time": 0,
+                                "method": "ShouldPlayAttract",
+                                "argument": "true"
+                            }]
                     }]
                 transitions: [{
                         "to": "Default",

@@ -29,6 +29,14 @@ void SoundInstance::Stop(bool allowFadeOut) {
     }
 }
 
+std::optional<float> SoundInstance::GetParameter(std::string_view name) const {
+    for (const auto& [parameter, value] : _parameters) {
+        if (parameter == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
 void SoundInstance::SetParameter(size_t index, float value) {
     if (std::isfinite(value))
         (_parameters.begin() + static_cast<ptrdiff_t>(index))->second = value;
@@ -129,6 +137,16 @@ bool SoundSystem::IsPlaying(std::string_view path) const {
         return instance->_state == PlaybackState::Playing &&
                std::ranges::find(instance->_event.paths, path) != instance->_event.paths.end();
     });
+}
+
+std::vector<Ref<SoundInstance>> SoundSystem::PlayingInstances(std::string_view path) const {
+    std::vector<Ref<SoundInstance>> playing;
+    for (const auto& instance : _instances) {
+        if (instance->_state == PlaybackState::Playing &&
+            std::ranges::find(instance->_event.paths, path) != instance->_event.paths.end())
+            playing.emplace_back(instance.get());
+    }
+    return playing;
 }
 
 SoundSystem::Statistics SoundSystem::GetStatistics() const {

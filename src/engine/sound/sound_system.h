@@ -26,6 +26,8 @@ public:
 
     /// Indices follow `Description().parameters`.
     float GetParameter(size_t index) const { return (_parameters.begin() + static_cast<ptrdiff_t>(index))->second; }
+    /// Absent for a parameter that the event lacks.
+    std::optional<float> GetParameter(std::string_view name) const;
     void SetParameter(size_t index, float value);
 
     Vec3 position{0};
@@ -83,6 +85,8 @@ public:
 
     /// Whether an occurrence of the event with that path is playing.
     bool IsPlaying(std::string_view path) const;
+    /// The occurrences of the event with that path that are playing.
+    std::vector<Ref<SoundInstance>> PlayingInstances(std::string_view path) const;
     Statistics GetStatistics() const;
     SoundOutput& Output() { return _output; }
     /// The level that the events of that bus play at now, from 0 to 1.

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "loopway/loopway_manager_behaviour.h"
 
+#include <charconv>
 #include <limits>
 
 namespace Loopway {
@@ -228,6 +229,11 @@ void CTA_AttractAnim::OnUpdate() {
         RoutineRunner::StartRoutine(PlayAfterDelay(static_cast<float>(Random::Range(6, 12)) * 0.5f));
 }
 
+void CTA_AttractAnim::OnMessage(std::string_view method, const std::string& argument) {
+    if (method == "ShouldPlayAttract")
+        ShouldPlayAttract(argument == "true");
+}
+
 Routine CTA_AttractAnim::PlayAfterDelay(float delay) {
     _playing = true;
     co_await Seconds{delay};
@@ -250,27 +256,42 @@ void CTA_DialCounter::Bind(Fields& fields) {
 
 void CTA_DialCounter::Initialise(int target) {
     _targetValue = target;
+    // The first number shows the current value and each one below it the next; the last written is the current one.
+    bool first = true;
     for (const Ref<Text>& value : _values) {
-        if (value)
-            value->SetText(std::to_string(_currentValue++));
+        if (!value)
+            continue;
+        if (!std::exchange(first, false))
+            ++_currentValue;
+        value->SetText(std::to_string(_currentValue));
     }
     _spinning = true;
+}
+
+void CTA_DialCounter::OnMessage(std::string_view method, const std::string& argument) {
+    if (method != "Initialise")
+        return;
+    int target = 0;
+    std::from_chars(argument.data(), argument.data() + argument.size(), target);
+    Initialise(target);
 }
 
 void CTA_DialCounter::OnUpdate() {
     if (!_spinning)
         return;
+    const SceneObject& dial = GetObject();
     for (const Ref<Text>& value : _values) {
         if (!value)
             continue;
         SceneObject& object = value->GetObject();
-        if (object.Position().y >= _endHeight) {
-            const Vec3 at = object.Position();
-            object.SetPosition({at.x, _startHeight, at.z});
+        Vec3 at = dial.InverseTransformPoint(object.Position());
+        if (at.y >= _endHeight) {
+            at.y = _startHeight;
             ++_currentValue;
             value->SetText(std::to_string(_currentValue));
         }
-        object.SetPosition(object.Position() + object.Up() * _speed);
+        const Vec3 up = glm::inverse(dial.Rotation()) * object.Up();
+        object.SetPosition(dial.TransformPoint(at + up * _speed));
     }
 }
 

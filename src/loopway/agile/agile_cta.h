@@ -75,6 +75,8 @@ class CTA_AttractAnim : public Component {
 public:
     void Bind(Fields& fields) override;
     void OnUpdate() override;
+    /// "ShouldPlayAttract" with "true" or "false", from an animation.
+    void OnMessage(std::string_view method, const std::string& argument) override;
 
     void ShouldPlayAttract(bool play) { _shouldPlay = play; }
     bool IsPlaying() const { return _playing; }
@@ -90,11 +92,14 @@ private:
     bool _playing = false;
 };
 
-/// A column of numbers that scrolls upward for ever, each number reappearing below with the next value.
+/// A column of numbers that scrolls upward for ever, each number reappearing below with the next value. Heights and
+/// speed are measured in the dial's own space, so that it turns alike wherever its prompt stands and at any size.
 class CTA_DialCounter : public Component {
 public:
     void Bind(Fields& fields) override;
     void OnUpdate() override;
+    /// "Initialise" with the target, from an animation.
+    void OnMessage(std::string_view method, const std::string& argument) override;
 
     void Initialise(int target);
     int CurrentValue() const { return _currentValue; }

@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick3D
+import "../pieces"
+
+// The jump of agile mode: the piece of the other modes, with the lights of its circuit.
+Jump {
+    id: piece
+    agileLook: lights
+
+    AgileGlow {
+        id: lights
+        piece: piece
+    }
+}
