@@ -156,6 +156,12 @@ TEST_F(BootedScreensTest, OnTheCityPathAPressOnADimmedButtonSaysWhatOpensIt) {
         StepSeconds(3.5);
         EXPECT_FALSE(FindVisible("TopBar/closedNote")) << "the note stays";
     }
+    // Read at once, it goes at the next touch.
+    Click(ScreenRectOf(WaitFor("TopBar/missions")).Center());
+    StepSeconds(0.5);
+    Click(ScreenRectOf(WaitFor("TopBar/closedNote/bubble")).Center());
+    EXPECT_FALSE(FindVisible("TopBar/closedNote")) << "a touch leaves it up";
+    EXPECT_TRUE(IsOnScreen(ScreenEnums::HOME));
 }
 
 TEST_F(BootedScreensTest, OnTheCityPathEveryScreenThatHomeOpensKeepsItsWayBackAndHomeButNotTheShop) {
