@@ -65,7 +65,7 @@ TEST_F(AudioTest, ABusyRaceMixDoesNotClip) {
     audio->ListenerLocation = SceneObject::Create("Ears");
     audio->TryPlayRaceFeedbackSound(AudioManagerRaceFeedback::RaceFeedbackEvent::Boosting, true);
     AudioManagerUISound::PlayUISound("event:/Race/Wall");
-    AudioManagerUISound::PlayUISound("event:/Race/Finish");
+    AudioManagerUISound::PlayUISound("event:/Race/FinishLine");
     EXPECT_THAT(PeakOver(1), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.95f)));
 }
 

@@ -25,6 +25,13 @@ std::unique_ptr<Component> MakeComponentByName(std::string_view name) {
     return found == ComponentTypes().end() ? nullptr : found->second();
 }
 
+std::vector<std::string> RegisteredComponentTypes() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : ComponentTypes())
+        names.push_back(name);
+    return names;
+}
+
 void Component::Publish(const char* property, const Value& value) const {
     if (_element)
         _element->Set(property, value);

@@ -94,6 +94,8 @@ using ComponentFactory = std::unique_ptr<Component> (*)();
 bool RegisterComponentType(const char* name, ComponentFactory factory);
 /// Null for an unknown name.
 std::unique_ptr<Component> MakeComponentByName(std::string_view name);
+/// Every name that `Behaviour` elements may use, sorted.
+std::vector<std::string> RegisteredComponentTypes();
 
 } // namespace Engine
 
