@@ -50,19 +50,24 @@ TEST_F(PylexBackKeyJourney, BackLeavesEachPlaceForTheOneBeforeAndTheFirstOnesFor
     EXPECT_FALSE(attract.IsPlaying());
     EXPECT_EQ(SentAway(), 2);
 
-    // A hub's first slate belongs to the boot flow's panels, which have no way back.
-    EnterFromTheCollection("carWash");
-    WaitForPanel("FTUE_SLATE 1");
-    Step(20);
-    Back();
-    EXPECT_EQ(SentAway(), 3);
-    EXPECT_EQ(Panel(), "FTUE_SLATE 1");
-    Press("ftueButton");
-    StepUntil("the car wash", [] { return InHub(Hub::CarWash); }, 20);
-    StepUntil("the home button", [&] { return CanPress(FindVisible("home/press")); }, 20);
-    Back();
-    StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
-    EXPECT_EQ(SentAway(), 3);
+    // A hub's first slate belongs to the boot flow's panels, which have no way back; the hub itself goes back to the
+    // collection.
+    int away = 2;
+    for (const auto& [button, hub] : {std::pair{"carWash", Hub::CarWash}, {"wheelChange", Hub::WheelChange}}) {
+        SCOPED_TRACE(button);
+        EnterFromTheCollection(button);
+        WaitForPanel("FTUE_SLATE 1");
+        Step(20);
+        Back();
+        EXPECT_EQ(SentAway(), ++away);
+        EXPECT_EQ(Panel(), "FTUE_SLATE 1");
+        Press("ftueButton");
+        StepUntil("the hub", [hub] { return InHub(hub); }, 20);
+        StepUntil("the home button", [&] { return CanPress(FindVisible("home/press")); }, 20);
+        Back();
+        StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
+        EXPECT_EQ(SentAway(), away);
+    }
 
     EnterFromTheCollection("settings");
     StepUntil("the settings", [] { return ScreenOn(FlowLayer) == "PYLEX_SETTINGS"; }, 10);
@@ -70,18 +75,25 @@ TEST_F(PylexBackKeyJourney, BackLeavesEachPlaceForTheOneBeforeAndTheFirstOnesFor
     StepSeconds(1);
     Back();
     StepUntil("the settings closed", [] { return ScreenOn(FlowLayer) != "PYLEX_SETTINGS"; }, 10);
-    EXPECT_EQ(SentAway(), 3);
+    EXPECT_EQ(SentAway(), away);
 
     for (const auto& [button, mode] : {std::pair{"race", ModeType::Race}, {"dinoBattle", ModeType::DinoBattle}}) {
         SCOPED_TRACE(button);
         StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
         EnterFromTheCollection(button);
-        StepUntil("the mode", [mode] { return Game().ActiveGameModeType() == mode; }, 20);
+        StepUntil(
+            "the mode under way",
+            [mode] {
+                return Game().ActiveGameModeType() == mode && !Game().GameModeTransitioning() &&
+                       !Game().UiTransitioning();
+            },
+            20);
         StepUntil("the home button", [&] { return CanPress(FindVisible("home/press")); }, 20);
+        StepSeconds(1);
         Back();
         StepUntil("the garage", [] { return Game().ActiveGameModeType() == ModeType::Garage; }, 20);
         StepUntil("the collection", [] { return InHub(Hub::Collection); }, 20);
-        EXPECT_EQ(SentAway(), 3);
+        EXPECT_EQ(SentAway(), away);
     }
 }
 

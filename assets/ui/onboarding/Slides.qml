@@ -31,17 +31,26 @@ Item {
             readonly property real step: 150
 
             Scene.sealed: true
-            spacing: step - 60
+            spacing: step - 44
 
             Repeater {
                 model: Math.ceil(drift.width / stripes.step)
 
-                Slant {
-                    width: 60
+                Rectangle {
+                    width: 44
                     height: drift.height
-                    lean: 0.35
-                    color: index % 2 ? Theme.violet : Theme.teal
-                    lowerColor: Theme.clear
+                    rotation: 18
+                    antialiasing: true
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0
+                            color: index % 2 ? Theme.violet : Theme.teal
+                        }
+                        GradientStop {
+                            position: 1
+                            color: Theme.clear
+                        }
+                    }
                 }
             }
         }
