@@ -37,14 +37,18 @@ protected:
         return sequence;
     }
 
-    /// Presses the arrows once for each page after the first, checking that each press turns one page, and that
-    /// they are gone on the last.
+    /// Presses the arrows once for each page after the first, checking that each press turns one page, with the
+    /// band behind the pages drifting half as far, and that they are gone on the last.
     void TurnPagesByTheArrows(int pages) {
         const Ref<ScrollView> scroller = WaitFor("scroller")->GetComponent<ScrollView>();
+        const auto x = [this](std::string_view name) { return WaitFor(name)->GetRect().AnchoredPosition().x; };
         for (int page = 1; page < pages; ++page) {
+            const float rowFrom = x("pageRow"), bandFrom = x("drift");
             Press("scrollArrows");
             StepSeconds(1);
             EXPECT_NEAR(scroller->NormalisedPosition().x, static_cast<float>(page) / (pages - 1), 0.01f) << page;
+            ASSERT_LT(x("pageRow"), rowFrom - 100) << page;
+            EXPECT_NEAR(x("drift") - bandFrom, (x("pageRow") - rowFrom) / 2, 1) << page;
         }
         EXPECT_FALSE(FindVisible("scrollArrows"));
     }

@@ -1,14 +1,17 @@
+#include "app/core/application_behaviour.h"
 #include "app/core/data_manager.h"
 #include "app/core/keys.h"
 #include "app/metastate/ftue_manager.h"
 #include "app/metastate/screen_sequence.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "app/ui/tooltips/tooltip.h"
 #include "app/ui/top_bar/top_bar.h"
 #include "backend/backend_manager.h"
 #include "devicelink/scan/car_scan_service.h"
 #include "frontend/cards/car_card.h"
 #include "frontend/context/frontend_meta_state_context.h"
 #include "gamedata/inventory/player_inventory.h"
+#include "gamedata/localisation/localisation_manager.h"
 #include "gamedata/store/store_manager.h"
 #include "gamedata/store/store_screen.h"
 #include "progression/rewards/reward_screen_data.h"
@@ -390,6 +393,42 @@ TEST_F(StoreScreenTest, AKeptStoreOpensAsAFreshOneWouldWithWhatTheStoreOffersNow
     // Listed first by the server now, it comes first.
     EXPECT_EQ(TextOf("coins0/amount"), "7500");
     EXPECT_EQ(TextOf("coins0/price"), "$2.99");
+}
+
+TEST_F(StoreScreenTest, AFirstVisitToursTheSectionsBringingEachIntoViewAndLaterVisitsDoNot) {
+    StartAsNewPlayer();
+    OpenStore();
+    StoreScroller& scroller = *StoreScreen::storeScreen()->_storeScroller;
+    const struct {
+        const char* key;
+        StoreScroller::StoreScrollPosition section;
+        const char* title;
+    } tour[] = {{"TOOLTIP_Store_DailyDeals", DailyDeal, "dailyTitle"},
+                {"TOOLTIP_Store_CoinPacks", SoftCurrency, "coinsTitle"},
+                {"TOOLTIP_Store_GemPacks", HardCurrency, "gemsTitle"},
+                {"TOOLTIP_Store_FullStock", FullStock, "stockTitle"}};
+    const auto says = [this](const char* key) {
+        return std::ranges::count(VisibleTexts(), Localise(Strings(key))) > 0;
+    };
+    for (const auto& step : tour) {
+        SCOPED_TRACE(step.key);
+        StepSeconds(0.6);
+        EXPECT_TRUE(says(step.key));
+        EXPECT_NEAR(scroller.HorizontalNormalizedPosition(), scroller.PositionOf(step.section), 1e-3f);
+        Shot(std::string("store_tour_") + step.title);
+        // A press on the section's title moves it on.
+        Click(WaitFor(step.title)->GetRect().ScreenRect().Center());
+    }
+    StepSeconds(0.6);
+    EXPECT_FALSE(says("TOOLTIP_Store_FullStock"));
+    EXPECT_TRUE(ApplicationBehaviour::FTUEManager()->HasTooltipBeenSeen(
+        static_cast<int>(tooltip::ToolTipId::ToolTip_StoreScreen_Intro)));
+
+    OpenScreen(ScreenEnums::CREDITS);
+    OpenStore();
+    StepSeconds(0.6);
+    EXPECT_FALSE(says("TOOLTIP_Store_DailyDeals"));
+    EXPECT_FLOAT_EQ(scroller.HorizontalNormalizedPosition(), 0);
 }
 
 } // namespace

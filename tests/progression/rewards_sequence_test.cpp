@@ -293,6 +293,18 @@ TEST_F(RewardsSequenceTest, AnUnlockedCarIsCongratulatedThenRevealedAndBecomesTh
         Press("CarRewardsScreen/next");
         WaitForScreen(CAR_CEREMONY_SCREEN);
         StepSeconds(0.2);
+        if (car.InstanceID() == first.InstanceID()) {
+            // While the showroom reveals the car, the word that says so flashes, all but vanishing between flashes.
+            const Ref<Text> revealing = WaitFor("CarCeremonyScreen/revealing", 5)->GetComponent<Text>();
+            float faintest = 1, brightest = 0;
+            for (int frame = 0; frame < 150 && FindVisible("CarCeremonyScreen/revealing"); ++frame) {
+                Step();
+                faintest = std::min(faintest, revealing->GetColor().a);
+                brightest = std::max(brightest, revealing->GetColor().a);
+            }
+            EXPECT_LT(faintest, 0.25f);
+            EXPECT_GT(brightest, 0.75f);
+        }
         Click(Vec2(200, 200));
         WaitFor("CarCeremonyScreen/next");
         EXPECT_EQ(TextOf("CarCeremonyScreen/card/name"), car.ModelShortName());

@@ -17,6 +17,51 @@ Item {
     ScreenTitle {
         textKey: slides.titleKey
     }
+    // Far behind the pages, a band of stripes drifts by at half their pace as they turn.
+    Item {
+        id: drift
+
+        y: scroller.y + 60
+        width: slides.width + 0.5 * Math.max(0, pageRow.width - scroller.width) + 2 * stripes.step
+        height: 350
+        opacity: 0.22
+
+        Row {
+            id: stripes
+            readonly property real step: 150
+
+            Scene.sealed: true
+            spacing: step - 44
+
+            Repeater {
+                model: Math.ceil(drift.width / stripes.step)
+
+                Rectangle {
+                    width: 44
+                    height: drift.height
+                    rotation: 18
+                    antialiasing: true
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0
+                            color: index % 2 ? Theme.violet : Theme.teal
+                        }
+                        GradientStop {
+                            position: 1
+                            color: Theme.clear
+                        }
+                    }
+                }
+            }
+        }
+        Behaviour {
+            type: "ParallaxMover"
+            fields: ({
+                    "_target": pageRow,
+                    "_parallaxScale": 0.5
+                })
+        }
+    }
     ScrollView {
         id: scroller
 

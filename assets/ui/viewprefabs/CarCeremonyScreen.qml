@@ -33,7 +33,15 @@ Screen {
         color: Theme.textSoft
         style: Text.Outline
         styleColor: Theme.night
-        opacity: 0.6 + 0.4 * Math.sin(Game.time * 3)
+
+        // It flashes while the car is revealed.
+        Behaviour {
+            type: "TextFlash"
+            fields: ({
+                    "TextToFade": revealing,
+                    "speed": 3
+                })
+        }
     }
     Item {
         id: information

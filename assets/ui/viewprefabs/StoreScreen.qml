@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../store"
+import "../widgets"
 
 // The store: one strip of bundles, daily deals, coin packs, gem packs and the full stock of blueprints.
 Screen {
@@ -18,6 +19,25 @@ Screen {
             anchors.verticalCenter: parent.verticalCenter
             size: Theme.sizeHeading
             styled: true
+        }
+    }
+
+    // One step of the tour: a call-out under a section's title that brings the section into view.
+    component SectionStep: TooltipStep {
+        id: sectionStep
+        property string section
+        property Item sectionStrip
+
+        side: "below"
+        bubbleWidth: 640
+
+        Behaviour {
+            type: "tooltipScroller"
+            fields: ({
+                    "UseCase": "Store",
+                    "_storeScroller": sectionStep.sectionStrip,
+                    "StorePosition": sectionStep.section
+                })
         }
     }
 
@@ -63,6 +83,7 @@ Screen {
                 spacing: Theme.gapSmall
 
                 SectionTitle {
+                    id: dailyTitle
                     textKey: "STORE_DailyDeals"
 
                     Icon {
@@ -98,6 +119,7 @@ Screen {
                 spacing: Theme.gapSmall
 
                 SectionTitle {
+                    id: coinsTitle
                     textKey: "STORE_CoinPacks"
                 }
                 Grid {
@@ -121,6 +143,7 @@ Screen {
                 spacing: Theme.gapSmall
 
                 SectionTitle {
+                    id: gemsTitle
                     textKey: "STORE_GemPacks"
                 }
                 Grid {
@@ -144,6 +167,7 @@ Screen {
                 spacing: Theme.gapSmall
 
                 SectionTitle {
+                    id: stockTitle
                     textKey: "STORE_FullStock"
                 }
                 Row {
@@ -213,6 +237,39 @@ Screen {
         }
     }
 
+    // A first visit's tour of the sections: each step brings its section into view. It only explains, so a press
+    // that moves it on is also made on what lies under it.
+    Tooltip {
+        id: tour
+        tooltipId: "ToolTip_StoreScreen_Intro"
+        passesPresses: true
+
+        SectionStep {
+            sectionStrip: strip
+            target: dailyTitle
+            section: "DailyDeal"
+            textKey: "TOOLTIP_Store_DailyDeals"
+        }
+        SectionStep {
+            sectionStrip: strip
+            target: coinsTitle
+            section: "SoftCurrency"
+            textKey: "TOOLTIP_Store_CoinPacks"
+        }
+        SectionStep {
+            sectionStrip: strip
+            target: gemsTitle
+            section: "HardCurrency"
+            textKey: "TOOLTIP_Store_GemPacks"
+        }
+        SectionStep {
+            sectionStrip: strip
+            target: stockTitle
+            section: "FullStock"
+            textKey: "TOOLTIP_Store_FullStock"
+        }
+    }
+
     OverlaySlot {
         id: blueprintSlot
 
@@ -246,7 +303,8 @@ Screen {
                 "_dailyStore": daily,
                 "_softCurrencyStore": coins,
                 "_hardCurrencyStore": gems,
-                "_fullStockStore": stock
+                "_fullStockStore": stock,
+                "_introTooltip": tour
             })
     }
 }

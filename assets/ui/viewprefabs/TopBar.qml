@@ -204,6 +204,11 @@ Screen {
         side: "below"
         bubbleWidth: 520
         target: view.closedNoteFor === "Missions" ? missions : view.closedNoteFor === "HardCurrency" ? hardCurrency : softCurrency
+
+        // Read, it goes at the player's next touch, wherever that lands, if its time is not up first.
+        Behaviour {
+            type: "ContextPopup"
+        }
     }
     PortalConnectDialog {
         id: portalDialog

@@ -8,6 +8,7 @@
 #include "app/metastate/nimbra_shared_vars.h"
 #include "app/ui/nimbra_ui_screen_controller.h"
 #include "app/ui/nimbra_ui_screen_manager.h"
+#include "app/ui/tooltips/tooltip.h"
 #include "backend/features/feature_toggle_service.h"
 #include "backend/save/general_save.h"
 #include "engine/ui/scroll_view.h"
@@ -184,6 +185,7 @@ void StoreScreenViewBehaviour::Bind(Fields& fields) {
     fields.Required("_softCurrencyStore", _softCurrencyStore);
     fields.Required("_hardCurrencyStore", _hardCurrencyStore);
     fields.Required("_fullStockStore", _fullStockStore);
+    fields.Optional("_introTooltip", _introTooltip);
 }
 
 /// The store: bundles, the daily deals, the coin and gem packs and the full stock of blueprints, on one strip. Its
@@ -303,6 +305,8 @@ void StoreScreenController::OnResetView() {
     View->_readyToCheckScrollPos = false;
     View->_fullStockStore->CloseSort();
     View->_storeScroller->Reset();
+    if (View->_introTooltip)
+        View->_introTooltip->Rewind();
 }
 
 /// The cards that the store opens with are made while it waits, hidden, and the deals are filled too: a card's first
@@ -360,6 +364,9 @@ void StoreScreenController::OnActivationEnd() {
     EnableScanning(true, true);
     View->_readyToCheckScrollPos = true;
     View->_storeScroller->SetMakingCards(true);
+    // Shown once, as the store first opens before the player, and not while it is built out of sight.
+    if (View->_introTooltip)
+        View->_introTooltip->ActivateForced();
 
     const Ref<GeneralSave> save = ApplicationBehaviour::GeneralSave();
     const DateTime today = std::chrono::floor<std::chrono::days>(Time::LocalNow());

@@ -12,6 +12,7 @@ namespace Nimbra {
 
 class StoreScreenController;
 class StoreScreenViewBehaviour;
+class tooltip;
 
 /// Moves the store's strip of sections to a section, at once or eased, and shows the sort control of the full stock
 /// once the strip has reached it. The cards of the sections are readied as the strip needs them: those in view at
@@ -93,6 +94,8 @@ public:
     Ref<StoreSoftCurrencyViewBehaviour> _softCurrencyStore;
     Ref<StoreHardCurrencyViewBehaviour> _hardCurrencyStore;
     Ref<StoreFullStockViewBehaviour> _fullStockStore;
+    /// The tour of the sections that a first visit shows, where the template has one.
+    Ref<tooltip> _introTooltip;
     bool _readyToCheckScrollPos = false;
 };
 

@@ -153,6 +153,14 @@ TEST_F(BootedScreensTest, OnTheCityPathAPressOnADimmedButtonSaysWhatOpensIt) {
         EXPECT_NEAR(note.Center().x, ScreenRectOf(button).Center().x, note.size.x / 2) << "it stands by the button";
         EXPECT_LT(note.Max().y, ScreenRectOf(button).min.y) << "it stands below the button";
         Shot(Format("top_bar_closed_{0}", name));
+        if (std::string_view(name) == "missions") {
+            // Read at once, it goes at the next touch, wherever that lands.
+            StepSeconds(0.5);
+            Click(note.Center());
+            EXPECT_FALSE(FindVisible("TopBar/closedNote")) << "a touch leaves it up";
+            EXPECT_TRUE(IsOnScreen(ScreenEnums::HOME));
+            continue;
+        }
         StepSeconds(3.5);
         EXPECT_FALSE(FindVisible("TopBar/closedNote")) << "the note stays";
     }

@@ -6,6 +6,7 @@
 #include "app/metastate/ftue_manager.h"
 #include "app/ui/top_bar/top_bar.h"
 #include "engine/ui/scroll_view.h"
+#include "gamedata/store/store_screen.h"
 
 namespace Nimbra {
 
@@ -22,6 +23,8 @@ void tooltipData::Bind(Fields& fields) {
 
 void tooltipScroller::Bind(Fields& fields) {
     fields.Required("UseCase", UseCase);
+    fields.Optional("_storeScroller", _storeScroller);
+    fields.Optional("StorePosition", StorePosition);
     fields.Optional("_rectScroller", _rectScroller);
     fields.Optional("_normalisedPosition", _normalisedPosition);
     fields.Optional("_timeToTake", _timeToTake);
@@ -29,7 +32,12 @@ void tooltipScroller::Bind(Fields& fields) {
 }
 
 void tooltipScroller::Scroll() {
-    if (UseCase == ScrollerUse::Generic && _rectScroller)
+    using Section = StoreScroller::StoreScrollPosition;
+    static_assert(static_cast<int>(StoreScrollPosition::FullStock) == static_cast<int>(Section::FullStock) &&
+                  static_cast<int>(StoreScrollPosition::DailyDeal) == static_cast<int>(Section::DailyDeal));
+    if (UseCase == ScrollerUse::Store && _storeScroller)
+        _storeScroller->LerpToScrollerPosition(static_cast<Section>(StorePosition));
+    else if (UseCase == ScrollerUse::Generic && _rectScroller)
         RoutineRunner::StartRoutine(ScrollRoutine());
 }
 

@@ -6,6 +6,7 @@
 namespace Nimbra {
 
 class ActivationCallbacks;
+class StoreScroller;
 
 /// One step of a walkthrough.
 class tooltipData : public Component {
@@ -20,19 +21,23 @@ public:
     Nimbra::TopBarButton TopBarButton = Nimbra::TopBarButton::Invalid;
 };
 
-/// Brings what its step points at into view.
+/// Brings what its step points at into view: a section of the store, or a place along a scroll view.
 class tooltipScroller : public Component {
 public:
     NESTED_NAMED_ENUM(ScrollerUse, Store, Generic);
+    /// The store's sections, named and numbered as the store's own scroller names them.
+    NESTED_NAMED_ENUM(StoreScrollPosition, Start, FullStock, SoftCurrency, HardCurrency, DailyDeal);
 
     void Bind(Fields& fields) override;
     void Scroll();
 
     ScrollerUse UseCase = ScrollerUse::Store;
+    StoreScrollPosition StorePosition = StoreScrollPosition::Start;
 
 private:
     Routine ScrollRoutine();
 
+    Ref<StoreScroller> _storeScroller;
     Ref<ScrollView> _rectScroller;
     float _normalisedPosition = 0;
     float _timeToTake = 0;
