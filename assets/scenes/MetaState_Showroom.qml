@@ -358,6 +358,14 @@ Scene {
         objectName: "ShowdownSet"
         z: -60
 
+        // The smoke behind the teams' cars costs a software renderer more than it gives.
+        Behaviour {
+            type: "ObjectVisibilityListBehaviour"
+            fields: ({
+                    "_objecstToHideAtLevelOne": [leftSmoke, rightSmoke]
+                })
+        }
+
         Node {
             id: showdownScene
             objectName: "ShowdownScene"

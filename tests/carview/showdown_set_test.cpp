@@ -216,6 +216,22 @@ TEST_F(ShowdownSetTest, TheSetLooksAlikeAtTheLowestAndHighestLevels) {
     }
 }
 
+// The set's smoke is left out on the lowest quality level, the one that a software renderer gets.
+TEST_F(ShowdownSetTest, TheSmokeBehindTheTeamsIsLeftOutOnTheLowestLevel) {
+    const int level = NimbraQualitySettings::GetQualityLevel();
+    ASSERT_EQ(level, -1) << "the tests' renderer should get the lowest level";
+    const Ref<SceneObject> set = Named("ShowdownSet");
+    ASSERT_TRUE(set);
+    int smokes = 0;
+    for (const Ref<SceneObject>& object : set->Subtree()) {
+        if (object->Name().ends_with("Smoke")) {
+            ++smokes;
+            EXPECT_FALSE(object->ActiveSelf()) << object->Name();
+        }
+    }
+    EXPECT_EQ(smokes, 2);
+}
+
 TEST_F(ShowdownSetTest, RemovingTheSelectedCarKeepsTheBundlesOfAPrizeCarOfTheSameModel) {
     StartShowdown();
     WaitForPrizeCars();
