@@ -39,6 +39,14 @@ protected:
     }
     static ShowdownManager& Showdowns() { return *PlayerInventory::ShowdownManager(); }
     static Ref<SceneObject> Named(std::string_view name) { return SceneObject::Find(name); }
+    /// Also one that the quality level leaves out.
+    static Ref<SceneObject> InTheSet(std::string_view name) {
+        for (const Ref<SceneObject>& object : Named("ShowdownSet")->Subtree()) {
+            if (object->Name() == name)
+                return object;
+        }
+        return {};
+    }
 
     static ServerShowdownTeam Team(ShowdownTeams team, float score, int64_t prize) {
         ServerShowdownTeam entry{.team = team, .score = score};
@@ -126,11 +134,11 @@ TEST_F(ShowdownSetTest, ThePrizeCarsMeetNoseToNoseOnTheFloorInTheirTeamsColours)
     CarWheelsController leftWheels, rightWheels;
     leftWheels.SetRootCarObject(left);
     rightWheels.SetRootCarObject(right);
-    EXPECT_NEAR(Named("LeftSmoke")->Position().x,
+    EXPECT_NEAR(InTheSet("LeftSmoke")->Position().x,
                 leftWheels.GetWheelCamberTransform(CarWheelConsts::WHEEL_RR)->Position().x, 0.01f);
-    EXPECT_NEAR(Named("RightSmoke")->Position().x,
+    EXPECT_NEAR(InTheSet("RightSmoke")->Position().x,
                 rightWheels.GetWheelCamberTransform(CarWheelConsts::WHEEL_RL)->Position().x, 0.01f);
-    EXPECT_GT(Named("LeftSmoke")->Position().x, leftBody.Center().x);
+    EXPECT_GT(InTheSet("LeftSmoke")->Position().x, leftBody.Center().x);
 
     const auto colourOf = [](std::string_view panel) {
         return Named(panel)->GetComponent<Renderer>()->OwnMaterials().front()->GetColor();
