@@ -188,7 +188,7 @@ std::shared_ptr<DataRequest> AudioManager::LoadSoundbankAsync(const std::string&
 }
 
 Routine AudioManager::LoadSoundbank(std::string name, std::shared_ptr<DataRequest> request) {
-    ++_soundbanksLoading;
+    const auto loading = loadingSoundbanks.insert(name);
     if (std::optional<Bytes> bytes = Resources::LoadBytes(std::string(PathToSoundbankAssetsBase) + name, ".bank")) {
         BankDecoder decoder(std::move(*bytes));
         co_await NextFrame{};
@@ -201,7 +201,7 @@ Routine AudioManager::LoadSoundbank(std::string name, std::shared_ptr<DataReques
         request->SetFatalError("Failed to load soundbank asset: " + name);
     }
 
-    --_soundbanksLoading;
+    loadingSoundbanks.erase(loading);
     request->isDone = true;
     if (request->hasError())
         Log::Error("{}", request->Error());

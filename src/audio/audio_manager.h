@@ -8,6 +8,8 @@
 #include "audio/race_feedback.h"
 #include "audio/track/spline_behaviour.h"
 
+#include <set>
+
 namespace Engine {
 struct SoundBank;
 }
@@ -52,8 +54,8 @@ public:
     std::shared_ptr<DataRequest> LoadSoundbankAsync(const std::string& name);
     void UnloadSoundbank(const std::string& name);
     bool IsSoundbankLoaded(const std::string& name) const { return loadedSoundbanks.contains(name); }
-    /// While a bank is on its way, its events are not yet to be had.
-    bool IsLoadingSoundbanks() const { return _soundbanksLoading > 0; }
+    /// While a bank is being read, the sounds of its events cannot be made yet.
+    bool IsLoadingSoundbanks() const { return !loadingSoundbanks.empty(); }
     const AudioBankGroup* GetAudioBankGroup(AudioBankSection section) const;
 
     AudioManagerMusicBehaviour::Context MusicContext() const { return _audioManagerMusicBehaviourContext; }
@@ -109,7 +111,7 @@ private:
     AudioBankSection _currentAudioBankSection = AudioBankSection::Invalid;
     std::vector<std::shared_ptr<DataRequest>> permanentlyLoadedBanksRequest;
     std::map<std::string, std::shared_ptr<const SoundBank>> loadedSoundbanks;
-    int _soundbanksLoading = 0;
+    std::multiset<std::string> loadingSoundbanks;
     std::vector<std::shared_ptr<AudioManagerSound>> ActiveSounds;
     std::shared_ptr<AudioManagerSound> audioOptions;
     Ref<SceneObject> MusicPlayback;

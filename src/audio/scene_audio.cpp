@@ -51,13 +51,13 @@ public:
     void OnDestroy() override { AudioManagerSound::StopLoopSound(audioManagerSound); }
 
 private:
-    /// The event's bank may still be loading when the scene starts; it is asked for once the banks are in.
+    /// The event's bank may still be loading when the scene starts.
     bool EnsureInstance() {
-        if (const Ref<AudioManager> manager = AudioManager::instance();
-            !audioManagerSound->HasValidInstance() && manager && manager->IsLoadingSoundbanks())
+        if (audioManagerSound->HasValidInstance())
+            return true;
+        if (const Ref<AudioManager> manager = AudioManager::instance(); !manager || manager->IsLoadingSoundbanks())
             return false;
-        if (!audioManagerSound->HasValidInstance() && audioManagerSound->Create(FmodEvent, Category::Gameplay).Is3D() &&
-            OverrideAttenuation)
+        if (audioManagerSound->Create(FmodEvent, Category::Gameplay).Is3D() && OverrideAttenuation)
             audioManagerSound->OverrideMinMaxDistance(OverrideMinDistance, OverrideMaxDistance);
         return audioManagerSound->HasValidInstance();
     }
@@ -152,18 +152,31 @@ void AudioManagerCollisionAudioBehaviour::Bind(Fields& fields) {
 }
 
 void AudioManagerCollisionAudioBehaviour::OnStart() {
-    _audioSound = AudioManagerSound::Make(FmodEvent, Category::Gameplay);
+    EnsureSound();
 }
 void AudioManagerCollisionAudioBehaviour::OnDestroy() {
     ReleaseIfMade(_audioSound);
 }
 
 void AudioManagerCollisionAudioBehaviour::OnCollisionEnter(const Collision& collision) {
-    if (!_audioSound || !collision.collider || _timeSinceSoundPlayed <= MIN_TIME_BETWEEN_PLAYS ||
-        glm::dot(collision.relativeVelocity, collision.relativeVelocity) <= _minSqrMagnitudeToTrigger)
+    if (!collision.collider || _timeSinceSoundPlayed <= MIN_TIME_BETWEEN_PLAYS ||
+        glm::dot(collision.relativeVelocity, collision.relativeVelocity) <= _minSqrMagnitudeToTrigger || !EnsureSound())
         return;
     _timeSinceSoundPlayed = 0;
     _audioSound->Play(collision.collider->GetObject().Position());
+}
+
+bool AudioManagerCollisionAudioBehaviour::EnsureSound() {
+    if (_audioSound && _audioSound->HasValidInstance())
+        return true;
+    // The scene may start, and its objects collide, while its context's banks are still being read: those knocks are
+    // not heard.
+    const Ref<AudioManager> manager = AudioManager::instance();
+    if (FmodEvent.empty() || !manager || manager->IsLoadingSoundbanks())
+        return false;
+    if (!_audioSound)
+        _audioSound = std::make_shared<AudioManagerSound>();
+    return _audioSound->Create(FmodEvent, Category::Gameplay).HasValidInstance();
 }
 
 void AudioManagerAnimationEvent::Bind(Fields& fields) {

@@ -21,6 +21,9 @@ public:
 private:
     static constexpr float MIN_TIME_BETWEEN_PLAYS = 1;
 
+    /// Makes the sound once its bank has been read; false while it cannot be made.
+    bool EnsureSound();
+
     std::string FmodEvent;
     float _minSqrMagnitudeToTrigger = 10;
     std::shared_ptr<AudioManagerSound> _audioSound;

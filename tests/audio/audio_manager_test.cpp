@@ -1,6 +1,7 @@
 #include "audio/audio_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 
@@ -95,6 +96,32 @@ TEST_F(AudioTest, ACrateKnocksWhenItLandsHardAndNotWhenItSettles) {
     // From 4 m it lands at nearly 9 m/s; from 0.3 m at about 2 m/s, below the squared speed of 10 that it needs.
     EXPECT_TRUE(dropped({0, 4, 0}));
     EXPECT_FALSE(dropped({0, 0.9f, 0}));
+}
+
+// A crate in a scene that starts while its context's banks are still being read, as the arcade's does behind the
+// loading screen: what it hits then is not heard, and it knocks once they are there.
+TEST_F(AudioTest, ACrateThatLandsWhileItsBankIsBeingReadIsSilentAndKnocksOnceItIsThere) {
+    audio->ListenerLocation = SceneObject::Create("Ears");
+    const Ref<SceneObject> ground = SceneObject::Create("Ground");
+    ground->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
+    audio->LoadAudioBanksForSection(Section::Gameplay);
+    ASSERT_TRUE(audio->IsLoadingSoundbanks());
+    ASSERT_FALSE(audio->IsSoundbankLoaded("Slingshot"));
+
+    const Ref<SceneObject> crate = Instantiate(Resources::Load<Template>("scenes/arcade/Crate"));
+    const auto slam = [&] {
+        crate->SetPosition({0, 0.65f, 0});
+        crate->GetComponent<Rigidbody>()->SetVelocity({0, -9, 0});
+        Physics::Simulate(1.0f / 60);
+        return Service<SoundSystem>().IsPlaying("event:/Slingshot/Crate_Knock");
+    };
+    EXPECT_FALSE(slam()) << "a knock before its bank was read";
+    ASSERT_TRUE(audio->IsLoadingSoundbanks()) << "the bank was read before the crate landed";
+    StepUntil("the race's banks", [&] { return !audio->IsLoadingSoundbanks(); });
+    ASSERT_TRUE(audio->IsSoundbankLoaded("Slingshot"));
+    Step();
+    EXPECT_TRUE(slam());
 }
 
 TEST_F(AudioTest, SwitchingSectionsKeepsSharedBanksAndInvalidatesTheRest) {
