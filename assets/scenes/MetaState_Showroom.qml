@@ -275,8 +275,9 @@ Scene {
         Scene.sealed: true
         readonly property real top: 0.08
 
-        // Its look is ready to mirror the stage, but it carries no reflection: while a reflection's second view of the
-        // world exists, the cars that a race loads afterwards are not drawn.
+        // Its look is ready to mirror the stage, but it carries no reflection: once a reflection's second view of the
+        // world has drawn, the renderer no longer takes the moves of the node that carries each car of a later race,
+        // so those cars stay at the world's origin, out of sight.
         Mesh {
             id: floor
             mesh: "disc"
