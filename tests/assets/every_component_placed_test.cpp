@@ -69,6 +69,7 @@ const std::set<std::string, std::less<>> notYetPlaced = {
     "ScreenSafeAreaScaler",
     "SlingshotTrigger",
     "Tooltip_ShowNFC",
+    "TrackAnimBehaviour",
     "UIMilestonesScript",
 };
 
