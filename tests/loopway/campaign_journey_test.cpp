@@ -67,14 +67,15 @@ protected:
         StepSeconds(2.7);
     }
     /// From home to the challenges of the first event, which the player's own cars may play without a choice.
-    void OpenTheFirstEventsChallenges() {
+    void OpenTheFirstEventsChallenges() { OpenTheChallengesOf("P_C1_E1"); }
+    void OpenTheChallengesOf(const std::string& event) {
         WaitForScreen(HOME);
         Press("PhysicalPlayButton");
         WaitForScreen(PHYSICAL_PLAY_SELECTION);
         Press("PlayLoopwayButton");
         WaitForScreen(PHYSICAL_EVENT_SELECT);
         WaitUntilSettled();
-        Press(CardReading("eventCard", EventData("P_C1_E1").Name()));
+        Press(CardReading("eventCard", EventData(event).Name()));
         WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
     }
     void PlayTheChallenges() {
@@ -104,14 +105,7 @@ protected:
 };
 
 TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARace) {
-    WaitForScreen(HOME);
-    Press("PhysicalPlayButton");
-    WaitForScreen(PHYSICAL_PLAY_SELECTION);
-    Press("PlayLoopwayButton");
-    WaitForScreen(PHYSICAL_EVENT_SELECT);
-    WaitUntilSettled();
-    Press(CardReading("eventCard", EventData("P_C1_E2").Name()));
-    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    OpenTheChallengesOf("P_C1_E2");
     Press("challengesPlay");
     WaitForScreen(PHYSICAL_CAR_SELECT);
     Press("physicalPlay");
@@ -175,14 +169,7 @@ TEST_F(CampaignJourneyTest, BuildTheTrackPlayFailRetryAndWinEveryChallengeOfARac
 }
 
 TEST_F(CampaignJourneyTest, TheBoosterIsHeardAndAFinishedTrackCelebratesOnceEachTimeItIsFinished) {
-    WaitForScreen(HOME);
-    Press("PhysicalPlayButton");
-    WaitForScreen(PHYSICAL_PLAY_SELECTION);
-    Press("PlayLoopwayButton");
-    WaitForScreen(PHYSICAL_EVENT_SELECT);
-    WaitUntilSettled();
-    Press(CardReading("eventCard", EventData("P_C1_E2").Name()));
-    WaitForScreen(PHYSICAL_EVENT_CHALLENGES);
+    OpenTheChallengesOf("P_C1_E2");
     Press("challengesPlay");
     WaitForScreen(PHYSICAL_CAR_SELECT);
     Press("physicalPlay");
