@@ -20,7 +20,6 @@
 #include "frontend/cards/car_card.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "gamedata/localisation/localisation_manager.h"
-#include "race/visuals/car_visual_effects_system.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/phone/ar_room.h"
 #include "sandbox/phone/phone.h"
@@ -364,31 +363,20 @@ TEST_F(ARJourneyTest, TheWorldCardStaysBesideTheCarWhicheverWayTheCarIsTurned) {
     const Ref<SceneObject> worldCard = manager->ArWorldUI();
     StepUntil("the card's reveal",
               [&] { return worldCard->GetComponent<Animator>()->CurrentState(0).normalisedTime >= 1; });
-    const auto under = [](const SceneObject& object, const SceneObject& above) {
+    const auto underCard = [&](const SceneObject& object) {
         for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
-            if (each == &above)
+            if (each == worldCard.Get())
                 return true;
         }
         return false;
-    };
-    const auto underCard = [&](const SceneObject& object) { return under(object, *worldCard); };
-    // The car model's race effects are no part of its shape: their meshes stay hidden outside a race, and its sparks,
-    // smoke and trails stand at their mounts, some well clear of the car, drawing nothing until they are switched on.
-    std::vector<Ref<SceneObject>> raceEffects;
-    for (const auto& effects : manager->ARSceneCar()->GetComponentsInChildren<Gameplay::CarVisualEffectsSystem>(true)) {
-        for (const auto* texture : {&effects->animatedTextureEffectFront, &effects->animatedTextureEffectSides,
-                                    &effects->animatedTextureEffectOuterSheath})
-            std::ranges::copy(texture->skinObjects, std::back_inserter(raceEffects));
-    }
-    const auto unseen = [&](const SceneObject& object) {
-        return underCard(object) ||
-               std::ranges::any_of(raceEffects, [&](const auto& mesh) { return mesh && under(object, *mesh); });
     };
     // Where the car stands on the screen: its shapes' corners, seen from the camera.
     const auto carOnScreen = [&] {
         Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (const Ref<Renderer>& shape : manager->ARSceneCar()->GetComponentsInChildren<Renderer>()) {
-            if (unseen(shape->GetObject()) || dynamic_cast<const ParticleSystem*>(shape.Get()) ||
+            // The car's sparks, smoke and trails are no part of its shape: they stand at their mounts, some well clear
+            // of the car, drawing nothing until they are switched on.
+            if (underCard(shape->GetObject()) || dynamic_cast<const ParticleSystem*>(shape.Get()) ||
                 dynamic_cast<const TrailRenderer*>(shape.Get()))
                 continue;
             const Bounds bounds = shape->WorldBounds();

@@ -46,21 +46,21 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
     {"FillBarBehaviour", "a widget that screens may use; no screen of the game shows this kind of bar"},
     {"StandInView", "the test harness's own screen, registered only in test programs"},
     {"TextField", "a control of the kit; nothing in the game takes typed text"},
+    {"CarLevelUpAnimationBehaviour",
+     "nothing plays it or reads its flag: the car hub's upgrade shows the new level through its own upgrade animation and "
+     "the level badge's level-up states"},
 };
 
 /// Types that belong on something the player sees, but that nothing places yet: known faults, each to be taken off
 /// as it is placed, so that the test holds every other type to account meanwhile.
 const std::set<std::string, std::less<>> notYetPlaced = {
     "ActivationCallbacks",
-    "CarLevelUpAnimationBehaviour",
     "CopyRectTransform",
     "DropdownToggleListener",
     "DynamicSetWidth",
     "LerpToRectTransform",
     "LocUIText_FuelNumberOverride",
     "LodGroup",
-    "MaterialAnimatorBehaviour",
-    "MetaGameEffect",
     "MilestoneRewardSizeFitter",
     "ObjectActiveSetter",
     "ObjectActiveSetter_ToolTips",

@@ -8,6 +8,7 @@
 #include "engine/cameras/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "frontend/context/controller_helper.h"
+#include "gamedata/cars/car_instance_data.h"
 #include "gamedata/catalogue/definitions.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "progression/rewards/reward_screen_data.h"
@@ -170,6 +171,40 @@ TEST_F(AttractTourTest, ATouchGivesTheRigTheShownCarsOwnTourAlsoWhenItsEffectCam
     EXPECT_TRUE(rig->GetTimeline() == effect->AttractCameraAnimator()) << "the rig keeps the plain tour";
     EXPECT_FALSE(rig->IsPlaying());
     EXPECT_TRUE(tour->GetComponent<FreeLookCamera>()->Enabled());
+}
+
+// The rarest cars stand in an aura of their own in the showroom, which flares in their own tour; the others have none.
+TEST_F(AttractTourTest, ARareCarStandsInItsShowroomEffectWhichFlaresInItsOwnTour) {
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    const Ref<AttractCameraBehaviour> tour = FindComponent<AttractCameraBehaviour>();
+    StepSeconds(1);
+    ASSERT_FALSE(tour->Garage->Effect()) << "the starter car has no showroom effect";
+
+    const auto rare = std::ranges::find_if(Catalogue().Cars, [](const auto& entry) {
+        return entry.second.Rarity == CarRarities::Legendary;
+    });
+    ASSERT_NE(rare, Catalogue().Cars.end());
+    Run(tour->Garage->RemoveOldCar());
+    Run(tour->Garage->LoadSelectedCar(NewResult(), CarInstanceData::CreateDigitalTestCarInstance(rare->first)));
+    const Ref<MetaGameEffect> effect = tour->Garage->Effect();
+    ASSERT_TRUE(effect) << "the legendary car brings its showroom effect";
+    EXPECT_EQ(effect->GetObject().Parent(), tour->Garage->SelectedCar()->Parent()) << "it stands round the car";
+    const Ref<Animator> look = effect->GetObject().GetComponent<Animator>();
+    EXPECT_EQ(look->CurrentState().name, "Idle");
+    Shot("showroom_effect");
+
+    const Ref<PlayableDirector> rig =
+        tour->Garage->MainCamera()->GetObject().Parent()->GetComponent<PlayableDirector>();
+    WaitForTheTour();
+    EXPECT_TRUE(rig->IsPlaying());
+    EXPECT_TRUE(rig->GetTimeline() == effect->AttractCameraAnimator()) << "the car's own tour";
+    EXPECT_EQ(look->CurrentState().name, "Attract") << "the effect flares in the tour";
+    Shot("showroom_effect_tour");
+
+    TouchTheShowroom();
+    StepSeconds(2);
+    EXPECT_EQ(look->CurrentState().name, "Idle") << "and calms once the player is back";
 }
 
 // A finger held on a tile through the tour's end only ends the tour: lifting it is not a press on the tile that has

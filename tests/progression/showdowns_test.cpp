@@ -474,9 +474,6 @@ protected:
         const Camera& camera = *FrontendMetaStateContext::Current()->Showdown3DShowroomContainer()->ShowdownCamera();
         std::pair<float, float> across{1, 0};
         for (const Ref<Renderer>& part : car->GetComponentsInChildren<Renderer>()) {
-            // The car's race effects stand at their mounts, some clear of the car, and draw nothing outside a race.
-            if (part->GetObject().Path().find("/CarRaceEffects") != std::string::npos)
-                continue;
             const Bounds box = part->WorldBounds();
             for (int corner = 0; corner < 8; ++corner) {
                 const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,

@@ -72,6 +72,8 @@ TEST_F(RaceCarEffectsTest, BothShippedCarsShowTheirEffectsAtTheStartInABoostAtAW
         ASSERT_TRUE(skin->skinEffect.skinVisuals) << "a copy of the body is made for it";
         EXPECT_TRUE(skin->skinEffect.skinVisuals->GetComponent<MaterialDepthControl>());
         EXPECT_FALSE(skin->skinEffect.skinVisuals->ActiveSelf()) << "and hidden until a boost";
+        for (const auto* texture : {&skin->animatedTextureEffectSides, &skin->animatedTextureEffectOuterSheath})
+            EXPECT_TRUE(texture->effect->GetObject().ActiveSelf()) << "the race switches the skin's meshes on";
         ASSERT_TRUE(visuals.CarAnimator()) << "the start rig's animator holds the car";
     }
 

@@ -122,12 +122,26 @@ Node {{
         type: "TrackBehaviour"
         fields: ({1})
     }}{7}
+    // The kickers' chevrons, with pulses of light running along them towards their tips, and the tunnels' lamps.
     Mesh {{
         objectName: "Kickers"
         mesh: "{2}Kickers"
-        materials: Surface {{
-            lit: false
-            twoSided: true
+        look: ["race/materials/KickerPulse", {{
+                "type": "Material",
+                "shader": "Surface",
+                "parameters": {{
+                    "lit": false
+                }}
+            }}]
+
+        Behaviour {{
+            type: "MaterialAnimatorBehaviour"
+            fields: ({{
+                    "_animators": [{{
+                            "_material": "race/materials/KickerPulse",
+                            "_scrollSpeedV": -1.4
+                        }}]
+                }})
         }}
     }}
     Mesh {{

@@ -381,7 +381,8 @@ Mesh KickerMesh(const TrackSource& source, const BakedTrack& track) {
                 const auto point = [&](const Frame& frame, float offset) {
                     return frame.position + frame.Right() * (across + offset) + frame.normal * (TunnelHeight - 0.05f);
                 };
-                mesh.AddQuad(point(back, -0.3f), point(back, 0.3f), point(front, 0.3f), point(front, -0.3f), lamp);
+                mesh.AddQuad(point(back, -0.3f), point(back, 0.3f), point(front, 0.3f), point(front, -0.3f), lamp,
+                             KickerLampsPart);
             }
         }
     }

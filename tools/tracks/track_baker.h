@@ -78,6 +78,9 @@ Json JumpMarkup(const TrackSource& source);
 
 /// The road, its kerbs and walls, with gaps at the jumps, in pieces of consecutive stretches.
 std::vector<Mesh> RoadPieces(const TrackSource& source, const BakedTrack& track);
+/// The mesh's part of the tunnels' lamps; the kickers' chevrons are part 0, with their texture running from their backs
+/// (v 0) to their tips (v 1).
+constexpr size_t KickerLampsPart = 1;
 /// The kickers' chevrons and the tunnels' ceiling lamps, which shine by themselves.
 Mesh KickerMesh(const TrackSource& source, const BakedTrack& track);
 /// The tunnels' walls and roofs, inside and out.

@@ -4,7 +4,9 @@ import Kit3D
 
 // What a car model shows in a race beyond its body: sparks where it scrapes a wall, tyre smoke and skid marks,
 // exhaust and boost flames, speed lines and a glow while boosting, and the boost skin that follows the track beside
-// it. Put it on the car model's root; the sizes are the car's, in metres, with the front towards -z.
+// it. Put it on the car model's root; the sizes are the car's, in metres, with the front towards -z. The boost skin's
+// meshes start switched off, so that the car has only its own shape in the showroom, in AR and in the arcade: a race's
+// car visuals switch them on.
 Node {
     id: fx
 
@@ -87,6 +89,7 @@ Node {
     // The boost skin: a glowing sheath that trails the car along the track, and a tinted copy of the body.
     Mesh {
         id: sheath
+        Scene.active: false
         mesh: "box"
         scale: Qt.vector3d(fx.halfWidth * 2.3, fx.height * 1.1, fx.length * 1.15)
         Behaviour {
@@ -122,6 +125,7 @@ Node {
     }
     Node {
         id: trailGlow
+        Scene.active: false
         Mesh {
             mesh: "quad"
             eulerRotation.x: -90

@@ -81,6 +81,8 @@ void AnimatedTexturesEffect::Initialise(bool player, const Component& owner) {
         skinObjects.emplace_back(&effect->GetObject());
     effect->Deactivate();
     Show(false);
+    // The model keeps its effect meshes switched off until a race readies them; they stay hidden until a boost.
+    effect->GetObject().SetActive(true);
 }
 
 void AnimatedTexturesEffect::StartEffect() {
