@@ -189,7 +189,7 @@ TEST_F(AttractTourTest, ARareCarStandsInItsShowroomEffectWhichFlaresInItsOwnTour
     Run(tour->Garage->LoadSelectedCar(NewResult(), CarInstanceData::CreateDigitalTestCarInstance(rare->first)));
     const Ref<MetaGameEffect> effect = tour->Garage->Effect();
     ASSERT_TRUE(effect) << "the legendary car brings its showroom effect";
-    EXPECT_EQ(effect->GetObject().Parent(), tour->Garage->SelectedCar()->Parent()) << "it stands round the car";
+    EXPECT_TRUE(effect->GetObject().Parent() == tour->Garage->SelectedCar()->Parent()) << "it stands round the car";
     const Ref<Animator> look = effect->GetObject().GetComponent<Animator>();
     EXPECT_EQ(look->CurrentState().name, "Idle");
     Shot("showroom_effect");
