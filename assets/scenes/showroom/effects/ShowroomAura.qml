@@ -75,7 +75,7 @@ Node {
         delegate: Node {
             id: pillar
             required property int index
-            position: Qt.vector3d(index % 2 ? 1.7 : -1.7, 0, index < 2 ? -2.9 : 2.9)
+            position: Qt.vector3d(index % 2 ? 2.3 : -2.3, 0, index < 2 ? -3.3 : 3.3)
 
             // Two crossed quads, so that the pillar shows from every side.
             Repeater3D {
@@ -85,11 +85,11 @@ Node {
                     mesh: "quad"
                     y: 1.6 + aura.flare * 0.5
                     eulerRotation.y: 45 + index * 90
-                    scale: Qt.vector3d(0.5 + aura.flare * 0.25, 3.2 + aura.flare, 1)
+                    scale: Qt.vector3d(0.32 + aura.flare * 0.14, 3.2 + aura.flare, 1)
                     materials: Flare {
                         picture: "scenes/showroom/light_beam"
                         color: Qt.rgba(aura.glow.r, aura.glow.g, aura.glow.b,
-                                       0.4 + 0.5 * aura.flare + 0.1 * Math.sin(Game.time * 2.2 + pillar.index * 1.7))
+                                       0.3 + 0.35 * aura.flare + 0.08 * Math.sin(Game.time * 2.2 + pillar.index * 1.7))
                     }
                 }
             }
@@ -111,7 +111,7 @@ Node {
         y: 0.1
         rate: 14
         life: 2.6
-        area: Qt.vector3d(3.6, 0.1, 6.2)
+        area: Qt.vector3d(4.6, 0.1, 6.6)
         velocity: Qt.vector3d(0, 0.7, 0)
         spread: Qt.vector3d(0.15, 0.3, 0.15)
         gravity: -0.1
@@ -126,7 +126,7 @@ Node {
         y: 0.1
         rate: 40
         life: 2
-        area: Qt.vector3d(3.8, 0.1, 6.4)
+        area: Qt.vector3d(4.8, 0.1, 6.8)
         velocity: Qt.vector3d(0, 1.4, 0)
         spread: Qt.vector3d(0.3, 0.5, 0.3)
         startSize: 0.1
