@@ -65,12 +65,10 @@ const std::set<std::string, std::less<>> notYetPlaced = {
     "ObjectActiveSetter",
     "ObjectActiveSetter_ToolTips",
     "PlaneReflection",
-    "ProgressBar_SetValues",
     "ScreenSafeAreaScaler",
     "SlingshotTrigger",
     "Tooltip_ShowNFC",
     "TrackAnimBehaviour",
-    "UIMilestonesScript",
 };
 
 /// The project's own folders; the test's share folder links its assets to them.

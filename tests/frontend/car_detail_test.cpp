@@ -226,6 +226,33 @@ TEST_F(CarDetailTest, TheMilestonesFillTheCardsInTheOrderOfTheirNames) {
     EXPECT_EQ(shown, ids);
 }
 
+/// A player whose cars have raced a while.
+class CarMilestoneBarsTest : public FrontendTest {};
+
+TEST_F(CarMilestoneBarsTest, TheDetailsPanelShowsEachBarUpToItsNextThreshold) {
+    Service<Sandbox::GameServer>().EditPlayer([](Sandbox::PlayerState& player) {
+        for (auto& car : player.ownedCars) {
+            car.stats.Set("TotalRacesD", 12);
+            car.stats.Set("DistanceDrivenD", Metres(7.6));
+            car.stats.Set("PerfectCornersD", 5);
+            car.stats.Set("BoostsUsedD", 520);
+        }
+    });
+    StartAsReturningPlayer();
+    OpenScreen(METADATA);
+    Press("details");
+    Shot("car_detail_milestone_bars");
+    for (const auto& [bar, shown, fill] : {std::tuple("races", "12 / 30", 12.f / 30),
+                                           {"driven", "7 / 20", 7.6f / 20},
+                                           {"corners", "5 / 25", 5.f / 25},
+                                           {"boosts", "400 / 400", 1.f},
+                                           {"stunts", "0 / 5", 0.f}}) {
+        EXPECT_EQ(TextOf(fmt::format("milestoneBars/{}/total", bar)), shown) << bar;
+        EXPECT_NEAR(FindVisible(fmt::format("milestoneBars/{}/bar", bar))->GetComponent<Image>()->Fill(), fill, 0.01)
+            << bar;
+    }
+}
+
 TEST_F(CarDetailTest, AnUnownedCarShowsItsDetailsAndLeadsToTheShop) {
     StandInFor(SHOP);
     const int64_t apn = PlayerInventory::GetAllCarData({.IsInstance = false}).front().APN();

@@ -11,6 +11,7 @@ Item {
     readonly property alias closeOverlay: closeOverlay
     readonly property alias closeButton: closeDetails
     property alias panelWidth: panel.width
+    property alias panelHeight: panel.height
     property alias factsX: facts.x
 
     anchors.fill: parent

@@ -133,6 +133,7 @@ Screen {
         id: detailsPanel
 
         panelWidth: 1720
+        panelHeight: 880
         factsX: 1120
 
         Heading {
@@ -167,6 +168,20 @@ Screen {
                 }
             }
         }
+        Heading {
+            x: 1120
+            y: 470
+            textKey: "METADATA_Progress"
+            size: Theme.sizeSubheading
+            color: Theme.teal
+        }
+        MilestoneBars {
+            id: milestoneBars
+
+            x: 1120
+            y: 540
+            width: parent.width - x - Theme.gap
+        }
     }
     ScreenFlash {
         id: flash
@@ -190,6 +205,7 @@ Screen {
                 "speedSlider": speed.ring,
                 "_milometerBehaviour": miles,
                 "milestoneGroup": milestones,
+                "_milestoneBars": milestoneBars,
                 "_carDetailsPanel": detailsPanel,
                 "_carDetailsButton": details,
                 "_carDetailsPanelCloseButton": detailsPanel.closeButton,

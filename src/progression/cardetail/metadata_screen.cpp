@@ -5,6 +5,7 @@
 #include "app/metastate/nimbra_shared_vars.h"
 #include "app/native/permissions.h"
 #include "app/native/photo_album.h"
+#include "app/ui/widgets/ui_milestones_script.h"
 #include "app/ui/message_box/ui_message_box.h"
 #include "carview/effects/screen_flash.h"
 #include "engine/ui/controls.h"
@@ -68,6 +69,7 @@ public:
         fields.Required("_screenFlash", _screenFlash);
         fields.Optional("_driverLevel", _driverLevel);
         fields.Optional("milestoneGroup", milestoneGroup);
+        fields.Optional("_milestoneBars", _milestoneBars);
     }
 
     /// Shows the garage car; absent when the player has no car.
@@ -79,6 +81,9 @@ public:
             if (_milometerBehaviour)
                 _milometerBehaviour->SetDigits(CarFigures::Of(car->Instance()).miles);
             PopulateMilestones(car->Instance());
+            // The bars show what they hold when they first show, with the panel.
+            if (_milestoneBars)
+                _milestoneBars->SetValues(car->Instance());
         }
         return car;
     }
@@ -106,6 +111,8 @@ public:
     Ref<DriverLevelViewBehaviour> _driverLevel;
     /// Rows of milestone cards.
     Ref<SceneObject> milestoneGroup;
+    /// The car's milestone bars.
+    Ref<UIMilestonesScript> _milestoneBars;
 
 private:
     /// One card for each milestone, in the order of their ids; cards beyond the milestones keep what they showed.
