@@ -1,5 +1,6 @@
 #include "app/core/keys.h"
 #include "engine/qt/qt_host.h"
+#include "engine/ui/graphics.h"
 #include "frontend/cards/baseball_card.h"
 #include "frontend_fixture.h"
 #include "gamedata/catalogue/definitions.h"

@@ -8,7 +8,7 @@ Item {
     property alias titleKey: title.textKey
 
     width: 180
-    height: 72
+    height: 68
 
     Label {
         id: title
@@ -30,9 +30,9 @@ Item {
     Heading {
         id: total
 
-        y: 46
+        y: 44
         width: parent.width
-        height: 26
+        height: 24
         text: "0 / 0"
         size: Theme.sizeTiny
     }

@@ -10,7 +10,7 @@ Grid {
 
     columns: 3
     columnSpacing: Theme.gap - 8
-    rowSpacing: 12
+    rowSpacing: 8
 
     MilestoneBar {
         id: races

@@ -170,7 +170,7 @@ Screen {
         }
         Heading {
             x: 1120
-            y: 470
+            y: 440
             textKey: "METADATA_Progress"
             size: Theme.sizeSubheading
             color: Theme.teal
@@ -179,7 +179,7 @@ Screen {
             id: milestoneBars
 
             x: 1120
-            y: 540
+            y: 504
             width: parent.width - x - Theme.gap
         }
     }
