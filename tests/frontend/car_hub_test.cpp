@@ -119,6 +119,18 @@ TEST_F(CarHubTest, AnEmptyTankOpensTheRefuelPanelAndAFreeRefuelFillsIt) {
     EXPECT_FALSE(FindVisible("refuel"));
 }
 
+TEST_F(CarHubTest, TheRefuelButtonTellsTheFreeRefuelsBehindIt) {
+    EmptyTheTank();
+    Service<Sandbox::GameServer>().EditPlayer(
+        [](Sandbox::PlayerState& player) { player.currencies[RewardKey(Currencies::Refuel)] = 7; });
+    StartAsReturningPlayer();
+    OpenHub();
+    ASSERT_TRUE(FindVisible("refuel"));
+    EXPECT_TRUE(FindVisible("hubFreeRefuels"));
+    EXPECT_EQ(TextOf("hubFreeRefuels"), "7 free");
+    Shot("hub_free_refuels");
+}
+
 TEST_F(CarHubTest, AWaitOfOverADayIsPricedWholeThoughTheCountdownLeavesTheDayOut) {
     using namespace std::chrono;
     const int64_t refuelEnd = ToUnixMilliseconds(clock->UtcNow() + days(1) + hours(2) + minutes(3) + seconds(30));

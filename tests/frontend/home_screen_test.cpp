@@ -18,6 +18,7 @@
 #include "platform/game_server_client.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
+#include "sandbox/phone/phone.h"
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
 
@@ -36,6 +37,20 @@ class HomeScreenTest : public JourneyTest {
 protected:
     static FTUEManager& Ftue() { return *ApplicationBehaviour::FTUEManager(); }
 };
+
+TEST_F(HomeScreenTest, TheTopBarKeepsItsButtonsClearOfTheNotchesAtTheSides) {
+    Service<Sandbox::Phone>().insets = {.left = 120, .right = 90};
+    StartAsReturningPlayer();
+    WaitForScreen(HOME);
+    WaitUntilSettled();
+    Shot("home_notched");
+    const float width = Service<Host>().ScreenSize().x;
+    EXPECT_GE(WaitFor("TopBar/settings")->GetRect().ScreenRect().min.x, 120);
+    EXPECT_LE(WaitFor("TopBar/portal")->GetRect().ScreenRect().Max().x, width - 90);
+    EXPECT_NEAR(WaitFor("closedSoftCurrency")->GetRect().ScreenRect().min.x,
+                WaitFor("TopBar/softCurrency")->GetRect().ScreenRect().min.x, 1)
+        << "what catches a press on a closed button lies over it";
+}
 
 TEST_F(HomeScreenTest, AReturningPlayerLandsOnHomeWithTheShowroomCar) {
     StartAsReturningPlayer();

@@ -51,6 +51,25 @@ Screen {
             color: Theme.gold
             icon: "local_gas_station"
             textKey: "HUB_Refuel"
+
+            // The free refuels that the panel behind the button offers, on a tag over its corner.
+            Chip {
+                id: freeRefuels
+                objectName: "hubFreeRefuels"
+                x: parent.width - width + 10
+                y: -height / 2 + 4
+                textKey: "HUB_FreeRefuels"
+                size: Theme.sizeTiny
+                plate: Theme.teal
+
+                Behaviour {
+                    type: "LocUIText_FuelNumberOverride"
+                    fields: ({
+                            "_locUIText": freeRefuels,
+                            "_text": freeRefuels
+                        })
+                }
+            }
         }
         Item {
             id: rivalBar

@@ -27,8 +27,8 @@ Screen {
     Pressable {
         id: closedSoftCurrency
         objectName: "closedSoftCurrency"
-        x: strip.x + rightRow.x + balances.x + softCurrency.x
-        y: strip.y + rightRow.y + softCurrency.y
+        x: strip.x + safeArea.x + rightRow.x + balances.x + softCurrency.x
+        y: strip.y + safeArea.y + rightRow.y + softCurrency.y
         width: softCurrency.width
         height: softCurrency.height
         pressedScale: 1
@@ -36,8 +36,8 @@ Screen {
     Pressable {
         id: closedHardCurrency
         objectName: "closedHardCurrency"
-        x: strip.x + rightRow.x + balances.x + hardCurrency.x
-        y: strip.y + rightRow.y + hardCurrency.y
+        x: strip.x + safeArea.x + rightRow.x + balances.x + hardCurrency.x
+        y: strip.y + safeArea.y + rightRow.y + hardCurrency.y
         width: hardCurrency.width
         height: hardCurrency.height
         pressedScale: 1
@@ -45,8 +45,8 @@ Screen {
     Pressable {
         id: closedMissions
         objectName: "closedMissions"
-        x: strip.x + leftRow.x + missions.x
-        y: strip.y + leftRow.y + missions.y
+        x: strip.x + safeArea.x + leftRow.x + missions.x
+        y: strip.y + safeArea.y + leftRow.y + missions.y
         width: missions.width
         height: missions.height
         pressedScale: 1
@@ -112,87 +112,97 @@ Screen {
                 }
             }
         }
-        Row {
-            id: leftRow
-            x: 36
-            y: 18
+        // The buttons keep clear of a notch or a rounded corner at the sides; the plate behind them runs on under it.
+        Item {
+            id: safeArea
+            width: strip.width
+            height: strip.height
 
-            Item {
-                id: backRoot
-                width: back.visible ? back.width : 0
-                height: back.height
-
-                BarButton {
-                    id: back
-                    width: 128
-                    icon: "arrow_back"
-                    color: Theme.teal
-                }
+            Behaviour {
+                type: "ScreenSafeAreaScaler"
             }
-            BarButton {
-                id: home
-                icon: "home"
-            }
-            BarButton {
-                id: settings
-                icon: "settings"
-            }
-            DriverLevelButton {
-                id: driverLevel
-            }
-            MissionsButton {
-                id: missions
-            }
-        }
-        Row {
-            id: rightRow
-            anchors.right: parent.right
-            anchors.rightMargin: 36
-            y: 18
-
             Row {
-                id: balances
-                spacing: 10
-                rightPadding: 10
+                id: leftRow
+                x: 36
+                y: 18
 
-                Balance {
-                    id: softCurrency
-                    sprite: "ui/art/icons/coin"
-                    accent: Theme.gold
+                Item {
+                    id: backRoot
+                    width: back.visible ? back.width : 0
+                    height: back.height
+
+                    BarButton {
+                        id: back
+                        width: 128
+                        icon: "arrow_back"
+                        color: Theme.teal
+                    }
                 }
-                Balance {
-                    id: hardCurrency
-                    sprite: "ui/art/icons/gem"
-                    accent: Theme.magenta
+                BarButton {
+                    id: home
+                    icon: "home"
+                }
+                BarButton {
+                    id: settings
+                    icon: "settings"
+                }
+                DriverLevelButton {
+                    id: driverLevel
+                }
+                MissionsButton {
+                    id: missions
                 }
             }
-            BarButton {
-                id: shop
-                readonly property real pulse: Math.sin(Math.PI * Math.min(1, bar.attract * 3))
+            Row {
+                id: rightRow
+                anchors.right: parent.right
+                anchors.rightMargin: 36
+                y: 18
 
-                icon: "shopping_cart"
-                textKey: "TopBar_Shop"
-                color: Theme.gold
-                scale: 1 + 0.07 * pulse
-                rotation: 3 * pulse * Math.sin(bar.attract * 50)
+                Row {
+                    id: balances
+                    spacing: 10
+                    rightPadding: 10
 
-                Glow {
-                    z: -1
-                    anchors.fill: parent
-                    anchors.margins: -70
-                    visible: shop.pulse > 0.01
-                    opacity: shop.pulse
+                    Balance {
+                        id: softCurrency
+                        sprite: "ui/art/icons/coin"
+                        accent: Theme.gold
+                    }
+                    Balance {
+                        id: hardCurrency
+                        sprite: "ui/art/icons/gem"
+                        accent: Theme.magenta
+                    }
+                }
+                BarButton {
+                    id: shop
+                    readonly property real pulse: Math.sin(Math.PI * Math.min(1, bar.attract * 3))
+
+                    icon: "shopping_cart"
+                    textKey: "TopBar_Shop"
                     color: Theme.gold
+                    scale: 1 + 0.07 * pulse
+                    rotation: 3 * pulse * Math.sin(bar.attract * 50)
+
+                    Glow {
+                        z: -1
+                        anchors.fill: parent
+                        anchors.margins: -70
+                        visible: shop.pulse > 0.01
+                        opacity: shop.pulse
+                        color: Theme.gold
+                    }
                 }
-            }
-            BarButton {
-                id: scan
-                icon: "nfc"
-                textKey: "TopBar_Scan"
-            }
-            PortalButton {
-                id: portal
-                connectDialog: portalDialog
+                BarButton {
+                    id: scan
+                    icon: "nfc"
+                    textKey: "TopBar_Scan"
+                }
+                PortalButton {
+                    id: portal
+                    connectDialog: portalDialog
+                }
             }
         }
     }
