@@ -52,25 +52,17 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
      "itself to its cells"},
     {"StandInView", "the test harness's own screen, registered only in test programs"},
     {"TextField", "a control of the kit; nothing in the game takes typed text"},
-    {"CarLevelUpAnimationBehaviour",
-     "nothing plays it or reads its flag: the car hub's upgrade shows the new level through its own upgrade animation and "
-     "the level badge's level-up states"},
+    {"CarLevelUpAnimationBehaviour", "nothing plays it or reads its flag: the car hub's upgrade shows the new level "
+                                     "through its own upgrade animation and "
+                                     "the level badge's level-up states"},
 };
 
 /// Types that belong on something the player sees, but that nothing places yet: known faults, each to be taken off
 /// as it is placed, so that the test holds every other type to account meanwhile.
 const std::set<std::string, std::less<>> notYetPlaced = {
-    "ActivationCallbacks",
-    "CopyRectTransform",
-    "DropdownToggleListener",
-    "LodGroup",
-    "MilestoneRewardSizeFitter",
-    "ObjectActiveSetter",
-    "ObjectActiveSetter_ToolTips",
-    "PlaneReflection",
-    "SlingshotTrigger",
-    "Tooltip_ShowNFC",
-    "TrackAnimBehaviour",
+    "ActivationCallbacks",       "CopyRectTransform",  "DropdownToggleListener",      "LodGroup",
+    "MilestoneRewardSizeFitter", "ObjectActiveSetter", "ObjectActiveSetter_ToolTips", "PlaneReflection",
+    "SlingshotTrigger",          "Tooltip_ShowNFC",    "TrackAnimBehaviour",
 };
 
 /// The project's own folders; the test's share folder links its assets to them.

@@ -181,9 +181,8 @@ TEST_F(AttractTourTest, ARareCarStandsInItsShowroomEffectWhichFlaresInItsOwnTour
     StepSeconds(1);
     ASSERT_FALSE(tour->Garage->Effect()) << "the starter car has no showroom effect";
 
-    const auto rare = std::ranges::find_if(Catalogue().Cars, [](const auto& entry) {
-        return entry.second.Rarity == CarRarities::Legendary;
-    });
+    const auto rare = std::ranges::find_if(
+        Catalogue().Cars, [](const auto& entry) { return entry.second.Rarity == CarRarities::Legendary; });
     ASSERT_NE(rare, Catalogue().Cars.end());
     Run(tour->Garage->RemoveOldCar());
     Run(tour->Garage->LoadSelectedCar(NewResult(), CarInstanceData::CreateDigitalTestCarInstance(rare->first)));

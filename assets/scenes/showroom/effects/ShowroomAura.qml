@@ -51,7 +51,6 @@ Node {
         type: "MetaGameEffect"
         fields: ({
                 "_attractCameraEffectAnimator": look,
-                // A slower tour than the plain one, low down and close, looking up at the car between its pillars.
                 "_attractCameraAnimator": {
                     "type": "Timeline",
                     "duration": 24,
@@ -62,8 +61,7 @@ Node {
                         }, {
                             "type": "PoseTrack",
                             "name": "Camera",
-                            "position": [[0, 0, 0.55, -5.6], [6, 0, 1.1, -6.6], [12, 0, 0.45, -5.2], [18, 0, 1.3, -7.0],
-                                [24, 0, 0.55, -5.6]],
+                            "position": [[0, 0, 0.55, -5.6], [6, 0, 1.1, -6.6], [12, 0, 0.45, -5.2], [18, 0, 1.3, -7.0], [24, 0, 0.55, -5.6]],
                             "rotation": [[0, -3, 0, 0], [6, 4, 0, 0], [12, -4, 0, 0], [18, 6, 0, 0], [24, -3, 0, 0]]
                         }]
                 }
@@ -88,8 +86,7 @@ Node {
                     scale: Qt.vector3d(0.32 + aura.flare * 0.14, 3.2 + aura.flare, 1)
                     materials: Flare {
                         picture: "scenes/showroom/light_beam"
-                        color: Qt.rgba(aura.glow.r, aura.glow.g, aura.glow.b,
-                                       0.3 + 0.35 * aura.flare + 0.08 * Math.sin(Game.time * 2.2 + pillar.index * 1.7))
+                        color: Qt.rgba(aura.glow.r, aura.glow.g, aura.glow.b, 0.3 + 0.35 * aura.flare + 0.08 * Math.sin(Game.time * 2.2 + pillar.index * 1.7))
                     }
                 }
             }
