@@ -41,6 +41,7 @@ protected:
 
 constexpr auto RefuelTip = tooltip::ToolTipId::ToolTip_CarHubScreen_Juice;
 constexpr auto OutmatchedTip = tooltip::ToolTipId::ToolTip_CarHubScreen_PR_difficulty;
+constexpr auto FreeRefuelTip = tooltip::ToolTipId::ToolTip_RefuelPopUp_Rejuice;
 
 TEST_F(CarHubTest, AHubOpenedWithNoCarBacksOutOnceItHasComeIn) {
     // Every car has gone, as when the last one is taken back on the way to the hub.
@@ -117,6 +118,35 @@ TEST_F(CarHubTest, AnEmptyTankOpensTheRefuelPanelAndAFreeRefuelFillsIt) {
     EXPECT_TRUE(CarData(PlayerInventory::DigitalCarInstanceData().at(0)).HasFuel());
     EXPECT_EQ(PlayerInventory::GetCurrencyOwned(Currencies::Refuel), 2);
     EXPECT_FALSE(FindVisible("refuel"));
+}
+
+// The panel comes and goes while the tank fills: its walk through the tips carries on where it was each time the
+// panel shows again, and a tap moves it on without being lost to what lies under it.
+TEST_F(CarHubTest, TheRefuelPanelsTipsCarryOnEachTimeThePanelShowsAgain) {
+    EmptyTheTank();
+    StartAsReturningPlayer([] { ForgetTip(FreeRefuelTip); });
+    OpenHub();
+    Press("refuel");
+    WaitFor("freeRefuelTip");
+    StepSeconds(1);
+    Shot("refuel_free_tip");
+    EXPECT_TRUE(Seen(FreeRefuelTip));
+    EXPECT_FALSE(FindVisible("paidRefuelTip"));
+
+    Press("refuelBack");
+    WaitUntilGone("freeRefuel");
+    Press("refuel");
+    WaitFor("paidRefuelTip");
+    StepSeconds(1);
+    Shot("refuel_paid_tip");
+    EXPECT_FALSE(FindVisible("freeRefuelTip"));
+
+    Press("refuelBack");
+    WaitUntilGone("freeRefuel");
+    Press("refuel");
+    WaitFor("freeRefuel");
+    StepSeconds(1);
+    EXPECT_FALSE(FindVisible(EnumName(FreeRefuelTip))) << "the walk has ended";
 }
 
 TEST_F(CarHubTest, TheRefuelButtonTellsTheFreeRefuelsBehindIt) {

@@ -19,6 +19,7 @@
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
 #include "sandbox/phone/phone.h"
+#include "sandbox/toys/toys.h"
 #include "support/journey_fixture.h"
 #include "support/screen_rects.h"
 
@@ -284,6 +285,52 @@ TEST_F(HomeScreenTest, AWayThisBuildLacksSaysItIsComingSoon) {
     PressBack();
     WaitForScreen(HOME);
     EXPECT_THAT(VisibleTexts(), testing::Contains("Coming soon"));
+}
+
+// The presses that count down to the NFC tip all leave home: it shows as home comes back after the third, on a phone
+// with a reader, and a tap anywhere puts it away and is taken by the tile under it.
+TEST_F(HomeScreenTest, AfterThreeWaysOutOfHomeThePhoneWithAReaderIsShownScanOnce) {
+    constexpr std::string_view nfcTip =
+        "Got a toy car? Tap Scan and hold the car to the back of your phone to add it to "
+        "your garage.";
+    for (const bool reader : {true, false}) {
+        SCOPED_TRACE(reader ? "with a reader" : "without a reader");
+        if (ApplicationBehaviour::Instance())
+            Restart();
+        Service<Sandbox::Toys>().nfc.present = reader;
+        StartAsReturningPlayer([] { Ftue().SetTooltipSeen(static_cast<int>(Tip::ToolTip_HomeScreen_NFCScan), false); });
+        for (const auto [way, wayBack] : {std::pair{"DigitalPlayButton", "TopBar/home"},
+                                          {"PhysicalPlayButton", "TopBar/home"},
+                                          {"MetaDataButton", "TopBar/back"}}) {
+            WaitForScreen(HOME);
+            StepSeconds(1);
+            EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(nfcTip))) << "before " << way;
+            Press(way);
+            StepUntil("home to go", [this] { return !IsOnScreen(HOME); }, 10);
+            Press(wayBack);
+        }
+        WaitForScreen(HOME);
+        StepSeconds(1);
+        if (!reader) {
+            EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(nfcTip)));
+            EXPECT_FALSE(Ftue().HasTooltipBeenSeen(static_cast<int>(Tip::ToolTip_HomeScreen_NFCScan)));
+            continue;
+        }
+        ASSERT_THAT(VisibleTexts(), testing::Contains(nfcTip));
+        Shot("home_nfc_tip");
+        EXPECT_TRUE(Ftue().HasTooltipBeenSeen(static_cast<int>(Tip::ToolTip_HomeScreen_NFCScan)));
+        const Rect bubble = ScreenRectOf(FindVisible("ToolTip_HomeScreen_NFCScan/bubble"));
+        EXPECT_FALSE(Overlap(bubble, ScreenRectOf(FindVisible("TopBar/scan")))) << "the bubble covers Scan";
+        Press("DigitalPlayButton");
+        StepUntil("the tap to be taken", [this] { return !IsOnScreen(HOME); }, 10);
+        EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(nfcTip)));
+
+        // Seen once, it stays away.
+        Press("TopBar/home");
+        WaitForScreen(HOME);
+        StepSeconds(1);
+        EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(nfcTip)));
+    }
 }
 
 TEST_F(HomeScreenTest, AKeptHomeComesBackAsAFreshOneWithTheStoreTipWalkedThroughOnTheLastVisit) {

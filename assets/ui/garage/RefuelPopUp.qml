@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../cards"
+import "../widgets"
 
 // Ends a car's refuel wait: a free refuel while the player has some, else gems for the time left. It slides away
 // with its "Exit" state, whose end hides it.
@@ -155,6 +156,67 @@ Item {
             }
         }
     }
+    // The call-outs of the first refuel and of the track offer; a tap anywhere moves them on and is taken by what lies
+    // under it. The pop-up comes and goes while its car waits for fuel: each time it shows again, a walk through them
+    // carries on at the call-out reached.
+    Item {
+        anchors.fill: parent
+
+        Tooltip {
+            id: freeTip
+            Scene.active: false
+            tooltipId: "ToolTip_RefuelPopUp_Rejuice"
+            showsAtOnce: true
+            passesPresses: true
+            TooltipStep {
+                objectName: "freeRefuelTip"
+                target: freeRefuel
+                side: "above"
+                bubbleWidth: 620
+                textKey: "TOOLTIP_Refuel_Free"
+            }
+            TooltipStep {
+                objectName: "paidRefuelTip"
+                target: paidRefuel
+                side: "above"
+                bubbleWidth: 620
+                textKey: "TOOLTIP_Refuel_Paid"
+            }
+            Behaviour {
+                type: "ObjectActiveSetter_ToolTips"
+                fields: ({
+                        "_tooltip": freeTip,
+                        "_tooltipClickthrough": freeTip.walkthrough,
+                        "_activationCallbacks": popup
+                    })
+            }
+        }
+        Tooltip {
+            id: trackTip
+            Scene.active: false
+            tooltipId: "ToolTip_RefuelPopUp_Rejuice_Track"
+            showsAtOnce: true
+            passesPresses: true
+            TooltipStep {
+                objectName: "trackTip"
+                target: track
+                side: "below"
+                bubbleWidth: 620
+                textKey: "TOOLTIP_Refuel_Track"
+            }
+            Behaviour {
+                type: "ObjectActiveSetter_ToolTips"
+                fields: ({
+                        "_tooltip": trackTip,
+                        "_tooltipClickthrough": trackTip.walkthrough,
+                        "_activationCallbacks": popup
+                    })
+            }
+        }
+    }
+    Behaviour {
+        type: "ActivationCallbacks"
+    }
     Animator {
         id: animator
         states: [{
@@ -185,6 +247,8 @@ Item {
                 "_backButton": back,
                 "_backgroundBackButton": backdrop,
                 "_refuelCostText": cost,
+                "_tooltip_RejuiceFree": freeTip,
+                "_tooltip_RejuiceTrack": trackTip,
                 "_refuelDescription": description,
                 "_noButtonText": noText,
                 "_animator": popup

@@ -183,9 +183,31 @@ Screen {
                 textKey: "TOOLTIP_Home_Store"
             }
         }
+        // It points at the bar's Scan once the player has found their way around home, on a phone that can scan.
+        // A tap anywhere puts it away and is taken by what lies under it.
+        Tooltip {
+            id: nfcTip
+            Scene.active: false
+            tooltipId: "ToolTip_HomeScreen_NFCScan"
+            showsAtOnce: true
+            passesPresses: true
+            topBarButton: "Scan"
+            TooltipStep {
+                side: "below"
+                textKey: "TOOLTIP_Home_NFCScan"
+            }
+        }
         Behaviour {
             type: "tooltipsActive"
         }
+    }
+    Behaviour {
+        type: "Tooltip_ShowNFC"
+        fields: ({
+                "_buttonCount": 3,
+                "_nfcScanTooltip": nfcTip,
+                "_countingButtons": [digitalPlay, physicalPlay, garage, details]
+            })
     }
     Behaviour {
         type: "HomeScreenViewBehaviour"

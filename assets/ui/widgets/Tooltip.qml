@@ -8,6 +8,8 @@ import Kit
 Item {
     id: root
     default property alias steps: walkthrough.data
+    // What walks through the steps, for what takes the walk up again.
+    readonly property alias walkthrough: walkthrough
     property string tooltipId: "None"
     property bool showsAtOnce: false
     property bool passesPresses: false

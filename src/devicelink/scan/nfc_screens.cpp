@@ -1,4 +1,5 @@
 #include "app/core/application_behaviour.h"
+#include "app/ui/tooltips/tooltip.h"
 #include "backend/accounts/account_settings.h"
 #include "devicelink/scan/nfc_manager.h"
 #include "engine/ui/controls.h"
@@ -39,7 +40,9 @@ private:
 
 REGISTER_SCREEN(PesterPowerNoNFCScreenViewBehaviour, PesterPowerNoNFCController);
 
-/// Shows the NFC tooltip after so many presses of the buttons that count down to it, on a phone with a reader.
+/// Shows the NFC tooltip after so many presses of the buttons that count down to it, on a phone with a reader. The
+/// presses that count take the player off the screen, so the tooltip waits for the screen to come back, and for no
+/// other tooltip to be showing there, so that the two never cover each other.
 class Tooltip_ShowNFC : public Component {
 public:
     void Bind(Fields& fields) override {
@@ -53,16 +56,31 @@ public:
             button->OnClick.Add(this, &Tooltip_ShowNFC::ShowNfcToolTip);
     }
 
+    void OnEnable() override { _dueNow = std::exchange(_dueOnReturn, false); }
+
+    /// One that did not get its turn has it on the next return.
+    void OnDisable() override { _dueOnReturn = std::exchange(_dueNow, false) || _dueOnReturn; }
+
+    void OnUpdate() override {
+        if (_dueNow && !tooltip::AnyTooltipsActive()) {
+            _dueNow = false;
+            _nfcScanTooltip->SetActive(true);
+        }
+    }
+
     void ShowNfcToolTip() {
         --_buttonCount;
         if (NfcManager::NFCAvailable() && _buttonCount == 0)
-            _nfcScanTooltip->SetActive(true);
+            _dueOnReturn = true;
     }
 
 private:
     int _buttonCount = 0;
     Ref<SceneObject> _nfcScanTooltip;
     std::vector<Ref<Button>> _countingButtons;
+    /// The count ran out as the player left: the tooltip shows once the screen is back.
+    bool _dueOnReturn = false;
+    bool _dueNow = false;
 };
 
 REGISTER_COMPONENT(Tooltip_ShowNFC);
