@@ -61,8 +61,8 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
 /// as it is placed, so that the test holds every other type to account meanwhile.
 const std::set<std::string, std::less<>> notYetPlaced = {
     "ActivationCallbacks",       "CopyRectTransform",  "DropdownToggleListener",      "LodGroup",
-    "MilestoneRewardSizeFitter", "ObjectActiveSetter", "ObjectActiveSetter_ToolTips", "PlaneReflection",
-    "SlingshotTrigger",          "Tooltip_ShowNFC",    "TrackAnimBehaviour",
+    "MilestoneRewardSizeFitter", "ObjectActiveSetter", "ObjectActiveSetter_ToolTips", "SlingshotTrigger",
+    "Tooltip_ShowNFC",           "TrackAnimBehaviour",
 };
 
 /// The project's own folders; the test's share folder links its assets to them.
