@@ -269,15 +269,45 @@ Scene {
         }
     }
 
+    // The stage that the cars stand on is a mirror: they and the hall's beams stand in it, blurred as its gloss says.
+    // It is an object of its own, as the reflection is a behaviour; the floor around it is pure decoration.
+    Mesh {
+        objectName: "Platform"
+        mesh: "cylinder"
+        y: stage.top / 2
+        scale: Qt.vector3d(7.8, stage.top, 7.8)
+        look: [{
+                "type": "Material",
+                "parameters": {
+                    "color": "#1b2452",
+                    "gloss": 0.5,
+                    "mirror": 0.5,
+                    "mirrorBlur": 0.3
+                }
+            }]
+
+        Behaviour {
+            type: "PlaneReflection"
+            fields: ({
+                    "_reflectionPlaneOffset": stage.top / 2,
+                    "_farPlaneFarClipDistance": 40,
+                    "_clearColor": "#060a1f",
+                    "_lowQualitySettings": {
+                        "reflectionMapSize": "x384"
+                    },
+                    "_highQualitySettings": {
+                        "reflectionMapSize": "x768"
+                    }
+                })
+        }
+    }
+
     Node {
         id: stage
         objectName: "Stage"
         Scene.sealed: true
         readonly property real top: 0.08
 
-        // Its look is ready to mirror the stage, but it carries no reflection: once a reflection's second view of the
-        // world has drawn, the renderer no longer takes the moves of the node that carries each car of a later race,
-        // so those cars stay at the world's origin, out of sight.
         Mesh {
             id: floor
             mesh: "disc"
@@ -287,20 +317,9 @@ Scene {
                     "type": "Material",
                     "parameters": {
                         "color": "#10183a",
-                        "gloss": 0.6,
-                        "mirror": 0.45
+                        "gloss": 0.6
                     }
                 }]
-        }
-        Mesh {
-            objectName: "Platform"
-            mesh: "cylinder"
-            y: stage.top / 2
-            scale: Qt.vector3d(7.8, stage.top, 7.8)
-            materials: Surface {
-                color: "#1b2452"
-                gloss: 0.5
-            }
         }
         Repeater3D {
             model: 10

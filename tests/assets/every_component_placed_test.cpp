@@ -59,10 +59,18 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
 
 /// Types that belong on something the player sees, but that nothing places yet: known faults, each to be taken off
 /// as it is placed, so that the test holds every other type to account meanwhile.
+// One a line, so that taking one off touches its own line alone.
+// clang-format off
 const std::set<std::string, std::less<>> notYetPlaced = {
-    "CopyRectTransform",  "DropdownToggleListener", "LodGroup",         "MilestoneRewardSizeFitter",
-    "ObjectActiveSetter", "PlaneReflection",        "SlingshotTrigger", "TrackAnimBehaviour",
+    "CopyRectTransform",
+    "DropdownToggleListener",
+    "LodGroup",
+    "MilestoneRewardSizeFitter",
+    "ObjectActiveSetter",
+    "SlingshotTrigger",
+    "TrackAnimBehaviour",
 };
+// clang-format on
 
 /// The project's own folders; the test's share folder links its assets to them.
 fs::path ProjectFolder() {

@@ -95,6 +95,30 @@ TEST_F(LookTest, CodeChangesMaterialsMeshesAndLayers) {
     EXPECT_FALSE(IsRed(SeenAt(beside)));
 }
 
+/// A race's car is drawn once it has loaded, and then goes under a carrier of its own that moves it: with the floor's
+/// reflection drawing the world in every frame, as it does while the race loads behind the showroom.
+TEST_F(LookTest, AMeshThatWasDrawnFollowsTheNewCarrierItIsMovedUnder) {
+    ShowStage(-1);
+    const auto shared = stage->FindChild("ball")->GetComponent<Renderer>()->SharedMaterials()[0];
+    const Vec3 loaded{1.5f, 1.2f, 2}, racing{-0.5f, 2.2f, 3};
+    const Ref<Renderer> car = Renderer::Create(Meshes::Find("sphere"), {shared}, stage);
+    car->GetObject().SetLocalPosition(loaded);
+    car->GetObject().SetLocalScale(Vec3(0.5f));
+    ASSERT_FALSE(IsRed(SeenAt(racing)));
+    ASSERT_TRUE(IsRed(SeenAt(loaded)));
+
+    const Ref<SceneObject> carrier = SceneObject::Create("carrier", stage);
+    carrier->SetLocalPosition(loaded);
+    car->GetObject().SetParent(carrier);
+    car->GetObject().SetLocalPosition(Vec3(0));
+    carrier->SetPosition(racing);
+    EXPECT_TRUE(IsRed(SeenAt(racing)));
+    EXPECT_FALSE(IsRed(SeenAt(loaded)));
+    carrier->SetPosition(loaded);
+    EXPECT_TRUE(IsRed(SeenAt(loaded)));
+    EXPECT_FALSE(IsRed(SeenAt(racing)));
+}
+
 TEST_F(LookTest, EachPartOfAMeshFileTakesItsOwnMaterial) {
     ShowStage(-1);
     Mesh mesh;

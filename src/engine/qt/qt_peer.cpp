@@ -12,6 +12,15 @@
 #include <QQuick3DObject>
 #include <QQuickItem>
 
+// The toolkit's private headers use the keywords that the build turns off.
+#define emit Q_EMIT
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <QtQuick3D/private/qquick3dobject_p.h>
+#undef emit
+#undef signals
+#undef slots
+
 namespace Engine {
 namespace {
 
@@ -183,6 +192,24 @@ private:
     }
 };
 
+/// The renderer keeps a node of its own for each node that it has drawn, made or changed as the next frame is drawn,
+/// from the most recently changed node to the earliest. A drawn node that moves under a parent that has never been
+/// drawn comes before that parent, finds no render-side parent to move to, and stays under its old one for good: the
+/// car that a race puts under a new carrier stays where the carrier was first, whatever the carrier does after.
+/// Nothing is drawn between a race's loading of its cars and their moving while the screen's views are held, but a
+/// view that keeps drawing (a mirror's) shows the cars in between. So the new parents are put first, farthest first.
+void SyncNewParentsFirst(QQuick3DObject& node) {
+    if (!QQuick3DObjectPrivate::get(&node)->spatialNode)
+        return;
+    for (QQuick3DObject* parent = node.parentItem(); parent; parent = parent->parentItem()) {
+        QQuick3DObjectPrivate& state = *QQuick3DObjectPrivate::get(parent);
+        if (state.spatialNode || !state.sceneManager)
+            return;
+        state.removeFromDirtyList();
+        state.addToDirtyList();
+    }
+}
+
 /// Qt's z points towards the viewer, so it mirrors ours: positions change the sign of z, rotations those of x and y.
 class NodePeer final : public QtPeer {
 public:
@@ -192,6 +219,7 @@ public:
 
     void SetParent(Peer* parent) override {
         Node().setParentItem(parent ? &static_cast<NodePeer*>(parent)->Node() : &Service<QtHost>().WorldRoot());
+        SyncNewParentsFirst(Node());
     }
 
     void StackBefore(Peer&) override {}
