@@ -50,6 +50,9 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
     {"DynamicSetWidth",
      "a layout helper that screens may use; no screen has a grid of two rows to widen, and a template's grid sizes "
      "itself to its cells"},
+    {"ObjectActiveSetter",
+     "a widget that screens may use to switch an object on and off with another; no screen needs one, as a "
+     "template switches objects together through its bindings"},
     {"StandInView", "the test harness's own screen, registered only in test programs"},
     {"TextField", "a control of the kit; nothing in the game takes typed text"},
     {"CarLevelUpAnimationBehaviour", "nothing plays it or reads its flag: the car hub's upgrade shows the new level "
@@ -66,7 +69,6 @@ const std::set<std::string, std::less<>> notYetPlaced = {
     "DropdownToggleListener",
     "LodGroup",
     "MilestoneRewardSizeFitter",
-    "ObjectActiveSetter",
     "SlingshotTrigger",
     "TrackAnimBehaviour",
 };
