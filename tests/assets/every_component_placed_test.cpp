@@ -60,8 +60,8 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
 /// Types that belong on something the player sees, but that nothing places yet: known faults, each to be taken off
 /// as it is placed, so that the test holds every other type to account meanwhile.
 const std::set<std::string, std::less<>> notYetPlaced = {
-    "CopyRectTransform",  "DropdownToggleListener", "LodGroup",         "MilestoneRewardSizeFitter",
-    "ObjectActiveSetter", "PlaneReflection",        "SlingshotTrigger", "TrackAnimBehaviour",
+    "DropdownToggleListener", "LodGroup",         "ObjectActiveSetter",
+    "PlaneReflection",        "SlingshotTrigger", "TrackAnimBehaviour",
 };
 
 /// The project's own folders; the test's share folder links its assets to them.

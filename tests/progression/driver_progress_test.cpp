@@ -434,6 +434,29 @@ TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheL
     Shot("driver_progress_five_cars");
 }
 
+TEST_F(DriverProgressTest, EachCarsMilestonesStandSideBySideOnAPlateThatHoldsThemAll) {
+    Start(3, {}, {1101783079});
+    StepSeconds(5);
+    const auto entries = WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<DriverLevelProgressController>();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const Ref<DriverLevelProgressController>& entry : entries) {
+        const auto cards = entry->GetObject().GetComponentsInChildren<MetaDataMilestoneCard>();
+        ASSERT_EQ(cards.size(), 3u);
+        const Rect plate = ScreenRectOf(entry->GetObject().FindChild("body/plate/gradient"));
+        const Rect car = ScreenRectOf(entry->GetObject().FindChild("body/car"));
+        EXPECT_GE(entry->GetObject().GetRect().ScreenRect().size.x, plate.size.x - 1);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            const Rect card = cards[i]->GetObject().GetRect().ScreenRect();
+            EXPECT_GE(card.min.x, plate.min.x) << i;
+            EXPECT_LE(card.Max().x, plate.Max().x) << i;
+            EXPECT_FALSE(Overlap(card, car)) << i;
+            if (i > 0)
+                EXPECT_GT(card.min.x, cards[i - 1]->GetObject().GetRect().ScreenRect().Max().x) << i;
+        }
+    }
+    Shot("driver_progress_milestone_rows");
+}
+
 TEST_F(DriverProgressTest, LeavingWhileTheCardsSlideInIsSafe) {
     Start(3, {}, {1101783082, 1101783083});
     ASSERT_EQ(WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<DriverLevelProgressController>().size(),
