@@ -236,7 +236,12 @@ TEST_F(CollectionTest, EveryCardShowsTheBrandOfItsOwnCarAlsoWhenTheGridHandsItAn
     expectBrands("second sort ");
 }
 
-TEST_F(CollectionTest, TheNamePlateEndsWhereTheNameEndsAlsoWhenTheGridHandsTheCardAnother) {
+class CollectionWindowTest : public CollectionTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    CollectionWindowTest() { std::tie(config.settings.window.width, config.settings.window.height) = GetParam(); }
+};
+
+TEST_P(CollectionWindowTest, TheNamePlateEndsWhereTheNameEndsAlsoWhenTheGridHandsTheCardAnother) {
     OpenScreen(GARAGE_CAR_SELECT);
     const auto expectPlates = [this](const char* when) {
         std::set<float> widths;
@@ -256,7 +261,11 @@ TEST_F(CollectionTest, TheNamePlateEndsWhereTheNameEndsAlsoWhenTheGridHandsTheCa
     WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(3);
     Step(3);
     expectPlates("second sort ");
+    Shot(fmt::format("collection_name_plates_{}x{}", GetParam().first, GetParam().second));
 }
+
+INSTANTIATE_TEST_SUITE_P(, CollectionWindowTest, testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 TEST_F(CollectionTest, EveryCardDrawsTheStarsOfItsOwnRankAlsoWhenTheGridHandsItAnother) {
     OpenScreen(GARAGE_CAR_SELECT);

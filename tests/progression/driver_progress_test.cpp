@@ -420,7 +420,7 @@ TEST_F(DriverProgressTest, ALevelRewardClaimedAfterAGameIsShownOnceAndTheBarMove
 }
 
 TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheLeftWhereNot) {
-    // Five cards are too many for a 16:9 window and fit a 20:9 one.
+    // Five cars are too many for a 16:9 window.
     Start(3, {}, {1101783079, 1101783080, 1101783082, 1101783083});
     StepSeconds(5);
     const Rect window = ScreenRectOf(WaitFor("DriverProgressScreen/viewport"));
@@ -434,7 +434,12 @@ TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheL
     Shot("driver_progress_five_cars");
 }
 
-TEST_F(DriverProgressTest, EachCarsMilestonesStandSideBySideOnAPlateThatHoldsThemAll) {
+class DriverProgressWindowTest : public DriverProgressTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    DriverProgressWindowTest() { std::tie(config.settings.window.width, config.settings.window.height) = GetParam(); }
+};
+
+TEST_P(DriverProgressWindowTest, EachCarsMilestonesStandSideBySideOnAPlateThatHoldsThemAll) {
     Start(3, {}, {1101783079});
     StepSeconds(5);
     const auto entries = WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<DriverLevelProgressController>();
@@ -454,8 +459,11 @@ TEST_F(DriverProgressTest, EachCarsMilestonesStandSideBySideOnAPlateThatHoldsThe
                 EXPECT_GT(card.min.x, cards[i - 1]->GetObject().GetRect().ScreenRect().Max().x) << i;
         }
     }
-    Shot("driver_progress_milestone_rows");
+    Shot(fmt::format("driver_progress_milestone_rows_{}x{}", GetParam().first, GetParam().second));
 }
+
+INSTANTIATE_TEST_SUITE_P(, DriverProgressWindowTest, testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 TEST_F(DriverProgressTest, LeavingWhileTheCardsSlideInIsSafe) {
     Start(3, {}, {1101783082, 1101783083});
