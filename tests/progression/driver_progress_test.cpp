@@ -420,7 +420,7 @@ TEST_F(DriverProgressTest, ALevelRewardClaimedAfterAGameIsShownOnceAndTheBarMove
 }
 
 TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheLeftWhereNot) {
-    // Five cards are too many for a 16:9 window and fit a 20:9 one.
+    // Five cars are too many for a 16:9 window.
     Start(3, {}, {1101783079, 1101783080, 1101783082, 1101783083});
     StepSeconds(5);
     const Rect window = ScreenRectOf(WaitFor("DriverProgressScreen/viewport"));
@@ -433,6 +433,37 @@ TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheL
         EXPECT_NEAR(row.min.x, window.min.x, 1);
     Shot("driver_progress_five_cars");
 }
+
+class DriverProgressWindowTest : public DriverProgressTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    DriverProgressWindowTest() { std::tie(config.settings.window.width, config.settings.window.height) = GetParam(); }
+};
+
+TEST_P(DriverProgressWindowTest, EachCarsMilestonesStandSideBySideOnAPlateThatHoldsThemAll) {
+    Start(3, {}, {1101783079});
+    StepSeconds(5);
+    const auto entries = WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<DriverLevelProgressController>();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const Ref<DriverLevelProgressController>& entry : entries) {
+        const auto cards = entry->GetObject().GetComponentsInChildren<MetaDataMilestoneCard>();
+        ASSERT_EQ(cards.size(), 3u);
+        const Rect plate = ScreenRectOf(entry->GetObject().FindChild("body/plate/gradient"));
+        const Rect car = ScreenRectOf(entry->GetObject().FindChild("body/car"));
+        EXPECT_GE(entry->GetObject().GetRect().ScreenRect().size.x, plate.size.x - 1);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            const Rect card = cards[i]->GetObject().GetRect().ScreenRect();
+            EXPECT_GE(card.min.x, plate.min.x) << i;
+            EXPECT_LE(card.Max().x, plate.Max().x) << i;
+            EXPECT_FALSE(Overlap(card, car)) << i;
+            if (i > 0)
+                EXPECT_GT(card.min.x, cards[i - 1]->GetObject().GetRect().ScreenRect().Max().x) << i;
+        }
+    }
+    Shot(fmt::format("driver_progress_milestone_rows_{}x{}", GetParam().first, GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DriverProgressWindowTest, testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 TEST_F(DriverProgressTest, LeavingWhileTheCardsSlideInIsSafe) {
     Start(3, {}, {1101783082, 1101783083});
