@@ -247,7 +247,8 @@ protected:
         bool playedWithTheOldLevel = false;
         int frames = 0;
         for (; frames < 120 && !shown(); ++frames) {
-            playedWithTheOldLevel |= animator->CurrentState().name == animation && TextOf(oldText) == std::to_string(level);
+            playedWithTheOldLevel |=
+                animator->CurrentState().name == animation && TextOf(oldText) == std::to_string(level);
             if (frames == 5)
                 Shot("driver_progress_badge_levelling_up_from_" + std::to_string(level));
             Step();
