@@ -62,7 +62,7 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
 const std::set<std::string, std::less<>> notYetPlaced = {
     "ActivationCallbacks",       "CopyRectTransform",  "DropdownToggleListener",      "LodGroup",
     "MilestoneRewardSizeFitter", "ObjectActiveSetter", "ObjectActiveSetter_ToolTips", "PlaneReflection",
-    "SlingshotTrigger",          "Tooltip_ShowNFC",    "TrackAnimBehaviour",
+    "SlingshotTrigger",          "Tooltip_ShowNFC",
 };
 
 /// The project's own folders; the test's share folder links its assets to them.
