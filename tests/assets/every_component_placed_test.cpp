@@ -64,7 +64,6 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
 const std::set<std::string, std::less<>> notYetPlaced = {
     "DropdownToggleListener",
     "LodGroup",
-    "TrackAnimBehaviour",
 };
 // clang-format on
 
