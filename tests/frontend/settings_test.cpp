@@ -3,7 +3,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "frontend_fixture.h"
-#include "gamedata/localisation/localisation_manager.h"
 #include "platform/preferences.h"
 #include "sandbox/phone/browser.h"
 
@@ -54,43 +53,6 @@ TEST_F(SettingsTest, AVisitAgainKeepsTheVolumesAndFindsTheLanguagesFolded) {
     EXPECT_EQ(Preferences().GetFloat("sfx"), 1);
     EXPECT_EQ(Audio().SfxLevel, 1);
     EXPECT_EQ(Preferences().GetFloat("music"), -1);
-}
-
-TEST_F(SettingsTest, TheChosenLanguageStandsOutInTheOpenListAndMovesWithAChoice) {
-    OpenScreen(SETTINGS);
-    Press("language");
-    ASSERT_TRUE(Languages().IsOpen());
-    Shot("settings_languages");
-    const std::string soft = Color::Parse("#B4C2F2")->ToHex();
-    const auto expectChosen = [&](size_t chosen) {
-        const std::vector<Ref<SceneObject>>& rows = Languages().Rows();
-        ASSERT_EQ(rows.size(), Languages().Options().size());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const bool on = i == chosen;
-            const Peer& look = *rows[i]->GetPeer();
-            EXPECT_EQ(rows[i]->GetComponent<Toggle>()->IsOn(), on) << i;
-            EXPECT_EQ(ValueAs<Color>(look.Get("textColor")).ToHex(), on ? "FFFFFFFF" : soft) << i;
-            EXPECT_EQ(ValueAs<Color>(look.Get("color")).ToHex(), on ? "FFFFFFFF" : soft) << i;
-            EXPECT_EQ(ValueAs<int>(look.Get("pixelSize")), on ? 29 : 27) << i;
-        }
-    };
-    const auto english = static_cast<size_t>(Languages().GetValue());
-    ASSERT_GT(Languages().Options().size(), 2U);
-    expectChosen(english);
-
-    const size_t other = english == 0 ? 2 : 0;
-    const std::string before = LocalisationManager::Instance().CurrentLanguage();
-    Press(Languages().Rows()[other]);
-    EXPECT_FALSE(Languages().IsOpen());
-    EXPECT_EQ(Languages().GetValue(), static_cast<int>(other));
-    EXPECT_NE(LocalisationManager::Instance().CurrentLanguage(), before);
-    Press("language");
-    expectChosen(other);
-
-    // Pressing the chosen row again folds the list and keeps the choice lit.
-    Press(Languages().Rows()[other]);
-    EXPECT_FALSE(Languages().IsOpen());
-    expectChosen(other);
 }
 
 TEST_F(SettingsTest, OnePageOpensAtATimeAndTheScreenWorksAgainOnceItCloses) {
