@@ -5,34 +5,31 @@
 
 #include "engine/core/strings.h"
 #include "platform/files.h"
+#include "tools/tracks/detail_levels.h"
 #include "tools/tracks/scenery.h"
 
 #include <fmt/format.h>
 
 #include <iostream>
+#include <regex>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Tracks;
 
-/// JSON as a QML object literal, which reads the same.
+/// JSON as a QML object literal, which reads the same; a `Reference` becomes the id that it names.
 std::string Literal(const Json& json) {
-    return json.dump();
+    return std::regex_replace(json.dump(), std::regex(R"re("@([a-z][A-Za-z0-9_]*)")re"), "$1");
 }
 
-/// A node named `name` that holds one mesh for each piece, in files of the track's folder named after it.
-std::string Pieces(const TrackSource& source, const std::string& name, size_t count, const std::string& look) {
+/// A node named `name` that holds each piece in its levels of detail, in files of the track's folder named after it,
+/// under a level-of-detail group of id `GroupId`.
+std::string Pieces(const TrackSource& source, const std::string& name, const std::vector<Detailed>& pieces,
+                   const std::string& look, const std::array<float, DetailLevels>& distances) {
     std::string meshes;
-    for (size_t piece = 0; piece < count; ++piece) {
-        meshes += fmt::format(R"(
-        Mesh {{
-            objectName: "{1}_{2}"
-            mesh: "race/tracks/{0}/{1}_{2}"
-            materials: {3}
-        }})",
-                              source.name, name, piece, look);
-    }
+    for (size_t piece = 0; piece < pieces.size(); ++piece)
+        meshes += DetailedPiece(source, name, piece, pieces[piece], look, distances);
     return fmt::format(R"(
     Node {{
         id: {0}
@@ -97,7 +94,14 @@ std::string ViaductSounds(const TrackSource& source) {
     return markers;
 }
 
-std::string Scene(const TrackSource& source, const BakedTrack& track, float ground, size_t roadPieces) {
+std::string Scene(const TrackSource& source, const BakedTrack& track, float ground,
+                  const std::vector<RoadPiece>& road) {
+    std::vector<Detailed> roadLevels;
+    std::vector<std::string> groups;
+    for (const RoadPiece& piece : road) {
+        groups.push_back(GroupId("Road", roadLevels.size()));
+        roadLevels.push_back(piece.levels);
+    }
     const std::string folder = "race/tracks/" + source.name + "/";
     Json kickers = Json::array();
     for (const float at : source.kickers)
@@ -107,7 +111,8 @@ std::string Scene(const TrackSource& source, const BakedTrack& track, float grou
                          {"_trackCentre", source.laneCentre},
                          {"trackCornerMarkupDefinition", CornerMarkup(track)},
                          {"trackKickerDefinition", {{"trackKickerDatas", kickers}}},
-                         {"trackJumpsDefinition", JumpMarkup(source)}};
+                         {"trackJumpsDefinition", JumpMarkup(source)},
+                         {"_bakedTrackInfomation", BakedInformation(track, road, groups)}};
     // The road has an underside of its own, so neither side needs to be drawn from behind.
     return fmt::format(R"(// Made by the track baker from assets/tracks/{0}.json.
 import QtQuick
@@ -166,12 +171,13 @@ Node {{
 }}
 )",
                        source.name, Literal(fields), folder, ground, source.ground.r, source.ground.g, source.ground.b,
-                       Pieces(source, "Road", roadPieces, "Surface { gloss: 0.25 }"), TunnelSounds(source),
-                       ViaductSounds(source));
+                       Pieces(source, "Road", roadLevels, "Surface { gloss: 0.25 }", RoadDetailDistances),
+                       TunnelSounds(source), ViaductSounds(source));
 }
 
 std::string Environment(const TrackSource& source, const Scenery& scenery, float ground) {
-    return fmt::format(R"(// Made by the track baker from assets/tracks/{0}.json.
+    return fmt::format(
+        R"(// Made by the track baker from assets/tracks/{0}.json.
 import QtQuick
 import QtQuick3D
 import Engine
@@ -196,9 +202,9 @@ Node {{
     }}
 }}
 )",
-                       source.name, Pieces(source, "Nearby", scenery.nearby.squares.size(), "Surface {}"),
-                       Pieces(source, "Skyline", scenery.skyline.squares.size(), "Surface {}"),
-                       Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"), ground + 6);
+        source.name, Pieces(source, "Nearby", scenery.nearby.Pieces(), "Surface {}", SceneryDetailDistances),
+        Pieces(source, "Skyline", scenery.skyline.Pieces(), "Surface {}", SceneryDetailDistances),
+        Pieces(source, "Forest", scenery.forest.Pieces(), "Surface {}", SceneryDetailDistances), ground + 6);
 }
 
 /// How far before its place a prop starts: a car at racing speed sees it play out ahead of it.
@@ -282,7 +288,10 @@ int main(int argc, char** argv) {
         fs::remove_all(folder);
         Write(folder / "Samples.json", std::string_view(SampleTable(track).dump()));
         const Scenery scenery = MakeScenery(source, track, ground);
-        const std::vector<Mesh> road = RoadPieces(source, track);
+        const std::vector<RoadPiece> road = RoadPieces(source, track);
+        std::vector<Detailed> roadLevels;
+        for (const RoadPiece& piece : road)
+            roadLevels.push_back(piece.levels);
         const auto write = [&](const std::string& name, const Mesh& mesh) {
             const Bytes bytes = mesh.Encode();
             Write(folder / (name + ".mesh"), std::span<const uint8_t>(bytes));
@@ -291,13 +300,14 @@ int main(int argc, char** argv) {
         write("Tunnels", TunnelMesh(source, track));
         write("Joints", JointMesh(source, track));
         for (const auto& [name, pieces] :
-             {std::pair{"Road", road}, std::pair{"Nearby", scenery.nearby.Pieces()},
+             {std::pair{"Road", roadLevels}, std::pair{"Nearby", scenery.nearby.Pieces()},
               std::pair{"Skyline", scenery.skyline.Pieces()}, std::pair{"Forest", scenery.forest.Pieces()}}) {
             for (size_t piece = 0; piece < pieces.size(); ++piece)
-                write(fmt::format("{}_{}", name, piece), pieces[piece]);
+                for (size_t level = 0; level < DetailLevels; ++level)
+                    if (!pieces[piece][level].vertices.empty())
+                        write(LevelFile(name, piece, level), pieces[piece][level]);
         }
-        Write(out / "scenes" / ("Track_" + source.name + ".qml"),
-              std::string_view(Scene(source, track, ground, road.size())));
+        Write(out / "scenes" / ("Track_" + source.name + ".qml"), std::string_view(Scene(source, track, ground, road)));
         Write(out / "scenes" / ("Environment_" + source.name + ".qml"),
               std::string_view(Environment(source, scenery, ground)));
         Write(out / "scenes" / ("TrackAnim_" + source.name + ".qml"),

@@ -15,14 +15,15 @@ Mat4 Placed(Vec3 position, Vec3 scale, float turn = 0) {
 }
 
 /// The shapes of the scenery, one unit across and centred like the engine's primitives, without the faces that
-/// always stand in the ground, the road or another shape, and divided no finer than their size on the screen needs.
+/// always stand in the ground, the road or another shape, and divided no finer than their size on the screen needs, in
+/// each level of detail. The thinnest go from the coarsest level, as they would cover less than a pixel.
 struct Shapes {
-    Mesh box = *Mesh::Primitive("box");
-    Mesh post = Tube(8);
-    Mesh pillar = Tube(16);
-    Mesh trunk = Tube(8);
-    Mesh cone = Cone(16);
-    Mesh dome = Dome(32);
+    Detailed box{*Mesh::Primitive("box"), *Mesh::Primitive("box"), *Mesh::Primitive("box")};
+    Detailed post{Tube(8), Tube(4), Mesh()};
+    Detailed pillar{Tube(16), Tube(8), Tube(6)};
+    Detailed trunk{Tube(8), Tube(4), Mesh()};
+    Detailed cone{Cone(16), Cone(8), Cone(5)};
+    Detailed dome{Dome(32), Dome(16), Dome(8)};
 
     static Mesh Tube(int segments) {
         Mesh mesh;
@@ -72,14 +73,17 @@ bool OverRoad(const BakedTrack& track, Vec3 point, float halfRoad, float height)
 
 } // namespace
 
-void Tiles::Add(const Mesh& shape, const Mat4& placed, Color tint) {
+void Tiles::Add(const Detailed& shape, const Mat4& placed, Color tint) {
     const Vec3 at = placed[3];
-    squares[{static_cast<int>(std::floor(at.x / Size)), static_cast<int>(std::floor(at.z / Size))}].Add(shape, placed,
-                                                                                                        tint);
+    Detailed& square = squares[{static_cast<int>(std::floor(at.x / Size)), static_cast<int>(std::floor(at.z / Size))}];
+    for (size_t level = 0; level < DetailLevels; ++level) {
+        if (!shape[level].vertices.empty())
+            square[level].Add(shape[level], placed, tint);
+    }
 }
 
-std::vector<Mesh> Tiles::Pieces() const {
-    std::vector<Mesh> pieces;
+std::vector<Detailed> Tiles::Pieces() const {
+    std::vector<Detailed> pieces;
     for (const auto& [square, mesh] : squares)
         pieces.push_back(mesh);
     return pieces;

@@ -11,11 +11,11 @@ namespace Tracks {
 struct Tiles {
     static constexpr float Size = 300;
 
-    /// Adds a shape, into the square of the point where it stands.
-    void Add(const Mesh& shape, const Mat4& placed, Color tint);
-    std::vector<Mesh> Pieces() const;
+    /// Adds a shape, in each of its levels of detail, into the square of the point where it stands.
+    void Add(const Detailed& shape, const Mat4& placed, Color tint);
+    std::vector<Detailed> Pieces() const;
 
-    std::map<std::pair<int, int>, Mesh> squares;
+    std::map<std::pair<int, int>, Detailed> squares;
 };
 
 /// What stands around a track, so that speed can be felt, placed by the track's seed and never on the road.
@@ -27,6 +27,9 @@ struct Scenery {
     /// More trees, which the lower quality levels leave out.
     Tiles forest;
 };
+
+/// Up to where from the camera each level of a square of scenery shows.
+constexpr std::array<float, DetailLevels> SceneryDetailDistances{120, 400, 3000};
 
 Scenery MakeScenery(const TrackSource& source, const BakedTrack& track, float groundHeight);
 

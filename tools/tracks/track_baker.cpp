@@ -308,48 +308,159 @@ float HalfRoad(const TrackSource& source) {
     return source.laneCentre + source.laneWidth / 2 + KerbWidth;
 }
 
-std::vector<Mesh> RoadPieces(const TrackSource& source, const BakedTrack& track) {
-    std::vector<Mesh> pieces(1);
-    const float halfRoad = HalfRoad(source);
-    std::vector<std::vector<Mesh::Vertex>> rows;
-    const auto flush = [&] {
-        if (rows.size() >= 2) {
-            pieces.back().AddGrid(rows);
-            // The underside, seen in loops and from below the jumps.
-            std::vector<std::vector<Mesh::Vertex>> under;
-            for (auto row : rows) {
-                std::ranges::reverse(row);
-                for (Mesh::Vertex& vertex : row) {
-                    vertex.position -= vertex.normal * 0.05f;
-                    vertex.color = {0.12f, 0.12f, 0.16f, 1};
-                }
-                under.push_back(row);
-            }
-            pieces.back().AddGrid(under);
-        }
-        rows.clear();
+namespace {
+
+/// Metres between the rows of the road's cross-section, in each level of detail.
+constexpr std::array<float, DetailLevels> RowSpacing{2, 4, 12};
+
+/// The cross-section of the coarsest level: walls, kerbs and road, without the lines, which are too thin to see at the
+/// distances where it shows, and with the kerbs' stripes mixed into one colour, as they would be on the screen.
+std::vector<Mesh::Vertex> PlainCrossSection(const Frame& frame, float halfRoad, float v, const TrackSource& source) {
+    const Vec3 right = frame.Right();
+    const Vec3 up = frame.normal;
+    const auto vertex = [&](float across, float height, Color colour, Vec3 normal) {
+        return Mesh::Vertex{frame.position + right * across + up * height, normal, {across, v}, colour};
     };
+    const Color wallLeft{0.1f, 0.85f, 0.85f, 1};
+    const Color wallRight{0.95f, 0.2f, 0.7f, 1};
+    const Color kerb{0.92f, 0.55f, 0.57f, 1};
+    const float edge = halfRoad - KerbWidth;
+    return {
+        vertex(-halfRoad, WallHeight, wallLeft, right),
+        vertex(-halfRoad, 0, wallLeft, right),
+        vertex(-halfRoad, 0, kerb, up),
+        vertex(-edge, 0, kerb, up),
+        vertex(-edge, 0, source.road, up),
+        vertex(edge, 0, source.road, up),
+        vertex(edge, 0, kerb, up),
+        vertex(halfRoad, 0, kerb, up),
+        vertex(halfRoad, 0, wallRight, -right),
+        vertex(halfRoad, WallHeight, wallRight, -right),
+    };
+}
+
+/// The rows of a run that a level keeps: its first and last, and those between at the level's spacing.
+std::vector<float> Thinned(const std::vector<float>& run, size_t level) {
+    const auto every = static_cast<size_t>(RowSpacing[level] / RowSpacing[0]);
+    std::vector<float> kept;
+    for (size_t row = 0; row < run.size(); ++row) {
+        if (row % every == 0 || row + 1 == run.size())
+            kept.push_back(run[row]);
+    }
+    return kept;
+}
+
+} // namespace
+
+std::vector<RoadPiece> RoadPieces(const TrackSource& source, const BakedTrack& track) {
+    // Where the finest level's rows lie: for each piece, its runs of rows between the jumps' gaps.
+    using Run = std::vector<float>;
+    std::vector<std::vector<Run>> runs(1, std::vector<Run>(1));
+    std::vector<RoadPiece> pieces(1);
     const float pieceLength = track.total / std::max(1.0f, std::round(track.total / RoadPieceLength));
     float pieceEnd = pieceLength;
-    for (float distance = 0; distance <= track.total; distance += 2) {
+    for (float distance = 0; distance <= track.total; distance += RowSpacing[0]) {
         if (InGap(source, distance)) {
-            flush();
+            if (!runs.back().back().empty())
+                runs.back().emplace_back();
             continue;
         }
-        rows.push_back(CrossSection(track.At(distance), halfRoad, distance, source));
+        runs.back().back().push_back(distance);
         if (distance >= pieceEnd && distance + pieceLength / 2 < track.total) {
             // The next piece starts where this one ends, so that no seam shows.
-            const std::vector<Mesh::Vertex> shared = rows.back();
-            flush();
-            pieces.emplace_back();
-            rows.push_back(shared);
+            pieces.back().to = distance;
+            pieces.emplace_back().from = distance;
+            runs.push_back({{distance}});
             pieceEnd += pieceLength;
         }
     }
-    rows.push_back(CrossSection(track.At(track.total), halfRoad, track.total, source));
-    flush();
-    std::erase_if(pieces, [](const Mesh& piece) { return piece.vertices.empty(); });
+    runs.back().back().push_back(track.total);
+    pieces.back().to = track.total;
+
+    const float halfRoad = HalfRoad(source);
+    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        for (size_t level = 0; level < DetailLevels; ++level) {
+            Mesh& mesh = pieces[piece].levels[level];
+            for (const Run& run : runs[piece]) {
+                if (run.size() < 2)
+                    continue;
+                std::vector<std::vector<Mesh::Vertex>> rows;
+                for (const float distance : Thinned(run, level)) {
+                    const Frame frame = track.At(distance);
+                    rows.push_back(level + 1 < DetailLevels ? CrossSection(frame, halfRoad, distance, source)
+                                                            : PlainCrossSection(frame, halfRoad, distance, source));
+                }
+                mesh.AddGrid(rows);
+                // The underside, seen in loops and from below the jumps.
+                for (auto& row : rows) {
+                    std::ranges::reverse(row);
+                    for (Mesh::Vertex& vertex : row) {
+                        vertex.position -= vertex.normal * 0.05f;
+                        vertex.color = {0.12f, 0.12f, 0.16f, 1};
+                    }
+                }
+                mesh.AddGrid(rows);
+            }
+        }
+    }
+    std::erase_if(pieces, [](const RoadPiece& piece) { return piece.levels[0].vertices.empty(); });
     return pieces;
+}
+
+std::vector<std::vector<float>> PieceDistances(const BakedTrack& track, const std::vector<RoadPiece>& pieces) {
+    constexpr float Step = 5;
+    std::vector<std::vector<Vec3>> lines;
+    for (const RoadPiece& piece : pieces) {
+        std::vector<Vec3>& line = lines.emplace_back();
+        for (float distance = piece.from; distance < piece.to; distance += Step)
+            line.push_back(track.At(distance).position);
+        line.push_back(track.At(piece.to).position);
+    }
+    std::vector<std::vector<float>> distances(pieces.size(), std::vector<float>(pieces.size(), 0));
+    for (size_t from = 0; from < pieces.size(); ++from) {
+        for (size_t to = from + 1; to < pieces.size(); ++to) {
+            float nearest = 1e9f;
+            for (const Vec3& a : lines[from])
+                for (const Vec3& b : lines[to])
+                    nearest = std::min(nearest, glm::distance(a, b));
+            distances[from][to] = distances[to][from] = nearest;
+        }
+    }
+    return distances;
+}
+
+Json BakedInformation(const BakedTrack& track, const std::vector<RoadPiece>& pieces,
+                      const std::vector<std::string>& groups) {
+    // A step of the encoding is 10 m; pieces farther apart than its range count as at its end.
+    constexpr float EncodingMax = 2550;
+    const auto encoded = [&](float distance) {
+        return static_cast<int>(std::clamp(distance, 0.0f, EncodingMax) / EncodingMax * 255);
+    };
+    const auto position = [&](float distance) {
+        const Vec3 at = track.At(distance).position;
+        const auto rounded = [](float value) { return std::round(static_cast<double>(value) * 100) / 100; };
+        return Json::array({rounded(at.x), rounded(at.y), rounded(at.z)});
+    };
+    const std::vector<std::vector<float>> distances = PieceDistances(track, pieces);
+    Json listed = Json::array(), rows = Json::array();
+    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        const float from = pieces[piece].from, to = pieces[piece].to, mid = (from + to) / 2;
+        listed.push_back({{"_startDistance", from},
+                          {"_midDistance", mid},
+                          {"_endDistance", to},
+                          {"_startPosition", position(from)},
+                          {"_midPosition", position(mid)},
+                          {"_endPosition", position(to)},
+                          {"_lodGroup", Reference(groups.at(piece))}});
+        Json values = Json::array();
+        for (const float distance : distances[piece])
+            values.push_back(encoded(distance));
+        rows.push_back({{"_values", values}});
+    }
+    return Json{{"_pieces", listed},
+                {"_encodedDistanceToLODGroups", rows},
+                {"_distEncodingMin", 0},
+                {"_distEncodingMax", EncodingMax}};
 }
 
 Mesh KickerMesh(const TrackSource& source, const BakedTrack& track) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 /// Turns a track's control points into its centre line, measured metre by metre, and the road along it.
 namespace Tracks {
 
@@ -76,8 +78,34 @@ Json SampleTable(const BakedTrack& track);
 Json CornerMarkup(const BakedTrack& track);
 Json JumpMarkup(const TrackSource& source);
 
-/// The road, its kerbs and walls, with gaps at the jumps, in pieces of consecutive stretches.
-std::vector<Mesh> RoadPieces(const TrackSource& source, const BakedTrack& track);
+/// How many levels of detail a piece of the road or of the scenery has, the finest first.
+constexpr size_t DetailLevels = 3;
+/// A mesh in each level of detail; an empty mesh leaves the shape out of that level.
+using Detailed = std::array<Mesh, DetailLevels>;
+
+/// A stretch of the road, `from` and `to` metres along the track.
+struct RoadPiece {
+    float from = 0;
+    float to = 0;
+    Detailed levels;
+};
+
+/// The road, its kerbs and walls, with gaps at the jumps, in pieces of consecutive stretches. Every level of a piece
+/// ends where the finest does, at its neighbours and at the gaps, so that no level opens a seam or a hole.
+std::vector<RoadPiece> RoadPieces(const TrackSource& source, const BakedTrack& track);
+/// The nearest that the centre lines of each two pieces come, in metres.
+std::vector<std::vector<float>> PieceDistances(const BakedTrack& track, const std::vector<RoadPiece>& pieces);
+/// Up to where from the camera each level of a road piece shows; the last reaches beyond the race camera's sight.
+constexpr std::array<float, DetailLevels> RoadDetailDistances{150, 450, 3000};
+/// A string that a scene's fields write as the id that it names.
+inline std::string Reference(const std::string& id) {
+    return "@" + id;
+}
+/// The road's pieces as the race reads them at its load, to drop the detail of the pieces far from what it races: each
+/// piece's stretch, the group of its detail levels (on the scene's object of id `groups[i]`) and how far it lies from
+/// each piece.
+Json BakedInformation(const BakedTrack& track, const std::vector<RoadPiece>& pieces,
+                      const std::vector<std::string>& groups);
 /// The mesh's part of the tunnels' lamps; the kickers' chevrons are part 0, with their texture running from their backs
 /// (v 0) to their tips (v 1).
 constexpr size_t KickerLampsPart = 1;

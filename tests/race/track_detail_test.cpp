@@ -1,0 +1,155 @@
+#include "carview/quality/nimbra_quality_settings.h"
+#include "engine/cameras/camera.h"
+#include "engine/rendering/renderer.h"
+#include "race/director/gameplay_initialiser.h"
+#include "race/race_journey.h"
+#include "race/track/baked_track_information.h"
+#include "race/track/race_definition.h"
+#include "race/track/track_behaviour.h"
+
+namespace Testing {
+namespace {
+using namespace Gameplay;
+using Quality = NimbraQualitySettings;
+
+class TrackDetailTest : public RaceTest {
+protected:
+    /// Enters the race at a quality level and waits for its start, with the race's pieces as its load left them.
+    BakedTrackInformation& EnterAt(int quality) {
+        Quality::TrySetQualityLevel(quality, false);
+        EnterContext(MetaStateContextType::Gameplay);
+        StepUntil("the race's start", [&] { return Director().RaceStarted(); });
+        const Ref<TrackBehaviour> track = GameplayInitialiser::Track();
+        if (!track || !track->BakedTrackInformation())
+            throw std::runtime_error("the track has no baked pieces");
+        return *track->BakedTrackInformation();
+    }
+
+    /// Only the first stretch of the shipped race, so that most of the track lies away from it.
+    void PrepareFirstStretch(float end) {
+        Prepare("VastwayRace1");
+        const auto shipped = Resources::Load<RaceDefinition>("Definitions/RaceDefinitions/VastwayRace1");
+        ASSERT_TRUE(shipped);
+        // A copy, as the loaded definition stays for every race after.
+        auto stretch = std::make_shared<RaceDefinition>(*shipped);
+        stretch->endDistance = end;
+        DataManager::global().Set(Keys::SELECTED_TRACK_SECTION, std::static_pointer_cast<IRace>(stretch));
+    }
+
+    static float Culling(Quality::Name parameter) {
+        float value = -1;
+        EXPECT_TRUE(Quality::TryGetFloatParameter(Quality::CullingSetting, parameter, value)) << parameter;
+        return value;
+    }
+
+    static Ref<Renderer> Drawn(const LodGroup& group) {
+        for (const LodGroup::Level& level : group.levels) {
+            for (const Ref<Renderer>& renderer : level.renderers)
+                if (renderer && !renderer->culledByDetail)
+                    return renderer;
+        }
+        return nullptr;
+    }
+};
+
+/// The race of a shipped track comes near every piece of its road, so each keeps all its levels: the finest near the
+/// camera, the coarsest far away, and each level drawing the whole piece.
+TEST_F(TrackDetailTest, EveryPieceOfAShippedTrackShowsItsLevelsByTheCamerasDistance) {
+    Prepare("VastwayRace1");
+    BakedTrackInformation& baked = EnterAt(2);
+    ASSERT_GE(baked._pieces.size(), 5u);
+    const Vec3 camera = Camera::Main()->GetObject().WorldPose().position;
+    Ref<LodGroup> nearest, farthest;
+    float nearestDistance = 1e9f, farthestDistance = 0;
+    for (const TrackPiece& piece : baked._pieces) {
+        ASSERT_TRUE(piece._lodGroup) << "the piece at " << piece._startDistance << " m has its group";
+        const LodGroup& group = *piece._lodGroup;
+        ASSERT_EQ(group.levels.size(), 3u);
+        EXPECT_TRUE(group.GetObject().Parent()) << "the piece's own object holds its group";
+        for (size_t level = 0; level < group.levels.size(); ++level) {
+            ASSERT_EQ(group.levels[level].renderers.size(), 1u);
+            const Ref<Renderer>& renderer = group.levels[level].renderers[0];
+            ASSERT_TRUE(renderer && renderer->GetMesh());
+            if (level > 0) {
+                EXPECT_GT(group.levels[level].distance, group.levels[level - 1].distance);
+                EXPECT_LT(renderer->GetMesh()->vertices.size(),
+                          group.levels[level - 1].renderers[0]->GetMesh()->vertices.size())
+                    << "a coarser level draws fewer vertices";
+                // The same stretch, so that a change of level opens no hole.
+                const Bounds finest = group.levels[0].renderers[0]->WorldBounds();
+                const Bounds coarser = renderer->WorldBounds();
+                EXPECT_LT(glm::distance(finest.min, coarser.min), 1.0f);
+                EXPECT_LT(glm::distance(finest.max, coarser.max), 1.0f);
+            }
+        }
+        EXPECT_GE(group.levels.back().distance, 1400) << "the coarsest level shows as far as the race camera sees";
+        const float distance = glm::distance(camera, piece._midPosition);
+        if (distance < nearestDistance)
+            nearestDistance = distance, nearest = piece._lodGroup;
+        if (distance > farthestDistance)
+            farthestDistance = distance, farthest = piece._lodGroup;
+    }
+    StepSeconds(0.1);
+    EXPECT_EQ(Drawn(*nearest), nearest->levels.front().renderers[0]) << "the finest level under the camera";
+    EXPECT_EQ(Drawn(*farthest), farthest->levels.back().renderers[0])
+        << "the coarsest level " << farthestDistance << " m away";
+}
+
+struct QualityCase {
+    int level;
+    /// How many pieces, at the least, keep two levels and one.
+    size_t twoLevels;
+    size_t oneLevel;
+
+    friend std::ostream& operator<<(std::ostream& out, const QualityCase& tested) {
+        return out << "quality level " << tested.level;
+    }
+};
+
+class TrackDetailQualityTest : public TrackDetailTest, public testing::WithParamInterface<QualityCase> {};
+
+/// A race that keeps to one stretch leaves the pieces far from it with fewer levels, the more the lower the quality
+/// level: beyond the near distance of the quality settings a piece keeps its coarser two, beyond the medium one only
+/// its coarsest, and beyond the far one nothing.
+TEST_P(TrackDetailQualityTest, ThePiecesFarFromTheRaceLoseTheirFinestLevels) {
+    PrepareFirstStretch(250);
+    BakedTrackInformation& baked = EnterAt(GetParam().level);
+    const float near = Culling(Quality::CullingDropTrackNearLodDistanceParam);
+    const float medium = Culling(Quality::CullingDropTrackMediumLodDistanceParam);
+    const float far = Culling(Quality::CullingDropTrackFarLodDistanceParam);
+    const auto encoded = [&](float distance) {
+        return BakedTrackInformation::EncodeValue(distance, baked._distEncodingMin, baked._distEncodingMax);
+    };
+    // From the piece that the race runs on.
+    ASSERT_EQ(baked._pieces[0]._startDistance, 0);
+    ASSERT_GT(baked._pieces[0]._endDistance, 250);
+    const std::vector<uint8_t>& fromRace = baked._encodedDistanceToLODGroups[0]._values;
+
+    std::map<size_t, size_t> piecesWith;
+    for (size_t piece = 0; piece < baked._pieces.size(); ++piece) {
+        const Ref<LodGroup>& group = baked._pieces[piece]._lodGroup;
+        const size_t expected = fromRace[piece] > encoded(far)      ? 0
+                                : fromRace[piece] > encoded(medium) ? 1
+                                : fromRace[piece] > encoded(near)   ? 2
+                                                                    : 3;
+        const size_t kept = group ? group->levels.size() : 0;
+        EXPECT_EQ(kept, expected) << "piece " << piece;
+        ++piecesWith[kept];
+        if (group) {
+            // The dropped levels are gone from the scene, not only from the group.
+            EXPECT_EQ(group->GetObject().ChildCount(), static_cast<int>(kept)) << "piece " << piece;
+            EXPECT_TRUE(Drawn(*group)) << "piece " << piece << " still shows";
+        }
+    }
+    EXPECT_GE(piecesWith[3], 2u) << "the raced piece and its neighbours keep every level";
+    EXPECT_GE(piecesWith[2], GetParam().twoLevels);
+    EXPECT_GE(piecesWith[1], GetParam().oneLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TrackDetailQualityTest,
+                         testing::Values(QualityCase{.level = 2, .twoLevels = 3, .oneLevel = 0},
+                                         QualityCase{.level = -1, .twoLevels = 1, .oneLevel = 3}),
+                         [](const auto& info) { return info.param.level < 0 ? "Lowest" : "Highest"; });
+
+} // namespace
+} // namespace Testing
