@@ -21,7 +21,7 @@ struct Shapes {
     Detailed box{*Mesh::Primitive("box"), *Mesh::Primitive("box"), *Mesh::Primitive("box")};
     Detailed post{Tube(8), Tube(4), Mesh()};
     Detailed pillar{Tube(16), Tube(8), Tube(6)};
-    Detailed trunk{Tube(8), Tube(4), Mesh()};
+    Detailed trunk{Tube(8), Tube(4), Tube(3)};
     Detailed cone{Cone(16), Cone(8), Cone(5)};
     Detailed dome{Dome(32), Dome(16), Dome(8)};
 
