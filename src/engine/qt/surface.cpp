@@ -13,6 +13,27 @@
 namespace Engine {
 namespace {
 
+/// Lets go of the grabs of the points that a pointer event has released. Once an item is drawn on a 3D surface, as
+/// the view that a mirror shows, the toolkit hands each event to the agent that took its press; a release that
+/// nothing accepts there keeps its grabbers, and the next press would go to the control that took the last one, past
+/// every handler that only watches presses.
+void EndReleasedGrabs(QEvent& event) {
+    if (!event.isPointerEvent())
+        return;
+    auto& pointer = static_cast<QPointerEvent&>(event);
+    // A mouse holds its grab while any of its buttons is down.
+    if (pointer.isSinglePointEvent() && static_cast<QSinglePointEvent&>(pointer).buttons() != Qt::NoButton)
+        return;
+    for (const QEventPoint& point : pointer.points()) {
+        if (point.state() != QEventPoint::Released)
+            continue;
+        if (pointer.exclusiveGrabber(point))
+            pointer.setExclusiveGrabber(point, nullptr);
+        if (!pointer.passiveGrabbers(point).isEmpty())
+            pointer.clearPassiveGrabbers(point);
+    }
+}
+
 /// Draws when the frame loop says so, never on the toolkit's own timer.
 class WindowSurface final : public Surface, private QQuickWindow {
 public:
@@ -36,12 +57,30 @@ public:
     QImage Grab() override { return grabWindow(); }
 
 private:
-    bool event(QEvent* event) override { return event->type() == QEvent::UpdateRequest || QQuickWindow::event(event); }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest)
+            return true;
+        const bool handled = QQuickWindow::event(event);
+        EndReleasedGrabs(*event);
+        return handled;
+    }
+};
+
+class OffscreenWindow final : public QQuickWindow {
+public:
+    using QQuickWindow::QQuickWindow;
+
+private:
+    bool event(QEvent* event) override {
+        const bool handled = QQuickWindow::event(event);
+        EndReleasedGrabs(*event);
+        return handled;
+    }
 };
 
 class OffscreenSurface final : public Surface {
 public:
-    explicit OffscreenSurface(QSize size) : _window(std::make_unique<QQuickWindow>(_control.get())) {
+    explicit OffscreenSurface(QSize size) : _window(std::make_unique<OffscreenWindow>(_control.get())) {
         _window->setColor(Qt::black);
         _window->setGeometry({{0, 0}, size});
         _window->contentItem()->setSize(size);
