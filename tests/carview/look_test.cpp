@@ -214,19 +214,45 @@ TEST_F(LookTest, TheSceneDrawsOnWhenAReflectingFloorGoesAlone) {
     EXPECT_TRUE(IsRed(SeenAt(ball)));
 }
 
-/// The toolkit draws no blurred mip chain, so the settings of its convolution would change nothing: naming one is a
-/// mistake in the scene, not a setting that is quietly ignored.
-TEST_F(LookTest, AReflectionTakesNoSettingsOfAConvolutionThatIsNotDrawn) {
-    for (const char* setting : {"useDepth", "depthScale", "depthExponent", "depthRayPinchFadeSteps", "useLessSteps"}) {
-        const auto file = folder.Path() / fmt::format("{}.qml", setting);
-        ASSERT_TRUE(Platform::Files::Write(
-            file, fmt::format("import QtQuick\nimport Kit3D\nMesh {{ mesh: \"plane\"; Behaviour {{ type: "
-                              "\"PlaneReflection\"; fields: ({{ _lowQualitySettings: {{ {}: 1 }} }}) }} }}",
-                              setting)));
-        EXPECT_THAT(
-            [&] { Instantiate(Service<Host>().LoadTemplate("file://" + file.string())); },
-            testing::ThrowsMessage<LoadError>(testing::HasSubstr(fmt::format("unknown field \"{}\"", setting))));
-    }
+/// A stage's underside below the floor's plane is clipped from the mirrored view rather than hiding what stands on it;
+/// and the rougher the floor, the further down its chain of blurred pictures it looks.
+TEST_F(LookTest, TheMirrorImageShowsOverWhatLiesBelowTheFloorAndBlursWithRoughness) {
+    ShowStage(-1);
+    const Ref<Renderer> underside =
+        Renderer::Create(Meshes::Find("box"), stage->FindChild("ball")->GetComponent<Renderer>()->SharedMaterials(), stage);
+    underside->OwnMaterials()[0]->SetColor({0.1f, 0.1f, 0.8f, 1});
+    underside->GetObject().SetLocalPosition({0, -0.4f, 0});
+    underside->GetObject().SetLocalScale({7, 0.5f, 7});
+
+    QtHost& host = Service<QtHost>();
+    const Vec3 mirrored = ball * Vec3(1, -1, 1);
+    const std::shared_ptr<Material> look = stage->FindChild("floor")->GetComponent<Renderer>()->OwnMaterials()[0];
+    // The greatest change in redness between neighbouring pixels along the row through the image's centre, past its
+    // edge.
+    const auto sharpness = [&](float roughness) {
+        look->Set("mirrorBlur", roughness);
+        Step(3);
+        EXPECT_TRUE(IsRed(SeenAt(mirrored))) << "at a roughness of " << roughness;
+        const QImage picture = host.Grab();
+        const QPoint from = host.ToWindow(camera->WorldToScreenPoint(mirrored)).toPoint();
+        const QPoint to = host.ToWindow(camera->WorldToScreenPoint(mirrored + Vec3(2.5f, 0, 0))).toPoint();
+        int sharpest = 0;
+        std::optional<int> last;
+        for (int x = from.x(); x <= to.x(); ++x) {
+            const QColor seen = picture.pixelColor(x, from.y());
+            const int redness = seen.red() - std::max(seen.green(), seen.blue());
+            if (last)
+                sharpest = std::max(sharpest, std::abs(redness - *last));
+            last = redness;
+        }
+        return sharpest;
+    };
+    const int polished = sharpness(0);
+    Shot("stage_mirror_polished");
+    const int rough = sharpness(0.45f);
+    Shot("stage_mirror_rough");
+    EXPECT_GT(polished, 2 * rough);
+    EXPECT_GT(rough, 0) << "the image has blurred away";
 }
 
 TEST_F(LookTest, AFloorWithoutItsShaderMirrorsNothing) {
