@@ -55,9 +55,6 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
      "template switches objects together through its bindings"},
     {"StandInView", "the test harness's own screen, registered only in test programs"},
     {"TextField", "a control of the kit; nothing in the game takes typed text"},
-    {"CarLevelUpAnimationBehaviour", "nothing plays it or reads its flag: the car hub's upgrade shows the new level "
-                                     "through its own upgrade animation and "
-                                     "the level badge's level-up states"},
 };
 
 /// Types that belong on something the player sees, but that nothing places yet: known faults, each to be taken off
@@ -65,12 +62,8 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
 // One a line, so that taking one off touches its own line alone.
 // clang-format off
 const std::set<std::string, std::less<>> notYetPlaced = {
-    "CopyRectTransform",
     "DropdownToggleListener",
     "LodGroup",
-    "MilestoneRewardSizeFitter",
-    "SlingshotTrigger",
-    "TrackAnimBehaviour",
 };
 // clang-format on
 

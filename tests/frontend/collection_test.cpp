@@ -236,6 +236,37 @@ TEST_F(CollectionTest, EveryCardShowsTheBrandOfItsOwnCarAlsoWhenTheGridHandsItAn
     expectBrands("second sort ");
 }
 
+class CollectionWindowTest : public CollectionTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    CollectionWindowTest() { std::tie(config.settings.window.width, config.settings.window.height) = GetParam(); }
+};
+
+TEST_P(CollectionWindowTest, TheNamePlateEndsWhereTheNameEndsAlsoWhenTheGridHandsTheCardAnother) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const auto expectPlates = [this](const char* when) {
+        std::set<float> widths;
+        for (const Ref<SceneObject>& card : FindAllVisible("carCard")) {
+            const Vec2 ink = card->FindChild("face/nameInk")->GetRect().Size();
+            const Vec2 plate = card->FindChild("face/namePlateSpot/namePlate")->GetRect().Size();
+            EXPECT_GT(ink.x, 0) << when;
+            EXPECT_NEAR(plate.x, ink.x, 0.5f) << when;
+            EXPECT_NEAR(plate.y, ink.y, 0.5f) << when;
+            widths.insert(std::round(ink.x));
+        }
+        EXPECT_GT(widths.size(), 1u) << when << "names of other lengths take plates of other widths";
+    };
+    WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(0);
+    Step(3);
+    expectPlates("first sort ");
+    WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(3);
+    Step(3);
+    expectPlates("second sort ");
+    Shot(fmt::format("collection_name_plates_{}x{}", GetParam().first, GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CollectionWindowTest, testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
 TEST_F(CollectionTest, EveryCardDrawsTheStarsOfItsOwnRankAlsoWhenTheGridHandsItAnother) {
     OpenScreen(GARAGE_CAR_SELECT);
     const auto expectStars = [this](const char* when) {

@@ -18,6 +18,8 @@
 #include "minigames/portal_arcade/portal_arcade_meta_state_context.h"
 #include "minigames/reactor/reactor_game_logic.h"
 #include "minigames/slingshot/game_mode_basketball.h"
+#include "minigames/slingshot/game_mode_jumps.h"
+#include "minigames/slingshot/slingshot_car.h"
 #include "sandbox/analytics_sink.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/toys/car_tag.h"
@@ -335,6 +337,84 @@ TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEac
     EXPECT_EQ(ends[0]["score"].get<int>(), marathon ? marathon->CumulativeScore : ends[0]["score"].get<int>());
     EXPECT_GT(ends[0]["playerStats"]["PlayerMarathonChallengesP"].get<float>(), 0);
     EXPECT_GT(ends[0]["playerStats"]["PlayerTimeEarnedMarathonP"].get<float>(), 0);
+}
+
+// The rings' playspace has a fan between its second and third rings, made anew with the playspace: the first car
+// that comes down into its air is thrown up once, within the fan's ranges, and the next car falls through it.
+TEST_F(PortalArcadeTest, TheMarathonsFanThrowsTheFirstCarIntoItsAirUpOnce) {
+    StartGame("SlingshotButton", FTUE_SLINGSHOT);
+    const Ref<MarathonManager> marathon = FindComponent<MarathonManager>();
+    ASSERT_TRUE(marathon);
+    StepUntil("the first playspace", [&] { return marathon->Challenges() && marathon->Challenges()->Set(); }, 10);
+    for (int launches = 0; marathon->ObjectivesCount() == 0 && launches < 12; ++launches)
+        Drive(cars[launches % 3], 2.6f + 0.2f * static_cast<float>(launches % 3), 2.5);
+    StepUntil(
+        "the rings' playspace",
+        [&] { return marathon->Challenges()->Set() && marathon->Challenges()->Set()->Name() == "MarathonHoops"; }, 10);
+    const Ref<SlingshotTrigger> fan = marathon->Challenges()->Set()->GetComponentInChildren<SlingshotTrigger>();
+    ASSERT_TRUE(fan) << "the playspace has its fan";
+    EXPECT_FALSE(fan->Triggered());
+    const SlingshotTrigger::TriggerForce& push = fan->_applyAForce;
+
+    // Whether the car came into the fan's air, the largest rise of its upward speed in one frame there (off the floor),
+    // and its speeds around the frame of the fan's push.
+    const Vec3 air = fan->GetObject().Position();
+    // The air's half size, and the car's: it flies nose first along -x.
+    const Vec3 reach = Vec3(1.5f, 1.7f, 1.5f) + Vec3(1.6f, 0.9f, 0.8f);
+    struct Flight {
+        bool inTheAir = false;
+        float upward = 0;
+        Vec3 before{0}, after{0};
+    };
+    const auto fly = [&](const Sandbox::CarTag& car, float metresPerSecond) {
+        Flight flight;
+        Service<Sandbox::Toys>().portal.DriveThrough(car, metresPerSecond);
+        StepUntil("the launch", [&] { return marathon->ActiveCarCount() > 0 && marathon->LaunchGetLastCarLaunched(); });
+        const Ref<Rigidbody> body = marathon->LaunchGetLastCarLaunched()->RigidBody();
+        const bool spentBefore = fan->Triggered();
+        for (int frame = 0; frame < 150 && body; ++frame) {
+            const Vec3 before = body->Velocity();
+            Step();
+            if (!body)
+                break;
+            const Vec3 after = body->Velocity();
+            if (!spentBefore && fan->Triggered() && flight.before == flight.after)
+                flight.before = before, flight.after = after;
+            const Vec3 at = body->GetObject().Position();
+            const Vec3 off = glm::abs(at - air);
+            if (off.x > reach.x || off.y > reach.y || off.z > reach.z || at.y < 0.3f)
+                continue;
+            flight.inTheAir = true;
+            flight.upward = std::max(flight.upward, after.y - before.y);
+        }
+        return flight;
+    };
+    const Flight first = fly(cars[0], 2.0f);
+    ASSERT_TRUE(first.inTheAir && fan->Triggered()) << "the first car came down into the fan's air";
+    // The push less the drag's share of the car's speed, with a frame's fall and the air's friction besides.
+    const Vec3 change = first.after - first.before;
+    const auto frameFall = static_cast<float>(9.81 * frameSeconds);
+    const auto within = [&](float got, float force, float low, float high, float speed) {
+        const float least = force + low - speed * std::max(push._maxDragPercent - 1, 0) / 100.0f;
+        const float most = force + high - speed * push._minDragPercent / 100.0f;
+        EXPECT_GE(got, std::min(least, most) - frameFall - 0.3f);
+        EXPECT_LE(got, std::max(least, most) + 0.3f);
+    };
+    within(change.x, push._force.x, push._minX, push._maxX, first.before.x);
+    within(change.y, push._force.y, push._minY, push._maxY, first.before.y);
+    within(change.z, push._force.z, push._minZ, push._maxZ, first.before.z);
+    Shot("marathon_fan");
+
+    // Of the cars that follow, those that come through the air fall through it.
+    int throughTheAir = 0;
+    for (const float speed : {1.8f, 1.9f, 2.0f, 2.1f, 2.2f}) {
+        const Flight next = fly(cars[1], speed);
+        if (!next.inTheAir)
+            continue;
+        ++throughTheAir;
+        EXPECT_LT(next.upward, push._force.y + push._minY - 2) << "the spent fan threw a car at " << speed;
+    }
+    EXPECT_GT(throughTheAir, 0) << "no later car came through the fan's air";
 }
 
 TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusicComesBack) {

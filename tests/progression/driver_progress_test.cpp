@@ -5,7 +5,9 @@
 #include "app/ui/widgets/progress_bars.h"
 #include "backend/backend_manager.h"
 #include "backend/server/requests.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/controls.h"
+#include "frontend/cards/car_level_badge.h"
 #include "gamedata/inventory/player_inventory.h"
 #include "platform/encoding.h"
 #include "progression/cardetail/metadata_milestone_card.h"
@@ -13,6 +15,7 @@
 #include "progression/driverlevel/driver_level_progress_controller.h"
 #include "progression/rewards/reward_representation_collection.h"
 #include "progression/rewards/reward_representation_view_behaviour.h"
+#include "race/visuals/car_visual_effects_system.h"
 #include "rewards_fixture.h"
 #include "sandbox/game_server/game_server.h"
 #include "sandbox/game_server/player_state.h"
@@ -218,6 +221,60 @@ TEST_F(DriverProgressTest, TheCarsLevelBadgeCountsEveryClaimMadeInARow) {
     Shot("driver_progress_badge_after_three_claims");
 }
 
+/// A claim raises the car's level on its card: the badge's level-up plays, and the new level, with the badge of its
+/// tier, shows at the cue halfway through the animation, not when the claim lands.
+class DriverProgressBadgeTest : public DriverProgressTest {
+protected:
+    void ClaimFrom(int level, const std::string& animation, const std::string& oldBadge, const std::string& newBadge) {
+        Service<Sandbox::GameServer>().EditPlayer(
+            [=](Sandbox::PlayerState& player) { player.ownedCars.front().progressLevel = level; });
+        Start(3, {{"TotalRacesD", 1}});
+        StepSeconds(1.5);
+        const std::string oldText = "DriverProgressScreen/cars/" + oldBadge + "/level";
+        const std::string newText = "DriverProgressScreen/cars/" + newBadge + "/level";
+        ASSERT_EQ(TextOf(oldText), std::to_string(level));
+        const Ref<CarLevelBadgeSetter> badge =
+            WaitFor("DriverProgressScreen/cars")->GetComponentInChildren<CarLevelBadgeSetter>();
+        const Ref<Animator> animator = badge->GetComponent<Animator>();
+        const Ref<Gameplay::CarLevelUpAnimationBehaviour> levelUp =
+            badge->GetComponent<Gameplay::CarLevelUpAnimationBehaviour>();
+        ASSERT_TRUE(levelUp) << "the badge has its level-up animation";
+
+        Press(Cards().front()->GetClaimButton()->GetObject());
+        StepUntil("the claim to land",
+                  [level] { return PlayerInventory::GetAllCarData().front().Instance().ProgressLevel == level + 1; });
+        const auto shown = [&] { return FindVisible(newText) && TextOf(newText) == std::to_string(level + 1); };
+        bool playedWithTheOldLevel = false;
+        int frames = 0;
+        for (; frames < 120 && !shown(); ++frames) {
+            playedWithTheOldLevel |=
+                animator->CurrentState().name == animation && TextOf(oldText) == std::to_string(level);
+            if (frames == 5)
+                Shot("driver_progress_badge_levelling_up_from_" + std::to_string(level));
+            Step();
+        }
+        ASSERT_LT(frames, 120) << "the new level never showed";
+        EXPECT_TRUE(playedWithTheOldLevel) << "the old level stands while the animation rises";
+        EXPECT_EQ(TextOf(newText), std::to_string(level + 1));
+        EXPECT_EQ(animator->CurrentState().name, animation);
+        EXPECT_GE(animator->CurrentState().normalisedTime, 0.5f) << "the new level came before the cue";
+        EXPECT_TRUE(levelUp->ReadyToChangeLevelNumber);
+        if (oldBadge != newBadge)
+            EXPECT_FALSE(FindVisible(oldText)) << "the old tier's badge makes way";
+        StepSeconds(2);
+        EXPECT_EQ(animator->CurrentState().name, "Idle");
+        EXPECT_EQ(TextOf(newText), std::to_string(level + 1));
+    }
+};
+
+TEST_F(DriverProgressBadgeTest, ALevelWithinATierShowsAtTheLevelUpsCue) {
+    ClaimFrom(3, "Animate", "tier0", "tier0");
+}
+
+TEST_F(DriverProgressBadgeTest, ANewTiersBadgeAndLevelShowAtTheTierAnimationsCue) {
+    ClaimFrom(9, "Bronze", "tier0", "tier1");
+}
+
 TEST_F(DriverProgressTest, AClaimOnTheSecondCarOfAModelRefreshesThatCarsOwnMilestones) {
     const std::string twin = "twin-0001";
     Service<Sandbox::GameServer>().EditPlayer([=](Sandbox::PlayerState& player) {
@@ -420,7 +477,7 @@ TEST_F(DriverProgressTest, ALevelRewardClaimedAfterAGameIsShownOnceAndTheBarMove
 }
 
 TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheLeftWhereNot) {
-    // Five cards are too many for a 16:9 window and fit a 20:9 one.
+    // Five cars are too many for a 16:9 window.
     Start(3, {}, {1101783079, 1101783080, 1101783082, 1101783083});
     StepSeconds(5);
     const Rect window = ScreenRectOf(WaitFor("DriverProgressScreen/viewport"));
@@ -433,6 +490,37 @@ TEST_F(DriverProgressTest, TheCardsStandInTheMiddleWhereTheyFitAndScrollFromTheL
         EXPECT_NEAR(row.min.x, window.min.x, 1);
     Shot("driver_progress_five_cars");
 }
+
+class DriverProgressWindowTest : public DriverProgressTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    DriverProgressWindowTest() { std::tie(config.settings.window.width, config.settings.window.height) = GetParam(); }
+};
+
+TEST_P(DriverProgressWindowTest, EachCarsMilestonesStandSideBySideOnAPlateThatHoldsThemAll) {
+    Start(3, {}, {1101783079});
+    StepSeconds(5);
+    const auto entries = WaitFor("DriverProgressScreen/cars")->GetComponentsInChildren<DriverLevelProgressController>();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const Ref<DriverLevelProgressController>& entry : entries) {
+        const auto cards = entry->GetObject().GetComponentsInChildren<MetaDataMilestoneCard>();
+        ASSERT_EQ(cards.size(), 3u);
+        const Rect plate = ScreenRectOf(entry->GetObject().FindChild("body/plate/gradient"));
+        const Rect car = ScreenRectOf(entry->GetObject().FindChild("body/car"));
+        EXPECT_GE(entry->GetObject().GetRect().ScreenRect().size.x, plate.size.x - 1);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            const Rect card = cards[i]->GetObject().GetRect().ScreenRect();
+            EXPECT_GE(card.min.x, plate.min.x) << i;
+            EXPECT_LE(card.Max().x, plate.Max().x) << i;
+            EXPECT_FALSE(Overlap(card, car)) << i;
+            if (i > 0)
+                EXPECT_GT(card.min.x, cards[i - 1]->GetObject().GetRect().ScreenRect().Max().x) << i;
+        }
+    }
+    Shot(fmt::format("driver_progress_milestone_rows_{}x{}", GetParam().first, GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DriverProgressWindowTest, testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 TEST_F(DriverProgressTest, LeavingWhileTheCardsSlideInIsSafe) {
     Start(3, {}, {1101783082, 1101783083});

@@ -36,6 +36,8 @@ struct Witness {
     std::map<float, float> furthestPlayed;
     std::set<std::string> propKinds;
     std::map<float, int> waitingHidden;
+    /// The places whose prop, once it had come to life, left the world while the race went on.
+    std::set<float> gone;
     bool fireworksHeard = false;
     bool fountainHeard = false;
     int beeps = 0;
@@ -61,10 +63,12 @@ protected:
             seen.goBeforeTheCarsWent |= sounds.IsPlaying("event:/Race/Go");
             seen.crowdAtTheStart |= sounds.IsPlaying("event:/Amb/Crowd");
         }
+        std::set<float> present;
         for (const Ref<SceneObject>& root : AllRootObjects()) {
             const std::optional<float> place = PropPlace(root->Name());
             if (!place)
                 continue;
+            present.insert(*place);
             if (!root->ActiveSelf()) {
                 ++seen.waitingHidden[*place];
                 continue;
@@ -77,6 +81,10 @@ protected:
                     std::max(seen.furthestPlayed[*place], clip->CurrentState().normalisedTime);
             seen.fireworksHeard |= root->Name().starts_with("Fireworks") && sounds.IsPlaying("event:/Race/Firework");
             seen.fountainHeard |= root->Name().starts_with("Fountain") && sounds.IsPlaying("event:/Race/Fountain");
+        }
+        for (const auto& [place, at] : seen.cameToLifeAt) {
+            if (!present.contains(place))
+                seen.gone.insert(place);
         }
         if (director.RaceStarted()) {
             const float tunnel =
@@ -92,7 +100,10 @@ protected:
 // Each shipped track comes alive as the player's car goes round: props beside it start up ahead of the car, play
 // out and go, the start is counted down and cheered, the engines ring in its tunnel and drum over its viaduct. Over
 // the tracks and their random choices, every kind of prop is seen, and each that has a sound is heard.
-TEST_F(TrackLifeTest, EveryShippedTrackSoundsAlongThePlayersWay) {
+TEST_F(TrackLifeTest, EveryShippedTrackComesAliveAlongThePlayersWay) {
+    std::set<std::string> kinds;
+    bool fireworksHeard = false;
+    bool fountainHeard = false;
     for (const TrackPlaces& track : Tracks) {
         SCOPED_TRACE(track.race);
         Prepare(track.race, -165);
@@ -109,6 +120,18 @@ TEST_F(TrackLifeTest, EveryShippedTrackSoundsAlongThePlayersWay) {
         });
         audio->BroadcastPlayerCarSplineFmodParameter.RemoveAll(&listener);
 
+        for (const float place : track.props) {
+            SCOPED_TRACE(place);
+            ASSERT_TRUE(seen.cameToLifeAt.contains(place)) << "no prop came to life";
+            EXPECT_GT(seen.waitingHidden[place], 0) << "the prop waits out of sight";
+            // The trigger stands 80 m before the place, and leads the car by its speed above 45 m/s.
+            EXPECT_LT(seen.cameToLifeAt[place], place - 80);
+            EXPECT_GT(seen.cameToLifeAt[place], place - 80 - 120);
+            EXPECT_GE(seen.furthestPlayed[place], 0.9f) << "the prop plays its clip through";
+            // Once nothing waits for its trigger, the race stops clearing the props away: the last one stays.
+            if (place != track.props.back())
+                EXPECT_TRUE(seen.gone.contains(place)) << "the prop goes when its clip has ended";
+        }
         EXPECT_EQ(seen.beeps, 3) << "three beeps count the start down";
         EXPECT_TRUE(seen.goBeforeTheCarsWent);
         EXPECT_TRUE(seen.crowdAtTheStart);
@@ -128,7 +151,27 @@ TEST_F(TrackLifeTest, EveryShippedTrackSoundsAlongThePlayersWay) {
         }
         EXPECT_FLOAT_EQ(seen.bumps.back().second, 0) << "the drumming ends with the viaduct";
         LeaveRace();
+        kinds.insert(seen.propKinds.begin(), seen.propKinds.end());
+        fireworksHeard |= seen.fireworksHeard;
+        fountainHeard |= seen.fountainHeard;
     }
+    // Races again, round the tracks, until each kind has been chosen somewhere.
+    for (size_t race = 0; race < 3 && kinds.size() < 3; ++race) {
+        const TrackPlaces& track = Tracks[race];
+        Prepare(track.race, -165);
+        Witness seen;
+        Race([&](RaceTest& test) {
+            Racer(test);
+            Watch(seen, track);
+        });
+        LeaveRace();
+        kinds.insert(seen.propKinds.begin(), seen.propKinds.end());
+        fireworksHeard |= seen.fireworksHeard;
+        fountainHeard |= seen.fountainHeard;
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Balloons", "Fireworks", "Fountain"}));
+    EXPECT_TRUE(fireworksHeard);
+    EXPECT_TRUE(fountainHeard);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Bakes a track from its source in assets/tracks/: the sample table, the road, kicker, tunnel and scenery meshes, the
 // track's scene, which holds the track's component with its corners, kickers and jumps and the sounds of its tunnels
-// and viaducts.
+// and viaducts, and the scene of the props that come to life along it.
 // Usage: qelvo-tracks <source.json> <resources folder>
 
 #include "engine/core/strings.h"
@@ -201,6 +201,64 @@ Node {{
                        Pieces(source, "Forest", scenery.forest.squares.size(), "Surface {}"), ground + 6);
 }
 
+/// How far before its place a prop starts: a car at racing speed sees it play out ahead of it.
+constexpr float PropLead = 80;
+/// How far beside the road's edge a prop stands.
+constexpr float PropClearance = 14;
+
+/// The props of a track and the places where they come to life. Each alternative is a template of its own, which
+/// stands at its place of the track, since a track animation's instance stands at the world's origin.
+std::string Animations(const TrackSource& source, const BakedTrack& track, float ground) {
+    std::string templates;
+    std::vector<std::string> places;
+    for (size_t index = 0; index < source.props.size(); ++index) {
+        const PropPlace& place = source.props[index];
+        const Frame frame = track.At(place.at);
+        Vec3 at = frame.position + frame.Right() * place.side * (HalfRoad(source) + PropClearance);
+        at.y = ground;
+        for (const Frame& other : track.frames) {
+            const Vec2 across{other.position.x - at.x, other.position.z - at.z};
+            if (glm::length(across) < HalfRoad(source) + PropClearance / 2)
+                throw std::runtime_error(fmt::format("the prop at {} m stands on the road", place.at));
+        }
+        std::vector<std::string> holders;
+        for (const std::string& kind : place.kinds) {
+            const std::string id = fmt::format("prop{}{}", index, kind);
+            // Authored in the engine's axes, whose z runs the other way.
+            templates += fmt::format(R"(
+    Component {{
+        id: {0}
+        Track{1} {{
+            objectName: "{1}{2:.0f}"
+            place: Qt.vector3d({3:.2f}, {4:.2f}, {5:.2f})
+        }}
+    }})",
+                                     id, kind, place.at, at.x, at.y, -at.z);
+            // The template is a reference of the scene, not a text.
+            holders.push_back(fmt::format(R"({{"animatedObject": {}, "animatorAnimationName": "Play"}})", id));
+        }
+        places.push_back(fmt::format(R"({{"distanceToTriggerOn": {}, "animationHolder": [{}]}})", place.at - PropLead,
+                                     fmt::join(holders, ", ")));
+    }
+    const std::string fields = fmt::format(R"({{"animationObjects": [{}]}})", fmt::join(places, ", "));
+    return fmt::format(R"(// Made by the track baker from assets/tracks/{0}.json.
+import QtQuick
+import QtQuick3D
+import Engine
+import RaceKit
+
+Node {{
+    objectName: "TrackAnim_{0}"
+{1}
+    Behaviour {{
+        type: "TrackAnimBehaviour"
+        fields: ({2})
+    }}
+}}
+)",
+                       source.name, templates, fields);
+}
+
 template <class Content>
 void Write(const fs::path& file, const Content& content) {
     if (!Platform::Files::Write(file, content))
@@ -242,6 +300,8 @@ int main(int argc, char** argv) {
               std::string_view(Scene(source, track, ground, road.size())));
         Write(out / "scenes" / ("Environment_" + source.name + ".qml"),
               std::string_view(Environment(source, scenery, ground)));
+        Write(out / "scenes" / ("TrackAnim_" + source.name + ".qml"),
+              std::string_view(Animations(source, track, ground)));
         std::cout << fmt::format("{}: {:.0f} m\n", source.name, track.total);
     } catch (const std::exception& error) {
         std::cerr << argv[1] << ": " << error.what() << "\n";

@@ -202,6 +202,42 @@ Pressable {
             y: 244
             width: 76
         }
+        // What of the name's line the name takes, and a plate behind the name that takes that size once the card
+        // has filled and the name has settled, so that the plate ends where the name ends.
+        Item {
+            id: nameInk
+            x: name.x
+            y: name.y
+            width: Math.min(name.contentWidth + name.leftPadding + name.rightPadding, name.width)
+            height: name.height
+        }
+        Item {
+            id: namePlateSpot
+            x: name.x
+            y: name.y
+
+            Item {
+                id: namePlate
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    anchors.leftMargin: -10
+                    anchors.rightMargin: -10
+                    visible: parent.width > 0
+                    radius: Theme.radiusSmall
+                    color: Theme.alpha(Theme.night, 0.45)
+                    border.color: Theme.alpha(Theme.teal, 0.35)
+                    border.width: 2
+                }
+                Behaviour {
+                    type: "CopyRectTransform"
+                    fields: ({
+                            "rectToCopy": nameInk
+                        })
+                }
+            }
+        }
         Heading {
             id: name
             x: 24
@@ -434,6 +470,7 @@ Pressable {
                 "_rankStars": rank.stars,
                 "_showStarsOverTime": card.starsOverTime,
                 "_carLevelBadge": levelBadge,
+                "_redrawTargets": [namePlate],
                 "_timerPanel": countdown,
                 "_refuelTimer": countdown,
                 "_fuelCanImage": fuelCan,

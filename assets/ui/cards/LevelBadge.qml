@@ -15,7 +15,7 @@ Item {
     Glow {
         id: electricity
         anchors.fill: parent
-        anchors.margins: -badge.width * (animator.state === "LevelUp" ? 0.7 : 1.4)
+        anchors.margins: -badge.width * (animator.state === "Animate" ? 0.7 : 1.4)
         opacity: badge.burst
     }
     // Declared rather than repeated, so that a card is built in one pass. A tier is its level alone: one picture,
@@ -68,16 +68,28 @@ Item {
             objectName: "tier4"
         }
     }
+    // A level-up within a tier, and the four that reach a new tier. At the height of each burst, the new level (and
+    // its tier's badge) takes the place of the old.
     Animator {
         id: animator
-        states: [["Idle", 0], ["LevelUp", 0.5], ["Bronze", 1.1], ["Silver", 1.1], ["Gold", 1.1], ["Platinum", 1.1]].map(state => ({
+        states: [["Idle", 0], ["Animate", 0.5], ["Bronze", 1.1], ["Silver", 1.1], ["Gold", 1.1], ["Platinum", 1.1]].map(state => ({
                         "name": state[0],
-                        "length": state[1]
+                        "length": state[1],
+                        "events": state[1] > 0 ? [{
+                                "time": state[1] / 2,
+                                "method": "ChangeLevelNumberEvent"
+                            }] : []
                     }))
         transitions: states.slice(1).map(state => ({
                         "from": state.name,
                         "to": "Idle"
                     }))
+    }
+    Behaviour {
+        type: "CarLevelUpAnimationBehaviour"
+        fields: ({
+                "CarLevelUpAnimator": animator
+            })
     }
     Behaviour {
         type: "CarLevelBadgeSetter"

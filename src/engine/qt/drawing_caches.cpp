@@ -6,6 +6,8 @@
 #define emit Q_EMIT
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
+#include <QtQuick3D/private/qquick3dobject_p.h>
+#include <QtQuick3D/private/qquick3dviewport_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrendercontextcore_p.h>
 #include <QtQuick3DRuntimeRender/private/qssgrhicontext_p.h>
 #undef emit
@@ -73,6 +75,54 @@ std::optional<size_t> CachedPipelines([[maybe_unused]] const QQuickWindow& windo
 #ifdef QELVO_REACHES_BINDING_SETS
 namespace {
 
+void CollectRenderNodes(QQuick3DObject& object, std::unordered_set<const void*>& nodes) {
+    if (const QSSGRenderGraphObject* node = QQuick3DObjectPrivate::get(&object)->spatialNode)
+        nodes.insert(node);
+    for (QQuick3DObject* child : object.childItems())
+        CollectRenderNodes(*child, nodes);
+}
+
+/// The render nodes of every 3D object that a view of the window shows, its own scene's or the one it imports.
+std::unordered_set<const void*> LiveRenderNodes(const QQuickWindow& window) {
+    std::unordered_set<const void*> nodes;
+    QList<QQuickItem*> items{window.contentItem()};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        items.append(item->childItems());
+        if (const auto* view = qobject_cast<QQuick3DViewport*>(item)) {
+            for (QQuick3DNode* scene : {view->scene(), view->importScene()}) {
+                if (scene)
+                    CollectRenderNodes(*scene, nodes);
+            }
+        }
+    }
+    return nodes;
+}
+
+/// The renderer lets go of a model's draws only when a view draws after the model has gone; a race's models, gone with
+/// its views, would keep theirs, with their bindings and pipelines, until the next 3D screen. Drops the draws of every
+/// model that no view shows any more, and tells how many.
+size_t ReleaseDrawsOfGoneModels(DrawCalls& calls, const std::unordered_set<const void*>& live) {
+    using Selector = QSSGRhiDrawCallDataKey::Selector;
+    size_t released = 0;
+    for (auto call = calls.begin(); call != calls.end();) {
+        const QSSGRhiDrawCallDataKey& key = call.key();
+        // The passes of the whole view (sky, effects, blurs) are keyed by no model of a scene.
+        const bool ofAModel = key.selector == Selector::Main || key.selector == Selector::Shadow ||
+                              key.selector == Selector::ZPrePass || key.selector == Selector::DepthTexture ||
+                              key.selector == Selector::Reflection || key.selector == Selector::Lightmap ||
+                              key.selector == Selector::Item2D;
+        if (!ofAModel || !key.model || live.contains(key.model)) {
+            ++call;
+            continue;
+        }
+        call.value().reset();
+        call = calls.erase(call);
+        ++released;
+    }
+    return released;
+}
+
 /// Deletes each resource of the cache that no draw holds, and tells how many.
 template <class Cache, class Resource>
 size_t ReleaseUnused(Cache& cache, const std::unordered_set<const Resource*>& used) {
@@ -98,6 +148,7 @@ DrawingResourcesReleased ReleaseUnusedDrawingResources([[maybe_unused]] const QQ
     QSSGRhiContext* renderer = RendererOf(window);
     if (!renderer)
         return released;
+    ReleaseDrawsOfGoneModels(renderer->*MemberOf(DrawCallsMember{}), LiveRenderNodes(window));
     std::unordered_set<const QRhiShaderResourceBindings*> usedSets;
     std::unordered_set<const QRhiGraphicsPipeline*> usedPipelines;
     for (const QSSGRhiDrawCallData& call : std::as_const(renderer->*MemberOf(DrawCallsMember{}))) {

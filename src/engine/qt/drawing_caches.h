@@ -22,8 +22,10 @@ struct DrawingResourcesReleased {
 
 /// The 3D renderer of this toolkit version keeps each draw's set of resource bindings, and its pipeline with the
 /// compiled shader program, after the model that it drew has gone, so every scene that is loaded and unloaded leaves
-/// them behind. Deletes the sets and pipelines that no draw still uses, and tells how many. Only between frames: the
-/// renderer looks them up again as it draws, and builds a pipeline anew where a later scene needs it again.
+/// them behind. It keeps the draws of a gone model too, until a 3D view draws again: those of a race, gone with the
+/// race's views, would hold their sets and pipelines through the whole front end. Drops the draws of the models that no
+/// view shows any more, then deletes the sets and pipelines that no draw still uses, and tells how many. Only between
+/// frames: the renderer looks them up again as it draws, and builds a pipeline anew where a later scene needs it again.
 DrawingResourcesReleased ReleaseUnusedDrawingResources(const QQuickWindow& window);
 
 } // namespace Engine

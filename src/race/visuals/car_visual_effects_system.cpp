@@ -254,7 +254,7 @@ void CarLevelUpAnimationBehaviour::OnMessage(std::string_view method, const std:
 
 void CarLevelUpAnimationBehaviour::PlayerCarLevelUpAnimation() {
     if (CarLevelUpAnimator)
-        CarLevelUpAnimator->Play("Animate");
+        CarLevelUpAnimator->Play(AnimationState, -1, 0.f);
 }
 
 REGISTER_COMPONENT(CarLevelUpAnimationBehaviour);

@@ -113,9 +113,12 @@ private:
 /// Plays a car's level-up animation and says when the new level number may show.
 class CarLevelUpAnimationBehaviour : public Component {
 public:
+    static constexpr const char* AnimationState = "Animate";
+
     void Bind(Fields& fields) override;
     void OnMessage(std::string_view method, const std::string& argument) override;
 
+    /// From its start, also when it plays already: each call is a level-up of its own.
     void PlayerCarLevelUpAnimation();
     /// Called by the animation.
     void ChangeLevelNumberEvent() { ReadyToChangeLevelNumber = true; }

@@ -4,7 +4,8 @@ import Engine
 import Kit3D
 import ".."
 
-// The second playspace: three rings at rising heights to fly through, and a speed to beat.
+// The second playspace: three rings at rising heights to fly through, and a speed to beat. A fan between the second
+// and third rings throws the first car that comes down into it up again, toward the far ring.
 Node {
     objectName: "MarathonHoops"
     Behaviour {
@@ -39,6 +40,10 @@ Node {
             radius: 2.4
             tint: "#ff2e97"
         }
+    }
+    UpdraftFan {
+        x: -20
+        z: -0.2
     }
     Node {
         objectName: "GoFast"

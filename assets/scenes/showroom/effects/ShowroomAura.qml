@@ -3,8 +3,9 @@ import QtQuick3D
 import Kit
 import Kit3D
 
-// A rare car's showroom effect: four light pillars at its corners and motes that rise round it from the stage. While
-// the idle tour runs, the pillars flare and the motes thicken, and the tour takes a low sweep of its own round the car.
+// A rare car's showroom effect: four light pillars standing well back from it, out of the way of every camera that
+// looks at it, and motes that rise round it from the stage. While the idle tour runs, the pillars flare and the motes
+// thicken, and the tour takes a low sweep of its own round the car.
 // It stands under the car's slot, whose origin is the stage's top under the car's middle.
 Node {
     id: aura
@@ -73,7 +74,7 @@ Node {
         delegate: Node {
             id: pillar
             required property int index
-            position: Qt.vector3d(index % 2 ? 2.3 : -2.3, 0, index < 2 ? -3.3 : 3.3)
+            position: Qt.vector3d(index % 2 ? 5.4 : -5.4, 0, index < 2 ? -8.2 : 8.2)
 
             // Two crossed quads, so that the pillar shows from every side.
             Repeater3D {
