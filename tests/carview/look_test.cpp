@@ -218,8 +218,8 @@ TEST_F(LookTest, TheSceneDrawsOnWhenAReflectingFloorGoesAlone) {
 /// and the rougher the floor, the further down its chain of blurred pictures it looks.
 TEST_F(LookTest, TheMirrorImageShowsOverWhatLiesBelowTheFloorAndBlursWithRoughness) {
     ShowStage(-1);
-    const Ref<Renderer> underside =
-        Renderer::Create(Meshes::Find("box"), stage->FindChild("ball")->GetComponent<Renderer>()->SharedMaterials(), stage);
+    const Ref<Renderer> underside = Renderer::Create(
+        Meshes::Find("box"), stage->FindChild("ball")->GetComponent<Renderer>()->SharedMaterials(), stage);
     underside->OwnMaterials()[0]->SetColor({0.1f, 0.1f, 0.8f, 1});
     underside->GetObject().SetLocalPosition({0, -0.4f, 0});
     underside->GetObject().SetLocalScale({7, 0.5f, 7});
@@ -249,6 +249,46 @@ TEST_F(LookTest, TheMirrorImageShowsOverWhatLiesBelowTheFloorAndBlursWithRoughne
     };
     const int polished = sharpness(0);
     Shot("stage_mirror_polished");
+
+    // A mirror image is what a copy of the ball turned upside down below the floor would look like: it touches the
+    // ball where that meets the floor, straight below it, and looks as large as the copy. Its outline is met on the row
+    // and the column through its centre, in the picture and on the copy's surface.
+    const QImage picture = host.Grab();
+    const auto onScreen = [&](Vec3 world) {
+        const QPointF at = host.ToWindow(camera->WorldToScreenPoint(world));
+        return Vec2(at.x(), at.y());
+    };
+    const Vec2 centre = onScreen(mirrored);
+    const auto redness = [&](QPoint at) {
+        const QColor seen = picture.pixelColor(at);
+        return seen.red() - std::max(seen.green(), seen.blue());
+    };
+    // The copy's outline in window pixels (y down), from its surface: the ball is 2.6 by 1.8 by 1.8 across.
+    Vec2 low = centre, high = centre;
+    for (int i = 0; i < 360; ++i) {
+        for (int j = 1; j < 180; ++j) {
+            const float around = i * Math::Deg2Rad, up = j * Math::Deg2Rad;
+            const Vec2 at = onScreen(mirrored + Vec3(1.3f * std::sin(up) * std::cos(around), 0.9f * std::cos(up),
+                                                     0.9f * std::sin(up) * std::sin(around)));
+            if (std::abs(at.y - centre.y) < 1)
+                low.x = std::min(low.x, at.x), high.x = std::max(high.x, at.x);
+            if (std::abs(at.x - centre.x) < 1)
+                high.y = std::max(high.y, at.y);
+        }
+    }
+    // The edge lies where the picture turns from as red as the image's centre to as red as the floor beside it.
+    const QPoint from(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    const int edge = (redness(from) + redness(QPoint(static_cast<int>(low.x) - 30, from.y()))) / 2;
+    const auto seenEdge = [&](QPoint step) {
+        QPoint at = from;
+        while (picture.rect().contains(at + step) && redness(at + step) > edge)
+            at += step;
+        return Vec2(at.x(), at.y());
+    };
+    EXPECT_NEAR(seenEdge({-1, 0}).x, low.x, 3) << "the image's left edge";
+    EXPECT_NEAR(seenEdge({1, 0}).x, high.x, 3) << "the image's right edge";
+    EXPECT_NEAR(seenEdge({0, 1}).y, high.y, 3) << "the image's bottom";
+
     const int rough = sharpness(0.45f);
     Shot("stage_mirror_rough");
     EXPECT_GT(polished, 2 * rough);

@@ -109,10 +109,13 @@ void PlaneReflection::EnsureReflectionCamera(const Camera& renderCamera) {
 }
 
 void PlaneReflection::EnsureReflectionTexture() {
-    const glm::ivec2 size{MapSide()};
+    // The view keeps the screen's shape, with as many pixels as the square map would have: the floor finds a point's
+    // mirror image where the point lies on the screen, so the mirrored view must see as much to the sides as the
+    // screen does. A square view of the screen's height would show the image stretched sideways.
+    const Vec2 screen = GraphicsSettings::ScreenSize();
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(screen * (MapSide() / std::sqrt(screen.x * screen.y)))), 1);
     if (!_reflectionMap)
         _reflectionMap = std::make_shared<RenderTarget>(size);
-    // The view keeps the screen's shape, with as many pixels as the square map would have.
     _reflectionMap->size = size;
     _reflectionMap->blur = {{"levels", ConvolutionSteps(MapSide())},
                             {"useDepth", _settings.useDepth},
