@@ -62,7 +62,6 @@ const std::map<std::string, std::string, std::less<>> notPlaced = {
 // One a line, so that taking one off touches its own line alone.
 // clang-format off
 const std::set<std::string, std::less<>> notYetPlaced = {
-    "DropdownToggleListener",
     "LodGroup",
 };
 // clang-format on

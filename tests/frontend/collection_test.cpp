@@ -310,6 +310,43 @@ TEST_F(CollectionTest, TheChosenSortIsKeptForTheNextVisit) {
     EXPECT_EQ(WaitFor("sortDropdown")->GetComponent<Dropdown>()->GetValue(), 4);
 }
 
+TEST_F(CollectionTest, TheChosenSortStandsOutInTheOpenListAndMovesWithTheNextChoice) {
+    OpenScreen(GARAGE_CAR_SELECT);
+    const Ref<Dropdown> sort = WaitFor("sortDropdown")->GetComponent<Dropdown>();
+    const std::string soft = Color::Parse("#B4C2F2")->ToHex();
+    const auto expectChosen = [&](int chosen, const std::string& when) {
+        const std::vector<Ref<SceneObject>>& rows = sort->Rows();
+        ASSERT_EQ(rows.size(), sort->Options().size()) << when;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const bool on = static_cast<int>(i) == chosen;
+            const Peer& look = *rows[i]->GetPeer();
+            EXPECT_EQ(rows[i]->GetComponent<Toggle>()->IsOn(), on) << when << i;
+            EXPECT_EQ(ValueAs<Color>(look.Get("textColor")).ToHex(), on ? "FFFFFFFF" : soft) << when << i;
+            EXPECT_EQ(ValueAs<Color>(look.Get("color")).ToHex(), on ? "FFFFFFFF" : soft) << when << i;
+            EXPECT_EQ(ValueAs<int>(look.Get("pixelSize")), on ? 29 : 27) << when << i;
+            EXPECT_EQ(rows[i]->GetComponent<Text>()->GetText(), sort->Options()[i].text) << when << i;
+        }
+    };
+    Press(sort->GetObject());
+    ASSERT_TRUE(sort->IsOpen());
+    Shot("sort_open");
+    const int first = sort->GetValue();
+    expectChosen(first, "as it opens ");
+
+    const int next = first == 2 ? 5 : 2;
+    Press(sort->Rows()[static_cast<size_t>(next)]);
+    EXPECT_FALSE(sort->IsOpen());
+    EXPECT_EQ(sort->GetValue(), next);
+    EXPECT_EQ(ApplicationBehaviour::GeneralSave()->GarageCarSortOrder(), next);
+    Press(sort->GetObject());
+    expectChosen(next, "after a choice ");
+
+    // Pressing the chosen row again folds the list and keeps it lit.
+    Press(sort->Rows()[static_cast<size_t>(next)]);
+    EXPECT_FALSE(sort->IsOpen());
+    expectChosen(next, "after pressing it again ");
+}
+
 TEST_F(CollectionTest, AnUnownedCarOpensItsDetailsAndTheGridIsAsItWasOnTheWayBack) {
     OpenScreen(GARAGE_CAR_SELECT);
     WaitFor("sortDropdown")->GetComponent<Dropdown>()->SetValue(0);

@@ -1,21 +1,22 @@
 import QtQuick
 import Engine
 
-// A choice among the options that code gives it.
+// A choice among the options that code gives it. Each option is a `DropdownRow` that the control makes below itself.
 Item {
     id: dropdown
     property var options: []
     property int currentIndex: 0
-    property int pickedIndex: 0
     property bool interactable: true
     property bool open: false
     property bool opensUpwards: false
     readonly property int rowHeight: 72
     // Rows shown at once; more scroll.
     property int maxRows: 8
+    // Where the rows go.
+    readonly property alias container: column
+    readonly property var current: options[currentIndex]
 
     signal clicked
-    signal picked
 
     implicitWidth: 440
     implicitHeight: 80
@@ -28,10 +29,20 @@ Item {
         color: Theme.panelRaised
         border.color: dropdown.open ? Theme.teal : Theme.line
 
-        DropdownRow {
-            width: parent.width - 56
+        Picture {
+            id: chosenImage
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: dropdown.current && dropdown.current.image ? 44 : 0
+            height: 44
+            source: dropdown.current ? dropdown.current.image : ""
+        }
+        Label {
+            x: chosenImage.width > 0 ? 80 : 24
+            width: parent.width - 56 - x - 8
             height: parent.height
-            option: dropdown.options[dropdown.currentIndex]
+            text: dropdown.current ? dropdown.current.text : ""
+            size: Theme.sizeSmall
         }
         Icon {
             x: parent.width - 64
@@ -61,45 +72,47 @@ Item {
         color: Theme.panel
         onVisibleChanged: {
             if (visible)
-                rows.positionViewAtIndex(dropdown.currentIndex, ListView.Center);
+                rows.contentY = Math.max(0, Math.min(rows.contentHeight - rows.height, (dropdown.currentIndex + 0.5) * dropdown.rowHeight - rows.height / 2));
         }
 
         // A long list scrolls, with the current option in view when it opens.
-        ListView {
+        Flickable {
             id: rows
             x: 8
             y: 8
             width: dropdown.width - 16
             height: parent.height - 16
             clip: true
-            interactive: count > dropdown.maxRows
+            contentWidth: width
+            contentHeight: column.height
+            interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            model: dropdown.options
 
-            delegate: MouseArea {
+            Column {
+                id: column
                 width: rows.width
-                height: dropdown.rowHeight
-                hoverEnabled: true
-                onClicked: {
-                    dropdown.open = false;
-                    dropdown.pickedIndex = index;
-                    dropdown.picked();
-                }
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radiusSmall
-                    color: Theme.alpha(Theme.teal, index === dropdown.currentIndex ? 0.3 : parent.containsMouse ? 0.12 : 0)
-                }
-                DropdownRow {
-                    anchors.fill: parent
-                    option: modelData
-                }
             }
+        }
+        Rectangle {
+            visible: rows.interactive
+            x: parent.width - 12
+            y: 8 + rows.visibleArea.yPosition * rows.height
+            width: 6
+            height: rows.visibleArea.heightRatio * rows.height
+            radius: 3
+            color: Theme.alpha(Theme.teal, 0.5)
+        }
+    }
+    Component {
+        id: row
+        DropdownRow {
         }
     }
     Behaviour {
         type: "Dropdown"
+        fields: ({
+                "_rowTemplate": row
+            })
     }
     Behaviour {
         type: "AudioManagerDropdownAudioBehaviour"

@@ -51,6 +51,8 @@ public:
     Event<float> OnValueChanged;
 };
 
+/// Its options are toggles that it makes from its row template, under itself; the one of the chosen option is on and
+/// the others off. A player who turns a row's toggle on chooses it; turning it off leaves the choice as it was.
 class Dropdown : public Selectable {
 public:
     struct Option {
@@ -58,7 +60,7 @@ public:
         Sprite image = {};
     };
 
-    void OnAwake() override;
+    void Bind(Fields& fields) override { fields.Required("_rowTemplate", _rowTemplate); }
 
     const std::vector<Option>& Options() const { return _options; }
     void SetOptions(std::vector<Option> options);
@@ -72,10 +74,20 @@ public:
     /// Folds the list of options away.
     void Close() { Write("open", false); }
 
+    /// The row of each option, in order.
+    const std::vector<Ref<SceneObject>>& Rows() const { return _rows; }
+
     Event<int> OnValueChanged;
 
 private:
+    void OnRowToggled(size_t row, bool on);
+    /// Turns on the toggle of the chosen option and off the others.
+    void ShowValue();
+
+    std::shared_ptr<Template> _rowTemplate;
     std::vector<Option> _options;
+    std::vector<Ref<SceneObject>> _rows;
+    bool _showingValue = false;
 };
 
 class TextField : public Selectable {

@@ -51,12 +51,17 @@ void DropdownToggleListener::Bind(Fields& fields) {
 }
 
 void DropdownToggleListener::OnAwake() {
-    GetComponent<Toggle>()->OnValueChanged.Add(this, [this](bool on) {
-        const Color colour = on ? Color{} : _targetColor;
-        _targetText->SetColor(colour);
-        _targetImage->SetColor(colour);
-        _targetText->GetObject().GetPeer()->Set("size", on ? 65 : 60);
-    });
+    const Ref<Toggle> toggle = GetComponent<Toggle>();
+    toggle->OnValueChanged.Add(this, [this](bool on) { Show(on); });
+    // A row made while its list was hidden wakes only when it is first shown, after its toggle was set.
+    Show(toggle->IsOn());
+}
+
+void DropdownToggleListener::Show(bool on) {
+    const Color colour = on ? Color{} : _targetColor;
+    _targetText->SetColor(colour);
+    _targetImage->SetColor(colour);
+    _targetText->GetObject().GetPeer()->Set("size", on ? 65 : 60);
 }
 
 std::string GUIHelpers::MakeOrdinal(int number) {

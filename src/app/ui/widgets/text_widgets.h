@@ -49,6 +49,8 @@ public:
     void OnAwake() override;
 
 private:
+    void Show(bool on);
+
     Ref<Text> _targetText;
     Ref<Image> _targetImage;
     Color _targetColor;
