@@ -269,7 +269,8 @@ Scene {
         }
     }
 
-    // The stage that the cars stand on is a mirror: they and the hall's beams stand in it, blurred as its gloss says.
+    // The stage that the cars stand on is a mirror: they and the hall's beams stand in it upside down, blurred as its
+    // roughness (`mirrorBlur`) says, least where they meet the stage.
     // It is an object of its own, as the reflection is a behaviour; the floor around it is pure decoration.
     Mesh {
         objectName: "Platform"
@@ -281,8 +282,8 @@ Scene {
                 "parameters": {
                     "color": "#1b2452",
                     "gloss": 0.5,
-                    "mirror": 0.5,
-                    "mirrorBlur": 0.3
+                    "mirror": 0.55,
+                    "mirrorBlur": 0.15
                 }
             }]
 
@@ -296,7 +297,8 @@ Scene {
                         "reflectionMapSize": "x384"
                     },
                     "_highQualitySettings": {
-                        "reflectionMapSize": "x768"
+                        "reflectionMapSize": "x768",
+                        "useLessSteps": false
                     }
                 })
         }

@@ -214,19 +214,85 @@ TEST_F(LookTest, TheSceneDrawsOnWhenAReflectingFloorGoesAlone) {
     EXPECT_TRUE(IsRed(SeenAt(ball)));
 }
 
-/// The toolkit draws no blurred mip chain, so the settings of its convolution would change nothing: naming one is a
-/// mistake in the scene, not a setting that is quietly ignored.
-TEST_F(LookTest, AReflectionTakesNoSettingsOfAConvolutionThatIsNotDrawn) {
-    for (const char* setting : {"useDepth", "depthScale", "depthExponent", "depthRayPinchFadeSteps", "useLessSteps"}) {
-        const auto file = folder.Path() / fmt::format("{}.qml", setting);
-        ASSERT_TRUE(Platform::Files::Write(
-            file, fmt::format("import QtQuick\nimport Kit3D\nMesh {{ mesh: \"plane\"; Behaviour {{ type: "
-                              "\"PlaneReflection\"; fields: ({{ _lowQualitySettings: {{ {}: 1 }} }}) }} }}",
-                              setting)));
-        EXPECT_THAT(
-            [&] { Instantiate(Service<Host>().LoadTemplate("file://" + file.string())); },
-            testing::ThrowsMessage<LoadError>(testing::HasSubstr(fmt::format("unknown field \"{}\"", setting))));
+/// A stage's underside below the floor's plane is clipped from the mirrored view rather than hiding what stands on it;
+/// and the rougher the floor, the further down its chain of blurred pictures it looks.
+TEST_F(LookTest, TheMirrorImageShowsOverWhatLiesBelowTheFloorAndBlursWithRoughness) {
+    ShowStage(-1);
+    const Ref<Renderer> underside = Renderer::Create(
+        Meshes::Find("box"), stage->FindChild("ball")->GetComponent<Renderer>()->SharedMaterials(), stage);
+    underside->OwnMaterials()[0]->SetColor({0.1f, 0.1f, 0.8f, 1});
+    underside->GetObject().SetLocalPosition({0, -0.4f, 0});
+    underside->GetObject().SetLocalScale({7, 0.5f, 7});
+
+    QtHost& host = Service<QtHost>();
+    const Vec3 mirrored = ball * Vec3(1, -1, 1);
+    const std::shared_ptr<Material> look = stage->FindChild("floor")->GetComponent<Renderer>()->OwnMaterials()[0];
+    // The greatest change in redness between neighbouring pixels along the row through the image's centre, past its
+    // edge.
+    const auto sharpness = [&](float roughness) {
+        look->Set("mirrorBlur", roughness);
+        Step(3);
+        EXPECT_TRUE(IsRed(SeenAt(mirrored))) << "at a roughness of " << roughness;
+        const QImage picture = host.Grab();
+        const QPoint from = host.ToWindow(camera->WorldToScreenPoint(mirrored)).toPoint();
+        const QPoint to = host.ToWindow(camera->WorldToScreenPoint(mirrored + Vec3(2.5f, 0, 0))).toPoint();
+        int sharpest = 0;
+        std::optional<int> last;
+        for (int x = from.x(); x <= to.x(); ++x) {
+            const QColor seen = picture.pixelColor(x, from.y());
+            const int redness = seen.red() - std::max(seen.green(), seen.blue());
+            if (last)
+                sharpest = std::max(sharpest, std::abs(redness - *last));
+            last = redness;
+        }
+        return sharpest;
+    };
+    const int polished = sharpness(0);
+    Shot("stage_mirror_polished");
+
+    // A mirror image is what a copy of the ball turned upside down below the floor would look like: it touches the
+    // ball where that meets the floor, straight below it, and looks as large as the copy. Its outline is met on the row
+    // and the column through its centre, in the picture and on the copy's surface.
+    const QImage picture = host.Grab();
+    const auto onScreen = [&](Vec3 world) {
+        const QPointF at = host.ToWindow(camera->WorldToScreenPoint(world));
+        return Vec2(at.x(), at.y());
+    };
+    const Vec2 centre = onScreen(mirrored);
+    const auto redness = [&](QPoint at) {
+        const QColor seen = picture.pixelColor(at);
+        return seen.red() - std::max(seen.green(), seen.blue());
+    };
+    // The copy's outline in window pixels (y down), from its surface: the ball is 2.6 by 1.8 by 1.8 across.
+    Vec2 low = centre, high = centre;
+    for (int i = 0; i < 360; ++i) {
+        for (int j = 1; j < 180; ++j) {
+            const float around = i * Math::Deg2Rad, up = j * Math::Deg2Rad;
+            const Vec2 at = onScreen(mirrored + Vec3(1.3f * std::sin(up) * std::cos(around), 0.9f * std::cos(up),
+                                                     0.9f * std::sin(up) * std::sin(around)));
+            if (std::abs(at.y - centre.y) < 1)
+                low.x = std::min(low.x, at.x), high.x = std::max(high.x, at.x);
+            if (std::abs(at.x - centre.x) < 1)
+                high.y = std::max(high.y, at.y);
+        }
     }
+    // The edge lies where the picture turns from as red as the image's centre to as red as the floor beside it.
+    const QPoint from(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    const int edge = (redness(from) + redness(QPoint(static_cast<int>(low.x) - 30, from.y()))) / 2;
+    const auto seenEdge = [&](QPoint step) {
+        QPoint at = from;
+        while (picture.rect().contains(at + step) && redness(at + step) > edge)
+            at += step;
+        return Vec2(at.x(), at.y());
+    };
+    EXPECT_NEAR(seenEdge({-1, 0}).x, low.x, 3) << "the image's left edge";
+    EXPECT_NEAR(seenEdge({1, 0}).x, high.x, 3) << "the image's right edge";
+    EXPECT_NEAR(seenEdge({0, 1}).y, high.y, 3) << "the image's bottom";
+
+    const int rough = sharpness(0.45f);
+    Shot("stage_mirror_rough");
+    EXPECT_GT(polished, 2 * rough);
+    EXPECT_GT(rough, 0) << "the image has blurred away";
 }
 
 TEST_F(LookTest, AFloorWithoutItsShaderMirrorsNothing) {

@@ -16,6 +16,11 @@ QtObject {
     readonly property vector3d zenith: rgb(sky ? sky.zenithColor : Qt.color("#3d7fe0"))
     readonly property vector3d horizon: rgb(sky ? sky.horizonColor : Qt.color("#cfe6ff"))
     readonly property vector3d ground: rgb(sky ? sky.groundColor : Qt.color("#30343f"))
+    // The plane of the mirror that is drawn, in the toolkit's axes: in a view from behind it, materials write into
+    // alpha the square root of how far behind it a point lies over the depth range, which the mirror's blur reads.
+    readonly property var mirrorPlaneSetting: settings.planeReflectionClipPlane || [0, 0, 0, 1]
+    readonly property vector4d mirrorPlane: Qt.vector4d(mirrorPlaneSetting[0], mirrorPlaneSetting[1], -mirrorPlaneSetting[2], mirrorPlaneSetting[3])
+    readonly property real mirrorDepthRange: settings.planeReflectionDepthRange || 1
     readonly property var heightFog: settings.heightMipFogParams || [-100000, 1]
     // The distance that fog starts at and one over its depth; the height that it starts at and one over that depth.
     readonly property vector4d fog: Qt.vector4d(sky ? sky.fogStart : 0, sky && sky.fogEnd > sky.fogStart ? 1 / (sky.fogEnd - sky.fogStart) : 0, heightFog[0], Math.min(heightFog[1], 1000))

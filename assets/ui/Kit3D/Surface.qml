@@ -25,12 +25,16 @@ CustomMaterial {
     property real spot: 0
     // Fades where it faces the camera, leaving a glowing outline.
     property bool rim: false
-    // How strongly a `PlaneReflection` on its mesh shows, and how blurred, 0 to 1.
+    // How strongly a `PlaneReflection` on its mesh shows, and how rough the mirror is, 0 to 1: the share of the blur
+    // steps down its chain of blurred pictures.
     property real mirror: 0
     property real mirrorBlur: 0.12
     // Written by that component.
     property var planeReflection: null
     property real planeReflectionLodSteps: 0
+    readonly property var mirrorLevels: planeReflection ? planeReflection.levels : []
+    readonly property real mirrorLevel: Math.max(0, Math.min(mirrorBlur * planeReflectionLodSteps, mirrorLevels.length - 1))
+    readonly property real uMirrorMix: mirrorLevel - Math.floor(mirrorLevel)
 
     readonly property bool shadowed: Atmosphere.shadows && lit && blend === "opaque"
     readonly property var features: [picture !== "" && "WITH_PICTURE", lit && "WITH_LIGHT", fogged && "WITH_FOG", gloss > 0 && "WITH_GLOSS", blend !== "opaque" && "WITH_BLEND", blend === "add" && "WITH_ADD", spot > 0 && "WITH_SPOT", rim && "WITH_RIM", mirror > 0 && planeReflection && "WITH_MIRROR"].filter(Boolean)
@@ -42,6 +46,8 @@ CustomMaterial {
     readonly property vector3d uHorizon: Atmosphere.horizon
     readonly property vector3d uGround: Atmosphere.ground
     readonly property vector4d uFog: Atmosphere.fog
+    readonly property vector4d uMirrorPlane: Atmosphere.mirrorPlane
+    readonly property real uMirrorRange: Atmosphere.mirrorDepthRange
     readonly property TextureInput uPicture: TextureInput {
         texture: Texture {
             source: Graphics.picture(surface.picture.includes(":") ? surface.picture : Game.sprite(surface.picture), sizedForQuality ? 0 : Atmosphere.textureMipLimit)
@@ -51,7 +57,14 @@ CustomMaterial {
     }
     readonly property TextureInput uMirror: TextureInput {
         texture: Texture {
-            sourceItem: surface.planeReflection ? surface.planeReflection.output : null
+            sourceItem: surface.mirrorLevels.length > 0 ? surface.mirrorLevels[Math.floor(surface.mirrorLevel)] : null
+            tilingModeHorizontal: Texture.ClampToEdge
+            tilingModeVertical: Texture.ClampToEdge
+        }
+    }
+    readonly property TextureInput uMirrorNext: TextureInput {
+        texture: Texture {
+            sourceItem: surface.mirrorLevels.length > 0 ? surface.mirrorLevels[Math.ceil(surface.mirrorLevel)] : null
             tilingModeHorizontal: Texture.ClampToEdge
             tilingModeVertical: Texture.ClampToEdge
         }
@@ -64,5 +77,5 @@ CustomMaterial {
     sourceBlend: blend === "opaque" ? CustomMaterial.NoBlend : CustomMaterial.One
     destinationBlend: blend === "opaque" ? CustomMaterial.NoBlend : CustomMaterial.OneMinusSrcAlpha
     // Qt 6.4 crashes when a texture is destroyed while its input still refers to it.
-    Component.onDestruction: uPicture.texture = uMirror.texture = null
+    Component.onDestruction: uPicture.texture = uMirror.texture = uMirrorNext.texture = null
 }

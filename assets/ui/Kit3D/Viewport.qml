@@ -14,6 +14,15 @@ PerspectiveCamera {
     property int samples: 1
     property var effects: ({})
     property var settings
+    // For a picture that materials take blurred: `levels`, the number of halves below it, each blurred from the one
+    // above; `useDepth`, whether points that lie near the mirror's plane (by the alpha that materials write in a
+    // mirrored view, the square root of their distance behind it over `depthRange`) stay sharp, by `depthScale` per
+    // metre to the power of `depthExponent`, an effect that rises over `rayPinchFadeSteps` steps; `useLessSteps`, five
+    // samples a step in place of nine.
+    property var blur: ({})
+    // The picture and its blurred halves, the sharpest first.
+    property var levels: [output]
+    property var madeLevels: []
     // For a material to sample.
     readonly property Item output: ShaderEffectSource {
         parent: Graphics.stage.viewports
@@ -22,6 +31,36 @@ PerspectiveCamera {
         visible: false
         live: eye.shown
         sourceItem: eye.onScreen ? null : eye.view
+    }
+    readonly property Component blurStep: Component {
+        ShaderEffectSource {
+            id: level
+            required property int step
+            required property Item above
+            readonly property var blur: eye.blur
+
+            parent: Graphics.stage.viewports
+            width: Math.max(eye.pixelWidth >> step + 1, 1)
+            height: Math.max(eye.pixelHeight >> step + 1, 1)
+            visible: false
+            live: eye.shown && step < (blur.levels || 0)
+            sourceItem: ShaderEffect {
+                readonly property Item source: level.above
+                readonly property vector2d texel: Qt.vector2d(1 / level.above.width, 1 / level.above.height)
+                readonly property real cosPower: (2048 >> level.step + 1) / 1000
+                readonly property real rayPinch: Math.min(level.step / Math.max(level.blur.rayPinchFadeSteps || 0, 1), 1)
+                readonly property real depthScale: level.blur.useDepth ? level.blur.depthScale || 0 : 0
+                readonly property real depthExponent: level.blur.depthExponent || 1
+                readonly property real depthRange: level.blur.depthRange || 1
+
+                parent: Graphics.stage.viewports
+                width: level.width
+                height: level.height
+                visible: false
+                blending: false
+                fragmentShader: Game.shader(level.blur.useLessSteps ? "reflection_blur_less" : "reflection_blur")
+            }
+        }
     }
     readonly property PostEffects postEffects: PostEffects {
         blocks: eye.effects
@@ -73,4 +112,16 @@ PerspectiveCamera {
 
     frustumCullingEnabled: true
     onSettingsChanged: Atmosphere.settings = settings
+    // Halves once made stay, as a material's texture may still refer to them.
+    onBlurChanged: {
+        const wanted = blur.levels || 0;
+        const made = madeLevels.slice();
+        while (made.length < wanted)
+            made.push(blurStep.createObject(Graphics.stage.viewports, {
+                "step": made.length,
+                "above": made.length > 0 ? made[made.length - 1] : output
+            }));
+        madeLevels = made;
+        levels = [output].concat(made.slice(0, wanted));
+    }
 }

@@ -7,6 +7,10 @@ namespace Nimbra {
 namespace {
 
 constexpr const char* ClipPlaneKeyword = "PLANE_REFLECTION_USER_CLIPPLANE";
+constexpr const char* ClipPlaneParameter = "_PlaneReflectionClipPlane";
+constexpr const char* DepthRangeParameter = "_PlaneReflectionDepthRange";
+/// A plane that every point lies in front of.
+constexpr Vec4 NoPlane{0, 0, 0, 1};
 
 } // namespace
 
@@ -15,6 +19,11 @@ REGISTER_COMPONENT(PlaneReflection);
 void PlaneReflection::ReflectionSettings::Bind(Fields& fields) {
     fields.Optional("reflectionMapSize", reflectionMapSize);
     fields.Optional("mipShift", mipShift);
+    fields.Optional("useDepth", useDepth);
+    fields.Optional("depthScale", depthScale);
+    fields.Optional("depthExponent", depthExponent);
+    fields.Optional("depthRayPinchFadeSteps", depthRayPinchFadeSteps);
+    fields.Optional("useLessSteps", useLessSteps);
 }
 
 void PlaneReflection::Bind(Fields& fields) {
@@ -49,10 +58,22 @@ void PlaneReflection::OnEnable() {
     _supported = Resources::FindFile("ui/Kit3D/" + _convolveShader, ".qml").has_value();
 }
 
+void PlaneReflection::OnDisable() {
+    ShowPlane(std::nullopt);
+}
+
 void PlaneReflection::OnDestroy() {
+    ShowPlane(std::nullopt);
     if (_reflectionCamera)
         Destroy(_reflectionCamera->GetObject());
     _reflectionMap = nullptr;
+}
+
+int PlaneReflection::ConvolutionSteps(int side) {
+    int steps = 0;
+    while ((side >> steps) > 1)
+        ++steps;
+    return steps;
 }
 
 Mat4 PlaneReflection::CalculateReflectionMatrix(Vec4 plane) {
@@ -61,10 +82,13 @@ Mat4 PlaneReflection::CalculateReflectionMatrix(Vec4 plane) {
 
 void PlaneReflection::OnCameraDrawing(Camera& renderCamera) {
     if (!IsActiveAndEnabled() || !CheckSupport() || !_reflectionCamera || !_floor ||
-        Camera::Main().Get() != &renderCamera)
+        Camera::Main().Get() != &renderCamera) {
+        // The screen's camera is another's: its materials must not take it for a mirrored view.
+        ShowPlane(std::nullopt);
         return;
+    }
     EnsureReflectionCamera(renderCamera);
-    EnsureReflectionTexture(renderCamera.Aspect());
+    EnsureReflectionTexture();
     RenderMirrored(renderCamera);
 
     const float lodSteps = std::max(0.0f, Math::Round(std::log2(static_cast<float>(MapSide()))) - _settings.mipShift);
@@ -84,12 +108,31 @@ void PlaneReflection::EnsureReflectionCamera(const Camera& renderCamera) {
     camera.farClip = _farPlaneFarClipDistance + _reflectionNearClipDistance;
 }
 
-void PlaneReflection::EnsureReflectionTexture(float aspect) {
-    // A view takes its aspect from its picture, so the map cannot be square.
-    const glm::ivec2 size{MapSide(), std::max(Math::RoundToInt(static_cast<float>(MapSide()) / aspect), 1)};
+void PlaneReflection::EnsureReflectionTexture() {
+    // The view keeps the screen's shape, with as many pixels as the square map would have: the floor finds a point's
+    // mirror image where the point lies on the screen, so the mirrored view must see as much to the sides as the
+    // screen does. A square view of the screen's height would show the image stretched sideways.
+    const Vec2 screen = GraphicsSettings::ScreenSize();
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(screen * (MapSide() / std::sqrt(screen.x * screen.y)))), 1);
     if (!_reflectionMap)
         _reflectionMap = std::make_shared<RenderTarget>(size);
     _reflectionMap->size = size;
+    _reflectionMap->blur = {{"levels", ConvolutionSteps(MapSide())},
+                            {"useDepth", _settings.useDepth},
+                            {"depthScale", _settings.depthScale},
+                            {"depthExponent", _settings.depthExponent},
+                            {"rayPinchFadeSteps", _settings.depthRayPinchFadeSteps},
+                            {"useLessSteps", _settings.useLessSteps},
+                            {"depthRange", _farPlaneFarClipDistance}};
+}
+
+void PlaneReflection::ShowPlane(std::optional<Vec4> plane) {
+    if (!plane && !std::exchange(_planeShown, false))
+        return;
+    _planeShown = plane.has_value();
+    GraphicsSettings& graphics = Global<GraphicsSettings>();
+    graphics.globals.Set(ClipPlaneParameter, plane.value_or(NoPlane));
+    graphics.globals.Set(DepthRangeParameter, _farPlaneFarClipDistance);
 }
 
 void PlaneReflection::RenderMirrored(const Camera& renderCamera) {
@@ -100,13 +143,15 @@ void PlaneReflection::RenderMirrored(const Camera& renderCamera) {
     SceneObject& mirrored = _reflectionCamera->GetObject();
     mirrored.SetPosition(CalculateReflectionMatrix(plane) * Vec4(eye.Position(), 1));
     mirrored.SetRotation(Math::LookRotation(-ReflectVector(eye.Forward(), normal), -ReflectVector(eye.Up(), normal)));
+    // Kept until the next frame, when the mirrored view is drawn: in a view from below it, the materials leave out
+    // what lies below it (the floor's own underside among it) and measure the depth behind the mirror from it.
+    ShowPlane(plane);
 
     GraphicsSettings& graphics = Global<GraphicsSettings>();
     const float shadowDistance = graphics.shadowDistance;
     const int pixelLights = graphics.pixelLightCount;
     graphics.shadowDistance = !_renderShadows ? 0 : _shadowDistance > 0 ? _shadowDistance : shadowDistance;
     graphics.pixelLightCount = _maxPixelLights == -1 ? pixelLights : _maxPixelLights;
-    graphics.globals.Set("_PlaneReflectionClipPlane", plane);
     graphics.globals.SetKeyword(ClipPlaneKeyword, true);
 
     _reflectionCamera->target = _reflectionMap;

@@ -17,6 +17,9 @@ struct RenderTarget {
     glm::ivec2 size;
     /// Shown stretched over the screen, behind the interface.
     bool fillsScreen = false;
+    /// For materials that pick a blurrier picture for a rougher surface: a chain of halves of the picture, each blurred
+    /// from the one above, as the kit's `Viewport` describes its `blur`. Empty for none.
+    Value::Record blur;
     Viewport viewport;
 };
 

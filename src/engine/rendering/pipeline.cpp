@@ -100,6 +100,8 @@ void Viewport::Show(const Camera& camera, glm::ivec2 size, bool onScreen) {
     Set("fieldOfView", camera.fieldOfView);
     Set("clipNear", camera.nearClip);
     Set("clipFar", camera.farClip);
+    if (!onScreen && camera.target)
+        Set("blur", camera.target->blur);
     Set("clearColor", camera.clearMode == Camera::ClearMode::Nothing ? Color{0, 0, 0, 0} : camera.backgroundColor);
     if (onScreen) {
         const Ref<PostProcessLayer> layer = camera.GetComponent<PostProcessLayer>();

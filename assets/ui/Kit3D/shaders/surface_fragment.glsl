@@ -12,8 +12,21 @@ vec3 surroundings(vec3 ray)
     return mix(uGround, above, clamp(ray.y * 24.0 + 0.5, 0.0, 1.0)) + band * (uSun + uAmbient) * 0.7;
 }
 
+// In a view from behind the mirror that is drawn, the square root of how far behind it this point lies over its depth
+// range, for the mirror's blur; 1 in any other view.
+float behindMirror()
+{
+    if (dot(uMirrorPlane.xyz, CAMERA_POSITION) + uMirrorPlane.w >= 0.0)
+        return 1.0;
+    vec3 world = vView + CAMERA_POSITION;
+    return sqrt(clamp((dot(uMirrorPlane.xyz, world) + uMirrorPlane.w) / uMirrorRange, 0.0, 1.0));
+}
+
 vec4 shade(float sunlight)
 {
+    // A mirrored view leaves out what lies between its eye and the mirror.
+    if (dot(uMirrorPlane.xyz, CAMERA_POSITION) + uMirrorPlane.w < 0.0 && dot(uMirrorPlane.xyz, vView + CAMERA_POSITION) + uMirrorPlane.w < 0.0)
+        discard;
     vec4 result = vColor;
 #ifdef WITH_PICTURE
     result *= texture(uPicture, vUvFog.xy);
@@ -43,10 +56,10 @@ vec4 shade(float sunlight)
     result.rgb += uSun * (glint * glint * gloss * sunlight * 1.5);
 #endif
 #ifdef WITH_MIRROR
+    // The mirrored view is turned about the vertical, so it runs right to left.
     vec2 at = 0.5 - 0.5 * vClip.xy / vClip.z;
-    vec2 blur = vec2(0.001, 0.0025) * mirrorBlur * planeReflectionLodSteps;
-    vec3 mirrored = texture(uMirror, at + blur).rgb + texture(uMirror, at - blur).rgb;
-    result.rgb += mirrored * (0.5 * mirror);
+    vec3 mirrored = mix(texture(uMirror, at).rgb, texture(uMirrorNext, at).rgb, uMirrorMix);
+    result.rgb += mirrored * mirror;
 #endif
 
 #ifdef WITH_FOG
@@ -63,7 +76,7 @@ vec4 shade(float sunlight)
 #elif defined(WITH_BLEND)
     return vec4(result.rgb, 1.0) * min(result.a, 1.0);
 #else
-    return vec4(result.rgb, 1.0);
+    return vec4(result.rgb, behindMirror());
 #endif
 }
 
