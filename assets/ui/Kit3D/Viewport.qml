@@ -118,9 +118,9 @@ PerspectiveCamera {
         const made = madeLevels.slice();
         while (made.length < wanted)
             made.push(blurStep.createObject(Graphics.stage.viewports, {
-                "step": made.length,
-                "above": made.length > 0 ? made[made.length - 1] : output
-            }));
+                        "step": made.length,
+                        "above": made.length > 0 ? made[made.length - 1] : output
+                    }));
         madeLevels = made;
         levels = [output].concat(made.slice(0, wanted));
     }
