@@ -2,17 +2,7 @@
 
 #include <QQuickWindow>
 
-// The toolkit's private headers use the keywords that the build turns off.
-#define emit Q_EMIT
-#define signals Q_SIGNALS
-#define slots Q_SLOTS
-#include <QtQuick3D/private/qquick3dobject_p.h>
-#include <QtQuick3D/private/qquick3dviewport_p.h>
-#include <QtQuick3DRuntimeRender/private/qssgrendercontextcore_p.h>
-#include <QtQuick3DRuntimeRender/private/qssgrhicontext_p.h>
-#undef emit
-#undef signals
-#undef slots
+#include "engine/qt/renderer_private.h"
 
 #include <unordered_set>
 

@@ -12,14 +12,7 @@
 #include <QQuick3DObject>
 #include <QQuickItem>
 
-// The toolkit's private headers use the keywords that the build turns off.
-#define emit Q_EMIT
-#define signals Q_SIGNALS
-#define slots Q_SLOTS
-#include <QtQuick3D/private/qquick3dobject_p.h>
-#undef emit
-#undef signals
-#undef slots
+#include "engine/qt/renderer_private.h"
 
 namespace Engine {
 namespace {
