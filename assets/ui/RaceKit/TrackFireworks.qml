@@ -3,7 +3,9 @@ import QtQuick3D
 import Engine
 import Kit3D
 
-// Rockets that climb from a launcher and burst over the track, each burst with its bang.
+// Rockets that climb from a launcher and burst over the track, each burst with its bang. They go up soon after the
+// car's approach sets them off and burst low, so that each burst opens inside the chase camera's view while the car
+// is still well short of the launcher.
 TrackProp {
     id: fireworks
     length: 3.2
@@ -116,29 +118,29 @@ TrackProp {
         }
     }
     Rocket {
-        start: 0.15
-        height: 30
+        start: 0.05
+        height: 12
         colour: "#2ee6e0"
         x: -5
         z: 3
     }
     Rocket {
-        start: 0.6
-        height: 38
+        start: 0.35
+        height: 16
         colour: "#ff4fb4"
         x: 4
         z: -4
     }
     Rocket {
-        start: 1.05
-        height: 34
+        start: 0.65
+        height: 14
         colour: "#ffd23f"
         x: -1
         z: -6
     }
     Rocket {
-        start: 1.5
-        height: 42
+        start: 0.95
+        height: 18
         colour: "#a0ff70"
         x: 6
         z: 5
@@ -150,16 +152,16 @@ TrackProp {
                 "_animator": fireworks,
                 "_triggers": [{
                         "_audioEvent": "event:/Race/Firework",
-                        "_percent": 33
+                        "_percent": 30
                     }, {
                         "_audioEvent": "event:/Race/Firework",
-                        "_percent": 47
+                        "_percent": 39
                     }, {
                         "_audioEvent": "event:/Race/Firework",
-                        "_percent": 61
+                        "_percent": 48
                     }, {
                         "_audioEvent": "event:/Race/Firework",
-                        "_percent": 75
+                        "_percent": 58
                     }]
             })
     }
