@@ -3,9 +3,9 @@ import QtQuick3D
 import Engine
 import Kit3D
 
-// Rockets that climb from a launcher and burst over the track, each burst with its bang. They go up soon after the
-// car's approach sets them off and burst low, so that each burst opens inside the chase camera's view while the car
-// is still well short of the launcher.
+// Rockets that climb from a launcher and burst over the track, each burst with its bang. They go up as soon as the
+// car's approach sets them off and burst low and close together, so that each burst opens inside the chase camera's
+// view while the car is still short of the launcher, however fast it comes.
 TrackProp {
     id: fireworks
     length: 3.2
