@@ -498,6 +498,9 @@ Mesh TunnelMesh(const TrackSource& source, const BakedTrack& track) {
     Mesh mesh;
     const float inner = HalfRoad(source) + 0.4f;
     const float thickness = 1.2f;
+    // Where the walls' and the roof's outer faces stand.
+    const float out = inner + thickness;
+    const float top = TunnelHeight + thickness;
     const Color concrete{0.62f, 0.63f, 0.68f, 1};
     const Color band{0.1f, 0.85f, 0.85f, 1};
     const Color earth{source.ground.r * 0.9f, source.ground.g * 0.95f, source.ground.b * 0.9f, 1};
@@ -517,8 +520,6 @@ Mesh TunnelMesh(const TrackSource& source, const BakedTrack& track) {
                               vertex(frame, -inner, TunnelHeight, concrete),
                               vertex(frame, -inner, TunnelHeight, concrete), vertex(frame, -inner, 2.6f, concrete),
                               vertex(frame, -inner, 2.2f, stripe), vertex(frame, -inner, -TunnelFooting, concrete)});
-            const float out = inner + thickness;
-            const float top = TunnelHeight + thickness;
             outside.push_back({vertex(frame, -out, -TunnelFooting, concrete), vertex(frame, -out, top, earth),
                                vertex(frame, -out, top, earth), vertex(frame, out, top, earth),
                                vertex(frame, out, top, earth), vertex(frame, out, -TunnelFooting, concrete)});
@@ -531,8 +532,6 @@ Mesh TunnelMesh(const TrackSource& source, const BakedTrack& track) {
         for (const auto& [at, facing] : {std::pair{tunnel.from, -1.0f}, std::pair{tunnel.to, 1.0f}}) {
             const Frame frame = track.At(at);
             const Vec3 normal = frame.direction * facing;
-            const float out = inner + thickness;
-            const float top = TunnelHeight + thickness;
             const auto p = [&](float across, float height) { return vertex(frame, across, height, {}).position; };
             AddFacing(mesh, p(-out, -TunnelFooting), p(-inner, -TunnelFooting), p(-inner, TunnelHeight), p(-out, top),
                       normal, concrete);
