@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import Kit
 import Kit3D
+import "loopway"
 
 // The world of agile mode: whatever track is built, its pieces lit as a circuit, on a play-room floor, with the
 // portal's bridge, the track's manager, the booster's sound, a camera that frames the track and the glow that
@@ -61,18 +62,7 @@ Scene {
                 })
         }
     }
-    // The booster as the player hears it: its engine follows the revs that the portal reports, and each pump thumps,
-    // harder for a stronger push.
-    Node {
-        objectName: "BoosterAudio"
-        Behaviour {
-            type: "BoosterEngineAudio"
-            fields: ({
-                    "FmodEngineEvent": "event:/Loopway/Booster_Engine",
-                    "FmodPumpEvent": "event:/Loopway/Booster_Pump",
-                    "_pumpRPMRanges": [500, 1000, 2000]
-                })
-        }
+    BoosterAudio {
     }
     Node {
         id: celebration

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import Kit
 import Kit3D
+import "loopway"
 
 // The world of free play: the built track on a play-room floor, its pieces growing in as they are laid, the portal's
 // bridge, the track's manager, the booster's sound and a camera that frames whatever has been built.
@@ -60,17 +61,6 @@ Scene {
                 })
         }
     }
-    // The booster as the player hears it: its engine follows the revs that the portal reports, and each pump thumps,
-    // harder for a stronger push.
-    Node {
-        objectName: "BoosterAudio"
-        Behaviour {
-            type: "BoosterEngineAudio"
-            fields: ({
-                    "FmodEngineEvent": "event:/Loopway/Booster_Engine",
-                    "FmodPumpEvent": "event:/Loopway/Booster_Pump",
-                    "_pumpRPMRanges": [500, 1000, 2000]
-                })
-        }
+    BoosterAudio {
     }
 }

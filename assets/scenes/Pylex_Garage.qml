@@ -38,6 +38,41 @@ Scene {
             lit: false
         }
     }
+    // The welcome sign's tubes: a frame of four and three diamonds in a row. Dark, they take the hall's light; shining,
+    // they light themselves.
+    component SignTubes: Node {
+        id: tubes
+        property color frameColour: "#2a3470"
+        property color diamondColour: "#2a3470"
+        property bool shining: false
+        Repeater3D {
+            model: 4
+            delegate: Mesh {
+                required property int index
+                mesh: "box"
+                position: index < 2 ? Qt.vector3d(0, index ? 0.6 : -0.6, 0) : Qt.vector3d(index === 3 ? 3.6 : -3.6, 0, 0)
+                scale: index < 2 ? Qt.vector3d(7.3, 0.1, 0.08) : Qt.vector3d(0.1, 1.3, 0.08)
+                materials: Surface {
+                    color: tubes.frameColour
+                    lit: !tubes.shining
+                }
+            }
+        }
+        Repeater3D {
+            model: 3
+            delegate: Mesh {
+                required property int index
+                mesh: "box"
+                position: Qt.vector3d((index - 1) * 1.6, 0, 0)
+                eulerRotation.z: 45
+                scale: Qt.vector3d(0.6, 0.6, 0.06)
+                materials: Surface {
+                    color: tubes.diamondColour
+                    lit: !tubes.shining
+                }
+            }
+        }
+    }
 
     Node {
         id: garage
@@ -177,33 +212,8 @@ Scene {
             }
         }
         // The welcome sign above the shelves: its tubes stay dark until the intro lights them.
-        Node {
+        SignTubes {
             position: Qt.vector3d(0, 6.6, -7.7)
-            Repeater3D {
-                model: 4
-                delegate: Mesh {
-                    required property int index
-                    mesh: "box"
-                    position: index < 2 ? Qt.vector3d(0, index ? 0.6 : -0.6, 0) : Qt.vector3d(index === 3 ? 3.6 : -3.6, 0, 0)
-                    scale: index < 2 ? Qt.vector3d(7.3, 0.1, 0.08) : Qt.vector3d(0.1, 1.3, 0.08)
-                    materials: Surface {
-                        color: "#2a3470"
-                    }
-                }
-            }
-            Repeater3D {
-                model: 3
-                delegate: Mesh {
-                    required property int index
-                    mesh: "box"
-                    position: Qt.vector3d((index - 1) * 1.6, 0, 0)
-                    eulerRotation.z: 45
-                    scale: Qt.vector3d(0.6, 0.6, 0.06)
-                    materials: Surface {
-                        color: "#2a3470"
-                    }
-                }
-            }
         }
         // Ceiling strips.
         Repeater3D {
@@ -691,24 +701,10 @@ Scene {
                 function glowing(r, g, b) {
                     return Qt.rgba(0.165 + (r - 0.165) * lit, 0.204 + (g - 0.204) * lit, 0.439 + (b - 0.439) * lit, 1);
                 }
-                Repeater3D {
-                    model: 4
-                    delegate: Neon {
-                        required property int index
-                        position: index < 2 ? Qt.vector3d(0, index ? 0.6 : -0.6, 0) : Qt.vector3d(index === 3 ? 3.6 : -3.6, 0, 0)
-                        scale: index < 2 ? Qt.vector3d(7.3, 0.1, 0.08) : Qt.vector3d(0.1, 1.3, 0.08)
-                        glow: ambientSignOn.glowing(0.1, 0.89, 0.82)
-                    }
-                }
-                Repeater3D {
-                    model: 3
-                    delegate: Neon {
-                        required property int index
-                        position: Qt.vector3d((index - 1) * 1.6, 0, 0)
-                        eulerRotation.z: 45
-                        scale: Qt.vector3d(0.6, 0.6, 0.06)
-                        glow: ambientSignOn.glowing(1, 0.18, 0.59)
-                    }
+                SignTubes {
+                    shining: true
+                    frameColour: ambientSignOn.glowing(0.1, 0.89, 0.82)
+                    diamondColour: ambientSignOn.glowing(1, 0.18, 0.59)
                 }
                 Clips {
                     id: ambientSignOnClips

@@ -42,6 +42,7 @@ protected:
 constexpr auto RefuelTip = tooltip::ToolTipId::ToolTip_CarHubScreen_Juice;
 constexpr auto OutmatchedTip = tooltip::ToolTipId::ToolTip_CarHubScreen_PR_difficulty;
 constexpr auto FreeRefuelTip = tooltip::ToolTipId::ToolTip_RefuelPopUp_Rejuice;
+constexpr auto TrackTip = tooltip::ToolTipId::ToolTip_RefuelPopUp_Rejuice_Track;
 
 TEST_F(CarHubTest, AHubOpenedWithNoCarBacksOutOnceItHasComeIn) {
     // Every car has gone, as when the last one is taken back on the way to the hub.
@@ -147,6 +148,37 @@ TEST_F(CarHubTest, TheRefuelPanelsTipsCarryOnEachTimeThePanelShowsAgain) {
     WaitFor("freeRefuel");
     StepSeconds(1);
     EXPECT_FALSE(FindVisible(EnumName(FreeRefuelTip))) << "the walk has ended";
+}
+
+// An "S+" car, on the race road, is offered the track set instead of another car, with a tip that points at the
+// offer; a tap on the offer is taken through the tip and leaves for track play. Any other car is offered another car.
+TEST_F(CarHubTest, AnSPlusCarsRefuelPanelPointsAtTrackPlayWhereAnotherCarWouldBeOffered) {
+    const struct {
+        const char* series;
+        bool track;
+    } cases[] = {{"D", false}, {"S+", true}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.series);
+        if (ApplicationBehaviour::Instance())
+            Restart();
+        EmptyTheTank();
+        StartAsReturningPlayer([] { ForgetTip(TrackTip); });
+        Catalogue().CarSeries.at(CarSeries::D).Name = row.series;
+        OpenHub();
+        Press("refuel");
+        WaitFor("freeRefuel");
+        StepSeconds(1);
+        EXPECT_EQ(FindVisible("toTrack") != nullptr, row.track);
+        EXPECT_EQ(FindVisible("otherCar") != nullptr, !row.track);
+        EXPECT_EQ(FindVisible("trackTip") != nullptr, row.track);
+        EXPECT_EQ(Seen(TrackTip), row.track);
+        if (!row.track)
+            continue;
+        Shot("refuel_track_tip");
+        Press("toTrack");
+        WaitForScreen(PHYSICAL_PLAY_SELECTION);
+        EXPECT_FALSE(FindVisible("trackTip"));
+    }
 }
 
 TEST_F(CarHubTest, TheRefuelButtonTellsTheFreeRefuelsBehindIt) {

@@ -1,5 +1,7 @@
 #include "audio/audio_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/cameras/camera.h"
+#include "engine/core/random.h"
 #include "engine/sound/sound_system.h"
 #include "race/race_journey.h"
 
@@ -13,6 +15,9 @@ struct TrackPlaces {
     float tunnelFrom, tunnelTo;
     float viaductFrom, viaductTo;
 };
+
+/// A seed of the random source under which the first track's props are fireworks wherever they may be.
+constexpr uint64_t FireworksSeed = 5;
 
 const std::vector<TrackPlaces> Tracks{
     {"VastwayRace1", {700, 1350, 2050}, 2270, 2400, 1540, 1880},
@@ -172,6 +177,51 @@ TEST_F(TrackLifeTest, EveryShippedTrackComesAliveAlongThePlayersWay) {
     EXPECT_EQ(kinds, (std::set<std::string>{"Balloons", "Fireworks", "Fountain"}));
     EXPECT_TRUE(fireworksHeard);
     EXPECT_TRUE(fountainHeard);
+}
+
+/// The descendants of the object, at any depth, that bear the name.
+void CollectNamed(const SceneObject& object, std::string_view name, std::vector<Ref<SceneObject>>& found) {
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->Name() == name)
+            found.push_back(child);
+        CollectNamed(*child, name, found);
+    }
+}
+
+// The fireworks that the player's car sets off burst where the chase camera looks: a burst opens inside the picture,
+// not over its top edge, as the car closes in on the launcher.
+TEST_F(TrackLifeTest, FireworksBurstInsideTheChaseCamerasPicture) {
+    // The random source picks fireworks at both of this track's places that offer them.
+    Random::Seed(FireworksSeed);
+    Prepare("VastwayRace1", -165);
+    std::set<const SceneObject*> opened;
+    int inPicture = 0;
+    Race([&](RaceTest& test) {
+        Racer(test);
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera)
+            return;
+        for (const Ref<SceneObject>& root : AllRootObjects()) {
+            if (!root->Name().starts_with("Fireworks") || !root->ActiveSelf())
+                continue;
+            const Ref<SceneObject> spot = root->FindChild("Spot");
+            ASSERT_TRUE(spot);
+            std::vector<Ref<SceneObject>> bursts;
+            CollectNamed(*root, "burst", bursts);
+            for (const Ref<SceneObject>& burst : bursts) {
+                const Value shown = burst->GetPeer()->Get("visible");
+                if (!shown.GetIf<bool>() || !*shown.GetIf<bool>() || !opened.insert(burst.Get()).second)
+                    continue;
+                // The prop's content is authored inside its spot, which its scene objects leave out of their chain.
+                const Vec3 world = spot->Position() + burst->Position() - root->Position();
+                const Vec3 at = camera->WorldToViewportPoint(world);
+                inPicture += at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+            }
+        }
+    });
+    LeaveRace();
+    ASSERT_GE(opened.size(), 4u) << "no fireworks went up";
+    EXPECT_EQ(inPicture, static_cast<int>(opened.size())) << "bursts that opened inside the picture";
 }
 
 } // namespace

@@ -23,6 +23,14 @@ std::string Literal(const Json& json) {
     return std::regex_replace(json.dump(), std::regex(R"re("@([a-z][A-Za-z0-9_]*)")re"), "$1");
 }
 
+/// The levels of detail of each piece of the road.
+std::vector<Detailed> LevelsOf(const std::vector<RoadPiece>& road) {
+    std::vector<Detailed> levels;
+    for (const RoadPiece& piece : road)
+        levels.push_back(piece.levels);
+    return levels;
+}
+
 /// A node named `name` that holds each piece in its levels of detail, in files of the track's folder named after it,
 /// under a level-of-detail group of id `GroupId`.
 std::string Pieces(const TrackSource& source, const std::string& name, const std::vector<Detailed>& pieces,
@@ -96,12 +104,9 @@ std::string ViaductSounds(const TrackSource& source) {
 
 std::string Scene(const TrackSource& source, const BakedTrack& track, float ground,
                   const std::vector<RoadPiece>& road) {
-    std::vector<Detailed> roadLevels;
     std::vector<std::string> groups;
-    for (const RoadPiece& piece : road) {
-        groups.push_back(GroupId("Road", roadLevels.size()));
-        roadLevels.push_back(piece.levels);
-    }
+    for (size_t piece = 0; piece < road.size(); ++piece)
+        groups.push_back(GroupId("Road", piece));
     const std::string folder = "race/tracks/" + source.name + "/";
     Json kickers = Json::array();
     for (const float at : source.kickers)
@@ -171,7 +176,7 @@ Node {{
 }}
 )",
                        source.name, Literal(fields), folder, ground, source.ground.r, source.ground.g, source.ground.b,
-                       Pieces(source, "Road", roadLevels, "Surface { gloss: 0.25 }", RoadDetailDistances),
+                       Pieces(source, "Road", LevelsOf(road), "Surface { gloss: 0.25 }", RoadDetailDistances),
                        TunnelSounds(source), ViaductSounds(source));
 }
 
@@ -289,9 +294,6 @@ int main(int argc, char** argv) {
         Write(folder / "Samples.json", std::string_view(SampleTable(track).dump()));
         const Scenery scenery = MakeScenery(source, track, ground);
         const std::vector<RoadPiece> road = RoadPieces(source, track);
-        std::vector<Detailed> roadLevels;
-        for (const RoadPiece& piece : road)
-            roadLevels.push_back(piece.levels);
         const auto write = [&](const std::string& name, const Mesh& mesh) {
             const Bytes bytes = mesh.Encode();
             Write(folder / (name + ".mesh"), std::span<const uint8_t>(bytes));
@@ -300,7 +302,7 @@ int main(int argc, char** argv) {
         write("Tunnels", TunnelMesh(source, track));
         write("Joints", JointMesh(source, track));
         for (const auto& [name, pieces] :
-             {std::pair{"Road", roadLevels}, std::pair{"Nearby", scenery.nearby.Pieces()},
+             {std::pair{"Road", LevelsOf(road)}, std::pair{"Nearby", scenery.nearby.Pieces()},
               std::pair{"Skyline", scenery.skyline.Pieces()}, std::pair{"Forest", scenery.forest.Pieces()}}) {
             for (size_t piece = 0; piece < pieces.size(); ++piece)
                 for (size_t level = 0; level < DetailLevels; ++level)

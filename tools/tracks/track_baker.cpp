@@ -86,8 +86,11 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return std::atan2(glm::dot(glm::cross(from, to), axis), glm::dot(from, to));
 }
 
-/// One row of the road's cross-section, from the left wall's top to the right wall's top.
-std::vector<Mesh::Vertex> CrossSection(const Frame& frame, float halfRoad, float v, const TrackSource& source) {
+/// One row of the road's cross-section, from the left wall's top to the right wall's top. The plain row, for the
+/// coarsest level of detail, leaves out the lines, which are too thin to see at the distances where it shows, and mixes
+/// the kerbs' stripes into one colour, as they would be on the screen.
+std::vector<Mesh::Vertex> CrossSection(const Frame& frame, float halfRoad, float v, const TrackSource& source,
+                                       bool plain) {
     const Vec3 right = frame.Right();
     const Vec3 up = frame.normal;
     const auto vertex = [&](float across, float height, Color colour, Vec3 normal) {
@@ -95,30 +98,37 @@ std::vector<Mesh::Vertex> CrossSection(const Frame& frame, float halfRoad, float
     };
     const Color wallLeft{0.1f, 0.85f, 0.85f, 1};
     const Color wallRight{0.95f, 0.2f, 0.7f, 1};
-    const Color kerb = static_cast<int>(v / 4) % 2 ? Color{0.95f, 0.95f, 0.95f, 1} : Color{0.9f, 0.15f, 0.2f, 1};
+    const Color kerb = plain                         ? Color{0.92f, 0.55f, 0.57f, 1}
+                       : static_cast<int>(v / 4) % 2 ? Color{0.95f, 0.95f, 0.95f, 1}
+                                                     : Color{0.9f, 0.15f, 0.2f, 1};
     const Color line{0.92f, 0.92f, 0.85f, 1};
     const Color divider{0.98f, 0.78f, 0.15f, 1};
     const float edge = halfRoad - KerbWidth;
-    return {
-        vertex(-halfRoad, WallHeight, wallLeft, right),
-        vertex(-halfRoad, 0, wallLeft, right),
-        vertex(-halfRoad, 0, kerb, up),
-        vertex(-edge, 0, kerb, up),
-        vertex(-edge, 0, line, up),
-        vertex(-edge + 0.3f, 0, line, up),
-        vertex(-edge + 0.3f, 0, source.road, up),
-        vertex(-0.25f, 0, source.road, up),
-        vertex(-0.25f, 0, divider, up),
-        vertex(0.25f, 0, divider, up),
-        vertex(0.25f, 0, source.road, up),
-        vertex(edge - 0.3f, 0, source.road, up),
-        vertex(edge - 0.3f, 0, line, up),
-        vertex(edge, 0, line, up),
-        vertex(edge, 0, kerb, up),
-        vertex(halfRoad, 0, kerb, up),
-        vertex(halfRoad, 0, wallRight, -right),
-        vertex(halfRoad, WallHeight, wallRight, -right),
-    };
+    // The floor between the walls, as the points across it and their colours.
+    std::vector<std::pair<float, Color>> floor{{-halfRoad, kerb}, {-edge, kerb}};
+    if (plain) {
+        floor.insert(floor.end(), {{-edge, source.road}, {edge, source.road}});
+    } else {
+        floor.insert(floor.end(), {{-edge, line},
+                                   {-edge + 0.3f, line},
+                                   {-edge + 0.3f, source.road},
+                                   {-0.25f, source.road},
+                                   {-0.25f, divider},
+                                   {0.25f, divider},
+                                   {0.25f, source.road},
+                                   {edge - 0.3f, source.road},
+                                   {edge - 0.3f, line},
+                                   {edge, line}});
+    }
+    floor.insert(floor.end(), {{edge, kerb}, {halfRoad, kerb}});
+
+    std::vector<Mesh::Vertex> row{vertex(-halfRoad, WallHeight, wallLeft, right),
+                                  vertex(-halfRoad, 0, wallLeft, right)};
+    for (const auto& [across, colour] : floor)
+        row.push_back(vertex(across, 0, colour, up));
+    row.push_back(vertex(halfRoad, 0, wallRight, -right));
+    row.push_back(vertex(halfRoad, WallHeight, wallRight, -right));
+    return row;
 }
 
 bool InGap(const TrackSource& source, float distance) {
@@ -313,32 +323,6 @@ namespace {
 /// Metres between the rows of the road's cross-section, in each level of detail.
 constexpr std::array<float, DetailLevels> RowSpacing{2, 4, 12};
 
-/// The cross-section of the coarsest level: walls, kerbs and road, without the lines, which are too thin to see at the
-/// distances where it shows, and with the kerbs' stripes mixed into one colour, as they would be on the screen.
-std::vector<Mesh::Vertex> PlainCrossSection(const Frame& frame, float halfRoad, float v, const TrackSource& source) {
-    const Vec3 right = frame.Right();
-    const Vec3 up = frame.normal;
-    const auto vertex = [&](float across, float height, Color colour, Vec3 normal) {
-        return Mesh::Vertex{frame.position + right * across + up * height, normal, {across, v}, colour};
-    };
-    const Color wallLeft{0.1f, 0.85f, 0.85f, 1};
-    const Color wallRight{0.95f, 0.2f, 0.7f, 1};
-    const Color kerb{0.92f, 0.55f, 0.57f, 1};
-    const float edge = halfRoad - KerbWidth;
-    return {
-        vertex(-halfRoad, WallHeight, wallLeft, right),
-        vertex(-halfRoad, 0, wallLeft, right),
-        vertex(-halfRoad, 0, kerb, up),
-        vertex(-edge, 0, kerb, up),
-        vertex(-edge, 0, source.road, up),
-        vertex(edge, 0, source.road, up),
-        vertex(edge, 0, kerb, up),
-        vertex(halfRoad, 0, kerb, up),
-        vertex(halfRoad, 0, wallRight, -right),
-        vertex(halfRoad, WallHeight, wallRight, -right),
-    };
-}
-
 /// The rows of a run that a level keeps: its first and last, and those between at the level's spacing.
 std::vector<float> Thinned(const std::vector<float>& run, size_t level) {
     const auto every = static_cast<size_t>(RowSpacing[level] / RowSpacing[0]);
@@ -381,15 +365,13 @@ std::vector<RoadPiece> RoadPieces(const TrackSource& source, const BakedTrack& t
     for (size_t piece = 0; piece < pieces.size(); ++piece) {
         for (size_t level = 0; level < DetailLevels; ++level) {
             Mesh& mesh = pieces[piece].levels[level];
+            const bool plain = level + 1 == DetailLevels;
             for (const Run& run : runs[piece]) {
                 if (run.size() < 2)
                     continue;
                 std::vector<std::vector<Mesh::Vertex>> rows;
-                for (const float distance : Thinned(run, level)) {
-                    const Frame frame = track.At(distance);
-                    rows.push_back(level + 1 < DetailLevels ? CrossSection(frame, halfRoad, distance, source)
-                                                            : PlainCrossSection(frame, halfRoad, distance, source));
-                }
+                for (const float distance : Thinned(run, level))
+                    rows.push_back(CrossSection(track.At(distance), halfRoad, distance, source, plain));
                 mesh.AddGrid(rows);
                 // The underside, seen in loops and from below the jumps.
                 for (auto& row : rows) {
@@ -516,6 +498,9 @@ Mesh TunnelMesh(const TrackSource& source, const BakedTrack& track) {
     Mesh mesh;
     const float inner = HalfRoad(source) + 0.4f;
     const float thickness = 1.2f;
+    // Where the walls' and the roof's outer faces stand.
+    const float out = inner + thickness;
+    const float top = TunnelHeight + thickness;
     const Color concrete{0.62f, 0.63f, 0.68f, 1};
     const Color band{0.1f, 0.85f, 0.85f, 1};
     const Color earth{source.ground.r * 0.9f, source.ground.g * 0.95f, source.ground.b * 0.9f, 1};
@@ -535,8 +520,6 @@ Mesh TunnelMesh(const TrackSource& source, const BakedTrack& track) {
                               vertex(frame, -inner, TunnelHeight, concrete),
                               vertex(frame, -inner, TunnelHeight, concrete), vertex(frame, -inner, 2.6f, concrete),
                               vertex(frame, -inner, 2.2f, stripe), vertex(frame, -inner, -TunnelFooting, concrete)});
-            const float out = inner + thickness;
-            const float top = TunnelHeight + thickness;
             outside.push_back({vertex(frame, -out, -TunnelFooting, concrete), vertex(frame, -out, top, earth),
                                vertex(frame, -out, top, earth), vertex(frame, out, top, earth),
                                vertex(frame, out, top, earth), vertex(frame, out, -TunnelFooting, concrete)});
@@ -549,8 +532,6 @@ Mesh TunnelMesh(const TrackSource& source, const BakedTrack& track) {
         for (const auto& [at, facing] : {std::pair{tunnel.from, -1.0f}, std::pair{tunnel.to, 1.0f}}) {
             const Frame frame = track.At(at);
             const Vec3 normal = frame.direction * facing;
-            const float out = inner + thickness;
-            const float top = TunnelHeight + thickness;
             const auto p = [&](float across, float height) { return vertex(frame, across, height, {}).position; };
             AddFacing(mesh, p(-out, -TunnelFooting), p(-inner, -TunnelFooting), p(-inner, TunnelHeight), p(-out, top),
                       normal, concrete);

@@ -3,7 +3,9 @@ import QtQuick3D
 import Engine
 import Kit3D
 
-// Rockets that climb from a launcher and burst over the track, each burst with its bang.
+// Rockets that climb from a launcher and burst over the track, each burst with its bang. They go up as soon as the
+// car's approach sets them off and burst low and close together, so that each burst opens inside the chase camera's
+// view while the car is still short of the launcher, however fast it comes.
 TrackProp {
     id: fireworks
     length: 3.2
@@ -28,8 +30,8 @@ TrackProp {
         property real start
         property real height
         property color colour
-        readonly property real climb: fireworks.span(start, 0.9)
-        readonly property real burst: fireworks.span(start + 0.9, 1.1)
+        readonly property real climb: fireworks.span(start, 0.6)
+        readonly property real burst: fireworks.span(start + 0.6, 1.1)
 
         Mesh {
             mesh: "box"
@@ -42,6 +44,7 @@ TrackProp {
             }
         }
         Node {
+            objectName: "burst"
             y: 1 + rocket.height
             visible: rocket.burst > 0 && rocket.burst < 1
 
@@ -116,50 +119,50 @@ TrackProp {
         }
     }
     Rocket {
-        start: 0.15
-        height: 30
+        start: 0
+        height: 12
         colour: "#2ee6e0"
         x: -5
         z: 3
     }
     Rocket {
-        start: 0.6
-        height: 38
+        start: 0.15
+        height: 16
         colour: "#ff4fb4"
         x: 4
         z: -4
     }
     Rocket {
-        start: 1.05
-        height: 34
+        start: 0.3
+        height: 14
         colour: "#ffd23f"
         x: -1
         z: -6
     }
     Rocket {
-        start: 1.5
-        height: 42
+        start: 0.45
+        height: 18
         colour: "#a0ff70"
         x: 6
         z: 5
     }
     Behaviour {
-        // Each burst at its share of the clip: (start + 0.9) / 3.2.
+        // Each burst at its share of the clip: (start + 0.6) / 3.2.
         type: "AnimationAudioTriggers"
         fields: ({
                 "_animator": fireworks,
                 "_triggers": [{
                         "_audioEvent": "event:/Race/Firework",
+                        "_percent": 19
+                    }, {
+                        "_audioEvent": "event:/Race/Firework",
+                        "_percent": 23
+                    }, {
+                        "_audioEvent": "event:/Race/Firework",
+                        "_percent": 28
+                    }, {
+                        "_audioEvent": "event:/Race/Firework",
                         "_percent": 33
-                    }, {
-                        "_audioEvent": "event:/Race/Firework",
-                        "_percent": 47
-                    }, {
-                        "_audioEvent": "event:/Race/Firework",
-                        "_percent": 61
-                    }, {
-                        "_audioEvent": "event:/Race/Firework",
-                        "_percent": 75
                     }]
             })
     }

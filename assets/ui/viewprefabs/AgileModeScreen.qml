@@ -18,6 +18,16 @@ Screen {
     readonly property real roomLeft: Game.coverLeft > 0 ? Game.coverLeft + Theme.gap : Theme.margin
     readonly property real roomRight: width - (Game.coverRight > 0 ? Game.coverRight + Theme.gap : Theme.margin)
 
+    // One number of the dial's column, as tall as the dial.
+    component DialValue: Label {
+        width: parent.width
+        height: parent.height
+        size: Theme.sizeSubheading
+        font.weight: Font.Bold
+        color: Theme.teal
+        horizontalAlignment: Text.AlignRight
+    }
+
     ScreenTitle {
         id: title
         objectName: "AgileTitle"
@@ -130,38 +140,20 @@ Screen {
                 clip: true
                 visible: ctaAnimator.state === "Launch"
 
-                Label {
+                DialValue {
                     id: dialValue0
                     objectName: "DialValue0"
                     y: 0
-                    width: dial.width
-                    height: 56
-                    size: Theme.sizeSubheading
-                    font.weight: Font.Bold
-                    color: Theme.teal
-                    horizontalAlignment: Text.AlignRight
                 }
-                Label {
+                DialValue {
                     id: dialValue1
                     objectName: "DialValue1"
                     y: 56
-                    width: dial.width
-                    height: 56
-                    size: Theme.sizeSubheading
-                    font.weight: Font.Bold
-                    color: Theme.teal
-                    horizontalAlignment: Text.AlignRight
                 }
-                Label {
+                DialValue {
                     id: dialValue2
                     objectName: "DialValue2"
                     y: 112
-                    width: dial.width
-                    height: 56
-                    size: Theme.sizeSubheading
-                    font.weight: Font.Bold
-                    color: Theme.teal
-                    horizontalAlignment: Text.AlignRight
                 }
                 Animator {
                     states: [{

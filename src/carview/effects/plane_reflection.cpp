@@ -6,7 +6,6 @@
 namespace Nimbra {
 namespace {
 
-constexpr const char* ClipPlaneKeyword = "PLANE_REFLECTION_USER_CLIPPLANE";
 constexpr const char* ClipPlaneParameter = "_PlaneReflectionClipPlane";
 constexpr const char* DepthRangeParameter = "_PlaneReflectionDepthRange";
 /// A plane that every point lies in front of.
@@ -152,12 +151,10 @@ void PlaneReflection::RenderMirrored(const Camera& renderCamera) {
     const int pixelLights = graphics.pixelLightCount;
     graphics.shadowDistance = !_renderShadows ? 0 : _shadowDistance > 0 ? _shadowDistance : shadowDistance;
     graphics.pixelLightCount = _maxPixelLights == -1 ? pixelLights : _maxPixelLights;
-    graphics.globals.SetKeyword(ClipPlaneKeyword, true);
 
     _reflectionCamera->target = _reflectionMap;
     _reflectionCamera->Render();
 
-    graphics.globals.SetKeyword(ClipPlaneKeyword, false);
     graphics.shadowDistance = shadowDistance;
     graphics.pixelLightCount = pixelLights;
 }

@@ -76,14 +76,13 @@ void CarLevelBadgeSetter::ShowLevel(int tier, int level) {
     _isInitialised = true;
 }
 
-const char* CarLevelBadgeSetter::LevelUpState(int targetLevel) const {
+const char* CarLevelBadgeSetter::LevelUpState(int targetLevel) {
     static constexpr std::array NewTierStates{"Bronze", "Silver", "Gold", "Platinum"};
     if (targetLevel < 1 || targetLevel > Constants::MaxCarProgressLevel)
         return nullptr;
     if (targetLevel % MilestoneLevelsPerCarTier == 0)
         return NewTierStates[static_cast<size_t>(targetLevel / MilestoneLevelsPerCarTier) - 1];
-    // Within a tier the level-up component plays its animation, when there is one.
-    return _levelUp ? Gameplay::CarLevelUpAnimationBehaviour::AnimationState : "LevelUp";
+    return Gameplay::CarLevelUpAnimationBehaviour::AnimationState;
 }
 
 void CarLevelBadgeSetter::PlayLevelUpAnimation(int targetLevel) {

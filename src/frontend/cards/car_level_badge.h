@@ -28,7 +28,7 @@ public:
 
 private:
     /// The state that a level-up to the level plays, or none for a level that does not exist.
-    const char* LevelUpState(int targetLevel) const;
+    static const char* LevelUpState(int targetLevel);
     /// Shows the badge of the tier (none for -1) with the level on it.
     void ShowLevel(int tier, int level);
     Routine ShowLevelWhenReady(std::string playing, int tier, int level);
