@@ -11,6 +11,9 @@ CustomMaterial {
     property string picture
     // Whether the picture was made at the size that the texture quality asks for, which it then keeps.
     property bool sizedForQuality: false
+    // Whether the picture is drawn from a chain of ever smaller copies of itself, which keeps it from shimmering where
+    // it is shrunk far. A picture that is never drawn much smaller than it is needs none.
+    property bool mipmapped: true
     property vector4d tiling: Qt.vector4d(1, 1, 0, 0)
     // Unlit surfaces show their own colour, as lamps and neon do.
     property bool lit: true
@@ -52,8 +55,8 @@ CustomMaterial {
     readonly property TextureInput uPicture: TextureInput {
         texture: Texture {
             source: Graphics.picture(surface.picture.includes(":") ? surface.picture : Game.sprite(surface.picture), sizedForQuality ? 0 : Atmosphere.textureMipLimit)
-            generateMipmaps: true
-            mipFilter: Atmosphere.shadows ? Texture.Linear : Texture.Nearest
+            generateMipmaps: surface.mipmapped
+            mipFilter: !surface.mipmapped ? Texture.None : Atmosphere.shadows ? Texture.Linear : Texture.Nearest
         }
     }
     readonly property TextureInput uMirror: TextureInput {
