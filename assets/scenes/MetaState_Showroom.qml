@@ -294,7 +294,7 @@ Scene {
                     "_farPlaneFarClipDistance": 40,
                     "_clearColor": "#060a1f",
                     "_lowQualitySettings": {
-                        "reflectionMapSize": "x384"
+                        "reflectionMapSize": "x256"
                     },
                     "_highQualitySettings": {
                         "reflectionMapSize": "x768",

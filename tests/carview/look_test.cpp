@@ -3,6 +3,7 @@
 #include "carview/effects/post_process_camera_fx.h"
 #include "carview/effects/screen_flash.h"
 #include "carview/quality/nimbra_quality_settings.h"
+#include "engine/cameras/virtual_camera.h"
 #include "engine/qt/qt_host.h"
 #include "engine/qt/qt_peer.h"
 #include "engine/ui/controls.h"
@@ -41,6 +42,59 @@ protected:
     }
 
     static bool IsRed(const QColor& color) { return color.red() > color.green() + 35 && color.red() > color.blue(); }
+
+    /// A mirror image is what a copy of the ball turned upside down below the floor would look like: it touches the
+    /// ball where that meets the floor, straight below it, and looks as large as the copy. Its outline is met on the
+    /// row and the column through its centre, in the picture and on the copy's surface.
+    void ExpectTheMirrorImageIsTheBallsCopy(float pixels = 3) {
+        QtHost& host = Service<QtHost>();
+        const Vec3 mirrored = ball * Vec3(1, -1, 1);
+        const QImage picture = host.Grab();
+        const auto onScreen = [&](Vec3 world) {
+            const QPointF at = host.ToWindow(camera->WorldToScreenPoint(world));
+            return Vec2(at.x(), at.y());
+        };
+        const Vec2 centre = onScreen(mirrored);
+        const auto redness = [&](QPoint at) {
+            const QColor seen = picture.pixelColor(at);
+            return seen.red() - std::max(seen.green(), seen.blue());
+        };
+        // The copy's outline in window pixels (y down), from its surface: the ball is 2.6 by 1.8 by 1.8 across.
+        Vec2 low = centre, high = centre;
+        for (int i = 0; i < 360; ++i) {
+            for (int j = 1; j < 180; ++j) {
+                const float around = i * Math::Deg2Rad, up = j * Math::Deg2Rad;
+                const Vec2 at = onScreen(mirrored + Vec3(1.3f * std::sin(up) * std::cos(around), 0.9f * std::cos(up),
+                                                         0.9f * std::sin(up) * std::sin(around)));
+                if (std::abs(at.y - centre.y) < 1)
+                    low.x = std::min(low.x, at.x), high.x = std::max(high.x, at.x);
+                if (std::abs(at.x - centre.x) < 1)
+                    high.y = std::max(high.y, at.y);
+            }
+        }
+        // The edge lies where the picture turns from as red as the image's centre to as red as the floor beside it.
+        const QPoint from(static_cast<int>(centre.x), static_cast<int>(centre.y));
+        const int edge = (redness(from) + redness(QPoint(static_cast<int>(low.x) - 30, from.y()))) / 2;
+        const auto seenEdge = [&](QPoint step) {
+            QPoint at = from;
+            while (picture.rect().contains(at + step) && redness(at + step) > edge)
+                at += step;
+            return Vec2(at.x(), at.y());
+        };
+        EXPECT_NEAR(seenEdge({-1, 0}).x, low.x, pixels) << "the image's left edge";
+        EXPECT_NEAR(seenEdge({1, 0}).x, high.x, pixels) << "the image's right edge";
+        EXPECT_NEAR(seenEdge({0, 1}).y, high.y, pixels) << "the image's bottom";
+    }
+
+    /// How many of the floor's blurred pictures are drawn anew in each frame.
+    int DrawnBlurLevels() const {
+        const Ref<PlaneReflection> reflection = stage->FindChild("floor")->GetComponent<PlaneReflection>();
+        const QObject* view = QtObjectOf(reflection->ReflectionMap()->viewport.GetObject()->GetPeer());
+        int drawn = 0;
+        for (const QVariant& level : view->property("madeLevels").toList())
+            drawn += level.value<QObject*>()->property("live").toBool();
+        return drawn;
+    }
 
     const Vec3 ball{-1.5f, 0.9f, 0};
     CameraEffectsManager registry;
@@ -247,52 +301,45 @@ TEST_F(LookTest, TheMirrorImageShowsOverWhatLiesBelowTheFloorAndBlursWithRoughne
         }
         return sharpest;
     };
+    // Only the blurred pictures that the floor samples are drawn anew: its roughness of 0.12 of the 9 steps of a 384
+    // map mixes the pictures 1 and 2 steps down.
+    EXPECT_EQ(DrawnBlurLevels(), 2);
     const int polished = sharpness(0);
     Shot("stage_mirror_polished");
-
-    // A mirror image is what a copy of the ball turned upside down below the floor would look like: it touches the
-    // ball where that meets the floor, straight below it, and looks as large as the copy. Its outline is met on the row
-    // and the column through its centre, in the picture and on the copy's surface.
-    const QImage picture = host.Grab();
-    const auto onScreen = [&](Vec3 world) {
-        const QPointF at = host.ToWindow(camera->WorldToScreenPoint(world));
-        return Vec2(at.x(), at.y());
-    };
-    const Vec2 centre = onScreen(mirrored);
-    const auto redness = [&](QPoint at) {
-        const QColor seen = picture.pixelColor(at);
-        return seen.red() - std::max(seen.green(), seen.blue());
-    };
-    // The copy's outline in window pixels (y down), from its surface: the ball is 2.6 by 1.8 by 1.8 across.
-    Vec2 low = centre, high = centre;
-    for (int i = 0; i < 360; ++i) {
-        for (int j = 1; j < 180; ++j) {
-            const float around = i * Math::Deg2Rad, up = j * Math::Deg2Rad;
-            const Vec2 at = onScreen(mirrored + Vec3(1.3f * std::sin(up) * std::cos(around), 0.9f * std::cos(up),
-                                                     0.9f * std::sin(up) * std::sin(around)));
-            if (std::abs(at.y - centre.y) < 1)
-                low.x = std::min(low.x, at.x), high.x = std::max(high.x, at.x);
-            if (std::abs(at.x - centre.x) < 1)
-                high.y = std::max(high.y, at.y);
-        }
-    }
-    // The edge lies where the picture turns from as red as the image's centre to as red as the floor beside it.
-    const QPoint from(static_cast<int>(centre.x), static_cast<int>(centre.y));
-    const int edge = (redness(from) + redness(QPoint(static_cast<int>(low.x) - 30, from.y()))) / 2;
-    const auto seenEdge = [&](QPoint step) {
-        QPoint at = from;
-        while (picture.rect().contains(at + step) && redness(at + step) > edge)
-            at += step;
-        return Vec2(at.x(), at.y());
-    };
-    EXPECT_NEAR(seenEdge({-1, 0}).x, low.x, 3) << "the image's left edge";
-    EXPECT_NEAR(seenEdge({1, 0}).x, high.x, 3) << "the image's right edge";
-    EXPECT_NEAR(seenEdge({0, 1}).y, high.y, 3) << "the image's bottom";
+    ExpectTheMirrorImageIsTheBallsCopy();
 
     const int rough = sharpness(0.45f);
     Shot("stage_mirror_rough");
     EXPECT_GT(polished, 2 * rough);
     EXPECT_GT(rough, 0) << "the image has blurred away";
+    // 0.45 of the 9 steps of a 384 map: the pictures 4 and 5 steps down are mixed.
+    EXPECT_EQ(DrawnBlurLevels(), 5);
+}
+
+/// The showroom's camera rides a turned boom, is posed by a brain from a virtual camera that looks down at the stage
+/// from further off with a narrower view, and the scene is drawn into a picture smaller than the window.
+TEST_F(LookTest, TheMirrorImageIsTheBallsCopyForACameraOnATurnedBoomWithTheSceneScaled) {
+    ShowStage(-1);
+    const Ref<SceneObject> boom = SceneObject::Create("boom", stage);
+    boom->SetLocalPosition({0.4f, 0.3f, -0.5f});
+    boom->SetLocalRotation(Math::Euler({0, 35, 0}));
+    camera->GetObject().SetParent(boom);
+    const Ref<SceneObject> shot = SceneObject::Create("shot", stage);
+    shot->SetPosition({1.5f, 1.6f, 7.5f});
+    const Ref<VirtualCamera> look = shot->AddComponent<VirtualCamera>();
+    look->fieldOfView = 38;
+    look->lookAt = SceneObject::Create("target", stage);
+    look->lookAt->SetPosition({-1.5f, 0.55f, 0});
+    camera->GetObject().AddComponent<CameraBrain>();
+    registry.EnableSceneScaling(960, 540);
+    stage->FindChild("floor")->GetComponent<Renderer>()->OwnMaterials()[0]->Set("mirrorBlur", 0.0f);
+    Step(5);
+    ASSERT_NEAR(camera->fieldOfView, 38, 0.01f);
+    ASSERT_TRUE(camera->target && camera->target->fillsScreen) << "the scene is drawn smaller than the window";
+    Shot("stage_mirror_on_boom");
+    // Seen from higher up, the ball's underside lies in its own shadow, so the image's edge is found a little short of
+    // the copy's; an image of another size misses it by far more.
+    ExpectTheMirrorImageIsTheBallsCopy(12);
 }
 
 TEST_F(LookTest, AFloorWithoutItsShaderMirrorsNothing) {

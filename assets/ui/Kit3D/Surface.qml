@@ -11,6 +11,9 @@ CustomMaterial {
     property string picture
     // Whether the picture was made at the size that the texture quality asks for, which it then keeps.
     property bool sizedForQuality: false
+    // Whether the picture is drawn from a chain of ever smaller copies of itself, which keeps it from shimmering where
+    // it is shrunk far. A picture that is never drawn much smaller than it is needs none.
+    property bool mipmapped: true
     property vector4d tiling: Qt.vector4d(1, 1, 0, 0)
     // Unlit surfaces show their own colour, as lamps and neon do.
     property bool lit: true
@@ -35,6 +38,7 @@ CustomMaterial {
     readonly property var mirrorLevels: planeReflection ? planeReflection.levels : []
     readonly property real mirrorLevel: Math.max(0, Math.min(mirrorBlur * planeReflectionLodSteps, mirrorLevels.length - 1))
     readonly property real uMirrorMix: mirrorLevel - Math.floor(mirrorLevel)
+    readonly property int mirrorLevelsSampled: mirror > 0 && planeReflection ? Math.ceil(mirrorLevel) : 0
 
     readonly property bool shadowed: Atmosphere.shadows && lit && blend === "opaque"
     readonly property var features: [picture !== "" && "WITH_PICTURE", lit && "WITH_LIGHT", fogged && "WITH_FOG", gloss > 0 && "WITH_GLOSS", blend !== "opaque" && "WITH_BLEND", blend === "add" && "WITH_ADD", spot > 0 && "WITH_SPOT", rim && "WITH_RIM", mirror > 0 && planeReflection && "WITH_MIRROR"].filter(Boolean)
@@ -51,8 +55,8 @@ CustomMaterial {
     readonly property TextureInput uPicture: TextureInput {
         texture: Texture {
             source: Graphics.picture(surface.picture.includes(":") ? surface.picture : Game.sprite(surface.picture), sizedForQuality ? 0 : Atmosphere.textureMipLimit)
-            generateMipmaps: true
-            mipFilter: Atmosphere.shadows ? Texture.Linear : Texture.Nearest
+            generateMipmaps: surface.mipmapped
+            mipFilter: !surface.mipmapped ? Texture.None : Atmosphere.shadows ? Texture.Linear : Texture.Nearest
         }
     }
     readonly property TextureInput uMirror: TextureInput {
@@ -76,6 +80,13 @@ CustomMaterial {
     cullMode: twoSided ? Material.NoCulling : Material.BackFaceCulling
     sourceBlend: blend === "opaque" ? CustomMaterial.NoBlend : CustomMaterial.One
     destinationBlend: blend === "opaque" ? CustomMaterial.NoBlend : CustomMaterial.OneMinusSrcAlpha
+    // The reflection draws only the blurred pictures that its materials sample.
+    function claimMirrorLevels() {
+        if (planeReflection && planeReflection.sampledLevels < mirrorLevelsSampled)
+            planeReflection.sampledLevels = mirrorLevelsSampled;
+    }
+    onMirrorLevelsSampledChanged: claimMirrorLevels()
+    onPlaneReflectionChanged: claimMirrorLevels()
     // Qt 6.4 crashes when a texture is destroyed while its input still refers to it.
     Component.onDestruction: uPicture.texture = uMirror.texture = uMirrorNext.texture = null
 }

@@ -22,6 +22,8 @@ PerspectiveCamera {
     property var blur: ({})
     // The picture and its blurred halves, the sharpest first.
     property var levels: [output]
+    // How many of the halves some material samples, which are all that are drawn anew; the materials raise it.
+    property int sampledLevels: 0
     property var madeLevels: []
     // For a material to sample.
     readonly property Item output: ShaderEffectSource {
@@ -43,7 +45,7 @@ PerspectiveCamera {
             width: Math.max(eye.pixelWidth >> step + 1, 1)
             height: Math.max(eye.pixelHeight >> step + 1, 1)
             visible: false
-            live: eye.shown && step < (blur.levels || 0)
+            live: eye.shown && step < Math.min(blur.levels || 0, eye.sampledLevels)
             sourceItem: ShaderEffect {
                 readonly property Item source: level.above
                 readonly property vector2d texel: Qt.vector2d(1 / level.above.width, 1 / level.above.height)

@@ -133,6 +133,8 @@ Node {
             y: 0.06
             z: fx.length * 1.25
         }
+        // The glow lies close behind the car, where its picture is never drawn much smaller than it is: it needs no
+        // chain of smaller copies, with which the software renderer would hold some 20 MB more through a race.
         Behaviour {
             id: trailFollower
             type: "MultiEffectRouteFollower"
@@ -142,7 +144,8 @@ Node {
                         "type": "Material",
                         "shader": "Flare",
                         "parameters": {
-                            "picture": "ui/art/race/boost_trail"
+                            "picture": "ui/art/race/boost_trail",
+                            "mipmapped": false
                         }
                     },
                     "segments": [{
