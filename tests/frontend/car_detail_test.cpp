@@ -227,6 +227,32 @@ TEST_F(CarDetailTest, TheMilestonesFillTheCardsInTheOrderOfTheirNames) {
     EXPECT_EQ(shown, ids);
 }
 
+TEST_F(CarDetailTest, ComingBackTheCarsCardShowsWholeFromTheScreensFirstFrame) {
+    OpenScreen(METADATA);
+    OpenScreen(CREDITS);
+    WaitUntilSettled();
+    Contexts().GetCurrentContext()->TransitionScreen(Screens().GetCurrentTopScreen().Get(), UIActions::SetScreen,
+                                                     METADATA, nullptr);
+    int seen = 0;
+    for (int frame = 0; frame < 120 && !IsOnScreen(METADATA); ++frame) {
+        Step();
+        const Ref<IUIScreenController> top = Screens().GetCurrentTopScreen();
+        if (!top || top->ScreenID() != EnumName(METADATA) || !top->BaseView() || !top->BaseView()->Visible())
+            continue;
+        // Fainter than this is the screen readying out of sight.
+        if (ValueAs<float>(top->BaseView()->GetObject().GetPeer()->Get("opacity")) < 0.01f)
+            continue;
+        ++seen;
+        const Ref<SceneObject> plate = FindVisible("namePlate");
+        const Ref<SceneObject> picture = FindVisible("thumbnail");
+        ASSERT_TRUE(plate && picture) << DescribeScreen();
+        EXPECT_GT(plate->GetRect().Size().x, 0) << "the name without its plate, frame " << frame;
+        EXPECT_TRUE(ValueAs<bool>(picture->GetPeer()->Get("ready"))) << "no car picture, frame " << frame;
+    }
+    EXPECT_TRUE(IsOnScreen(METADATA));
+    EXPECT_GT(seen, 0) << "the screen never faded in";
+}
+
 /// A player whose cars have raced a while.
 class CarMilestoneBarsTest : public FrontendTest {};
 

@@ -1,11 +1,15 @@
 #include "carview/factory/car_animator.h"
 #include "carview/factory/car_factory.h"
 #include "engine/rendering/particles.h"
+#include "engine/rendering/renderer.h"
 #include "frontend/context/controller_helper.h"
 #include "gamedata/catalogue/definitions.h"
 #include "race/car/car.h"
 #include "race/director/gameplay_initialiser.h"
+#include "race/hud/race_screen_view.h"
 #include "race/race_journey.h"
+#include "race/track/baked_track_information.h"
+#include "race/track/track_behaviour.h"
 #include "race/visuals/car_particle_controller.h"
 #include "race/visuals/car_visual_effects_system.h"
 #include "race/visuals/car_visuals_controller.h"
@@ -154,6 +158,65 @@ TEST_F(RaceCarEffectsTest, BothShippedCarsShowTheirEffectsAtTheStartInABoostAtAW
     EXPECT_TRUE(Playing(ParticlesOf(1)->BoostPS));
     EXPECT_TRUE(GameplayInitialiser::GetCarVisualsEffects(1)->skinEffect.skinVisuals->ActiveSelf());
 }
+
+struct WallCase {
+    const char* name;
+    bool steerLeft;
+};
+
+class RaceCarWallTest : public RaceCarEffectsTest, public testing::WithParamInterface<WallCase> {
+protected:
+    /// Whether the road stands raised beyond the side of the player's car that presses a wall, no farther from it than
+    /// a kerb's width and within a few metres along it: the finest level of every piece of the track's road, in the
+    /// car's track frame.
+    static bool RoadRisesBeside(const Car& car) {
+        const VehicleTrackPosition pose = car.GetCarPhysicsModel()->trackPosition();
+        const float side = Math::Sign(pose.trackAlignment);
+        const Vec3 flank =
+            pose.position + pose.right() * (pose.trackCentre + pose.trackAlignment + side * pose.carWidth);
+        for (const TrackPiece& piece : GameplayInitialiser::Track()->BakedTrackInformation()->_pieces) {
+            const Ref<Renderer>& road = piece._lodGroup->levels.front().renderers.front();
+            for (const Mesh::Vertex& vertex : road->GetMesh()->vertices) {
+                const Vec3 offset = road->GetObject().TransformPoint(vertex.position) - flank;
+                const float beyond = glm::dot(offset, pose.right()) * side;
+                if (std::abs(glm::dot(offset, pose.forward())) < 3 && beyond > -0.05f && beyond < 1.2f &&
+                    glm::dot(offset, pose.up()) > 0.3f)
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+/// The race keeps each car in its lane, with walls at both edges: the road's side wall on the outer one, and on the
+/// inner one a median that parts the lanes. Held against either edge, the player's car scrapes a wall that stands
+/// there, sparks on that side, and the screen's edge on that side glows.
+TEST_P(RaceCarWallTest, HeldAgainstAnEdgeOfItsLaneTheCarScrapesAWallThatStandsThere) {
+    EnterContext(MetaStateContextType::Gameplay);
+    StepUntil("the race's start", [&] { return Director().RaceStarted(); });
+    const Key steer = GetParam().steerLeft ? Key::Left : Key::Right;
+    const CarPhysicsModel& physics = *CarOf(0).GetCarPhysicsModel();
+    StepUntil("a scrape", [&] {
+        HoldKey(steer, true);
+        return physics.CurrentScrapeForce() != 0 && !physics.Boosting() && !physics.IsJumping();
+    });
+    StepSeconds(0.3);
+    HoldKey(steer, false);
+    ASSERT_NE(physics.CurrentScrapeForce(), 0) << "still pressing the wall";
+    EXPECT_EQ(physics.HorizontalOffset() < 0, GetParam().steerLeft);
+
+    EXPECT_TRUE(RoadRisesBeside(CarOf(0))) << "a wall stands beside the scraping side";
+    const Ref<CarParticleControllerBehaviour> particles = ParticlesOf(0);
+    EXPECT_EQ(Playing(particles->ScrapeLeftPS), GetParam().steerLeft);
+    EXPECT_EQ(Playing(particles->ScrapeRightPS), !GetParam().steerLeft);
+    const auto& view = *Director().raceView;
+    EXPECT_GT(GetParam().steerLeft ? view.leftAlpha : view.rightAlpha, 0.5f);
+    EXPECT_EQ(GetParam().steerLeft ? view.rightAlpha : view.leftAlpha, 0);
+    Shot(std::string("race_wall_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEdges, RaceCarWallTest, testing::Values(WallCase{"outer", true}, WallCase{"inner", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Testing

@@ -19,6 +19,10 @@ constexpr float CornerCurvature = 1.0f / 110;
 constexpr float ShortestCorner = 25;
 constexpr float WallHeight = 0.9f;
 constexpr float KerbWidth = 0.8f;
+/// The low wall between the two lanes, which the race keeps each car from crossing: how high it stands, and how far
+/// its faces stand back from the lanes' inner edges, where a car's side comes to rest against it.
+constexpr float MedianHeight = 0.45f;
+constexpr float MedianClearance = 0.05f;
 /// About how much road one mesh holds, so that a view draws only the stretches that it sees.
 constexpr float RoadPieceLength = 250;
 /// A tunnel's ceiling over the road, and how far its walls reach below the road to the ground.
@@ -104,27 +108,34 @@ std::vector<Mesh::Vertex> CrossSection(const Frame& frame, float halfRoad, float
     const Color line{0.92f, 0.92f, 0.85f, 1};
     const Color divider{0.98f, 0.78f, 0.15f, 1};
     const float edge = halfRoad - KerbWidth;
-    // The floor between the walls, as the points across it and their colours.
-    std::vector<std::pair<float, Color>> floor{{-halfRoad, kerb}, {-edge, kerb}};
+    // The floor between the walls, as the points across it and their colours, on each side of the lanes' median.
+    const float median = std::max(0.0f, source.laneCentre - source.laneWidth / 2 - MedianClearance);
+    std::vector<std::pair<float, Color>> leftFloor{{-halfRoad, kerb}, {-edge, kerb}};
     if (plain) {
-        floor.insert(floor.end(), {{-edge, source.road}, {edge, source.road}});
+        leftFloor.insert(leftFloor.end(), {{-edge, source.road}, {-median, source.road}});
     } else {
-        floor.insert(floor.end(), {{-edge, line},
-                                   {-edge + 0.3f, line},
-                                   {-edge + 0.3f, source.road},
-                                   {-0.25f, source.road},
-                                   {-0.25f, divider},
-                                   {0.25f, divider},
-                                   {0.25f, source.road},
-                                   {edge - 0.3f, source.road},
-                                   {edge - 0.3f, line},
-                                   {edge, line}});
+        leftFloor.insert(leftFloor.end(),
+                         {{-edge, line}, {-edge + 0.3f, line}, {-edge + 0.3f, source.road}, {-median, source.road}});
     }
-    floor.insert(floor.end(), {{edge, kerb}, {halfRoad, kerb}});
+    std::vector<std::pair<float, Color>> rightFloor;
+    for (auto it = leftFloor.rbegin(); it != leftFloor.rend(); ++it)
+        rightFloor.emplace_back(-it->first, it->second);
 
     std::vector<Mesh::Vertex> row{vertex(-halfRoad, WallHeight, wallLeft, right),
                                   vertex(-halfRoad, 0, wallLeft, right)};
-    for (const auto& [across, colour] : floor)
+    for (const auto& [across, colour] : leftFloor)
+        row.push_back(vertex(across, 0, colour, up));
+    if (median > 0) {
+        // The median's faces towards each lane and its top. Corners repeat, so that each face shades flat.
+        row.insert(row.end(), {vertex(-median, 0, divider, -right), vertex(-median, MedianHeight, divider, -right),
+                               vertex(-median, MedianHeight, divider, up), vertex(median, MedianHeight, divider, up),
+                               vertex(median, MedianHeight, divider, right), vertex(median, 0, divider, right)});
+    } else if (!plain) {
+        // Lanes that meet share a painted line instead.
+        row.insert(row.end(), {vertex(-0.25f, 0, source.road, up), vertex(-0.25f, 0, divider, up),
+                               vertex(0.25f, 0, divider, up), vertex(0.25f, 0, source.road, up)});
+    }
+    for (const auto& [across, colour] : rightFloor)
         row.push_back(vertex(across, 0, colour, up));
     row.push_back(vertex(halfRoad, 0, wallRight, -right));
     row.push_back(vertex(halfRoad, WallHeight, wallRight, -right));

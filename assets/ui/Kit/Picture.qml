@@ -34,6 +34,7 @@ Item {
     // Set once there is a size to decode at, which the image has taken by then.
     property bool sized: false
     readonly property bool ready: image.status === Image.Ready
+    readonly property bool loading: image.status === Image.Loading
     // Our own loaders size a picture as it is shown, where Qt's would decode a fitted one to cover its box.
     readonly property string drawnSource: {
         const url = String(source);

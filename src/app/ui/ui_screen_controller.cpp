@@ -2,6 +2,7 @@
 
 #include "app/core/routine_runner.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/graphics.h"
 
 namespace Nimbra {
 
@@ -35,6 +36,30 @@ Routine IUIScreenController::OpenRoutine(UITransitionDataPtr data, AsyncResult r
     co_await RoutineRunner::StartRoutine(OnInitRoutine(result));
     if (result && !result->IsDone)
         result->SetSuccess();
+}
+
+Routine IUIScreenController::ReadyOutOfSight() {
+    Peer* root = _view ? _view->GetObject().GetPeer() : nullptr;
+    if (!root || !root->Has("drawnAhead") || _view->Visible())
+        co_return;
+    // A picture is decoded once it is first shown, on a loader thread.
+    root->Set("drawnAhead", true);
+    _view->SetVisible(true);
+    const auto loading = [this] {
+        return std::ranges::any_of(_view->GetObject().GetComponentsInChildren<Image>(), [](const Ref<Image>& image) {
+            Peer* picture = image->GetObject().GetPeer();
+            return picture && picture->Has("loading") && ValueAs<bool>(picture->Get("loading"));
+        });
+    };
+    // Two frames at least: one for the parts that wait a frame to copy a size, one for the pictures to start.
+    for (int frame = 0; frame < MostFramesToReady && (frame < 2 || loading()); ++frame) {
+        co_await NextFrame{};
+        if (!_view)
+            co_return;
+    }
+    _view->SetVisible(false);
+    if (Peer* shown = _view->GetObject().GetPeer())
+        shown->Set("drawnAhead", false);
 }
 
 void IUIScreenController::Park() {

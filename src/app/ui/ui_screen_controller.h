@@ -83,6 +83,12 @@ protected:
     /// The view has been parked; what the controller installed outside it for the visit ends here.
     virtual void OnParked() {}
 
+    /// For a view made for this opening that fills itself before it shows, from `OnInitRoutine`: drawn too faint to
+    /// be seen until its pictures are decoded and the parts that lay themselves out a frame after they fill have done
+    /// so, so that its first frame shows it whole. Gives up after `MostFramesToReady` frames.
+    Routine ReadyOutOfSight();
+    static constexpr int MostFramesToReady = 30;
+
     virtual void TransitionScreen(UIActions action, const UIScreenIdentifier& screen, UITransitionDataPtr data = {});
     bool CanDoAction(UIActions action) const { return _screenTransitions->CanDoAction(action); }
     const std::string& CurrentSetScreen() const { return _screenTransitions->CurrentSetScreen(); }

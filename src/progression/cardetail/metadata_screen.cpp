@@ -197,6 +197,13 @@ class MetadataScreenController : public FrontendScreenController<MetadataScreenV
                 NimbraSequentialsHelper::CreateRewardsSequence(MetaStateContextType::None, SharedVars().CarFactory));
     }
 
+    /// Filled before it first shows, so that it fades in whole: with the plate behind the car's name, which takes the
+    /// name's size a frame after the card fills, and with the car's picture.
+    Routine OnInitRoutine(AsyncResult) override {
+        if (View->PopulateScreenElements())
+            co_await RoutineRunner::StartRoutine(ReadyOutOfSight());
+    }
+
     void OnActivationStart() override {
         PlayerInventory::OnInventoryChanged().Add(this, &MetadataScreenController::Populate);
         m_deactivated = false;
