@@ -1,5 +1,7 @@
 #include "carview/quality/nimbra_quality_settings.h"
 #include "engine/cameras/camera.h"
+#include "engine/qt/qml_types_3d.h"
+#include "engine/qt/qt_peer.h"
 #include "engine/rendering/renderer.h"
 #include "race/director/gameplay_initialiser.h"
 #include "race/race_journey.h"
@@ -40,6 +42,16 @@ protected:
         float value = -1;
         EXPECT_TRUE(Quality::TryGetFloatParameter(Quality::CullingSetting, parameter, value)) << parameter;
         return value;
+    }
+
+    /// Whether the toolkit holds the renderer's mesh, ready to draw.
+    static bool Built(const Renderer& renderer) {
+        const QObject* behaviour = QtObjectOf(renderer.GetElement());
+        const auto* geometry =
+            behaviour && behaviour->parent() ? behaviour->parent()->findChild<MeshGeometry*>() : nullptr;
+        if (!geometry)
+            throw std::runtime_error("a renderer of the track has no geometry");
+        return geometry->IsFilled();
     }
 
     static Ref<Renderer> Drawn(const LodGroup& group) {
@@ -93,6 +105,36 @@ TEST_F(TrackDetailTest, EveryPieceOfAShippedTrackShowsItsLevelsByTheCamerasDista
     EXPECT_EQ(Drawn(*nearest), nearest->levels.front().renderers[0]) << "the finest level under the camera";
     EXPECT_EQ(Drawn(*farthest), farthest->levels.back().renderers[0])
         << "the coarsest level " << farthestDistance << " m away";
+}
+
+/// The toolkit is handed a level's mesh only once the level is first shown, so that a level that the race never shows
+/// costs it nothing; once handed, the mesh stays for the next time that the level shows.
+TEST_F(TrackDetailTest, ALevelIsBuiltForTheToolkitOnlyOnceItIsFirstShown) {
+    Prepare("VastwayRace1");
+    BakedTrackInformation& baked = EnterAt(2);
+    StepSeconds(0.1);
+    std::vector<Ref<Renderer>> built, unbuilt;
+    for (const TrackPiece& piece : baked._pieces) {
+        for (const LodGroup::Level& level : piece._lodGroup->levels) {
+            const Ref<Renderer>& renderer = level.renderers[0];
+            EXPECT_EQ(Built(*renderer), !renderer->culledByDetail) << renderer->GetObject().Name();
+            (Built(*renderer) ? built : unbuilt).push_back(renderer);
+        }
+    }
+    EXPECT_LE(built.size(), baked._pieces.size()) << "at most one level of each piece before any level changes";
+    ASSERT_FALSE(built.empty());
+
+    Ref<Renderer> switched;
+    StepUntil("a level first shown as the race goes on", [&] {
+        Racer(*this);
+        const auto shown =
+            std::ranges::find_if(unbuilt, [](const Ref<Renderer>& level) { return !level->culledByDetail; });
+        switched = shown == unbuilt.end() ? nullptr : *shown;
+        return switched != nullptr;
+    });
+    EXPECT_TRUE(Built(*switched)) << "the level that shows now, " << switched->GetObject().Name();
+    for (const Ref<Renderer>& renderer : built)
+        EXPECT_TRUE(Built(*renderer)) << "a level shown before keeps its mesh, " << renderer->GetObject().Name();
 }
 
 struct QualityCase {

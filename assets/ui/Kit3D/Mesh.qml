@@ -19,6 +19,9 @@ Node {
     // For the kit's own kinds of renderer.
     property alias rendererType: renderer.type
     property var rendererFields: ({})
+    // For a mesh that may stay hidden for long, such as a level of detail: its geometry is built for the toolkit only
+    // once it is first drawn, and then kept.
+    property bool builtWhenShown: false
 
     Model {
         id: model
@@ -26,13 +29,14 @@ Node {
         castsShadows: false
         geometry: MeshGeometry {
             id: shape
-            source: renderer.madeMesh ?? root.mesh
+            source: root.builtWhenShown && !renderer.shown ? "" : (renderer.madeMesh ?? root.mesh)
         }
     }
     Behaviour {
         id: renderer
         // Written by the engine.
         property bool drawn: true
+        property bool shown: false
         property var madeMesh
         property var shaders
         property var change

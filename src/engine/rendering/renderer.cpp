@@ -93,6 +93,8 @@ void Renderer::Prepare(const Camera& camera, const Pose& eye) {
         Publish("drawn", drawn);
     if (!_drawn)
         return;
+    if (!std::exchange(_shown, true))
+        Publish("shown", true);
     BuildMesh(eye);
     if (std::exchange(_meshReplaced, false)) {
         const std::string source = _mesh ? fmt::format("made:{}", Global<Pipeline>().NextMeshNumber()) : "";

@@ -64,6 +64,8 @@ private:
     bool _materialsReplaced = false;
     bool _meshReplaced = false;
     bool _drawn = true;
+    /// Whether it has been drawn in any frame yet.
+    bool _shown = false;
 };
 
 /// Shows the first of its levels whose distance the camera is within, and nothing beyond the last.
