@@ -224,5 +224,85 @@ TEST_F(TrackLifeTest, FireworksBurstInsideTheChaseCamerasPicture) {
     EXPECT_EQ(inPicture, static_cast<int>(opened.size())) << "bursts that opened inside the picture";
 }
 
+/// What the prop's element reads for the property, as a number or a vector.
+template <class T>
+T Read(const SceneObject& object, const char* property) {
+    return ValueAs<T>(object.GetPeer()->Get(property));
+}
+
+/// The descendants of the object, at any depth, whose elements have the property.
+void CollectHaving(const SceneObject& object, const char* property, std::vector<Ref<SceneObject>>& found) {
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->GetPeer() && child->GetPeer()->Has(property))
+            found.push_back(child);
+        CollectHaving(*child, property, found);
+    }
+}
+
+// The race moves a prop's clip on by each of its steps but shows it once a frame: a frame that runs three steps
+// poses it once, three steps further on. And a burst's stars still fly out from it together, each at the distance
+// and the size that the burst's progress gives it.
+TEST_F(TrackLifeTest, APropIsPosedOnceAFrameAtTheTimeOfItsLastStep) {
+    Random::Seed(FireworksSeed);
+    Prepare("VastwayRace1", -165);
+    constexpr int StepsAFrame = 3;
+    const Engine::Object listener;
+    std::map<const SceneObject*, int> poses;
+    std::map<const SceneObject*, float> lastTime;
+    int framesWatched = 0, framesPosedOnce = 0, framesMovedOnByTheSteps = 0, starsSeen = 0;
+    Race(
+        [&](RaceTest& test) {
+            Racer(test);
+            for (const Ref<SceneObject>& root : AllRootObjects()) {
+                const Ref<Animator> clip = root->GetComponent<Animator>();
+                if (!PropPlace(root->Name()) || !root->ActiveSelf() || !clip)
+                    continue;
+                const auto [entry, first] = poses.try_emplace(root.Get(), 0);
+                const float time = clip->CurrentState().normalisedTime;
+                if (first) {
+                    clip->StateEntered.Add(&listener, [&count = entry->second](const std::string&) { ++count; });
+                } else if (time < 1) {
+                    ++framesWatched;
+                    framesPosedOnce += entry->second == 1;
+                    const float length = clip->CurrentState().length;
+                    framesMovedOnByTheSteps +=
+                        std::abs((time - lastTime[root.Get()]) * length - StepsAFrame * FrameSeconds) < 1e-3f;
+                }
+                entry->second = 0;
+                lastTime[root.Get()] = time;
+
+                std::vector<Ref<SceneObject>> bursts;
+                CollectNamed(*root, "burst", bursts);
+                for (const Ref<SceneObject>& burst : bursts) {
+                    Ref<SceneObject> rocket = burst->Parent();
+                    while (rocket && !rocket->GetPeer()->Has("burst"))
+                        rocket = rocket->Parent();
+                    ASSERT_TRUE(rocket);
+                    const auto progress = static_cast<float>(Read<double>(*rocket, "burst"));
+                    if (progress <= 0 || progress >= 1)
+                        continue;
+                    const Vec3 centre = Read<Vec3>(*burst, "scenePosition");
+                    const float reach = 15 * (1 - (1 - progress) * (1 - progress));
+                    const float size = 1.6f * (1 - progress) + 0.3f;
+                    std::vector<Ref<SceneObject>> stars;
+                    CollectHaving(*burst, "direction", stars);
+                    EXPECT_EQ(stars.size(), 10u);
+                    for (const Ref<SceneObject>& star : stars) {
+                        ++starsSeen;
+                        const Vec3 offset = Read<Vec3>(*star, "scenePosition") - centre;
+                        EXPECT_LT(glm::distance(offset, Read<Vec3>(*star, "direction") * reach), 0.01f);
+                        EXPECT_LT(glm::distance(Read<Vec3>(*star, "sceneScale"), Vec3(size)), 1e-3f);
+                    }
+                }
+            }
+        },
+        StepsAFrame);
+    LeaveRace();
+    ASSERT_GT(framesWatched, 30) << "no prop played";
+    EXPECT_EQ(framesPosedOnce, framesWatched) << "frames that posed a playing prop once";
+    EXPECT_EQ(framesMovedOnByTheSteps, framesWatched) << "frames that moved its clip on by their steps";
+    EXPECT_GT(starsSeen, 100) << "no burst was seen";
+}
+
 } // namespace
 } // namespace Testing

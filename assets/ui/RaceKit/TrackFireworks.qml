@@ -10,20 +10,15 @@ TrackProp {
     id: fireworks
     length: 3.2
 
-    // One star of a burst, flying out along its direction as it fades.
+    // One star of a burst: it stands along its direction in its shell, which carries it out as the shell grows.
     component Spark: Mesh {
         property vector3d direction
-        property real burst
-        property color colour
+        property Node shell
 
         mesh: "sphere"
-        position: direction.times(15 * fireworks.easeOut(burst))
-        scale: Qt.vector3d(1, 1, 1).times(1.6 * (1 - burst) + 0.3)
-        materials: Surface {
-            color: Qt.rgba(colour.r, colour.g, colour.b, 1 - burst)
-            lit: false
-            blend: "add"
-        }
+        position: direction
+        scale: shell.starScale
+        materials: shell.starLook
     }
     component Rocket: Node {
         id: rocket
@@ -57,55 +52,59 @@ TrackProp {
                     blend: "add"
                 }
             }
-            Spark {
-                direction: Qt.vector3d(1.00, 0.00, 0.00)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(0.81, 0.59, 0.33)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(0.31, 0.95, -0.21)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(-0.31, 0.95, -0.21)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(-0.81, 0.59, 0.33)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(-1.00, 0.00, 0.00)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(-0.81, -0.59, -0.33)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(-0.31, -0.95, 0.21)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(0.31, -0.95, 0.21)
-                burst: rocket.burst
-                colour: rocket.colour
-            }
-            Spark {
-                direction: Qt.vector3d(0.81, -0.59, -0.33)
-                burst: rocket.burst
-                colour: rocket.colour
+            // The stars fly out together: the shell grows with the burst and carries them out, while each star keeps
+            // the size and the colour that the burst gives it. They share one look, which fades with the burst.
+            Node {
+                id: stars
+                readonly property real reach: Math.max(15 * fireworks.easeOut(rocket.burst), 0.001)
+                readonly property vector3d starScale: Qt.vector3d(1, 1, 1).times((1.6 * (1 - rocket.burst) + 0.3) / reach)
+                readonly property Surface starLook: Surface {
+                    color: Qt.rgba(rocket.colour.r, rocket.colour.g, rocket.colour.b, 1 - rocket.burst)
+                    lit: false
+                    blend: "add"
+                }
+
+                scale: Qt.vector3d(reach, reach, reach)
+                Spark {
+                    direction: Qt.vector3d(1.00, 0.00, 0.00)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(0.81, 0.59, 0.33)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(0.31, 0.95, -0.21)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(-0.31, 0.95, -0.21)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(-0.81, 0.59, 0.33)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(-1.00, 0.00, 0.00)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(-0.81, -0.59, -0.33)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(-0.31, -0.95, 0.21)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(0.31, -0.95, 0.21)
+                    shell: stars
+                }
+                Spark {
+                    direction: Qt.vector3d(0.81, -0.59, -0.33)
+                    shell: stars
+                }
             }
         }
     }

@@ -274,6 +274,8 @@ void GameplayDirector::Update() {
         ++updateCount;
     }
     updateCount = expected;
+    if (initialised && !_unloading)
+        PoseAnimations();
     _replacedStates.clear();
     lastUpdateSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
@@ -374,6 +376,11 @@ void GameplayDirector::DeInit() {
 void GameplayDirector::UpdateAnimations(int numSamples) {
     for (const auto& animation : RunningAnimations(runningAnimations))
         animation->Sample(numSamples);
+}
+
+void GameplayDirector::PoseAnimations() {
+    for (const auto& animation : RunningAnimations(runningAnimations))
+        animation->Pose();
 }
 
 void GameplayDirector::ResetAnyAnimations() {

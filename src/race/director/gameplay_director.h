@@ -50,6 +50,8 @@ public:
     Routine UnloadNow();
     void DeInit();
     void UpdateAnimations(int numSamples);
+    /// Shows each playing track animation as the frame's steps have left it.
+    void PoseAnimations();
     void ResetAnyAnimations();
 
     /// Makes the state current and initialises it. The state it replaces lives on until the step that replaced it

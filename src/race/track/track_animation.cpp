@@ -49,7 +49,11 @@ AnimationInterface::AnimationInterface(Ref<Animation> component, std::string cli
 
 void AnimationInterface::Sample(float seconds) {
     if (animation)
-        animation->Sample(animatorAnimationName, Within(animation->ClipLength(animatorAnimationName), seconds));
+        animation->Sample(animatorAnimationName, Within(Length(), seconds));
+}
+
+float AnimationInterface::Length() const {
+    return animation ? animation->ClipLength(animatorAnimationName) : 0;
 }
 
 AnimatorInterface::AnimatorInterface(Ref<Animator> component, std::string state)
@@ -58,8 +62,12 @@ AnimatorInterface::AnimatorInterface(Ref<Animator> component, std::string state)
 void AnimatorInterface::Sample(float seconds) {
     if (!animator)
         return;
-    const float length = animator->CurrentState().length;
+    const float length = Length();
     animator->Play(animatorAnimationName, 0, Math::InverseLerp(0, length, Within(length, seconds)));
+}
+
+float AnimatorInterface::Length() const {
+    return animator ? animator->CurrentState().length : 0;
 }
 
 } // namespace Gameplay

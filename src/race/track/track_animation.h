@@ -57,12 +57,15 @@ public:
 
     virtual void Sample(float seconds) = 0;
     bool Finished() const { return finished; }
+    /// Whether sampling it at that time would finish it.
+    bool EndsBy(float seconds) const { return finished || seconds > Length(); }
 
 protected:
     IAnimatedInterface(std::string name, bool absent) : animatorAnimationName(std::move(name)), finished(absent) {}
 
     /// Holds the time at the clip's end, beyond which the clip is finished.
     float Within(float length, float seconds);
+    virtual float Length() const = 0;
 
     std::string animatorAnimationName;
 
@@ -76,6 +79,8 @@ public:
     void Sample(float seconds) override;
 
 private:
+    float Length() const override;
+
     Ref<Animation> animation;
 };
 
@@ -85,6 +90,8 @@ public:
     void Sample(float seconds) override;
 
 private:
+    float Length() const override;
+
     Ref<Animator> animator;
 };
 

@@ -37,6 +37,16 @@ void RuntimeTrackAnimObject::PlayAnimation() {
 
 void RuntimeTrackAnimObject::Sample(int deltaFrames) {
     numFrames += deltaFrames;
+    // A frame may run several steps, of which only the last is drawn: each pose rebuilds the prop's look, so the
+    // steps between are only counted, while the first pose and the end of the clip are shown at once.
+    const float seconds = FrameManager::FrameUpdateTime * static_cast<float>(numFrames);
+    if (numFrames == 0 || (animator.EndsBy(seconds) && animation.EndsBy(seconds)))
+        Pose();
+}
+
+void RuntimeTrackAnimObject::Pose() {
+    if (std::exchange(posedFrames, numFrames) == numFrames)
+        return;
     const float seconds = FrameManager::FrameUpdateTime * static_cast<float>(numFrames);
     animator.Sample(seconds);
     animation.Sample(seconds);

@@ -18,7 +18,10 @@ public:
 
     bool ShouldTrigger(const ITrack& track, float lastCarPosition, float carPosition) const;
     void PlayAnimation();
+    /// Moves the clip on by race steps. What it shows follows at the next `Pose`, or at once when the clip ends.
     void Sample(int deltaFrames);
+    /// Shows the clip at the time that its steps have reached, unless it shows that already.
+    void Pose();
     bool Finished() const { return animator.Finished() && animation.Finished(); }
     bool IsPlayingAnimation() const { return playing; }
     void Stop() { Destroy(); }
@@ -35,6 +38,8 @@ private:
     bool playing = false;
     bool started = false;
     int numFrames = 0;
+    /// The steps that `Pose` has shown.
+    int posedFrames = -1;
 };
 
 /// Starts a race's track animations as the player's car approaches them.
