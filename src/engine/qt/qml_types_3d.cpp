@@ -37,13 +37,14 @@ QByteArray AsBytes(const std::vector<T>& list) {
 
 void MeshGeometry::SetSource(const QString& source) {
     _source = source;
-    _mesh = nullptr;
-    Log::Guarded(typeid(*this), [&] { _mesh = LoadMesh(source); });
+    // The toolkit keeps what it draws from; whoever else reads the mesh holds it.
+    std::shared_ptr<const Mesh> mesh;
+    Log::Guarded(typeid(*this), [&] { mesh = LoadMesh(source); });
     clear();
     // Also when empty, as the toolkit divides by it.
     setStride(sizeof(Mesh::Vertex));
-    if (_mesh)
-        Upload(*_mesh);
+    if (mesh)
+        Upload(*mesh);
     update();
     Q_EMIT sourceChanged();
 }

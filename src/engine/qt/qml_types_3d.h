@@ -29,7 +29,6 @@ private:
     void Upload(const Mesh& mesh);
 
     QString _source;
-    std::shared_ptr<const Mesh> _mesh;
 };
 
 /// `Graphics`: what the 3D kit needs of the engine.
