@@ -519,6 +519,10 @@ void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, 
     fmt::print("ar_fps: {:.1f}\n", MeasureARFps(bench));
     peaks.Detail("AR");
     const auto detailMemory = [&](int race) {
+        // The engine hands the pages that a context left free back to the system a few frames after it has gone,
+        // and at most once a second: memory read at once would count what was already freed, or not, by chance.
+        const auto settled = Clock::now() + std::chrono::milliseconds(1500);
+        bench.Until("the front end to settle", [&] { return Clock::now() >= settled; });
         const double held = MemoryMegabytes("VmRSS");
         Detail("race {}: {:.0f} MB held after it, at most {:.0f} MB while it ran", race, held, peaks.Next());
     };
