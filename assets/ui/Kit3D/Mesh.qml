@@ -32,6 +32,7 @@ Node {
         castsShadows: false
         geometry: MeshGeometry {
             id: shape
+            meshKept: root.meshKept
             source: root.builtWhenShown && !renderer.shown ? "" : (renderer.madeMesh ?? root.mesh)
         }
     }

@@ -37,14 +37,15 @@ QByteArray AsBytes(const std::vector<T>& list) {
 
 void MeshGeometry::SetSource(const QString& source) {
     _source = source;
-    // The toolkit keeps what it draws from; whoever else reads the mesh holds it.
-    std::shared_ptr<const Mesh> mesh;
-    Log::Guarded(typeid(*this), [&] { mesh = LoadMesh(source); });
+    _mesh = nullptr;
+    Log::Guarded(typeid(*this), [&] { _mesh = LoadMesh(source); });
     clear();
     // Also when empty, as the toolkit divides by it.
     setStride(sizeof(Mesh::Vertex));
-    if (mesh)
-        Upload(*mesh);
+    if (_mesh)
+        Upload(*_mesh);
+    if (!_meshKept)
+        _mesh = nullptr;
     update();
     Q_EMIT sourceChanged();
 }
