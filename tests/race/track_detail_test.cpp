@@ -108,7 +108,8 @@ TEST_F(TrackDetailTest, EveryPieceOfAShippedTrackShowsItsLevelsByTheCamerasDista
 }
 
 /// The toolkit is handed a level's mesh only once the level is first shown, so that a level that the race never shows
-/// costs it nothing; once handed, the mesh stays for the next time that the level shows.
+/// costs it nothing; once handed, the mesh stays for the next time that the level shows. The engine keeps no copy of
+/// its own: a level is only drawn, and one that code asks for is read again from its file.
 TEST_F(TrackDetailTest, ALevelIsBuiltForTheToolkitOnlyOnceItIsFirstShown) {
     Prepare("VastwayRace1");
     BakedTrackInformation& baked = EnterAt(2);
@@ -123,6 +124,11 @@ TEST_F(TrackDetailTest, ALevelIsBuiltForTheToolkitOnlyOnceItIsFirstShown) {
     }
     EXPECT_LE(built.size(), baked._pieces.size()) << "at most one level of each piece before any level changes";
     ASSERT_FALSE(built.empty());
+    for (const Ref<Renderer>& renderer : built) {
+        const std::weak_ptr<const Mesh> read = renderer->GetMesh();
+        EXPECT_TRUE(read.expired()) << "only the toolkit's copy of a shown level stays, "
+                                    << renderer->GetObject().Name();
+    }
 
     Ref<Renderer> switched;
     StepUntil("a level first shown as the race goes on", [&] {

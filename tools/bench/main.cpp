@@ -518,9 +518,20 @@ void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, 
     peaks.Detail("the stand-in cars' bundles");
     fmt::print("ar_fps: {:.1f}\n", MeasureARFps(bench));
     peaks.Detail("AR");
+    // What the front end holds after a race: the least over a second and a half of its frames. The engine hands the
+    // pages that a context left free back to the system a few frames after it has gone, and at most once a second,
+    // and each frame's drawing holds more while it lasts: memory read at one moment would count either by chance.
     const auto detailMemory = [&](int race) {
-        const double held = MemoryMegabytes("VmRSS");
-        Detail("race {}: {:.0f} MB held after it, at most {:.0f} MB while it ran", race, held, peaks.Next());
+        const double atOnce = MemoryMegabytes("VmRSS");
+        double held = atOnce;
+        const auto settled = Clock::now() + std::chrono::milliseconds(1500);
+        bench.Until("the front end to settle", [&] {
+            held = std::min(held, MemoryMegabytes("VmRSS"));
+            return Clock::now() >= settled;
+        });
+        Detail("race {}: {:.0f} MB held after it ({:.0f} MB as it came back), at most {:.0f} MB while it ran", race,
+               held, atOnce, peaks.Next());
+        return held;
     };
     const RaceFigures first = Race(bench, raceName);
     detailMemory(1);
@@ -538,13 +549,14 @@ void MeasureGame(const Main::LaunchConfig& config, const std::string& raceName, 
 
     constexpr int FirstCounted = 3;
     double heldAtFirstCounted = 0;
+    double heldAtLast = 0;
     for (int race = 2; race <= races; ++race) {
         Race(bench, raceName);
-        detailMemory(race);
+        heldAtLast = detailMemory(race);
         if (race == FirstCounted)
-            heldAtFirstCounted = MemoryMegabytes("VmRSS");
+            heldAtFirstCounted = heldAtLast;
     }
-    const double growth = (MemoryMegabytes("VmRSS") / heldAtFirstCounted - 1) * 100;
+    const double growth = (heldAtLast / heldAtFirstCounted - 1) * 100;
     fmt::print("rss_growth_percent: {:.1f}\n", growth);
     bench.StartPacing();
     const ArcadeBench::ArcadeFigures arcade = ArcadeBench::MeasureArcade(

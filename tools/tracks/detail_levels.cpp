@@ -29,6 +29,7 @@ std::string DetailedPiece(const TrackSource& source, const std::string& name, si
                     objectName: "{1}_{2}_LOD{3}"
                     mesh: "race/tracks/{4}/{5}"
                     builtWhenShown: true
+                    meshKept: false
                     materials: {6}
                 }})",
                                   id, name, piece, level, source.name, LevelFile(name, piece, level), look);

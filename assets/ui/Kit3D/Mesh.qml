@@ -22,6 +22,9 @@ Node {
     // For a mesh that may stay hidden for long, such as a level of detail: its geometry is built for the toolkit only
     // once it is first drawn, and then kept.
     property bool builtWhenShown: false
+    // Whether the engine keeps its own copy of a mesh file, for code that reads its triangles. One that is only drawn
+    // needs none: the toolkit keeps the copy that it draws from.
+    property bool meshKept: true
 
     Model {
         id: model
@@ -29,6 +32,7 @@ Node {
         castsShadows: false
         geometry: MeshGeometry {
             id: shape
+            meshKept: root.meshKept
             source: root.builtWhenShown && !renderer.shown ? "" : (renderer.madeMesh ?? root.mesh)
         }
     }
@@ -53,6 +57,7 @@ Node {
         type: "Renderer"
         fields: Object.assign({
                 "mesh": root.mesh,
+                "meshKept": root.meshKept,
                 "look": root.look
             }, root.rendererFields)
         onShadersChanged: {

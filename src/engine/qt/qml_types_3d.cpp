@@ -44,6 +44,8 @@ void MeshGeometry::SetSource(const QString& source) {
     setStride(sizeof(Mesh::Vertex));
     if (_mesh)
         Upload(*_mesh);
+    if (!_meshKept)
+        _mesh = nullptr;
     update();
     Q_EMIT sourceChanged();
 }

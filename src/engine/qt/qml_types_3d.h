@@ -15,6 +15,9 @@ class MeshGeometry : public QQuick3DGeometry {
     Q_OBJECT
     Q_PROPERTY(QString source MEMBER _source WRITE SetSource NOTIFY sourceChanged)
     Q_PROPERTY(bool filled READ IsFilled NOTIFY sourceChanged)
+    /// Whether it keeps the engine's copy of the mesh, so that a renderer that reads it later finds it; one that is
+    /// only drawn lets it go once the toolkit has its own.
+    Q_PROPERTY(bool meshKept MEMBER _meshKept)
 
 public:
     MeshGeometry() { SetSource({}); }
@@ -29,6 +32,7 @@ private:
     void Upload(const Mesh& mesh);
 
     QString _source;
+    bool _meshKept = true;
     std::shared_ptr<const Mesh> _mesh;
 };
 

@@ -25,7 +25,9 @@
 #include <QUrl>
 
 #include <clocale>
+#include <fstream>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -34,6 +36,16 @@ namespace {
 constexpr size_t ManyPeersGone = 40;
 /// The toolkit deletes items in the frame after they go, and the renderer lets go of their textures as it next draws.
 constexpr int FramesUntilFreed = 3;
+/// Grown by more than a frame's passing work leaves.
+constexpr size_t ManyBytesFree = size_t{8} << 20;
+
+/// The memory that the process holds now.
+size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 /// A warning from Qt means that a template or the engine is wrong, unless it is about the machine.
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -254,10 +266,13 @@ void QtHost::Draw() {
     // their textures and buffers. Then the renderer's bindings and pipelines that only it used go too, and the
     // allocator hands back the pages that all of it left free, rather than keep them for the next screen.
     const size_t gone = std::exchange(_peersGone, PeersGone());
-    if (_peersGone - gone >= ManyPeersGone)
+    _peersGoneUnreleased += _peersGone - gone;
+    if (_peersGone - gone >= ManyPeersGone || (_releaseInFrames == 0 && _peersGoneUnreleased >= ManyPeersGone))
         _releaseInFrames = FramesUntilFreed;
-    else if (_releaseInFrames > 0 && --_releaseInFrames == 0)
+    else if (_releaseInFrames > 0 && --_releaseInFrames == 0) {
         _releaseAfterDrawing = _freeAfterRelease = true;
+        _peersGoneUnreleased = 0;
+    }
     // Drawing is when the renderer lets go of the models that have gone, but not of their bindings.
     if (std::exchange(_releaseAfterDrawing, false)) {
         _surface->Synchronise();
@@ -266,11 +281,15 @@ void QtHost::Draw() {
             Log::Info("The renderer let go of {} sets of resource bindings and {} pipelines", released.bindingSets,
                       released.pipelines);
     }
-    // At most once a second, as handing pages back takes the main thread a millisecond or more.
-    if (_freeAfterRelease && std::chrono::steady_clock::now() - _lastFreed >= std::chrono::seconds(1)) {
+    // At most once a second, as handing pages back takes the main thread a millisecond or more. Besides what a screen
+    // leaves, the renderer's work for each frame frees blocks among those still held, which the allocator keeps
+    // until it is asked: the pages that they leave free go back too once there are many.
+    if (std::chrono::steady_clock::now() - _lastFreed >= std::chrono::seconds(1) &&
+        (_freeAfterRelease || ResidentBytes() >= _residentAfterFreeing + ManyBytesFree)) {
         _freeAfterRelease = false;
         _lastFreed = std::chrono::steady_clock::now();
         malloc_trim(0);
+        _residentAfterFreeing = ResidentBytes();
     }
 }
 

@@ -26,6 +26,11 @@ void Renderer::Bind(Fields& fields) {
     std::string source;
     if (fields.Optional("mesh", source) && !source.empty() && !(_mesh = Meshes::Find(source)))
         throw LoadError(fmt::format("there is no mesh \"{}\"", source));
+    if (bool kept = true; fields.Optional("meshKept", kept) && !kept && _mesh) {
+        _bounds = _mesh->GetBounds();
+        _mesh = nullptr;
+        _unkeptSource = std::move(source);
+    }
     if (MaterialList materials; fields.Optional("look", materials) && !materials.empty())
         SetMaterials(std::move(materials));
 }
@@ -34,8 +39,13 @@ void Renderer::OnAwake() {
     Global<Pipeline>().renderers.emplace_back(this);
 }
 
+std::shared_ptr<const Mesh> Renderer::GetMesh() const {
+    return _mesh || _unkeptSource.empty() ? _mesh : Meshes::Find(_unkeptSource);
+}
+
 void Renderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
     _mesh = std::move(mesh);
+    _unkeptSource.clear();
     _bounds.reset();
     _meshReplaced = true;
 }

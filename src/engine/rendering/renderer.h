@@ -20,8 +20,8 @@ public:
     void Bind(Fields& fields) override;
     void OnAwake() override;
 
-    /// Null when it has none.
-    const std::shared_ptr<const Mesh>& GetMesh() const { return _mesh; }
+    /// Null when it has none. One that it does not keep is read again from its file.
+    std::shared_ptr<const Mesh> GetMesh() const;
     void SetMesh(std::shared_ptr<const Mesh> mesh);
     Bounds LocalBounds() const;
     Bounds WorldBounds() const;
@@ -55,6 +55,9 @@ private:
     void PublishMaterials();
 
     std::shared_ptr<const Mesh> _mesh;
+    /// The file of a mesh that it does not keep, which only the toolkit's copy draws from: a level of detail, say,
+    /// which would otherwise be held twice for as long as the track is loaded.
+    std::string _unkeptSource;
     mutable std::optional<Bounds> _bounds;
     MaterialList _materials;
     std::map<size_t, ShaderParameters> _blocks;
