@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <clocale>
 #include <fstream>
 #include <malloc.h>
@@ -283,9 +284,13 @@ void QtHost::Draw() {
     }
     // At most once a second, as handing pages back takes the main thread a millisecond or more. Besides what a screen
     // leaves, the renderer's work for each frame frees blocks among those still held, which the allocator keeps
-    // until it is asked: the pages that they leave free go back too once there are many.
-    if (std::chrono::steady_clock::now() - _lastFreed >= std::chrono::seconds(1) &&
-        (_freeAfterRelease || ResidentBytes() >= _residentAfterFreeing + ManyBytesFree)) {
+    // until it is asked: the pages that they leave free go back too once the process has grown well beyond the
+    // least that it has held since it last did.
+    if (std::chrono::steady_clock::now() - _lastFreed < std::chrono::seconds(1))
+        return;
+    const size_t resident = ResidentBytes();
+    _residentAfterFreeing = std::min(_residentAfterFreeing, resident);
+    if (_freeAfterRelease || resident >= _residentAfterFreeing + ManyBytesFree) {
         _freeAfterRelease = false;
         _lastFreed = std::chrono::steady_clock::now();
         malloc_trim(0);
