@@ -1,5 +1,6 @@
 #include "carview/quality/nimbra_quality_settings.h"
 #include "engine/cameras/camera.h"
+#include "engine/data/fields.h"
 #include "engine/qt/qml_types_3d.h"
 #include "engine/qt/qt_peer.h"
 #include "engine/rendering/renderer.h"
@@ -125,9 +126,8 @@ TEST_F(TrackDetailTest, ALevelIsBuiltForTheToolkitOnlyOnceItIsFirstShown) {
     EXPECT_LE(built.size(), baked._pieces.size()) << "at most one level of each piece before any level changes";
     ASSERT_FALSE(built.empty());
     for (const Ref<Renderer>& renderer : built) {
-        const std::weak_ptr<const Mesh> read = renderer->GetMesh();
-        EXPECT_TRUE(read.expired()) << "only the toolkit's copy of a shown level stays, "
-                                    << renderer->GetObject().Name();
+        EXPECT_FALSE(Meshes::Held(ValueAs<std::string>(renderer->GetObject().GetPeer()->Get("mesh"))))
+            << "only the toolkit's copy of a shown level stays, " << renderer->GetObject().Name();
     }
 
     Ref<Renderer> switched;

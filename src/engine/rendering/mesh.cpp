@@ -234,6 +234,12 @@ std::shared_ptr<const Mesh> Meshes::Find(const std::string& source) {
     return mesh;
 }
 
+bool Meshes::Held(const std::string& source) {
+    const auto& meshes = Global<Library>().meshes;
+    const auto found = meshes.find(source);
+    return found != meshes.end() && !found->second.expired();
+}
+
 void Meshes::Share(const std::string& source, const std::shared_ptr<const Mesh>& mesh) {
     // Meshes made for each frame come and go by the dozen, and a sweep walks them all: it waits until the library
     // has doubled since the last one.

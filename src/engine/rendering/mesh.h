@@ -53,6 +53,8 @@ namespace Meshes {
 /// One that is in use, a primitive, or the ".mesh" file at a resource path. Null when there is none.
 std::shared_ptr<const Mesh> Find(const std::string& source);
 void Share(const std::string& source, const std::shared_ptr<const Mesh>& mesh);
+/// Whether somebody holds the mesh of that source in memory now; it is not read for the question.
+bool Held(const std::string& source);
 
 } // namespace Meshes
 } // namespace Engine

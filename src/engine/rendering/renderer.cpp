@@ -39,8 +39,10 @@ void Renderer::OnAwake() {
     Global<Pipeline>().renderers.emplace_back(this);
 }
 
-std::shared_ptr<const Mesh> Renderer::GetMesh() const {
-    return _mesh || _unkeptSource.empty() ? _mesh : Meshes::Find(_unkeptSource);
+const std::shared_ptr<const Mesh>& Renderer::GetMesh() const {
+    if (!_mesh && !_unkeptSource.empty())
+        _mesh = Meshes::Find(_unkeptSource);
+    return _mesh;
 }
 
 void Renderer::SetMesh(std::shared_ptr<const Mesh> mesh) {

@@ -20,8 +20,9 @@ public:
     void Bind(Fields& fields) override;
     void OnAwake() override;
 
-    /// Null when it has none. One that it does not keep is read again from its file.
-    std::shared_ptr<const Mesh> GetMesh() const;
+    /// Null when it has none. One that it does not keep is read again from its file when code first asks for it,
+    /// and kept from then on.
+    const std::shared_ptr<const Mesh>& GetMesh() const;
     void SetMesh(std::shared_ptr<const Mesh> mesh);
     Bounds LocalBounds() const;
     Bounds WorldBounds() const;
@@ -54,7 +55,7 @@ private:
     bool IsSeenBy(const Camera& camera) const;
     void PublishMaterials();
 
-    std::shared_ptr<const Mesh> _mesh;
+    mutable std::shared_ptr<const Mesh> _mesh;
     /// The file of a mesh that it does not keep, which only the toolkit's copy draws from: a level of detail, say,
     /// which would otherwise be held twice for as long as the track is loaded.
     std::string _unkeptSource;
