@@ -24,11 +24,8 @@
 #include <QThread>
 #include <QUrl>
 
-#include <algorithm>
 #include <clocale>
-#include <fstream>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -37,16 +34,6 @@ namespace {
 constexpr size_t ManyPeersGone = 40;
 /// The toolkit deletes items in the frame after they go, and the renderer lets go of their textures as it next draws.
 constexpr int FramesUntilFreed = 3;
-/// Grown by more than a frame's passing work leaves.
-constexpr size_t ManyBytesFree = size_t{8} << 20;
-
-/// The memory that the process holds now.
-size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 
 /// A warning from Qt means that a template or the engine is wrong, unless it is about the machine.
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -282,19 +269,11 @@ void QtHost::Draw() {
             Log::Info("The renderer let go of {} sets of resource bindings and {} pipelines", released.bindingSets,
                       released.pipelines);
     }
-    // At most once a second, as handing pages back takes the main thread a millisecond or more. Besides what a screen
-    // leaves, the renderer's work for each frame frees blocks among those still held, which the allocator keeps
-    // until it is asked: the pages that they leave free go back too once the process has grown well beyond the
-    // least that it has held since it last did.
-    if (std::chrono::steady_clock::now() - _lastFreed < std::chrono::seconds(1))
-        return;
-    const size_t resident = ResidentBytes();
-    _residentAfterFreeing = std::min(_residentAfterFreeing, resident);
-    if (_freeAfterRelease || resident >= _residentAfterFreeing + ManyBytesFree) {
+    // At most once a second, as handing pages back takes the main thread a millisecond or more.
+    if (_freeAfterRelease && std::chrono::steady_clock::now() - _lastFreed >= std::chrono::seconds(1)) {
         _freeAfterRelease = false;
         _lastFreed = std::chrono::steady_clock::now();
         malloc_trim(0);
-        _residentAfterFreeing = ResidentBytes();
     }
 }
 
