@@ -5,6 +5,8 @@
 #include "engine/sound/sound_system.h"
 #include "race/race_journey.h"
 
+#include <functional>
+
 namespace Testing {
 namespace {
 
@@ -179,13 +181,19 @@ TEST_F(TrackLifeTest, EveryShippedTrackComesAliveAlongThePlayersWay) {
     EXPECT_TRUE(fountainHeard);
 }
 
+/// The descendants of the object, at any depth, that meet the condition.
+void CollectWhere(const SceneObject& object, const std::function<bool(const SceneObject&)>& condition,
+                  std::vector<Ref<SceneObject>>& found) {
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (condition(*child))
+            found.push_back(child);
+        CollectWhere(*child, condition, found);
+    }
+}
+
 /// The descendants of the object, at any depth, that bear the name.
 void CollectNamed(const SceneObject& object, std::string_view name, std::vector<Ref<SceneObject>>& found) {
-    for (const Ref<SceneObject>& child : object.Children()) {
-        if (child->Name() == name)
-            found.push_back(child);
-        CollectNamed(*child, name, found);
-    }
+    CollectWhere(object, [name](const SceneObject& child) { return child.Name() == name; }, found);
 }
 
 // The fireworks that the player's car sets off burst where the chase camera looks: a burst opens inside the picture,
@@ -232,11 +240,9 @@ T Read(const SceneObject& object, const char* property) {
 
 /// The descendants of the object, at any depth, whose elements have the property.
 void CollectHaving(const SceneObject& object, const char* property, std::vector<Ref<SceneObject>>& found) {
-    for (const Ref<SceneObject>& child : object.Children()) {
-        if (child->GetPeer() && child->GetPeer()->Has(property))
-            found.push_back(child);
-        CollectHaving(*child, property, found);
-    }
+    CollectWhere(
+        object, [property](const SceneObject& child) { return child.GetPeer() && child.GetPeer()->Has(property); },
+        found);
 }
 
 // The race moves a prop's clip on by each of its steps but shows it once a frame: a frame that runs three steps
