@@ -246,16 +246,16 @@ void CollectHaving(const SceneObject& object, const char* property, std::vector<
 }
 
 // The race moves a prop's clip on by each of its steps but shows it once a frame: a frame that runs three steps
-// poses it once, three steps further on. And a burst's stars still fly out from it together, each at the distance
-// and the size that the burst's progress gives it.
+// poses it once, three steps further on, and the game's own clock leaves it there. And a burst's stars still fly out
+// from it together, each at the distance and the size that the burst's progress gives it.
 TEST_F(TrackLifeTest, APropIsPosedOnceAFrameAtTheTimeOfItsLastStep) {
     Random::Seed(FireworksSeed);
     Prepare("VastwayRace1", -165);
     constexpr int StepsAFrame = 3;
     const Engine::Object listener;
-    std::map<const SceneObject*, int> poses;
+    std::map<const SceneObject*, int> poses, handovers;
     std::map<const SceneObject*, float> lastTime;
-    int framesWatched = 0, framesPosedOnce = 0, framesMovedOnByTheSteps = 0, starsSeen = 0;
+    int framesWatched = 0, framesPosedOnce = 0, framesHandedOverOnce = 0, framesMovedOnByTheSteps = 0, starsSeen = 0;
     Race(
         [&](RaceTest& test) {
             Racer(test);
@@ -265,16 +265,19 @@ TEST_F(TrackLifeTest, APropIsPosedOnceAFrameAtTheTimeOfItsLastStep) {
                     continue;
                 const auto [entry, first] = poses.try_emplace(root.Get(), 0);
                 const float time = clip->CurrentState().normalisedTime;
+                int& handedOver = handovers[root.Get()];
                 if (first) {
                     clip->StateEntered.Add(&listener, [&count = entry->second](const std::string&) { ++count; });
+                    clip->GetElement()->Connect("currentChanged", listener, [&handedOver] { ++handedOver; });
                 } else if (time < 1) {
                     ++framesWatched;
                     framesPosedOnce += entry->second == 1;
+                    framesHandedOverOnce += handedOver == 1;
                     const float length = clip->CurrentState().length;
                     framesMovedOnByTheSteps +=
                         std::abs((time - lastTime[root.Get()]) * length - StepsAFrame * FrameSeconds) < 1e-3f;
                 }
-                entry->second = 0;
+                entry->second = handedOver = 0;
                 lastTime[root.Get()] = time;
 
                 std::vector<Ref<SceneObject>> bursts;
@@ -306,6 +309,7 @@ TEST_F(TrackLifeTest, APropIsPosedOnceAFrameAtTheTimeOfItsLastStep) {
     LeaveRace();
     ASSERT_GT(framesWatched, 30) << "no prop played";
     EXPECT_EQ(framesPosedOnce, framesWatched) << "frames that posed a playing prop once";
+    EXPECT_EQ(framesHandedOverOnce, framesWatched) << "frames that handed its look to its template once";
     EXPECT_EQ(framesMovedOnByTheSteps, framesWatched) << "frames that moved its clip on by their steps";
     EXPECT_GT(starsSeen, 100) << "no burst was seen";
 }

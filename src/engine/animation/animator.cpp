@@ -148,7 +148,8 @@ void Animator::Advance() {
             if (!taken->trigger.empty())
                 ResetTrigger(taken->trigger);
             Enter(layer, *layer.Find(taken->to), 0);
-        } else if (const float length = layer.current->length; layer.current->loop || layer.seconds - step <= length) {
+        } else if (const float length = layer.current->length;
+                   step != 0 && (layer.current->loop || layer.seconds - step <= length)) {
             PublishStates();
         }
     }

@@ -67,6 +67,7 @@ public:
     /// With the state's name.
     Event<const std::string&> StateEntered;
     Event<const std::string&> StateExited;
+    /// How fast the game's clock moves the states on: 0 leaves them where `Play` put them.
     float speed = 1;
 
 private:

@@ -57,7 +57,12 @@ float AnimationInterface::Length() const {
 }
 
 AnimatorInterface::AnimatorInterface(Ref<Animator> component, std::string state)
-    : IAnimatedInterface(std::move(state), !component), animator(component) {}
+    : IAnimatedInterface(std::move(state), !component), animator(component) {
+    // The race's steps are the clip's clock: the game's own would move it on between poses, and hand its look over
+    // a second time each frame.
+    if (animator)
+        animator->speed = 0;
+}
 
 void AnimatorInterface::Sample(float seconds) {
     if (!animator)
