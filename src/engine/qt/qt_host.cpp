@@ -24,8 +24,11 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <clocale>
+#include <fstream>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -34,6 +37,16 @@ namespace {
 constexpr size_t ManyPeersGone = 40;
 /// The toolkit deletes items in the frame after they go, and the renderer lets go of their textures as it next draws.
 constexpr int FramesUntilFreed = 3;
+/// Grown by more than a frame's passing work leaves.
+constexpr size_t ManyBytesFree = size_t{8} << 20;
+
+/// The memory that the process holds now.
+size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 /// A warning from Qt means that a template or the engine is wrong, unless it is about the machine.
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -105,6 +118,11 @@ std::shared_ptr<void> StartToolkit(bool headless) {
     // that thread alone. The main thread's own and one shared by the rest hold far less, and those threads allocate
     // little as they work.
     mallopt(M_ARENA_MAX, 2);
+    // A block of a megabyte or more gets pages of its own, which go back to the system as it is freed. Left to
+    // itself, the allocator would raise that size each time such a block is freed, up to 32 MB, and then the
+    // renderer's buffers and the pictures and files read while a screen or scene loads would come from the heap,
+    // where the pages that they leave stay with the process and raise its peak when the next load comes.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!headless && !hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         throw std::runtime_error("there is no display to open a window on");
@@ -269,11 +287,20 @@ void QtHost::Draw() {
             Log::Info("The renderer let go of {} sets of resource bindings and {} pipelines", released.bindingSets,
                       released.pipelines);
     }
-    // At most once a second, as handing pages back takes the main thread a millisecond or more.
-    if (_freeAfterRelease && std::chrono::steady_clock::now() - _lastFreed >= std::chrono::seconds(1)) {
+    // At most once a second, as handing pages back takes the main thread a millisecond or more. Besides what a screen
+    // leaves, the renderer's work for each frame frees blocks among those still held, which the allocator keeps
+    // until it is asked: the pages that they leave free go back too once the process has grown well beyond the
+    // least that it has held since it last did.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - _lastLooked < std::chrono::seconds(1))
+        return;
+    _lastLooked = now;
+    const size_t resident = ResidentBytes();
+    _residentAfterFreeing = std::min(_residentAfterFreeing, resident);
+    if (_freeAfterRelease || resident >= _residentAfterFreeing + ManyBytesFree) {
         _freeAfterRelease = false;
-        _lastFreed = std::chrono::steady_clock::now();
         malloc_trim(0);
+        _residentAfterFreeing = ResidentBytes();
     }
 }
 

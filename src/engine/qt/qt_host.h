@@ -82,7 +82,8 @@ private:
     /// Frames until what a screen or scene that has gone leaves is let go of, or 0.
     int _releaseInFrames = 0;
     bool _freeAfterRelease = false;
-    std::chrono::steady_clock::time_point _lastFreed;
+    std::chrono::steady_clock::time_point _lastLooked;
+    size_t _residentAfterFreeing = 0;
     size_t _peersGone = 0;
     /// Gone since the last time it was let go of: a screen that goes over a few frames counts whole.
     size_t _peersGoneUnreleased = 0;
