@@ -417,6 +417,30 @@ TEST_F(PortalArcadeTest, TheMarathonsFanThrowsTheFirstCarIntoItsAirUpOnce) {
     EXPECT_GT(throughTheAir, 0) << "no later car came through the fan's air";
 }
 
+// The launch speed on the screen reads as the rings' speed challenge counts it, in whole miles an hour cut down: a
+// launch of 114.5 mph shows 114, as the challenge's row does, and not 115.
+TEST_F(PortalArcadeTest, TheMarathonsLaunchSpeedReadsAsItsSpeedChallengeCountsIt) {
+    StartGame("SlingshotButton", FTUE_SLINGSHOT);
+    const Ref<MarathonManager> marathon = FindComponent<MarathonManager>();
+    ASSERT_TRUE(marathon);
+    StepUntil("the first playspace", [&] { return marathon->Challenges() && marathon->Challenges()->Set(); }, 10);
+    for (int launches = 0; marathon->ObjectivesCount() == 0 && launches < 12; ++launches)
+        Drive(cars[launches % 3], 2.6f + 0.2f * static_cast<float>(launches % 3), 2.5);
+    StepUntil(
+        "the rings' playspace",
+        [&] { return marathon->Challenges()->Set() && marathon->Challenges()->Set()->Name() == "MarathonHoops"; }, 10);
+    const Ref<ChallengeSpeed> speed = marathon->Challenges()->Set()->GetComponentInChildren<ChallengeSpeed>();
+    ASSERT_TRUE(speed);
+
+    const float metresPerSecond = 1.6f;
+    const float mph = metresPerSecond * LoopwayUtils::SpeedConversion;
+    ASSERT_GE(mph - std::floor(mph), 0.5f) << "a launch whose speed rounds up";
+    Drive(cars[0], metresPerSecond);
+    const int whole = static_cast<int>(mph);
+    EXPECT_EQ(speed->GetProgress(), fmt::format("{}/180", whole));
+    EXPECT_EQ(TextOf("speedPanel/value"), fmt::format("{} mph", whole));
+}
+
 TEST_F(PortalArcadeTest, TheReactorDrainsToItsEndThroughTheEmptyScreenAndTheMusicComesBack) {
     StartGame("ReactorButton", FTUE_REACTOR);
     const Ref<ReactorGameLogic> reactor = FindComponent<ReactorGameLogic>();

@@ -122,7 +122,9 @@ public:
     void SetCurrentSpeed(float speed) const {
         if (_speedoBehaviour)
             _speedoBehaviour->SetCurrent(speed);
-        SetText(_speedText, Engine::Format(Localised("SLINGSHOT_Speed"), static_cast<int>(std::lround(speed))));
+        // Whole miles an hour, cut down as the marathon's speed challenge counts them: a launch that reads as its
+        // target has reached it.
+        SetText(_speedText, Engine::Format(Localised("SLINGSHOT_Speed"), static_cast<int>(speed)));
         // No launch yet: the screen says how to make one.
         if (_waitingForLaunch)
             _waitingForLaunch->SetActive(speed <= 0);
