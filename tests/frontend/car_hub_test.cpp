@@ -7,6 +7,7 @@
 #include "gamedata/inventory/player_inventory.h"
 #include "sandbox/game_server/game_server.h"
 #include "support/journey_fixture.h"
+#include "support/screen_rects.h"
 
 namespace Testing {
 namespace {
@@ -162,7 +163,10 @@ TEST_F(CarHubTest, AnSPlusCarsRefuelPanelPointsAtTrackPlayWhereAnotherCarWouldBe
         if (ApplicationBehaviour::Instance())
             Restart();
         EmptyTheTank();
-        StartAsReturningPlayer([] { ForgetTip(TrackTip); });
+        StartAsReturningPlayer([] {
+            ForgetTip(TrackTip);
+            ForgetTip(FreeRefuelTip);
+        });
         Catalogue().CarSeries.at(CarSeries::D).Name = row.series;
         OpenHub();
         Press("refuel");
@@ -175,6 +179,12 @@ TEST_F(CarHubTest, AnSPlusCarsRefuelPanelPointsAtTrackPlayWhereAnotherCarWouldBe
         if (!row.track)
             continue;
         Shot("refuel_track_tip");
+        // The first refuel's tip shows beside it: neither covers the panel's text, and the offer keeps to the column
+        // of the panel's text.
+        const Rect description = ScreenRectOf(FindVisible("refuelDescription"));
+        for (const char* bubble : {"freeRefuelTip/bubble", "trackTip/bubble"})
+            EXPECT_FALSE(Overlap(ScreenRectOf(FindVisible(bubble)), description)) << bubble;
+        EXPECT_LE(ScreenRectOf(FindVisible("toTrack")).Max().x, description.Max().x + 0.5f);
         Press("toTrack");
         WaitForScreen(PHYSICAL_PLAY_SELECTION);
         EXPECT_FALSE(FindVisible("trackTip"));

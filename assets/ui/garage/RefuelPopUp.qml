@@ -45,17 +45,21 @@ Item {
             width: 380
             glints: false
         }
+        // Beside the heading, clear of the call-outs that stand above the refuel buttons and below the way out.
+        Label {
+            id: description
+            objectName: "refuelDescription"
+            x: 470
+            y: Theme.gap
+            width: panel.width - x - Theme.gap
+            size: Theme.sizeBody
+        }
         Column {
             x: 470
-            y: 140
+            y: 320
             width: panel.width - x - Theme.gap
             spacing: Theme.gap
 
-            Label {
-                id: description
-                width: parent.width
-                size: Theme.sizeBody
-            }
             // Without free refuels the paid one takes the free one's place, in line with the way out below.
             Item {
                 width: parent.width
@@ -139,7 +143,7 @@ Item {
                     id: otherCar
                     objectName: "otherCar"
                     Scene.active: false
-                    width: 360
+                    width: 346
                     secondary: true
                     icon: "swap_horiz"
                     textKey: "REFUEL_OtherCar"
@@ -148,7 +152,7 @@ Item {
                     id: track
                     objectName: "toTrack"
                     Scene.active: false
-                    width: 360
+                    width: 346
                     secondary: true
                     icon: "route"
                     textKey: "REFUEL_Track"
