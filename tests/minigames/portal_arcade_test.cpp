@@ -110,6 +110,23 @@ protected:
         StepSeconds(seconds);
     }
 
+    /// Starts the marathon and clears its first playspace with fast launches, up to the rings' playspace; null when
+    /// the marathon has not started.
+    Ref<MarathonManager> PlayTheMarathonToItsRings() {
+        StartGame("SlingshotButton", FTUE_SLINGSHOT);
+        const Ref<MarathonManager> marathon = FindComponent<MarathonManager>();
+        if (!marathon)
+            return nullptr;
+        StepUntil("the first playspace", [&] { return marathon->Challenges() && marathon->Challenges()->Set(); }, 10);
+        for (int launches = 0; marathon->ObjectivesCount() == 0 && launches < 12; ++launches)
+            Drive(cars[launches % 3], 2.6f + 0.2f * static_cast<float>(launches % 3), 2.5);
+        StepUntil(
+            "the rings' playspace",
+            [&] { return marathon->Challenges()->Set() && marathon->Challenges()->Set()->Name() == "MarathonHoops"; },
+            10);
+        return marathon;
+    }
+
     /// How far the car flew, by the distance that it reports when it goes.
     float FlightOf(const Sandbox::CarTag& car, float metresPerSecond) {
         float furthest = 0;
@@ -342,15 +359,8 @@ TEST_F(PortalArcadeTest, TheMarathonClearsPlayspacesAgainstItsClockAndReportsEac
 // The rings' playspace has a fan between its second and third rings, made anew with the playspace: the first car
 // that comes down into its air is thrown up once, within the fan's ranges, and the next car falls through it.
 TEST_F(PortalArcadeTest, TheMarathonsFanThrowsTheFirstCarIntoItsAirUpOnce) {
-    StartGame("SlingshotButton", FTUE_SLINGSHOT);
-    const Ref<MarathonManager> marathon = FindComponent<MarathonManager>();
+    const Ref<MarathonManager> marathon = PlayTheMarathonToItsRings();
     ASSERT_TRUE(marathon);
-    StepUntil("the first playspace", [&] { return marathon->Challenges() && marathon->Challenges()->Set(); }, 10);
-    for (int launches = 0; marathon->ObjectivesCount() == 0 && launches < 12; ++launches)
-        Drive(cars[launches % 3], 2.6f + 0.2f * static_cast<float>(launches % 3), 2.5);
-    StepUntil(
-        "the rings' playspace",
-        [&] { return marathon->Challenges()->Set() && marathon->Challenges()->Set()->Name() == "MarathonHoops"; }, 10);
     const Ref<SlingshotTrigger> fan = marathon->Challenges()->Set()->GetComponentInChildren<SlingshotTrigger>();
     ASSERT_TRUE(fan) << "the playspace has its fan";
     EXPECT_FALSE(fan->Triggered());
@@ -420,15 +430,8 @@ TEST_F(PortalArcadeTest, TheMarathonsFanThrowsTheFirstCarIntoItsAirUpOnce) {
 // The launch speed on the screen reads as the rings' speed challenge counts it, in whole miles an hour cut down: a
 // launch of 114.5 mph shows 114, as the challenge's row does, and not 115.
 TEST_F(PortalArcadeTest, TheMarathonsLaunchSpeedReadsAsItsSpeedChallengeCountsIt) {
-    StartGame("SlingshotButton", FTUE_SLINGSHOT);
-    const Ref<MarathonManager> marathon = FindComponent<MarathonManager>();
+    const Ref<MarathonManager> marathon = PlayTheMarathonToItsRings();
     ASSERT_TRUE(marathon);
-    StepUntil("the first playspace", [&] { return marathon->Challenges() && marathon->Challenges()->Set(); }, 10);
-    for (int launches = 0; marathon->ObjectivesCount() == 0 && launches < 12; ++launches)
-        Drive(cars[launches % 3], 2.6f + 0.2f * static_cast<float>(launches % 3), 2.5);
-    StepUntil(
-        "the rings' playspace",
-        [&] { return marathon->Challenges()->Set() && marathon->Challenges()->Set()->Name() == "MarathonHoops"; }, 10);
     const Ref<ChallengeSpeed> speed = marathon->Challenges()->Set()->GetComponentInChildren<ChallengeSpeed>();
     ASSERT_TRUE(speed);
 
